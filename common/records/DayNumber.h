@@ -1,0 +1,21 @@
+#pragma once
+
+// Record dates are day numbers: days since 1899-12-30 in a double, the
+// fraction being the time of day. They carry no time zone; a QDateTime made
+// from one has UTC as its time spec only so that no daylight-saving rule can
+// shift or reject a wall-clock time. Day 0 stands for "no date".
+
+#include <QDate>
+#include <QDateTime>
+
+namespace vl::records {
+
+// Wall-clock date and time (the QDateTime's own fields, whatever its spec),
+// to the millisecond.
+double toDayNumber(const QDateTime& dt);
+double toDayNumber(const QDate& d);
+
+// Rounds to the millisecond; a time that rounds to 24:00 is the next midnight.
+QDateTime fromDayNumber(double dayNumber);
+
+} // namespace vl::records
