@@ -12,29 +12,27 @@ DbColumn toColumn(const QVariantList& r)
     const int length = r[2].isNull() ? 0 : r[2].toInt();
     c.precision = r[3].toInt();
     c.scale = r[4].toInt();
-    if (type.contains(QLatin1String("char")) || type == QLatin1String("text") || type == QLatin1String("ntext")) {
+    c.typeName = type.toUpper();
+    const auto is = [&type](const char* name) { return type == QLatin1String(name); };
+    if (is("char") || is("varchar") || is("nchar") || is("nvarchar")) {
         c.type = DbColumnType::Text;
-        c.length = (length < 0 || type.endsWith(QLatin1String("text"))) ? -1 : length; // -1 is (max)
-        c.typeName = c.length < 0 ? type.toUpper() + (type.endsWith(QLatin1String("text")) ? QString() : QStringLiteral("(MAX)"))
-                                  : QStringLiteral("%1(%2)").arg(type.toUpper()).arg(length);
-    } else if (type == QLatin1String("int") || type == QLatin1String("smallint") || type == QLatin1String("bigint")
-               || type == QLatin1String("tinyint") || type == QLatin1String("bit")) {
+        c.length = length; // -1 for (max)
+        c.typeName += length < 0 ? QStringLiteral("(MAX)") : QStringLiteral("(%1)").arg(length);
+    } else if (is("text") || is("ntext")) {
+        c.type = DbColumnType::Text;
+        c.length = -1;
+    } else if (is("int") || is("smallint") || is("bigint") || is("tinyint") || is("bit")) {
         c.type = DbColumnType::Integer;
-        c.typeName = type.toUpper();
-    } else if (type == QLatin1String("decimal") || type == QLatin1String("numeric") || type.endsWith(QLatin1String("money"))) {
+    } else if (is("decimal") || is("numeric") || is("money") || is("smallmoney")) {
         c.type = DbColumnType::Decimal;
-        c.typeName = QStringLiteral("%1(%2, %3)").arg(type.toUpper()).arg(c.precision).arg(c.scale);
-    } else if (type == QLatin1String("float") || type == QLatin1String("real")) {
+        c.typeName += QStringLiteral("(%1, %2)").arg(c.precision).arg(c.scale);
+    } else if (is("float") || is("real")) {
         c.type = DbColumnType::Float;
-        c.typeName = type.toUpper();
-    } else if (type.contains(QLatin1String("date")) || type == QLatin1String("time")) {
+    } else if (is("datetime") || is("datetime2") || is("smalldatetime") || is("date") || is("time")
+               || is("datetimeoffset")) {
         c.type = DbColumnType::DateTime;
-        c.typeName = type.toUpper();
-    } else if (type == QLatin1String("image") || type.contains(QLatin1String("binary"))) {
+    } else if (is("image") || is("binary") || is("varbinary")) {
         c.type = DbColumnType::Blob;
-        c.typeName = type.toUpper();
-    } else {
-        c.typeName = type.toUpper();
     }
     return c;
 }

@@ -29,7 +29,6 @@ public:
     TBaseTable(const TBaseTable&) = delete;
     TBaseTable& operator=(const TBaseTable&) = delete;
 
-    sserverType serverType() const { return m_serverType; }
     // The longest table, column, index or generator name the engine takes.
     virtual int maxIdentifierLength() const = 0;
 

@@ -5,8 +5,8 @@
 
 namespace vl::server {
 
-TableCheckResult CheckTable(SchemaAccess& db, const TBaseTable& dialect, const TableDefinition& def,
-                            const QString& tableName, const QStringList& existingTables, const MessageSink& log)
+void CheckTable(SchemaAccess& db, const TBaseTable& dialect, const TableDefinition& def, const QString& tableName,
+                const QStringList& existingTables, const MessageSink& log)
 {
     const auto report = [&log](const QString& text) {
         if (log)
@@ -20,23 +20,20 @@ TableCheckResult CheckTable(SchemaAccess& db, const TBaseTable& dialect, const T
             throw AdapterError(QStringLiteral("Cannot create table %1: %2").arg(tableName, e.message()));
         }
         report(QStringLiteral("Created table %1").arg(tableName));
-        return TableCheckResult::Created;
+        return;
     }
 
     const ColumnPlan plan = planColumnChanges(dialect, def, tableName, db.columns(tableName));
     for (const auto& note : plan.notes)
         report(note);
-    bool changed = false;
     for (const auto& statement : plan.statements) {
         try {
             db.exec(statement);
             report(QStringLiteral("Changed table %1: %2").arg(tableName, statement));
-            changed = true;
         } catch (const AdapterError& e) {
             report(QStringLiteral("Could not change table %1: %2: %3").arg(tableName, statement, e.message()));
         }
     }
-    return changed ? TableCheckResult::Changed : TableCheckResult::Unchanged;
 }
 
 } // namespace vl::server

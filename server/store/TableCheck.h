@@ -18,12 +18,10 @@ namespace vl::server {
 // Receives progress texts, changes made and failures met; may be empty.
 using MessageSink = std::function<void(const QString& text)>;
 
-enum class TableCheckResult { Created, Changed, Unchanged };
-
 // tableName is the definition's name as the database knows it (with any
 // prefix); existingTables the names read at the start of the check,
 // compared without regard to case.
-TableCheckResult CheckTable(SchemaAccess& db, const TBaseTable& dialect, const TableDefinition& def,
-                            const QString& tableName, const QStringList& existingTables, const MessageSink& log);
+void CheckTable(SchemaAccess& db, const TBaseTable& dialect, const TableDefinition& def,
+                const QString& tableName, const QStringList& existingTables, const MessageSink& log);
 
 } // namespace vl::server
