@@ -61,7 +61,7 @@ public:
     bool load();
 
     bool contains(const QString& key) const;
-    // The spec's ReadSetting.
+    // The key's text, or defaultValue when the file has no such key.
     QString ReadSetting(const QString& key, const QString& defaultValue) const;
     // Changes the first element of that name, or appends one at the end.
     void setValue(const QString& key, const QString& value);

@@ -1,6 +1,7 @@
 #include "client/core/Query.h"
 
 #include "client/core/DbError.h"
+#include "client/core/NumberTexts.h"
 
 #include <QLocale>
 
@@ -106,6 +107,14 @@ int Query::asInteger(const QString& name) const
 QString Query::asString(const QString& name) const
 {
     return toText(value(name));
+}
+
+QString Query::displayText(const QString& name) const
+{
+    const QVariant v = value(name);
+    if (v.typeId() == QMetaType::Double)
+        return formatPicture(QString::fromLatin1(kRealDisplayPicture), v.toDouble());
+    return toText(v);
 }
 
 } // namespace vl::client

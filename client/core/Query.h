@@ -47,6 +47,11 @@ public:
     double asDouble(const QString& name) const;
     int asInteger(const QString& name) const;
     QString asString(const QString& name) const;
+    // The text a list shows: reals in the connection's display picture
+    // kRealDisplayPicture, everything else as asString.
+    QString displayText(const QString& name) const;
+
+    static constexpr char kRealDisplayPicture[] = "#0.###0";
 
     const QList<QVariantList>& rows() const { return m_rows; }
     // Rows changed by the last statement run in execute mode.

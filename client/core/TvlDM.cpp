@@ -349,7 +349,7 @@ QVariant TvlDM::GetDBValue(const QString& SQL, const QVariant& def, const QVaria
     return r.rows.first().first();
 }
 
-QVariant TvlDM::getFieldValue(const Query& Q, const QString& Nm, const QVariant& Def, bool /*isDate*/)
+QVariant TvlDM::getFieldValue(const Query& Q, const QString& Nm, const QVariant& Def, bool)
 {
     return Q.hasField(Nm) ? Q.value(Nm) : Def;
 }

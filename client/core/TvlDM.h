@@ -140,8 +140,8 @@ public:
 
     // Replaces the file at FileName by a new database holding the whole
     // schema and no rows, built in one transaction on a connection of its
-    // own; ActiveUser.FBinaIci takes BinaIci. The caller closes this module's
-    // connection to that file first and reopens it afterwards. On failure
+    // own; ActiveUser.FBinaIci takes BinaIci. This module's connection to that
+    // file is closed; the caller reopens it afterwards. On failure
     // the message is shown ("Hata"), no file is left, and DbError is thrown.
     void CreateDatabase(const QString& FileName, bool BinaIci);
     // The three steps of the schema on this module's connection.

@@ -6,6 +6,8 @@
 #include "client/core/DbTransaction.h"
 #include "client/core/LocalSchema.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,9 @@ void TvlDM::CreateViews()
 void TvlDM::CreateDatabase(const QString& FileName, bool BinaIci)
 {
     auto guard = lock();
+    // Writes must never go on into the deleted file.
+    if (m_db && QFileInfo(QString::fromStdString(m_db->getFilename())) == QFileInfo(FileName))
+        disconnect();
     updateActiveUser([BinaIci](TActiveUser& user) { user.FBinaIci = BinaIci; });
     try {
         removeDatabaseFiles(FileName);

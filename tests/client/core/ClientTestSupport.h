@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared pieces of the client tests: a message sink that records what the
+// Shared helpers of the client tests: a message sink that records what the
 // user would see, a fresh client home folder with a real database file, and
 // a fixed clock.
 

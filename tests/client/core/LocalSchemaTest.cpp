@@ -133,8 +133,8 @@ TEST(LocalSchema, CreateDatabaseReplacesAnOldFileAndKeepsNothing)
     ClientHome home;
     auto& dm = home.dm();
     home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 1}});
-    dm.disconnect();
     dm.CreateDatabase(dm.databasePath(), true);
+    EXPECT_FALSE(dm.isConnected());
     dm.ConnectToDB(dm.databasePath());
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARI")), 0);
     EXPECT_TRUE(dm.activeUser().FBinaIci);

@@ -26,12 +26,12 @@ struct Stock {
     double giren;
 };
 
-// A customer, two stock cards with a box of 12 and a piece, and document 7
-// of a kind: 118 in total, 3 boxes and 2 pieces, stored as if the kind had
+// A customer, two stock cards sold by the box of 12 and by the unit, and document 7
+// of a kind: 118 in total, 3 boxes and 2 units, stored as if the kind had
 // changed balance and stock by balanceEffect and the stock effects.
 class StoredDocument {
 public:
-    StoredDocument(ClientHome& home, TFaturaType kind, double balanceEffect, Stock box, Stock piece)
+    StoredDocument(ClientHome& home, TFaturaType kind, double balanceEffect, Stock box, Stock single)
         : m_home(home)
     {
         const QString stem = vl::client::faturaStem(kind);
@@ -39,8 +39,8 @@ public:
                                                 {QStringLiteral("TLBAKIYE"), kBalance + balanceEffect}});
         home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 5}, {QStringLiteral("CIKAN"), kCikan + box.cikan},
                                                    {QStringLiteral("GIREN"), kGiren + box.giren}});
-        home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 6}, {QStringLiteral("CIKAN"), kCikan + piece.cikan},
-                                                   {QStringLiteral("GIREN"), kGiren + piece.giren}});
+        home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 6}, {QStringLiteral("CIKAN"), kCikan + single.cikan},
+                                                   {QStringLiteral("GIREN"), kGiren + single.giren}});
         home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 100}, {QStringLiteral("STOKID"), 5},
                                                       {QStringLiteral("CARPAN"), 12}});
         home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 101}, {QStringLiteral("STOKID"), 6},
@@ -78,7 +78,7 @@ private:
 TEST(TvlDMDocuments, DeletingADocumentPutsBalanceAndStockBack)
 {
     // What storing each kind did to the customer's balance and to stock (in
-    // base units: 3 boxes of 12 and 2 pieces); deleting must undo it exactly.
+    // base units: 3 boxes of 12 and 2 units); deleting must undo it exactly.
     struct Case {
         TFaturaType kind;
         double balanceEffect;
@@ -96,8 +96,8 @@ TEST(TvlDMDocuments, DeletingADocumentPutsBalanceAndStockBack)
         SCOPED_TRACE(vl::client::faturaStem(c.kind).toStdString());
         ClientHome home;
         const Stock box = c.out ? Stock{c.sign * 36, 0} : Stock{0, c.sign * 36};
-        const Stock piece = c.out ? Stock{c.sign * 2, 0} : Stock{0, c.sign * 2};
-        StoredDocument doc(home, c.kind, c.balanceEffect, box, piece);
+        const Stock single = c.out ? Stock{c.sign * 2, 0} : Stock{0, c.sign * 2};
+        StoredDocument doc(home, c.kind, c.balanceEffect, box, single);
 
         EXPECT_TRUE(home.dm().deleteFatura(c.kind, 7));
 

@@ -41,6 +41,9 @@ TEST(TvlDMQuery, OpenFetchesEveryRowWithItsType)
     EXPECT_THROW(q.value(QStringLiteral("NOSUCH")), DbError);
 
     EXPECT_EQ(TvlDM::getFieldValue(q, QStringLiteral("NOSUCH"), 7).toInt(), 7);
+    q.first();
+    EXPECT_EQ(q.displayText(QStringLiteral("BAKIYE")), QStringLiteral("12.5000"));
+    EXPECT_EQ(q.displayText(QStringLiteral("KARTNO")), QStringLiteral("1"));
     dm.closeQ();
     EXPECT_FALSE(q.isOpen());
     EXPECT_TRUE(q.SQL().isEmpty());
@@ -153,4 +156,14 @@ TEST(TvlDMQuery, EveryThreadHasItsOwnScratchQuery)
     EXPECT_EQ(mine, &dm.tempQ());
     auto created = dm.CreateQ();
     EXPECT_TRUE(created->SQL().isEmpty());
+}
+
+TEST(TvlDMQuery, TheProgramsDataModuleIsReachableUntilItGoes)
+{
+    auto dm = std::make_unique<TvlDM>(QStringLiteral("/nonexistent"), std::make_shared<vl::test::RecordingSink>());
+    vl::client::setVlDM(dm.get());
+    EXPECT_EQ(&vl::client::vlDM(), dm.get());
+    EXPECT_FALSE(dm->isConnected());
+    dm.reset();
+    EXPECT_DEATH(vl::client::vlDM(), "data module");
 }
