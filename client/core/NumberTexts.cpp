@@ -1,0 +1,254 @@
+#include "client/core/NumberTexts.h"
+
+#include "client/core/ConvertError.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace vl::client {
+
+namespace {
+
+struct Picture {
+    QString prefix;
+    QString suffix;
+    bool grouping = false;
+    int minIntDigits = 0;
+    int maxDecimals = 0;
+    int minDecimals = 0;
+};
+
+bool isPlaceholder(QChar c)
+{
+    return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+Picture parsePicture(const QString& picture)
+{
+    // Tokens: a placeholder character, or a run of literal text.
+    struct Token {
+        bool placeholder;
+        QString text;
+    };
+    QList<Token> tokens;
+    for (qsizetype i = 0; i < picture.size(); ++i) {
+        const QChar c = picture.at(i);
+        if (isPlaceholder(c)) {
+            tokens.append({true, QString(c)});
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = picture.indexOf(c, i + 1);
+            if (end < 0)
+                throw std::invalid_argument("format picture has an unclosed quote");
+            tokens.append({false, picture.mid(i + 1, end - i - 1)});
+            i = end;
+        } else {
+            tokens.append({false, QString(c)});
+        }
+    }
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].placeholder) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        throw std::invalid_argument("format picture has no digit places");
+
+    Picture p;
+    bool inFraction = false;
+    int intPlaces = 0;
+    int firstIntZero = -1;
+    int fracPlaces = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (i < first) {
+            p.prefix += t.text;
+            continue;
+        }
+        if (i > last) {
+            p.suffix += t.text;
+            continue;
+        }
+        if (!t.placeholder)
+            throw std::invalid_argument("format picture has text between its digit places");
+        const QChar c = t.text.at(0);
+        if (c == QLatin1Char('.')) {
+            inFraction = true;
+        } else if (c == QLatin1Char(',')) {
+            if (!inFraction)
+                p.grouping = true;
+        } else if (inFraction) {
+            ++fracPlaces;
+            if (c == QLatin1Char('0'))
+                p.minDecimals = fracPlaces;
+        } else {
+            if (c == QLatin1Char('0') && firstIntZero < 0)
+                firstIntZero = intPlaces;
+            ++intPlaces;
+        }
+    }
+    p.maxDecimals = fracPlaces;
+    p.minIntDigits = firstIntZero < 0 ? 0 : intPlaces - firstIntZero;
+    return p;
+}
+
+// The shortest decimal digits of |value| that read back as the same double,
+// as "<integer digits>" and "<fraction digits>".
+void shortestDigits(double value, std::string& intPart, std::string& fracPart)
+{
+    char buf[512];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    const std::string s(buf, res.ptr);
+    const auto dot = s.find('.');
+    intPart = s.substr(0, dot);
+    fracPart = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+}
+
+// Adds one unit in the last place of a digit string, growing it on overflow.
+void incrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+QString groupThousands(const QString& digits)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += digits.at(i);
+    }
+    return out;
+}
+
+void requireFinite(double x)
+{
+    if (!std::isfinite(x))
+        throw ConvertError(QStringLiteral("a number is not finite (NaN or infinity) and cannot be shown or written"));
+}
+
+} // namespace
+
+QString formatPicture(const QString& picture, double value)
+{
+    requireFinite(value);
+    const Picture p = parsePicture(picture);
+
+    std::string intPart;
+    std::string fracPart;
+    shortestDigits(value, intPart, fracPart);
+    const std::size_t places = static_cast<std::size_t>(p.maxDecimals);
+    if (fracPart.size() > places) {
+        const bool up = fracPart[places] >= '5';
+        fracPart.resize(places);
+        if (up) {
+            std::string all = intPart + fracPart;
+            incrementDigits(all);
+            intPart = all.substr(0, all.size() - places);
+            fracPart = all.substr(all.size() - places);
+        }
+    } else {
+        fracPart.append(places - fracPart.size(), '0');
+    }
+
+    const bool isZero = intPart.find_first_not_of('0') == std::string::npos
+        && fracPart.find_first_not_of('0') == std::string::npos;
+
+    QString integer = QString::fromLatin1(intPart.data(), qsizetype(intPart.size()));
+    while (!integer.isEmpty() && integer.at(0) == QLatin1Char('0'))
+        integer.remove(0, 1);
+    while (integer.size() < p.minIntDigits)
+        integer.prepend(QLatin1Char('0'));
+    if (p.grouping)
+        integer = groupThousands(integer);
+
+    QString fraction = QString::fromLatin1(fracPart.data(), qsizetype(fracPart.size()));
+    while (fraction.size() > p.minDecimals && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+
+    QString out = p.prefix;
+    if (value < 0 && !isZero)
+        out += QLatin1Char('-');
+    out += integer;
+    if (!fraction.isEmpty())
+        out += QLatin1Char('.') + fraction;
+    out += p.suffix;
+    return out;
+}
+
+QString FormatFloatDot(const QString& mask, double x)
+{
+    return formatPicture(mask, x).remove(QLatin1Char(','));
+}
+
+QString FormatTwoDecimalsDot(double x)
+{
+    return formatPicture(QStringLiteral("0.00"), x);
+}
+
+QString FormatBalance(double x)
+{
+    if (x > 0)
+        return formatPicture(QStringLiteral(",0.00B"), x);
+    if (x < 0)
+        return formatPicture(QStringLiteral(",0.00A"), -x);
+    return formatPicture(QStringLiteral(",0.00"), x);
+}
+
+double StrToFloatDot(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        throw ConvertError(QStringLiteral("'%1' is not a valid number").arg(text));
+    return v;
+}
+
+double SafeStrToFloat(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    try {
+        return StrToFloatDot(t);
+    } catch (const ConvertError&) {
+        return 0;
+    }
+}
+
+double RoundToDecimals(int n, double x)
+{
+    double whole = 0;
+    const double fraction = std::modf(x, &whole);
+    if (fraction == 0)
+        return x;
+    const double scale = std::pow(10.0, n);
+    const double f = fraction * scale;
+    double d = std::trunc(f);
+    if (f - d > (d + 1) - f)
+        d += 1;
+    if (d == scale)
+        return whole + 1;
+    return whole + d / scale;
+}
+
+} // namespace vl::client

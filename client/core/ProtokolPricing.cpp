@@ -1,0 +1,183 @@
+#include "client/core/ProtokolPricing.h"
+
+#include "client/core/Query.h"
+#include "client/core/TvlDM.h"
+#include "core/Clock.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace vl::client {
+
+namespace {
+
+bool matchesEverything(const QString& value)
+{
+    return value.isEmpty() || value.startsWith(QLatin1Char('*')) || value.startsWith(QLatin1Char('x'))
+        || value.startsWith(QLatin1Char('X'));
+}
+
+template <std::size_t N>
+QString columnOf(const std::array<const char*, N>& columns, int fieldName)
+{
+    if (fieldName < 0 || std::size_t(fieldName) >= N)
+        return {};
+    return QString::fromLatin1(columns[std::size_t(fieldName)]);
+}
+
+// The kinds whose protocol price comes from the sale lists.
+bool usesSalePrices(TFaturaType F)
+{
+    return F == TFaturaType::ftSatis || F == TFaturaType::ftSatisIrsaliye || F == TFaturaType::ftAlisIade
+        || F == TFaturaType::ftAlinanSiparis || F == TFaturaType::ftStokCikis;
+}
+
+// The kinds whose fourth discount is the unit's sales discount when the setting asks for it.
+bool takesUnitDiscount(TFaturaType F)
+{
+    return F == TFaturaType::ftSatis || F == TFaturaType::ftSatisIrsaliye || F == TFaturaType::ftAlinanSiparis
+        || F == TFaturaType::ftStokCikis;
+}
+
+// The condition of one TBLPROTOKOLCARI or TBLPROTOKOLSTOK row, or nullopt
+// when it names a field or operator this program does not know.
+std::optional<FilterCondition> conditionOf(const QString& column, int op, const QString& value)
+{
+    if (column.isEmpty() || op < 0 || op > 9)
+        return std::nullopt;
+    return FilterOpToSql(op, column, value, QStringLiteral("V"));
+}
+
+} // namespace
+
+FilterCondition FilterOpToSql(int op, const QString& column, const QString& value, const QString& param)
+{
+    if (op < 0 || op > 9)
+        throw std::invalid_argument("unknown filter operator");
+    if (matchesEverything(value))
+        return {QStringLiteral("1=1"), {}};
+    const QString p = QLatin1Char(':') + param;
+    const QString percent = QStringLiteral("%");
+    switch (op) {
+    case 0: return {column + QStringLiteral(" LIKE ") + p, {{param, value + percent}}};
+    case 1: return {column + QStringLiteral(" LIKE ") + p, {{param, percent + value}}};
+    case 2: return {column + QStringLiteral(" LIKE ") + p, {{param, percent + value + percent}}};
+    case 3: return {QStringLiteral("NOT ") + column + QStringLiteral(" LIKE ") + p, {{param, percent + value + percent}}};
+    case 4: return {column + QStringLiteral(" = ") + p, {{param, value}}};
+    case 5: return {column + QStringLiteral(" <> ") + p, {{param, value}}};
+    case 6: return {column + QStringLiteral(" IS NULL"), {}};
+    case 7: return {column + QStringLiteral(" IS NOT NULL"), {}};
+    case 8: return {column + QStringLiteral(" > ") + p, {{param, value}}};
+    default: return {column + QStringLiteral(" < ") + p, {{param, value}}};
+    }
+}
+
+QString protokolCariColumn(int fieldName)
+{
+    static constexpr std::array<const char*, 14> kColumns = {
+        "FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "GRUPADI", "KOD1", "KOD2", "KOD3",
+        "KOD4", "KOD5", "EMAIL", "URL", "ILCE", "SEHIR", "ULKE",
+    };
+    return columnOf(kColumns, fieldName);
+}
+
+QString protokolStokColumn(int fieldName)
+{
+    static constexpr std::array<const char*, 9> kColumns = {
+        "STOKKODU", "CINSI", "ETKENMADDE", "GRUPADI", "KOD1", "KOD2", "KOD3", "KOD4", "KOD5",
+    };
+    return columnOf(kColumns, fieldName);
+}
+
+bool FindCariProtokol(TvlDM& dm, int CariKartNo, int& ProtokolID)
+{
+    ProtokolID = -1;
+    auto guard = dm.lock();
+    Query conditions;
+    dm.openQ(QStringLiteral("Select ID, PROTOKOLID, FIELDNAME, OPERAND, FLDVALUE from TBLPROTOKOLCARI "
+                            "WHERE PROTOKOLID IN (Select ID FROM TBLPROTOKOLBASLIK "
+                            "WHERE date(BASLAMA) <= :TODAY AND date(BITIS) >= :TODAY) ORDER BY ID"),
+             &conditions, {{QStringLiteral("TODAY"), vl::Clock::today()}});
+    for (; !conditions.eof(); conditions.next()) {
+        const auto condition = conditionOf(protokolCariColumn(conditions.asInteger(QStringLiteral("FIELDNAME"))),
+                                           conditions.asInteger(QStringLiteral("OPERAND")),
+                                           conditions.asString(QStringLiteral("FLDVALUE")));
+        if (!condition)
+            continue;
+        QVariantMap params = condition->params;
+        params.insert(QStringLiteral("KARTNO"), CariKartNo);
+        const QVariant count = dm.GetDBValue(
+            QStringLiteral("SELECT COUNT(*) AS SAYAC FROM TBLCARI WHERE KARTNO = :KARTNO AND ") + condition->sql, 0, params);
+        if (count.toLongLong() > 0) {
+            ProtokolID = conditions.asInteger(QStringLiteral("PROTOKOLID"));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirObject& Satir)
+{
+    if (!isTradeKind(F))
+        return false;
+    auto guard = dm.lock();
+    const bool vatIncluded =
+        dm.GetDBValue(QStringLiteral("Select KDVDAHIL From TBLPROTOKOLBASLIK WHERE ID = :ID"), 0,
+                      {{QStringLiteral("ID"), ProtokolID}})
+            .toLongLong()
+        == 1;
+
+    Query rules;
+    dm.openQ(QStringLiteral("Select ID, FIELDNAME, OPERAND, FLDVALUE from TBLPROTOKOLSTOK WHERE PROTOKOLID = :ID ORDER BY ID"),
+             &rules, {{QStringLiteral("ID"), ProtokolID}});
+    QVariant ruleId;
+    for (; !rules.eof() && !ruleId.isValid(); rules.next()) {
+        const auto condition = conditionOf(protokolStokColumn(rules.asInteger(QStringLiteral("FIELDNAME"))),
+                                           rules.asInteger(QStringLiteral("OPERAND")),
+                                           rules.asString(QStringLiteral("FLDVALUE")));
+        if (!condition)
+            continue;
+        QVariantMap params = condition->params;
+        params.insert(QStringLiteral("KARTNO"), Satir.stokID);
+        const QVariant count = dm.GetDBValue(
+            QStringLiteral("SELECT Count(*) AS SAYAC FROM TBLSTOKLAR WHERE KARTNO = :KARTNO AND ") + condition->sql, 0, params);
+        if (count.toLongLong() > 0)
+            ruleId = rules.value(QStringLiteral("ID"));
+    }
+    if (!ruleId.isValid())
+        return false;
+
+    const QString prefix = usesSalePrices(F) ? QStringLiteral("SATIS") : QStringLiteral("ALIS");
+    Query price;
+    dm.openQ(QStringLiteral("Select FIYATTIP, FIYAT, ISKONTO1, ISKONTO2, ISKONTO3, ISKONTO4, S.KDV, SATISINDIRIM, "
+                            "%1FIYATI1 AS F1, %1FIYATI2 AS F2, %1FIYATI3 AS F3, %1FIYATI4 AS F4 "
+                            "From TBLPROTOKOLSTOK P, TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID "
+                            "WHERE P.ID = :RULE AND B.KARTNO = :BIRIM")
+                 .arg(prefix),
+             &price, {{QStringLiteral("RULE"), ruleId}, {QStringLiteral("BIRIM"), Satir.BirimID}});
+
+    Satir.Isk1 = price.asDouble(QStringLiteral("ISKONTO1"));
+    Satir.Isk2 = price.asDouble(QStringLiteral("ISKONTO2"));
+    Satir.Isk3 = price.asDouble(QStringLiteral("ISKONTO3"));
+    Satir.Isk4 = price.asDouble(QStringLiteral("ISKONTO4"));
+    if (dm.activeUser().FFaturaStokIndirimYuzde && takesUnitDiscount(F))
+        Satir.Isk4 = price.asDouble(QStringLiteral("SATISINDIRIM"));
+
+    if (price.asInteger(QStringLiteral("FIYATTIP")) == 1) {
+        Satir.Fiyati = price.asDouble(QStringLiteral("FIYAT"));
+    } else {
+        switch (price.asInteger(QStringLiteral("FIYAT"))) {
+        case 2: Satir.Fiyati = price.asDouble(QStringLiteral("F2")); break;
+        case 3: Satir.Fiyati = price.asDouble(QStringLiteral("F3")); break;
+        case 4: Satir.Fiyati = price.asDouble(QStringLiteral("F4")); break;
+        default: Satir.Fiyati = price.asDouble(QStringLiteral("F1")); break;
+        }
+    }
+    const double kdv = price.asDouble(QStringLiteral("KDV"));
+    if (vatIncluded && kdv > 0)
+        Satir.Fiyati = Satir.Fiyati / ((kdv + 100) / 100);
+    return true;
+}
+
+} // namespace vl::client

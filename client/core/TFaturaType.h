@@ -1,0 +1,42 @@
+#pragma once
+
+// The kind of a trade or stock document on the device. The ordinals are the
+// client's own (forms store them); the server numbers its kinds differently,
+// see readFaturaCode.
+
+#include <QString>
+
+#include <optional>
+
+namespace vl::client {
+
+enum class TFaturaType : int {
+    ftNone = 0,
+    ftSatis = 1,
+    ftAlis = 2,
+    ftSatisIrsaliye = 3,
+    ftAlisIrsaliye = 4,
+    ftSatisIade = 5,
+    ftAlisIade = 6,
+    ftAlinanSiparis = 7,
+    ftVerilenSiparis = 8,
+    ftAracDeposu = 9,
+    ftStokCikis = 10,
+    ftDepoHareket = 11,
+};
+
+// The stem of the kind's tables TBL<stem>BASLIK and TBL<stem>HAREKET; empty
+// for ftNone and ftAracDeposu, which have no tables.
+QString faturaStem(TFaturaType kind);
+
+// The nine kinds a salesperson writes as trade documents (ordinals 1 to 8 and 10).
+bool isTradeKind(TFaturaType kind);
+
+// The "tip" argument of the remote ReadFatura for a kind: the ordinal of the
+// server's own document kind (0 purchase invoice, 1 sales invoice, 2 purchase
+// return, 3 sales return, 4 purchase waybill, 5 sales waybill, 6 order
+// received, 7 order given, 8 stock issue). nullopt for the kinds that are
+// never sent as a trade document.
+std::optional<int> readFaturaCode(TFaturaType kind);
+
+} // namespace vl::client

@@ -1,0 +1,20 @@
+#include "client/core/ui/AskDialogs.h"
+
+namespace vl::client {
+
+TAskForm* vlMessageBox(const QString& Title, const QString& Text, QWidget* parent)
+{
+    auto* form = new TAskForm(Title, Text, false, {}, {}, parent);
+    form->open();
+    return form;
+}
+
+TAskForm* AskFor(const QString& Title, const QString& Text, TAskForm::Event OnCancel, TAskForm::Event OnOk,
+                 QWidget* parent)
+{
+    auto* form = new TAskForm(Title, Text, true, std::move(OnCancel), std::move(OnOk), parent);
+    form->open();
+    return form;
+}
+
+} // namespace vl::client

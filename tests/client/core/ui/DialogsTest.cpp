@@ -1,0 +1,172 @@
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/GuiMessageSink.h"
+#include "client/core/ui/TreadStringForm.h"
+#include "client/core/ui/VirtualKeyboard.h"
+#include "client/core/ui/VlImageList.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <thread>
+
+using namespace vl::client;
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "vl_client_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+void settle()
+{
+    app().processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app().processEvents();
+}
+
+QList<TAskForm*> openAskForms()
+{
+    QList<TAskForm*> forms;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<TAskForm*>(w); f && f->isVisible())
+            forms.append(f);
+    }
+    return forms;
+}
+
+} // namespace
+
+TEST(Dialogs, MessageBoxShowsOneOkAcrossThePanelAndReturnsAtOnce)
+{
+    app();
+    QPointer<TAskForm> form = vlMessageBox(QStringLiteral("Bilgi"), QStringLiteral("Kaydedildi"));
+    settle();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Danışma"));
+    EXPECT_EQ(form->baslikLabel->text(), QStringLiteral("Bilgi"));
+    EXPECT_EQ(form->mainLabel->text(), QStringLiteral("Kaydedildi"));
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("Tamam"));
+    EXPECT_FALSE(form->Button2->isVisible());
+    EXPECT_EQ(form->Button1->width(), form->bottomPanel->width());
+    EXPECT_FALSE(form->Button1->icon().isNull());
+
+    form->Button1->click();
+    settle();
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST(Dialogs, QuestionRoutesOkAndCancel)
+{
+    app();
+    TAskForm* okSender = nullptr;
+    int cancels = 0;
+    QPointer<TAskForm> form = AskFor(QStringLiteral("Danışma"), QStringLiteral("Silinsin mi?"),
+                                     [&](TAskForm*) { ++cancels; }, [&](TAskForm* sender) { okSender = sender; });
+    settle();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Button2->isVisible());
+    EXPECT_EQ(form->Button2->text(), QStringLiteral("İptal"));
+    EXPECT_EQ(form->Button1->width(), form->bottomPanel->width() / 2 - 20);
+    EXPECT_EQ(form->Button2->width(), form->Button1->width());
+    TAskForm* shown = form.data();
+    form->Button1->click();
+    settle();
+    EXPECT_EQ(okSender, shown);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_TRUE(form.isNull());
+
+    okSender = nullptr;
+    form = AskFor(QString(), QStringLiteral("Çıkılsın mı?"), [&](TAskForm*) { ++cancels; }, [&](TAskForm* s) { okSender = s; });
+    settle();
+    form->Button2->click();
+    settle();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(okSender, nullptr);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST(Dialogs, ReadStringHandsBackTheTextOnOk)
+{
+    app();
+    QPointer<TreadStringForm> form = new TreadStringForm;
+    EXPECT_EQ(form->baslik->text(), QStringLiteral("Tutar"));
+    form->setWindowTitle(QStringLiteral("Gün Sonu"));
+    form->baslik->setText(QStringLiteral("Yönetici Şifresini Girin"));
+    form->uStr->setEchoMode(QLineEdit::Password);
+    QString received;
+    QObject::connect(form.data(), &QDialog::accepted, [&] { received = form->FText; });
+    form->open();
+    settle();
+    form->uStr->setText(QStringLiteral("s3cret"));
+    form->Button1->click();
+    settle();
+    EXPECT_EQ(received, QStringLiteral("s3cret"));
+    EXPECT_TRUE(form.isNull());
+
+    form = new TreadStringForm;
+    bool accepted = false;
+    QObject::connect(form.data(), &QDialog::accepted, [&] { accepted = true; });
+    form->open();
+    form->uStr->setText(QStringLiteral("x"));
+    form->Button3->click();
+    settle();
+    EXPECT_FALSE(accepted);
+}
+
+TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
+{
+    app();
+    for (TAskForm* f : openAskForms())
+        f->close();
+    settle();
+    GuiMessageSink sink;
+    std::thread worker([&] {
+        sink.showMessageBox(QStringLiteral("Hatalı SQL Cümlesi"), QStringLiteral("SQL Cümlesinde Hata"));
+        sink.showMessage(QStringLiteral("Hata !!! : disk full"));
+    });
+    worker.join();
+    settle();
+    const QList<TAskForm*> forms = openAskForms();
+    ASSERT_EQ(forms.size(), 2);
+    QStringList texts;
+    for (TAskForm* f : forms)
+        texts.append(f->baslikLabel->text() + QLatin1Char('|') + f->mainLabel->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Hatalı SQL Cümlesi|SQL Cümlesinde Hata")));
+    EXPECT_TRUE(texts.contains(QCoreApplication::applicationName() + QStringLiteral("|Hata !!! : disk full")));
+    for (TAskForm* f : forms)
+        f->close();
+    settle();
+}
+
+TEST(Dialogs, ButtonIconsAndKeyboard)
+{
+    app();
+    EXPECT_FALSE(vlImageListIcon(2).isNull());
+    EXPECT_TRUE(vlImageListIcon(15).isNull());
+    QToolButton tool;
+    SetButtonImage(&tool, 4, 32, 1);
+    EXPECT_EQ(tool.iconSize(), QSize(32, 32));
+    EXPECT_EQ(tool.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QPushButton push;
+    SetButtonImage(&push, 3, 48, 2);
+    EXPECT_EQ(push.iconSize(), QSize(48, 48));
+    EXPECT_FALSE(push.icon().isNull());
+
+    QLineEdit edit;
+    ShowVirtualKeyboard(&edit);
+    HideVirtualKeyboard();
+    EXPECT_FALSE(IsVirtualKeyboardVisible());
+}
