@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVariant>
 
 namespace vl::tools {
 
@@ -23,6 +24,21 @@ struct DemoContext {
     QList<qint32> depotIds;
     QStringList bankNames;
 };
+
+// Money is counted in kuruş and quantities in ten-thousandths (the scale of
+// NUMERIC(18, 4)) while generating, so sums stay exact; bound as doubles,
+// which hold these values exactly enough for the driver to round back.
+constexpr qint64 kQuantityScale = 10000;
+
+inline QVariant demoMoney(qint64 cents)
+{
+    return double(cents) / 100.0;
+}
+
+inline QVariant demoQuantity(qint64 scaled)
+{
+    return double(scaled) / double(kQuantityScale);
+}
 
 // A moment of a day, minutes after midnight: the ERP's naive wall clock.
 // Qt::UTC keeps it as given (no time-zone look-up for every row).

@@ -16,11 +16,6 @@ constexpr int kDevir = 14;
 constexpr int kNakitTahsilat = 1;
 constexpr int kHavaleTahsilat = 12;
 
-QVariant money(qint64 cents)
-{
-    return double(cents) / 100.0;
-}
-
 // The price group as 4M1A keeps it, a text; the downloads map what is not
 // '2' to '4' to group 1.
 QVariant priceGroup(int position)
@@ -154,7 +149,7 @@ void DemoCustomers::fill(DemoContext& context)
         const bool credit = i % 5 == 2;
         ++documentNo;
         movements.insert({movementKeys.next(), id, QStringLiteral("DVR-%1").arg(documentNo, 6, 10, QLatin1Char('0')),
-                          kDevir, money(credit ? opening : 0), money(credit ? 0 : opening), QVariant(),
+                          kDevir, demoMoney(credit ? opening : 0), demoMoney(credit ? 0 : opening), QVariant(),
                           QStringLiteral("Devir Bakiyesi"), 0, openingDay, demoMoment(openingDay, 9 * 60),
                           QStringLiteral("ADMIN"), 0, -1, 0, 1, QVariant(), openingDay, -1, -1, -1, 0, 1.0, 1,
                           QStringLiteral("09:00:00")});
@@ -171,7 +166,7 @@ void DemoCustomers::fill(DemoContext& context)
             ++documentNo;
             movements.insert({
                 movementKeys.next(), id, QStringLiteral("THS-%1").arg(documentNo, 6, 10, QLatin1Char('0')),
-                transfer ? kHavaleTahsilat : kNakitTahsilat, money(amount), money(0),
+                transfer ? kHavaleTahsilat : kNakitTahsilat, demoMoney(amount), demoMoney(0),
                 owner ? QVariant(owner->firstName + QLatin1Char(' ') + owner->lastName) : QVariant(),
                 transfer ? QStringLiteral("Havale ile tahsilat") : QStringLiteral("Nakit tahsilat"), 0, day,
                 demoMoment(day, minute).addSecs(second), QStringLiteral("ADMIN"), 0, -1, 0, 0,

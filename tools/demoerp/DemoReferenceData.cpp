@@ -69,10 +69,11 @@ void DemoReferenceData::fill(DemoContext& context)
     summary.depots = int(context.depotIds.size());
 
     PreparedInsert cashBoxes(context.db, QStringLiteral("KASALAR"),
-                             {QStringLiteral("IDKASALAR"), QStringLiteral("KASAADI"), QStringLiteral("KASAKODU")});
+                             {QStringLiteral("IDKASALAR"), QStringLiteral("KASAADI"), QStringLiteral("KASAKODU"),
+                              QStringLiteral("ACIKLAMA")});
     for (const DemoSalesperson& p : std::as_const(summary.salespeople))
         cashBoxes.insert({p.cashBoxId, p.firstName + QLatin1Char(' ') + p.lastName + QStringLiteral(" Kasası"),
-                          QStringLiteral("K") + twoDigits(p.cashBoxId)});
+                          QStringLiteral("K") + twoDigits(p.cashBoxId), QStringLiteral("Plasiyer kasası")});
     summary.cashBoxes = 1 + int(summary.salespeople.size());
 
     PreparedInsert banks(context.db, QStringLiteral("BANKA"),

@@ -3,9 +3,8 @@
 #include "demoerp/DemoRandom.h"
 #include "demoerp/DemoVocabulary.h"
 #include "demoerp/KeyBlock.h"
+#include "demoerp/DemoStockMovements.h"
 #include "demoerp/PreparedInsert.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -14,17 +13,6 @@ namespace vl::tools {
 namespace {
 
 constexpr std::uint64_t kStream = 3;
-constexpr qint64 kQuantityScale = 10000; // NUMERIC(18, 4)
-
-QVariant money(qint64 cents)
-{
-    return double(cents) / 100.0;
-}
-
-QVariant quantity(qint64 scaled)
-{
-    return double(scaled) / double(kQuantityScale);
-}
 
 qint64 percentOf(qint64 cents, int percent)
 {
@@ -74,41 +62,6 @@ struct Unit {
     qint64 price1;
 };
 
-class MovementWriter {
-public:
-    MovementWriter(DemoContext& context, PreparedInsert& insert)
-        : m_context(context)
-        , m_insert(insert)
-        , m_keys(context.db, QStringLiteral("STOKHAREKET_GEN"))
-    {
-    }
-
-    // One movement of quantity (scaled, main unit) in or out of a warehouse.
-    void write(qint32 stockId, const QString& mainUnit, int kdv, qint64 purchasePrice, qint64 price1, qint32 depotId,
-               qint64 in, qint64 out, const QString& text, const QDate& day, bool opening, bool waste)
-    {
-        const qint32 key = m_keys.next();
-        m_insert.insert({
-            key, -1, -1, stockId, quantity(in), quantity(out), mainUnit, money(purchasePrice), 0, text, 1, 0.0, 0,
-            double(kdv), out > 0 ? 1 : 0, demoMoment(day, 8 * 60 + 30), QStringLiteral("ADMIN"), depotId,
-            opening ? 1 : 0, day, 0, waste ? 1 : 0, -1, -1, 0, 1.0, 1.0, key, mainUnit, 1.0, 0, 0, 0,
-            money(price1),
-        });
-        m_onHand[depotId] += in - out;
-        m_context.summary.stockQuantity += in - out;
-        ++m_context.summary.stockMovements;
-    }
-
-    void startCard() { m_onHand.clear(); }
-    qint64 onHand(qint32 depotId) const { return m_onHand.value(depotId); }
-
-private:
-    DemoContext& m_context;
-    PreparedInsert& m_insert;
-    KeyBlock m_keys;
-    QHash<qint32, qint64> m_onHand;
-};
-
 } // namespace
 
 void DemoStock::fill(DemoContext& context)
@@ -147,20 +100,7 @@ void DemoStock::fill(DemoContext& context)
                           QStringLiteral("ETTARIHSAAT"), QStringLiteral("TONAJ")});
     PreparedInsert barcodes(context.db, QStringLiteral("STOKBARKOD"),
                             {QStringLiteral("IDSTOK"), QStringLiteral("BIRIMI"), QStringLiteral("BARKOD")});
-    PreparedInsert movementInsert(
-        context.db, QStringLiteral("STOKHAREKET"),
-        {QStringLiteral("IDSTOKHAREKET"), QStringLiteral("IDFIRMA"), QStringLiteral("IDALISSATIS"),
-         QStringLiteral("IDSTOK"), QStringLiteral("GIREN"), QStringLiteral("CIKAN"), QStringLiteral("BIRIM"),
-         QStringLiteral("BIRIMFIYATI"), QStringLiteral("IDPARABIRIM"), QStringLiteral("ACIKLAMA"),
-         QStringLiteral("KDVDURUMU"), QStringLiteral("ISKONTO"), QStringLiteral("ISKONTODURUMU"), QStringLiteral("KDV"),
-         QStringLiteral("ALISSATISDURUMU"), QStringLiteral("INSDATE"), QStringLiteral("INSUSER"),
-         QStringLiteral("IDDEPO"), QStringLiteral("DEVIR"), QStringLiteral("TARIH"), QStringLiteral("DEPOTRANSFER"),
-         QStringLiteral("FIRECIKIS"), QStringLiteral("IDPLASIYER"), QStringLiteral("DEPOTRANSFERNO"),
-         QStringLiteral("IDKENDIPB"), QStringLiteral("KURDEGERI"), QStringLiteral("CAPRAZKUR"),
-         QStringLiteral("IDSATISSIRANO"), QStringLiteral("BIRIM2"), QStringLiteral("BIRIM2CARPAN"),
-         QStringLiteral("INDIRIMYAPILAMAZ"), QStringLiteral("SIRANO"), QStringLiteral("IKRAM"),
-         QStringLiteral("SATISFIYATI")});
-    MovementWriter movements(context, movementInsert);
+    DemoStockMovements movements(context);
     KeyBlock cardKeys(context.db, QStringLiteral("STOKLAR_GEN"), total);
     KeyBlock unitKeys(context.db, QStringLiteral("STOKBIRIMLERI_GEN"), unitTotal);
 
@@ -197,8 +137,8 @@ void DemoStock::fill(DemoContext& context)
         QVariant mainBarcode;
         for (const Unit& unit : std::as_const(cardUnits)) {
             const qint64 p1 = unit.price1;
-            units.insert({unitKeys.next(), id, unit.name, double(unit.factor), money(p1), money(percentOf(p1, 97)),
-                          money(percentOf(p1, 94)), money(percentOf(p1, 90)), money(percentOf(p1, 72)), 1, 0.0,
+            units.insert({unitKeys.next(), id, unit.name, double(unit.factor), demoMoney(p1), demoMoney(percentOf(p1, 97)),
+                          demoMoney(percentOf(p1, 94)), demoMoney(percentOf(p1, 90)), demoMoney(percentOf(p1, 72)), 1, 0.0,
                           dayNumber(recorded), 0.0});
             ++unitSerial;
             if (unitSerial % 20 == 7)
@@ -236,13 +176,13 @@ void DemoStock::fill(DemoContext& context)
             QVariant(),
             kind.kdv,
             rnd.percent(80) ? 1 : 0,
-            money(purchase),
+            demoMoney(purchase),
             isPassive[std::size_t(i)] ? QVariant(0) : (i % 8 == 6 ? QVariant() : QVariant(1)),
-            money(mainPrice),
-            money(percentOf(mainPrice, 97)),
-            money(percentOf(mainPrice, 94)),
-            money(percentOf(mainPrice, 90)),
-            money(purchase),
+            demoMoney(mainPrice),
+            demoMoney(percentOf(mainPrice, 97)),
+            demoMoney(percentOf(mainPrice, 94)),
+            demoMoney(percentOf(mainPrice, 90)),
+            demoMoney(purchase),
             0.0,
             0,
             0,
@@ -261,35 +201,32 @@ void DemoStock::fill(DemoContext& context)
 
         if (i % 25 == 11)
             continue; // a card that never moved
-        movements.startCard();
+        movements.startCard({id, set.mainUnit, kind.kdv, purchase, mainPrice});
         const auto whole = [&](qint64 low, qint64 high) {
             qint64 q = rnd.between(low, high) * kQuantityScale;
             if (set.fractional && rnd.percent(30))
                 q += kQuantityScale / 2;
             return q;
         };
-        const auto write = [&](qint32 depot, qint64 in, qint64 out, const QString& text, const QDate& day,
-                               bool opening, bool waste) {
-            movements.write(id, set.mainUnit, kind.kdv, purchase, mainPrice, depot, in, out, text, day, opening,
-                            waste);
-        };
+        using Kind = DemoStockMovements::Kind;
         const qint64 opening = whole(10, 500);
-        write(mainDepot, opening, 0, QStringLiteral("Devir"), openingDay, true, false);
+        movements.write(mainDepot, opening, 0, QStringLiteral("Devir"), openingDay, Kind::Opening);
         for (qint32 depot : vehicleDepots) {
             if (rnd.percent(40))
-                write(depot, whole(1, 40), 0, QStringLiteral("Devir"), openingDay, true, false);
+                movements.write(depot, whole(1, 40), 0, QStringLiteral("Devir"), openingDay, Kind::Opening);
         }
         if (rnd.percent(30))
-            write(mainDepot, 0, whole(1, std::max<qint64>(1, opening / kQuantityScale / 4)),
-                  QStringLiteral("Sayım Eksiği"), context.today.addDays(-rnd.between(1, 90)), false, false);
+            movements.write(mainDepot, 0, whole(1, std::max<qint64>(1, opening / kQuantityScale / 4)),
+                            QStringLiteral("Sayım Eksiği"), context.today.addDays(-rnd.between(1, 90)), Kind::Count);
         if (rnd.percent(10))
-            write(returnDepot, whole(1, 10), 0, QStringLiteral("Sayım Fazlası"),
-                  context.today.addDays(-rnd.between(1, 90)), false, false);
+            movements.write(returnDepot, whole(1, 10), 0, QStringLiteral("Sayım Fazlası"),
+                            context.today.addDays(-rnd.between(1, 90)), Kind::Count);
         if (i % 30 == 5) {
-            // More waste than the warehouse held: a negative quantity on hand.
+            // More waste booked than the card has anywhere: a negative
+            // quantity on hand, in that warehouse and for the card.
             const qint32 depot = vehicleDepots.isEmpty() ? mainDepot : vehicleDepots.first();
-            write(depot, 0, movements.onHand(depot) + whole(1, 20), QStringLiteral("Fire Çıkışı"),
-                  context.today.addDays(-rnd.between(1, 30)), false, true);
+            movements.write(depot, 0, movements.onHandEverywhere() + whole(1, 20), QStringLiteral("Fire Çıkışı"),
+                            context.today.addDays(-rnd.between(1, 30)), Kind::Waste);
         }
     }
 }
