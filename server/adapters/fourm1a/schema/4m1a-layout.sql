@@ -5,7 +5,7 @@
 -- stock requests) come from the server's schema check ("-U").
 --
 -- Runs through vl::tools::FourM1aLayout (the demo back office and the tests)
--- and as it is through isql:  isql-fb -user SYSDBA -i 4m1a-layout.sql FILE.fdb
+-- and as it is through isql:  isql-fb -user SYSDBA -ch UTF8 -i 4m1a-layout.sql FILE.fdb
 --
 -- Which operations use which objects:
 --   customer download, customer pickers   FIRMALAR, FIRMABAKIYE(id)
