@@ -1,0 +1,87 @@
+#include "demoerp/DemoErpCommandLine.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace vl::tools {
+
+namespace {
+
+bool plainNumber(const QString& text, quint64 limit, quint64& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,20}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    value = text.toULongLong(&ok);
+    return ok && value <= limit;
+}
+
+} // namespace
+
+DemoErpCommandLine::DemoErpCommandLine(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& name = arguments.at(i);
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            m_help = true;
+            return;
+        }
+        if (i + 1 >= arguments.size()) {
+            m_error = name.startsWith(QLatin1String("--")) ? name + QStringLiteral(" needs a value")
+                                                         : QStringLiteral("unexpected argument ") + name;
+            return;
+        }
+        const QString& value = arguments.at(++i);
+        quint64 number = 0;
+        if (name == QLatin1String("--out")) {
+            m_outPath = value;
+        } else if (name == QLatin1String("--customers") || name == QLatin1String("--stocks")) {
+            if (!plainNumber(value, DemoErpOptions::kMaxCards, number)) {
+                m_error = name + QStringLiteral(" takes a number from 0 to ")
+                    + QString::number(DemoErpOptions::kMaxCards);
+                return;
+            }
+            (name == QLatin1String("--customers") ? m_options.customers : m_options.stockCards) = int(number);
+        } else if (name == QLatin1String("--salespeople")) {
+            if (!plainNumber(value, DemoErpOptions::kMaxSalespeople, number)) {
+                m_error = name + QStringLiteral(" takes a number from 0 to ")
+                    + QString::number(DemoErpOptions::kMaxSalespeople);
+                return;
+            }
+            m_options.salespeople = int(number);
+        } else if (name == QLatin1String("--seed")) {
+            if (!plainNumber(value, std::numeric_limits<quint64>::max(), number)) {
+                m_error = QStringLiteral("--seed takes a non-negative whole number");
+                return;
+            }
+            m_options.seed = number;
+        } else {
+            m_error = QStringLiteral("unknown option ") + name;
+            return;
+        }
+    }
+    if (m_outPath.isEmpty())
+        m_error = QStringLiteral("--out FILE is required");
+}
+
+QString DemoErpCommandLine::usage()
+{
+    const DemoErpOptions defaults;
+    return QStringLiteral(
+               "usage: vl-demo-erp --out FILE [--customers N] [--stocks N] [--salespeople N] [--seed S]\n"
+               "Creates a 4M1A back office (embedded Firebird database) for the demo and the benchmarks.\n"
+               "  --out FILE         the new database file; an existing file is never overwritten\n"
+               "  --customers N      customer cards the devices receive (default %1)\n"
+               "  --stocks N         stock cards the devices receive, two units each on average (default %2)\n"
+               "  --salespeople N    salespeople with logins (default %3)\n"
+               "  --seed S           the same seed gives the same back office on the same day (default %4)\n"
+               "Benchmark size: --customers 50000 --stocks 20000 (40,000 units).\n")
+        .arg(defaults.customers)
+        .arg(defaults.stockCards)
+        .arg(defaults.salespeople)
+        .arg(defaults.seed);
+}
+
+} // namespace vl::tools
