@@ -32,14 +32,15 @@ QStringList argumentsOf(int argc, char** argv)
 int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
 {
     QCoreApplication app(argc, argv);
+    // Before anything else, so a stop request during start-up still ends cleanly.
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
     log.setEcho([](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); });
     LogNotifier notifier(log);
     const AdapterRegistry registry = AdapterRegistry::builtIn();
     ServerController controller(commandLine, registry, log, notifier);
-    UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     if (controller.start() == ServerController::Outcome::Fatal)
         return 1;
     const int rc = QCoreApplication::exec();
@@ -51,14 +52,14 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
     MessageBoxNotifier notifier(log);
     const AdapterRegistry registry = AdapterRegistry::builtIn();
     ServerController controller(commandLine, registry, log, notifier);
     TmainForm form(notifier);
-    UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     QObject::connect(&form, &TmainForm::exitRequested, &app, &QCoreApplication::quit);
     if (controller.start() == ServerController::Outcome::Fatal) {
         QMessageBox::critical(nullptr, QStringLiteral("VELMORA Server"), controller.fatalError());
