@@ -21,7 +21,8 @@ public:
     void writeSettings(const QByteArray& ini) const { writeFile(QStringLiteral("VELMORA.DAT"), ini); }
 
     // Starts the program and waits until its log file exists (its signal
-    // handling is in place by then). false when it does not start.
+    // handling is in place by then; with a log left from before, wait for a
+    // line of this run instead). false when it does not start.
     bool start(const QStringList& arguments = {});
     // Waits until a log line contains text; false when the program ended or
     // no such line came.
