@@ -42,23 +42,23 @@ std::optional<RemoteArgs> parseArgs(const wire::MethodInfo& method, const QStrin
     }
     RemoteArgs args;
     for (size_t i = 0; i < declared.size(); ++i) {
-        const wire::MethodArg& spec = declared[i];
+        const wire::MethodArg& declaredArg = declared[i];
         const QString& text = given.at(static_cast<qsizetype>(i));
-        if (spec.kind == wire::ArgKind::Text) {
+        if (declaredArg.kind == wire::ArgKind::Text) {
             args.text = text;
             continue;
         }
-        const std::optional<std::int32_t> value = wire::parseIntegerArg(text, spec);
+        const std::optional<std::int32_t> value = wire::parseIntegerArg(text, declaredArg);
         if (!value) {
-            const bool limited = spec.min != std::numeric_limits<std::int32_t>::min()
-                || spec.max != std::numeric_limits<std::int32_t>::max();
+            const bool limited = declaredArg.min != std::numeric_limits<std::int32_t>::min()
+                || declaredArg.max != std::numeric_limits<std::int32_t>::max();
             error = limited ? QStringLiteral("argument %1 of %2 must be a whole number from %3 to %4, not %5")
-                                  .arg(QLatin1String(spec.name), method.qName())
-                                  .arg(spec.min)
-                                  .arg(spec.max)
+                                  .arg(QLatin1String(declaredArg.name), method.qName())
+                                  .arg(declaredArg.min)
+                                  .arg(declaredArg.max)
                                   .arg(quoted(text))
                             : QStringLiteral("argument %1 of %2 must be a whole number, not %3")
-                                  .arg(QLatin1String(spec.name), method.qName(), quoted(text));
+                                  .arg(QLatin1String(declaredArg.name), method.qName(), quoted(text));
             return std::nullopt;
         }
         args.integers[i] = *value;

@@ -183,11 +183,9 @@ void RestServer::answerOther(const QHttpServerRequest& request, QHttpServerRespo
                           .arg(error));
         responder.write(errorBody(error), "application/json", static_cast<Status>(status));
     };
-    if (request.method() != QHttpServerRequest::Method::Get)
-        return refuse(405, QStringLiteral("only GET serves files"));
-
+    const bool get = request.method() == QHttpServerRequest::Method::Get;
     const QString scriptPath = m_files.root() + QStringLiteral("/serverfunctions.js");
-    if (path == QLatin1String("/serverfunctions.js")) {
+    if (get && path == QLatin1String("/serverfunctions.js")) {
         QString error;
         switch (ServerFunctionsScript::refresh(scriptPath, m_config.programFile, &error)) {
         case ServerFunctionsScript::Refresh::Written:
@@ -203,6 +201,8 @@ void RestServer::answerOther(const QHttpServerRequest& request, QHttpServerRespo
     const std::optional<StaticFiles::File> file = m_files.resolve(path);
     if (!file)
         return refuse(404, QStringLiteral("not found"));
+    if (!get)
+        return refuse(405, QStringLiteral("files are served to GET only"));
     QFile f(file->path);
     if (!f.open(QIODevice::ReadOnly))
         return refuse(404, QStringLiteral("not found"));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpSocket>
+
 #include <future>
 #include <vector>
 
@@ -77,4 +79,29 @@ TEST(AdapterLock, StoreServedDownloadsAreAnsweredWhileTheAdapterIsBusy)
     const HttpResult r = longCall.get();
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, QByteArray("CreateKasalarStream"));
+}
+
+TEST(AdapterLock, AClientHangingUpDuringItsCallLeavesTheServerServing)
+{
+    InProcessServer server;
+    server.probe().closeGate();
+    auto hangUp = std::async(std::launch::async, [&server] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.httpPort());
+        socket.waitForConnected(5000);
+        socket.write("GET " + kPrefix + "CreateKasalarStream HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer test-key\r\n\r\n");
+        socket.waitForBytesWritten(5000);
+        server.probe().waitUntilAtGate();
+        socket.abort();
+    });
+    while (hangUp.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // the server sees the hang-up
+    server.probe().openGate();
+
+    const HttpResult after = server.onClient(
+        [&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartSend", kTestKey); });
+    EXPECT_EQ(after.status, 200);
+    EXPECT_EQ(after.body, QByteArray("StartSend"));
 }

@@ -7,6 +7,8 @@
 
 #include "wire/MethodCatalogue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -77,10 +79,17 @@ TEST(BadRequests, RefusedWithStatusJsonAndOneLogLineWithoutReachingTheAdapter)
         {"other class", request("GET", "/datasnap/rest/DSAdmin/GetPlatformName"), 404, "not found"},
         {"root", request("GET", "/"), 404, "not found"},
         {"unknown file", request("GET", "/index.html"), 404, "not found"},
+        {"post elsewhere", request("POST", "/upload", "Bearer test-key", "x"), 404, "not found"},
+        {"file with POST", request("POST", "/page.html", "Bearer test-key", "x"), 405, "GET only"},
         {"adapter error", request("GET", kPrefix + "CreateEkstreStream/-1"), 500, "the ERP refused the statement"},
         {"malformed stream", request("POST", kPrefix + "%22ReadTalep%22"), 400, "TTalepBaslikRecord"},
     };
     InProcessServer server;
+    QDir(server.programDir()).mkpath(QStringLiteral("www"));
+    QFile page(server.programDir() + QStringLiteral("/www/page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p/>");
+    page.close();
     // The first request of all also starts the TCP transport, which logs.
     server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartRead", kTestKey); });
     server.probe().takeCalls();
