@@ -86,9 +86,10 @@ void measure(quint16 port, const Run& run)
     if (!run.report || all.empty())
         return;
     std::sort(all.begin(), all.end());
-    std::printf("%2d client(s): %6zu requests in %.2f s = %8.0f req/s; latency us p50 %7.0f  p90 %7.0f  p99 %7.0f  max %7.0f\n",
-                run.clients, all.size(), seconds, double(all.size()) / seconds, percentile(all, 0.50),
-                percentile(all, 0.90), percentile(all, 0.99), all.back());
+    std::printf(
+        "%2d client(s): %6zu requests in %.2f s = %8.0f req/s; latency us p50 %7.0f  p90 %7.0f  p99 %7.0f  max %7.0f\n",
+        run.clients, all.size(), seconds, double(all.size()) / seconds, percentile(all, 0.50), percentile(all, 0.90),
+        percentile(all, 0.99), all.back());
 }
 
 } // namespace
@@ -112,7 +113,7 @@ int main(int argc, char** argv)
     }
     std::printf("CreateDepoStream (1048 bytes, plain) over HTTP on loopback\n");
     measure(hosting.httpPort(), {1, 200, false}); // warm-up
-    for (const Run& run : {Run{1, 5000}, Run{32, 500}})
+    for (const Run& run : {Run {1, 5000}, Run {32, 500}})
         measure(hosting.httpPort(), run);
     hosting.closeListeners();
     adapter.stop();

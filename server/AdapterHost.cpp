@@ -30,10 +30,7 @@ AdapterHost::AdapterHost(Factory factory)
     }
 }
 
-AdapterHost::~AdapterHost()
-{
-    stop();
-}
+AdapterHost::~AdapterHost() { stop(); }
 
 void AdapterHost::serve(const Factory& factory, std::promise<void>& created)
 {

@@ -11,19 +11,14 @@ AdapterRegistry AdapterRegistry::builtIn()
 
 const QStringList& AdapterRegistry::knownKinds()
 {
-    static const QStringList kinds{QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"),
-                                   QStringLiteral("VEGA"),    QStringLiteral("CODES"), QStringLiteral("4M1A")};
+    static const QStringList kinds {QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"),
+        QStringLiteral("VEGA"), QStringLiteral("CODES"), QStringLiteral("4M1A")};
     return kinds;
 }
 
 void AdapterRegistry::add(const QString& kind, Factory factory)
 {
     m_factories[kind.trimmed().toUpper()] = std::move(factory);
-}
-
-bool AdapterRegistry::contains(const QString& kind) const
-{
-    return m_factories.count(kind.trimmed().toUpper()) != 0;
 }
 
 AdapterRegistry::Factory AdapterRegistry::factory(const QString& kind) const

@@ -31,13 +31,11 @@ public:
     static const QStringList& knownKinds();
 
     void add(const QString& kind, Factory factory);
-    template <class Adapter>
-    void add(const QString& kind)
+    template <class Adapter> void add(const QString& kind)
     {
         add(kind, [](const QString& exeDir) { return std::make_unique<Adapter>(exeDir); });
     }
 
-    bool contains(const QString& kind) const;
     // An empty Factory when the kind has no registration.
     Factory factory(const QString& kind) const;
 

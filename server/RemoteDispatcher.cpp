@@ -77,10 +77,7 @@ RemoteDispatcher::RemoteDispatcher(const TvlServerMethods& methods, ServerLog& l
     m_storeCallers.setObjectName(QStringLiteral("StoreCallers"));
 }
 
-RemoteDispatcher::~RemoteDispatcher()
-{
-    waitForDone();
-}
+RemoteDispatcher::~RemoteDispatcher() { waitForDone(); }
 
 void RemoteDispatcher::waitForDone()
 {
@@ -97,7 +94,10 @@ QThreadPool* RemoteDispatcher::poolFor(const QString& method)
 RemoteReply RemoteDispatcher::handle(const RemoteRequest& request) const
 {
     const auto refuse = [&](int status, const QString& error) {
-        m_log.warning(QStringLiteral("%1: %2 refused (%3): %4").arg(request.origin, quoted(request.method)).arg(status).arg(error));
+        m_log.warning(QStringLiteral("%1: %2 refused (%3): %4")
+                          .arg(request.origin, quoted(request.method))
+                          .arg(status)
+                          .arg(error));
         return RemoteReply::failure(status, error);
     };
 
@@ -114,7 +114,8 @@ RemoteReply RemoteDispatcher::handle(const RemoteRequest& request) const
         return refuse(400, QStringLiteral("%1 takes no stream").arg(method->qName()));
 
     const auto fail = [&](int status, const QString& error) {
-        m_log.error(QStringLiteral("%1: %2 failed (%3): %4").arg(request.origin, method->qName()).arg(status).arg(error));
+        m_log.error(
+            QStringLiteral("%1: %2 failed (%3): %4").arg(request.origin, method->qName()).arg(status).arg(error));
         return RemoteReply::failure(status, error);
     };
     try {

@@ -31,16 +31,16 @@ public:
     static constexpr qint64 kDefaultMaxBody = qint64(64) * 1024 * 1024;
 
     struct Config {
-        QString programDir;            // holds www/ and VELMORA.DB
-        QString programFile;           // the executable, for the age of serverfunctions.js
+        QString programDir; // holds www/ and VELMORA.DB
+        QString programFile; // the executable, for the age of serverfunctions.js
         qint64 maxBodyBytes = kDefaultMaxBody;
-        std::function<int()> tcpPort;  // asked once, when the first request arrives
+        std::function<int()> tcpPort; // asked once, when the first request arrives
     };
 
     // adapter: null without an ERP adapter. adapter, log and notifier must
     // outlive the hosting.
-    RemoteHosting(Config config, AdapterHost* adapter, ApiKey key, ServerLog& log, Notifier& notifier,
-                  QObject* parent = nullptr);
+    RemoteHosting(
+        Config config, AdapterHost* adapter, ApiKey key, ServerLog& log, Notifier& notifier, QObject* parent = nullptr);
     ~RemoteHosting() override;
 
     bool listenHttp(quint16 port, QString* error);
@@ -52,9 +52,6 @@ public:
     void closeListeners();
     // Waits until every call already started has finished.
     void waitForCalls();
-
-signals:
-    void tcpStarted(quint16 port);
 
 private:
     void startTcp();

@@ -21,7 +21,7 @@ using Status = QHttpServerResponse::StatusCode;
 
 QByteArray errorBody(const QString& error)
 {
-    return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject {{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact);
 }
 
 QHttpServerResponse errorResponse(int status, const QString& error)
@@ -113,9 +113,8 @@ RestServer::RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, 
     , m_log(log)
     , m_files(m_config.wwwDir)
 {
-    m_http.route(QString::fromLatin1(wire::kRestPrefix) + QStringLiteral("<arg>"),
-                 QHttpServerRequest::Method::AnyKnown,
-                 [this](const QUrl&, const QHttpServerRequest& request) { return answerRemote(request); });
+    m_http.route(QString::fromLatin1(wire::kRestPrefix) + QStringLiteral("<arg>"), QHttpServerRequest::Method::AnyKnown,
+        [this](const QUrl&, const QHttpServerRequest& request) { return answerRemote(request); });
     m_http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         answerOther(request, std::move(responder));
     });
@@ -139,10 +138,7 @@ bool RestServer::listen(quint16 port, QString* error)
     return true;
 }
 
-quint16 RestServer::port() const
-{
-    return m_listener ? m_listener->serverPort() : 0;
-}
+quint16 RestServer::port() const { return m_listener ? m_listener->serverPort() : 0; }
 
 void RestServer::close()
 {
@@ -160,7 +156,8 @@ QFuture<QHttpServerResponse> RestServer::answerRemote(const QHttpServerRequest& 
         return QtFuture::makeReadyFuture(errorResponse(401, QStringLiteral("missing or wrong API key")));
     }
     if (!request.url().path(QUrl::FullyEncoded).startsWith(QLatin1String(wire::kRestPrefix))) {
-        m_log.warning(QStringLiteral("%1: %2 refused (404): not found").arg(origin, request.url().path(QUrl::FullyEncoded)));
+        m_log.warning(
+            QStringLiteral("%1: %2 refused (404): not found").arg(origin, request.url().path(QUrl::FullyEncoded)));
         return QtFuture::makeReadyFuture(errorResponse(404, QStringLiteral("not found")));
     }
     RemoteRequest call = remoteRequestFrom(request, origin);

@@ -21,8 +21,8 @@ constexpr int kDefaultTcpBase = 211;
 
 } // namespace
 
-ServerController::ServerController(ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log,
-                                   Notifier& notifier, QObject* parent)
+ServerController::ServerController(
+    ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log, Notifier& notifier, QObject* parent)
     : QObject(parent)
     , m_commandLine(std::move(commandLine))
     , m_registry(registry)
@@ -31,10 +31,7 @@ ServerController::ServerController(ServerCommandLine commandLine, const AdapterR
 {
 }
 
-ServerController::~ServerController()
-{
-    stop();
-}
+ServerController::~ServerController() { stop(); }
 
 ServerController::Outcome ServerController::start()
 {
@@ -75,7 +72,8 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
     try {
         m_adapter = std::make_unique<AdapterHost>([factory, dir = m_commandLine.programDir] { return factory(dir); });
     } catch (const std::exception& e) {
-        return fatal(QStringLiteral("The ERP adapter %1 cannot be created: %2").arg(erp.toUpper(), QString::fromUtf8(e.what())));
+        return fatal(
+            QStringLiteral("The ERP adapter %1 cannot be created: %2").arg(erp.toUpper(), QString::fromUtf8(e.what())));
     }
 
     const bool checkExtraTables = m_commandLine.checkExtraTables;
@@ -106,7 +104,8 @@ ServerController::Outcome ServerController::startServer(IniFile& settings)
         return Outcome::Running;
     const std::optional<int> port = settings.strictInt(kServer, QStringLiteral("PORT"));
     if (!port) {
-        m_notifier.error(QStringLiteral("[SERVER] PORT \"%1\" in %2 is not a whole number").arg(portText, settings.path()));
+        m_notifier.error(
+            QStringLiteral("[SERVER] PORT \"%1\" in %2 is not a whole number").arg(portText, settings.path()));
         return Outcome::Halted;
     }
 

@@ -31,14 +31,14 @@ class ServerController : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        Running,   // HTTP on, or off by the settings
-        Halted,    // an error was shown; the program stays without HTTP until ended
-        Fatal,     // no adapter can be created for the configured ERP: the program ends
+        Running, // HTTP on, or off by the settings
+        Halted, // an error was shown; the program stays without HTTP until ended
+        Fatal, // no adapter can be created for the configured ERP: the program ends
     };
 
     // registry, log and notifier must outlive the controller.
-    ServerController(ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log,
-                     Notifier& notifier, QObject* parent = nullptr);
+    ServerController(ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log, Notifier& notifier,
+        QObject* parent = nullptr);
     // stop()
     ~ServerController() override;
 

@@ -63,14 +63,14 @@ QByteArray ServerFunctionsScript::generate()
         const bool post = m.verb == wire::HttpVerb::Post;
         js += "\n// " + QByteArray(replyNote(m.reply)) + "\n";
         js += "TvlServerMethods.prototype." + QByteArray(m.name) + " = function (" + params.join(", ") + ") {\n";
-        js += "  return this.call(\"" + QByteArray(post ? "POST" : "GET") + "\", \"" + m.name + "\", [" + args
-            + "], " + (m.takesStream ? "S" : "null") + ");\n};\n";
+        js += "  return this.call(\"" + QByteArray(post ? "POST" : "GET") + "\", \"" + m.name + "\", [" + args + "], "
+            + (m.takesStream ? "S" : "null") + ");\n};\n";
     }
     return js;
 }
 
-ServerFunctionsScript::Refresh ServerFunctionsScript::refresh(const QString& scriptPath, const QString& programFile,
-                                                              QString* error)
+ServerFunctionsScript::Refresh ServerFunctionsScript::refresh(
+    const QString& scriptPath, const QString& programFile, QString* error)
 {
     const QFileInfo script(scriptPath);
     const QFileInfo program(programFile);

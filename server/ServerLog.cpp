@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 
-
 namespace vl::server {
 
 namespace {

@@ -29,7 +29,6 @@ public:
     ServerLog& operator=(const ServerLog&) = delete;
 
     const QString& filePath() const { return m_path; }
-    bool isOpen() const { return m_file.isOpen(); }
 
     void add(const QString& message, Severity severity = Severity::Information);
     void warning(const QString& message) { add(message, Severity::Warning); }

@@ -13,11 +13,15 @@ StaticFiles::StaticFiles(const QString& rootDir)
 
 QByteArray StaticFiles::mimeTypeFor(const QString& extension)
 {
-    static const QList<std::pair<QString, QByteArray>> kTypes{
-        {QStringLiteral("css"), "text/css"},   {QStringLiteral("js"), "text/javascript"},
-        {QStringLiteral("png"), "image/x-png"}, {QStringLiteral("htm"), "text/html"},
-        {QStringLiteral("html"), "text/html"}, {QStringLiteral("jpg"), "image/jpeg"},
-        {QStringLiteral("jpeg"), "image/jpeg"}, {QStringLiteral("jpe"), "image/jpeg"},
+    static const QList<std::pair<QString, QByteArray>> kTypes {
+        {QStringLiteral("css"), "text/css"},
+        {QStringLiteral("js"), "text/javascript"},
+        {QStringLiteral("png"), "image/x-png"},
+        {QStringLiteral("htm"), "text/html"},
+        {QStringLiteral("html"), "text/html"},
+        {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"},
+        {QStringLiteral("jpe"), "image/jpeg"},
         {QStringLiteral("gif"), "image/gif"},
     };
     for (const auto& [ext, type] : kTypes)
@@ -44,7 +48,8 @@ std::optional<StaticFiles::File> StaticFiles::resolve(const QString& encodedPath
         return std::nullopt;
     const QFileInfo info(canonicalRoot + QLatin1Char('/') + segments.join(QLatin1Char('/')));
     const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !canonical.startsWith(canonicalRoot + QLatin1Char('/')) || !QFileInfo(canonical).isFile())
+    if (canonical.isEmpty() || !canonical.startsWith(canonicalRoot + QLatin1Char('/'))
+        || !QFileInfo(canonical).isFile())
         return std::nullopt;
     const QString relative = canonical.mid(canonicalRoot.size() + 1);
     if (relative.section(QLatin1Char('/'), 0, 0).compare(QLatin1String("templates"), Qt::CaseInsensitive) == 0)
@@ -52,7 +57,7 @@ std::optional<StaticFiles::File> StaticFiles::resolve(const QString& encodedPath
     const QByteArray mime = mimeTypeFor(QFileInfo(canonical).suffix().toLower());
     if (mime.isEmpty())
         return std::nullopt;
-    return File{canonical, mime};
+    return File {canonical, mime};
 }
 
 } // namespace vl::server

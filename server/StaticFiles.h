@@ -20,7 +20,7 @@ public:
     const QString& root() const { return m_root; }
 
     struct File {
-        QString path;      // canonical path of an existing regular file
+        QString path; // canonical path of an existing regular file
         QByteArray mimeType;
     };
     // encodedPath: the URL path as sent (percent-encoded). nullopt: not served.

@@ -23,8 +23,8 @@ class TcpConnection : public QObject {
     Q_OBJECT
 public:
     // dispatcher, key and log must outlive the connection.
-    TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
-                  qint64 maxPayload);
+    TcpConnection(
+        QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload);
 
 private:
     void readFrames();
@@ -40,7 +40,7 @@ private:
     FrameCodec m_codec;
     QString m_origin;
     bool m_authenticated = false;
-    bool m_busy = false;   // a call is running; frames wait in the socket
+    bool m_busy = false; // a call is running; frames wait in the socket
     bool m_closing = false;
 };
 

@@ -24,8 +24,7 @@ AdapterHost::Factory recording(std::shared_ptr<AdapterProbe> probe)
     return [probe] { return std::make_unique<RecordingAdapter>(QStringLiteral("/tmp"), probe); };
 }
 
-template <class Cond>
-void processEventsUntil(Cond cond)
+template <class Cond> void processEventsUntil(Cond cond)
 {
     while (!cond())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -68,12 +67,25 @@ TEST(AdapterHost, JobsRunOneAtATimeInQueueOrderAndErrorsComeBack)
     std::vector<int> order;
     std::mutex orderLock;
     QObject context;
-    host.post([&](TvlUniversalDataMod&) { std::lock_guard g(orderLock); order.push_back(1); }, &context, [](std::exception_ptr) {});
-    host.post([&](TvlUniversalDataMod&) { std::lock_guard g(orderLock); order.push_back(2); }, &context, [](std::exception_ptr) {});
+    host.post(
+        [&](TvlUniversalDataMod&) {
+            std::lock_guard g(orderLock);
+            order.push_back(1);
+        },
+        &context, [](std::exception_ptr) {});
+    host.post(
+        [&](TvlUniversalDataMod&) {
+            std::lock_guard g(orderLock);
+            order.push_back(2);
+        },
+        &context, [](std::exception_ptr) {});
     probe->openGate();
     blocked.get();
-    host.run([&](TvlUniversalDataMod&) { std::lock_guard g(orderLock); order.push_back(3); });
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    host.run([&](TvlUniversalDataMod&) {
+        std::lock_guard g(orderLock);
+        order.push_back(3);
+    });
+    EXPECT_EQ(order, (std::vector<int> {1, 2, 3}));
     EXPECT_EQ(probe->maxInside, 1);
 
     try {
@@ -90,8 +102,9 @@ TEST(AdapterHost, JobsRunOneAtATimeInQueueOrderAndErrorsComeBack)
 
 TEST(AdapterHost, FactoryErrorsReachTheCreator)
 {
-    EXPECT_THROW(AdapterHost([]() -> std::unique_ptr<TvlUniversalDataMod> { throw AdapterError(QStringLiteral("no")); }),
-                 AdapterError);
+    EXPECT_THROW(
+        AdapterHost([]() -> std::unique_ptr<TvlUniversalDataMod> { throw AdapterError(QStringLiteral("no")); }),
+        AdapterError);
     EXPECT_THROW(AdapterHost([]() -> std::unique_ptr<TvlUniversalDataMod> { return nullptr; }), AdapterError);
 }
 
@@ -135,32 +148,38 @@ TEST(AdapterHost, PostCallsBackOnTheContextsThreadAndNotAfterItIsGone)
 
     bool done = false;
     std::thread::id calledOn;
-    host.post([](TvlUniversalDataMod& a) { a.StartRead(); }, &window, [&](std::exception_ptr error) {
-        EXPECT_FALSE(error);
-        calledOn = std::this_thread::get_id();
-        done = true;
-    });
+    host.post([](TvlUniversalDataMod& a) { a.StartRead(); }, &window,
+        [&](std::exception_ptr error) {
+            EXPECT_FALSE(error);
+            calledOn = std::this_thread::get_id();
+            done = true;
+        });
     processEventsUntil([&] { return done; });
     EXPECT_EQ(calledOn, std::this_thread::get_id());
 
     done = false;
-    host.post([](TvlUniversalDataMod& a) {
-        QByteArray s;
-        a.CreateEkstreStream(-1, s);
-    }, &window, [&](std::exception_ptr error) {
-        EXPECT_TRUE(error);
-        EXPECT_THROW(std::rethrow_exception(error), AdapterError);
-        done = true;
-    });
+    host.post(
+        [](TvlUniversalDataMod& a) {
+            QByteArray s;
+            a.CreateEkstreStream(-1, s);
+        },
+        &window,
+        [&](std::exception_ptr error) {
+            EXPECT_TRUE(error);
+            EXPECT_THROW(std::rethrow_exception(error), AdapterError);
+            done = true;
+        });
     processEventsUntil([&] { return done; });
 
     bool calledAfterDeath = false;
     auto gone = std::make_unique<QObject>();
     probe->closeGate();
-    host.post([](TvlUniversalDataMod& a) {
-        QByteArray s;
-        a.CreateKasalarStream(s);
-    }, gone.get(), [&](std::exception_ptr) { calledAfterDeath = true; });
+    host.post(
+        [](TvlUniversalDataMod& a) {
+            QByteArray s;
+            a.CreateKasalarStream(s);
+        },
+        gone.get(), [&](std::exception_ptr) { calledAfterDeath = true; });
     probe->waitUntilAtGate();
     gone.reset();
     probe->openGate();

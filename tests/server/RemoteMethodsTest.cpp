@@ -20,12 +20,12 @@ enum class Shape { Plain, Zlib, Exact };
 
 struct Call {
     QByteArray verb;
-    QByteArray path;      // after the REST prefix, as sent
+    QByteArray path; // after the REST prefix, as sent
     QByteArray body;
-    const char* method;   // catalogue name
+    const char* method; // catalogue name
     const char* adapterCall; // what the adapter recorded; nullptr: not reached
     Shape shape;
-    QByteArray reply;     // plain or inflated content, or the exact bytes
+    QByteArray reply; // plain or inflated content, or the exact bytes
 };
 
 const QByteArray kPrefix = vl::wire::kRestPrefix;
@@ -38,37 +38,37 @@ std::vector<Call> everyMethod()
         {"GET", "CreateCariStream/-1", {}, "CreateCariStream", "CreateCariStream(-1)", Shape::Zlib, "CreateCariStream"},
         {"GET", "CreateEkstreStream/5", {}, "CreateEkstreStream", "CreateEkstreStream(5)", Shape::Plain, "EEEEE"},
         {"GET", "CreateDetayEkstreStream/7", {}, "CreateDetayEkstreStream", "CreateDetayEkstreStream(7)", Shape::Plain,
-         "CreateDetayEkstreStream"},
+            "CreateDetayEkstreStream"},
         {"GET", "CreateStokStream/-1", {}, "CreateStokStream", "CreateStokStream(-1)", Shape::Zlib, "CreateStokStream"},
         {"GET", "CreateStokStream/99", {}, "CreateStokStream", "CreateStokStream(99)", Shape::Exact, kZlibOfNothing},
         {"GET", "CreateBirimStream/2147483647", {}, "CreateBirimStream", "CreateBirimStream(2147483647)", Shape::Zlib,
-         "CreateBirimStream"},
+            "CreateBirimStream"},
         {"GET", "CreateMuadilKodStream", {}, "CreateMuadilKodStream", "CreateMuadilKodStream()", Shape::Zlib,
-         "CreateMuadilKodStream"},
+            "CreateMuadilKodStream"},
         {"GET", "CreatePictureStream/-1", {}, "CreatePictureStream", "CreatePictureStream(-1)", Shape::Zlib,
-         "CreatePictureStream"},
+            "CreatePictureStream"},
         {"GET", "CreatePictureStream/99", {}, "CreatePictureStream", "CreatePictureStream(99)", Shape::Exact, {}},
         {"GET", "CreateDepoStream/", {}, "CreateDepoStream", "CreateDepoStream()", Shape::Plain, "CreateDepoStream"},
         {"GET", "CreatePersonelStream", {}, "CreatePersonelStream", "CreatePersonelStream()", Shape::Plain,
-         "CreatePersonelStream"},
+            "CreatePersonelStream"},
         {"GET", "CreateBayrakKodStream", {}, "CreateBayrakKodStream", "CreateBayrakKodStream()", Shape::Plain,
-         "CreateBayrakKodStream"},
+            "CreateBayrakKodStream"},
         {"GET", "CreateBankalarStream", {}, "CreateBankalarStream", "CreateBankalarStream()", Shape::Plain,
-         "CreateBankalarStream"},
+            "CreateBankalarStream"},
         {"GET", "CreateKasalarStream", {}, "CreateKasalarStream", "CreateKasalarStream()", Shape::Plain,
-         "CreateKasalarStream"},
-        {"GET", "CreateKartAnlasmalariStream", {}, "CreateKartAnlasmalariStream", "CreateVISAKartStream()", Shape::Plain,
-         "CreateVISAKartStream"},
+            "CreateKasalarStream"},
+        {"GET", "CreateKartAnlasmalariStream", {}, "CreateKartAnlasmalariStream", "CreateVISAKartStream()",
+            Shape::Plain, "CreateVISAKartStream"},
         {"GET", "CreateDizaynStream", {}, "CreateDizaynStream", nullptr, Shape::Exact, {}},
         {"GET", "CreateDovizStream", {}, "CreateDovizStream", "CreateDovizStream()", Shape::Plain, "CreateDovizStream"},
         {"GET", "CreateCariSubelerStream", {}, "CreateCariSubelerStream", "CreateCariSubelerStream()", Shape::Plain,
-         "CreateCariSubelerStream"},
+            "CreateCariSubelerStream"},
         {"GET", "CreateBolgeCarilerStream/-1", {}, "CreateBolgeCarilerStream", nullptr, Shape::Exact, {}},
         {"GET", "CreateProtokolStream/3", {}, "CreateProtokolStream", nullptr, Shape::Exact, {}},
         {"GET", "CreateEnvanterStream", {}, "CreateEnvanterStream", "CreateEnvanterStream()", Shape::Zlib,
-         "CreateEnvanterStream"},
+            "CreateEnvanterStream"},
         {"GET", "CreateBorcVadesiStream", {}, "CreateBorcVadesiStream", "CreateBorcVadesiStream()", Shape::Zlib,
-         "CreateBorcVadesiStream"},
+            "CreateBorcVadesiStream"},
         {"POST", "%22ReadCariIslem%22/2", "abc", "ReadCariIslem", "ReadCariIslem(2,3)", Shape::Exact, {}},
         {"POST", "%22ReadDepoHareket%22/2", "abcd", "ReadDepoHareket", "ReadDepoHareket(2,4)", Shape::Exact, {}},
         {"POST", "%22ReadFatura%22/8", fatura, "ReadFatura", "ReadFatura(8,9192)", Shape::Exact, {}},
@@ -82,27 +82,27 @@ std::vector<Call> everyMethod()
         {"POST", "%22readYeniStok%22", "s", "readYeniStok", "ReadYeniStok(1)", Shape::Plain, "ReadYeniStok"},
         {"POST", "%22readYeniCari%22", "cc", "readYeniCari", "ReadYeniCari(2)", Shape::Plain, "ReadYeniCari"},
         {"POST", "%22stokFiyatDegistir%22/7/-8", QByteArray(64, 'p'), "stokFiyatDegistir", "stokFiyatDegistir(7,-8,64)",
-         Shape::Exact, {}},
+            Shape::Exact, {}},
         {"POST", "%22gunSonu%22/5", QByteArray(32, 'g'), "gunSonu", "createGunSonu(5,32)", Shape::Plain,
-         "createGunSonu"},
+            "createGunSonu"},
         {"GET", "CreateFaturaDetayStream/3/44", {}, "CreateFaturaDetayStream", "CreateFaturaDetayStream(3,44)",
-         Shape::Plain, "CreateFaturaDetayStream"},
-        {"GET", "createVadesiGecenFaturaStream/9", {}, "createVadesiGecenFaturaStream", "createVadesiGecenFaturaStream(9)",
-         Shape::Plain, "createVadesiGecenFaturaStream"},
-        {"GET", "createUrunKisitlamaStream", {}, "createUrunKisitlamaStream", "CreateUrunKisitlamaStream()", Shape::Plain,
-         "CreateUrunKisitlamaStream"},
+            Shape::Plain, "CreateFaturaDetayStream"},
+        {"GET", "createVadesiGecenFaturaStream/9", {}, "createVadesiGecenFaturaStream",
+            "createVadesiGecenFaturaStream(9)", Shape::Plain, "createVadesiGecenFaturaStream"},
+        {"GET", "createUrunKisitlamaStream", {}, "createUrunKisitlamaStream", "CreateUrunKisitlamaStream()",
+            Shape::Plain, "CreateUrunKisitlamaStream"},
         {"GET", "StartSend", {}, "StartSend", "StartSend()", Shape::Plain, "StartSend"},
         {"GET", "StartRead", {}, "StartRead", "StartRead()", Shape::Exact, {}},
         {"GET", "createTalepFatura/1/2", {}, "createTalepFatura", "createTalepFatura(1,2)", Shape::Plain,
-         "createTalepFatura"},
+            "createTalepFatura"},
         {"GET", "createBarkodPrint/2", {}, "createBarkodPrint", "createBarkodPrintStream(2)", Shape::Plain,
-         "createBarkodPrintStream"},
+            "createBarkodPrintStream"},
         {"GET", "createDizaynLogo", {}, "createDizaynLogo", "createDizaynImageStream()", Shape::Plain,
-         "createDizaynImageStream"},
+            "createDizaynImageStream"},
         {"GET", "createStokSatisFiyatlariStream/1/-2", {}, "createStokSatisFiyatlariStream",
-         "createStokSatisFiyatlariStream(1,-2)", Shape::Zlib, "createStokSatisFiyatlariStream"},
+            "createStokSatisFiyatlariStream(1,-2)", Shape::Zlib, "createStokSatisFiyatlariStream"},
         {"GET", "createBekleyenSiparis", {}, "createBekleyenSiparis", "createBekleyenSiparis()", Shape::Zlib,
-         "createBekleyenSiparis"},
+            "createBekleyenSiparis"},
         {"POST", "%22readSevkiyat%22", "o", "readSevkiyat", "readSevkiyat(1)", Shape::Exact, {}},
     };
 }
@@ -140,7 +140,7 @@ TEST(RemoteMethods, EachMethodReachesItsAdapterOperationAndShapesItsReply)
         ASSERT_EQ(r.status, 200) << r.body.toStdString() << r.error.toStdString();
         EXPECT_EQ(r.header("Content-Type"), QByteArray("application/octet-stream"));
         if (c.adapterCall)
-            EXPECT_EQ(calls, QStringList{QString::fromUtf8(c.adapterCall)});
+            EXPECT_EQ(calls, QStringList {QString::fromUtf8(c.adapterCall)});
         else
             EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(' ')).toStdString();
         switch (c.shape) {
@@ -159,7 +159,7 @@ TEST(RemoteMethods, EachMethodReachesItsAdapterOperationAndShapesItsReply)
 
 TEST(RemoteMethods, WithoutAdapterDownloadsAreEmptyAndUploadsRefused)
 {
-    InProcessServer server(InProcessServer::Options{.withAdapter = false});
+    InProcessServer server(InProcessServer::Options {.withAdapter = false});
     const std::vector<Call> table = everyMethod();
     const auto answers = server.onClient([&] {
         BlockingHttpClient client(server.httpPort());

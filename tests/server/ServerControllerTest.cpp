@@ -47,7 +47,8 @@ protected:
     void SetUp() override
     {
         auto p = probe;
-        registry.add(QStringLiteral("4M1A"), [p](const QString& exeDir) { return std::make_unique<RecordingAdapter>(exeDir, p); });
+        registry.add(QStringLiteral("4M1A"),
+            [p](const QString& exeDir) { return std::make_unique<RecordingAdapter>(exeDir, p); });
         registry.add(QStringLiteral("VEGA"), [](const QString&) -> std::unique_ptr<TvlUniversalDataMod> {
             throw AdapterError(QStringLiteral("vendor library missing"));
         });
@@ -63,8 +64,8 @@ protected:
 
     std::unique_ptr<ServerController> controller(const QStringList& arguments = {})
     {
-        ServerCommandLine cl = ServerCommandLine::parse(QStringList{QStringLiteral("vlServer")} + arguments,
-                                                        {QStringLiteral("offscreen"), {}, {}, dir.path()});
+        ServerCommandLine cl = ServerCommandLine::parse(
+            QStringList {QStringLiteral("vlServer")} + arguments, {QStringLiteral("offscreen"), {}, {}, dir.path()});
         cl.setProgramFile(QCoreApplication::applicationFilePath());
         return std::make_unique<ServerController>(cl, registry, *log, notifier);
     }
@@ -89,9 +90,9 @@ TEST_F(ServerControllerTest, AdapterIsConnectedAndPreparedOnItsThread)
         QStringList arguments;
         QStringList calls;
     };
-    for (const Case& c : {Case{{}, {QStringLiteral("ConnectToDB()")}},
-                          Case{{QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()"), QStringLiteral("checkExtraTable()")}},
-                          Case{{QStringLiteral("-D"), QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()")}}}) {
+    for (const Case& c : {Case {{}, {QStringLiteral("ConnectToDB()")}},
+             Case {{QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()"), QStringLiteral("checkExtraTable()")}},
+             Case {{QStringLiteral("-D"), QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()")}}}) {
         writeSettings("[GENEL]\nERP=4m1a\n[SERVER]\nPORT=0\n");
         auto server = controller(c.arguments);
         ASSERT_EQ(server->start(), ServerController::Outcome::Running);
@@ -116,8 +117,9 @@ TEST_F(ServerControllerTest, AnErpThatCannotBeServedEndsTheProgram)
         QByteArray erp;
         const char* reason;
     };
-    for (const Case& c : {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"logo", "The ERP adapter LOGO cannot be created"},
-                          Case{"Vega", "The ERP adapter VEGA cannot be created: vendor library missing"}}) {
+    for (const Case& c :
+        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"logo", "The ERP adapter LOGO cannot be created"},
+            Case {"Vega", "The ERP adapter VEGA cannot be created: vendor library missing"}}) {
         writeSettings("[GENEL]\nERP=" + c.erp + "\n[SERVER]\nPORT=1453\n");
         auto server = controller();
         EXPECT_EQ(server->start(), ServerController::Outcome::Fatal) << c.erp.constData();
@@ -133,8 +135,9 @@ TEST_F(ServerControllerTest, ConnectionFailureIsShownAndHttpStaysOff)
     probe->throwOnConnect = true;
     auto server = controller({QStringLiteral("-U")});
     EXPECT_EQ(server->start(), ServerController::Outcome::Halted);
-    EXPECT_EQ(notifier.errors, QStringList{QStringLiteral("cannot reach the ERP database")});
-    EXPECT_EQ(probe->takeCalls(), QStringList{QStringLiteral("ConnectToDB()")}) << "no table check after a failed connect";
+    EXPECT_EQ(notifier.errors, QStringList {QStringLiteral("cannot reach the ERP database")});
+    EXPECT_EQ(probe->takeCalls(), QStringList {QStringLiteral("ConnectToDB()")})
+        << "no table check after a failed connect";
     EXPECT_EQ(server->hosting(), nullptr);
     EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));
 }
@@ -167,8 +170,7 @@ TEST_F(ServerControllerTest, HttpStartsAndTheTcpPortIsReadAtTheFirstRequest)
     settings.load();
     const QString stored = settings.value(QStringLiteral("SERVER"), QStringLiteral("APIKEY"));
     ASSERT_TRUE(vl::SecretBox::isProtected(stored));
-    const QByteArray key =
-        vl::SecretBox(vl::SecretBox::keyFileFor(settings.path())).reveal(stored).toUtf8();
+    const QByteArray key = vl::SecretBox(vl::SecretBox::keyFileFor(settings.path())).reveal(stored).toUtf8();
 
     // PORT changed after start: HTTP keeps its port, TCP takes the new one + 1.
     settings.setValue(QStringLiteral("SERVER"), QStringLiteral("PORT"), QString::number(changedPort));
@@ -200,6 +202,7 @@ TEST_F(ServerControllerTest, TakenPortIsLoggedAndTheServerGoesOn)
     const qsizetype started = messages.indexOf(QStringLiteral("Server Başladı"));
     ASSERT_GE(started, 0);
     ASSERT_GT(messages.size(), started + 1);
-    EXPECT_TRUE(messages.at(started + 1).startsWith(QStringLiteral("Server Hatası: "))) << messages.at(started + 1).toStdString();
+    EXPECT_TRUE(messages.at(started + 1).startsWith(QStringLiteral("Server Hatası: ")))
+        << messages.at(started + 1).toStdString();
     EXPECT_TRUE(notifier.errors.isEmpty()) << "no message box for a taken port";
 }

@@ -27,12 +27,12 @@ TEST(ServerFunctionsScript, ProxiesEveryMethodWithItsVerbAndArguments)
 {
     const QString js = QString::fromUtf8(ServerFunctionsScript::generate());
     for (const vl::wire::MethodInfo& m : vl::wire::methodCatalogue())
-        EXPECT_TRUE(js.contains(QStringLiteral("TvlServerMethods.prototype.%1 = function (").arg(m.qName())))
-            << m.name;
+        EXPECT_TRUE(js.contains(QStringLiteral("TvlServerMethods.prototype.%1 = function (").arg(m.qName()))) << m.name;
     EXPECT_TRUE(js.contains(QStringLiteral("TvlServerMethods.prototype.ReadFatura = function (tip, S) {\n"
                                            "  return this.call(\"POST\", \"ReadFatura\", [tip], S);")));
-    EXPECT_TRUE(js.contains(QStringLiteral("TvlServerMethods.prototype.CreateFaturaDetayStream = function (T, IslemNo) {\n"
-                                           "  return this.call(\"GET\", \"CreateFaturaDetayStream\", [T, IslemNo], null);")));
+    EXPECT_TRUE(
+        js.contains(QStringLiteral("TvlServerMethods.prototype.CreateFaturaDetayStream = function (T, IslemNo) {\n"
+                                   "  return this.call(\"GET\", \"CreateFaturaDetayStream\", [T, IslemNo], null);")));
     EXPECT_TRUE(js.contains(QStringLiteral("/datasnap/rest/TvlServerMethods/")));
     EXPECT_TRUE(js.contains(QStringLiteral("\"Authorization\": \"Bearer \" + this.apiKey")));
 }
@@ -75,6 +75,6 @@ TEST(ServerFunctionsScript, UnwritableFolderIsReported)
     f.close();
     QString error;
     EXPECT_EQ(ServerFunctionsScript::refresh(blocker + QStringLiteral("/serverfunctions.js"), blocker, &error),
-              Refresh::Failed);
+        Refresh::Failed);
     EXPECT_FALSE(error.isEmpty());
 }

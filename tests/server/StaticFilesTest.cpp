@@ -34,7 +34,8 @@ TEST(StaticFiles, ServesOnlyListedKindsInsideWwwOutsideTemplates)
     touch(program.filePath(QStringLiteral("outside.html")));
     touch(program.filePath(QStringLiteral("wwwx/sibling.html")));
     ASSERT_TRUE(QFile::link(program.filePath(QStringLiteral("outside.html")), www + QStringLiteral("/link.html")));
-    ASSERT_TRUE(QFile::link(www + QStringLiteral("/templates/ServerFunctionInvoker.html"), www + QStringLiteral("/inner.html")));
+    ASSERT_TRUE(QFile::link(
+        www + QStringLiteral("/templates/ServerFunctionInvoker.html"), www + QStringLiteral("/inner.html")));
     ASSERT_TRUE(QFile::link(www + QStringLiteral("/index.html"), www + QStringLiteral("/alias.htm")));
 
     const StaticFiles files(www);
@@ -82,5 +83,6 @@ TEST(StaticFiles, ServesOnlyListedKindsInsideWwwOutsideTemplates)
 TEST(StaticFiles, MissingRootServesNothing)
 {
     QTemporaryDir program;
-    EXPECT_FALSE(StaticFiles(program.filePath(QStringLiteral("www"))).resolve(QStringLiteral("/index.html")).has_value());
+    EXPECT_FALSE(
+        StaticFiles(program.filePath(QStringLiteral("www"))).resolve(QStringLiteral("/index.html")).has_value());
 }

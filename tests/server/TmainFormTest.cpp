@@ -1,7 +1,7 @@
+#include "TmainForm.h"
 #include "MessageBoxNotifier.h"
 #include "Notifier.h"
 #include "ServerLog.h"
-#include "TmainForm.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,9 @@ TEST(TmainForm, WindowAndTrayMenu)
     EXPECT_EQ(form.trayIcon()->toolTip(), QStringLiteral("VELMORA Server"));
 
     const QList<QAction*> entries = form.trayMenu()->actions();
-    EXPECT_EQ(texts(entries), QStringList({QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"),
-                                           QStringLiteral("Çıkış")}));
+    EXPECT_EQ(texts(entries),
+        QStringList(
+            {QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"), QStringLiteral("Çıkış")}));
     QMenu* tanimlar = find(entries, QStringLiteral("Tanımlar"))->menu();
     ASSERT_NE(tanimlar, nullptr);
     EXPECT_EQ(texts(tanimlar->actions()), QStringList({QStringLiteral("Bölgeler"), QStringLiteral("Protokoller")}));
@@ -79,9 +80,10 @@ TEST(TmainForm, WindowsOfLaterVersionsSayTheyAreNotAvailableAndExitEndsTheProgra
     QMenu* tanimlar = find(entries, QStringLiteral("Tanımlar"))->menu();
     find(tanimlar->actions(), QStringLiteral("Bölgeler"))->trigger();
     find(tanimlar->actions(), QStringLiteral("Protokoller"))->trigger();
-    EXPECT_EQ(notifier.infos, QStringList({QStringLiteral("\"Ayarlar\" is not available in this version."),
-                                           QStringLiteral("\"Bölgeler\" is not available in this version."),
-                                           QStringLiteral("\"Protokoller\" is not available in this version.")}));
+    EXPECT_EQ(notifier.infos,
+        QStringList({QStringLiteral("\"Ayarlar\" is not available in this version."),
+            QStringLiteral("\"Bölgeler\" is not available in this version."),
+            QStringLiteral("\"Protokoller\" is not available in this version.")}));
 
     bool exitRequested = false;
     QObject::connect(&form, &TmainForm::exitRequested, [&] { exitRequested = true; });
@@ -97,8 +99,9 @@ TEST(TmainForm, WithoutATrayTheWindowIsShownWithTheMenu)
     form.present();
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.trayIcon()->isVisible());
-    EXPECT_EQ(texts(form.menuBar()->actions()), QStringList({QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"),
-                                                             QStringLiteral("-"), QStringLiteral("Çıkış")}));
+    EXPECT_EQ(texts(form.menuBar()->actions()),
+        QStringList(
+            {QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"), QStringLiteral("Çıkış")}));
 }
 
 TEST(MessageBoxNotifier, ShowsBoxesOnTheGuiThreadAndLogs)

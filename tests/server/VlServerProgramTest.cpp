@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı")));
         ASSERT_TRUE(waitUntilListening(port));
     }
-    virtual void prepare() {}
+    virtual void prepare() { }
 
     void TearDown() override
     {
@@ -94,7 +94,8 @@ TEST(VlServerProgram, HttpStaysOffWithoutAPort)
 {
     for (const QByteArray& settings : {QByteArray(), QByteArray("[SERVER]\r\nPORT=0\r\n")}) {
         ServerProcess program;
-        program.writeFile(QStringLiteral("vlServer.log"), "[01.01.2024 09:00:00]Information>01.01.2024 09:00:00>earlier run\r\n");
+        program.writeFile(
+            QStringLiteral("vlServer.log"), "[01.01.2024 09:00:00]Information>01.01.2024 09:00:00>earlier run\r\n");
         if (!settings.isEmpty())
             program.writeSettings(settings);
         ASSERT_TRUE(program.start());
@@ -132,7 +133,8 @@ TEST(VlServerProgram, AnErpWithoutAdapterEndsTheProgramWithAClearMessage)
         QByteArray erp;
         const char* message;
     };
-    for (const Case& c : {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"4m1a", "The ERP adapter 4M1A cannot be created"}}) {
+    for (const Case& c :
+        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"4m1a", "The ERP adapter 4M1A cannot be created"}}) {
         ServerProcess program;
         program.writeSettings("[GENEL]\r\nERP=" + c.erp + "\r\n[SERVER]\r\nPORT=1453\r\n");
         program.start();
@@ -198,8 +200,9 @@ TEST_F(VlServerRunning, BadKeysArgumentsAndVerbsAreRefusedAndLogged)
     BlockingHttpClient client(port);
     for (const Case& c : cases) {
         const qsizetype before = program.logLines().size();
-        const HttpResult r = c.key.isEmpty() ? client.request(c.verb, kPrefix + c.path)
-                                             : client.call(c.verb, kPrefix + c.path, c.key, c.verb == "POST" ? "x" : "");
+        const HttpResult r = c.key.isEmpty()
+            ? client.request(c.verb, kPrefix + c.path)
+            : client.call(c.verb, kPrefix + c.path, c.key, c.verb == "POST" ? "x" : "");
         SCOPED_TRACE(c.name);
         EXPECT_EQ(r.status, c.status);
         EXPECT_FALSE(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString().isEmpty());
@@ -255,8 +258,7 @@ TEST_F(VlServerWithWebFiles, StaticFilesAreConfinedToWww)
     EXPECT_EQ(index.header("Content-Type"), QByteArray("text/html"));
     EXPECT_EQ(index.body, QByteArray("<html>velmora</html>"));
     for (const QByteArray target : {"/../secret.html", "/%2e%2e/secret.html", "/..%2Fsecret.html", "/www/index.html",
-                                    "/templates/ServerFunctionInvoker.html", "/escape.html", "/VELMORA.DAT",
-                                    "/../VELMORA.DAT", "/"}) {
+             "/templates/ServerFunctionInvoker.html", "/escape.html", "/VELMORA.DAT", "/../VELMORA.DAT", "/"}) {
         const HttpResult r = client.request("GET", target);
         EXPECT_EQ(r.status, 404) << target.constData();
         EXPECT_FALSE(r.body.contains("outside")) << target.constData();

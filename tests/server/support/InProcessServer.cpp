@@ -7,7 +7,7 @@
 namespace vl::test {
 
 InProcessServer::InProcessServer()
-    : InProcessServer(Options{})
+    : InProcessServer(Options {})
 {
 }
 
@@ -26,8 +26,8 @@ InProcessServer::InProcessServer(Options options)
     config.programFile = QCoreApplication::applicationFilePath();
     config.maxBodyBytes = options.maxBodyBytes;
     config.tcpPort = [] { return 0; };
-    m_hosting = std::make_unique<server::RemoteHosting>(config, m_adapter.get(), server::ApiKey(QString::fromLatin1(kTestKey)),
-                                                        *m_log, *m_notifier);
+    m_hosting = std::make_unique<server::RemoteHosting>(
+        config, m_adapter.get(), server::ApiKey(QString::fromLatin1(kTestKey)), *m_log, *m_notifier);
     QString error;
     if (!m_hosting->listenHttp(0, &error))
         throw std::runtime_error(error.toStdString());

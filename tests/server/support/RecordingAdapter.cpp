@@ -79,8 +79,8 @@ void RecordingAdapter::upload(const char* name, const QByteArray& in, const QStr
 {
     const QString size = QString::number(in.size());
     Visit visit(*m_probe,
-                QLatin1String(name) + QLatin1Char('(') + (args.isEmpty() ? size : args + QLatin1Char(',') + size)
-                    + QLatin1Char(')'));
+        QLatin1String(name) + QLatin1Char('(') + (args.isEmpty() ? size : args + QLatin1Char(',') + size)
+            + QLatin1Char(')'));
 }
 
 void RecordingAdapter::ConnectToDB()
@@ -90,22 +90,13 @@ void RecordingAdapter::ConnectToDB()
         throw AdapterError(QStringLiteral("cannot reach the ERP database"));
 }
 
-void RecordingAdapter::checkExtraTable()
-{
-    Visit visit(*m_probe, QStringLiteral("checkExtraTable()"));
-}
+void RecordingAdapter::checkExtraTable() { Visit visit(*m_probe, QStringLiteral("checkExtraTable()")); }
 
 namespace {
 
-QString n(qint32 v)
-{
-    return QString::number(v);
-}
+QString n(qint32 v) { return QString::number(v); }
 
-QString n2(qint32 a, qint32 b)
-{
-    return QString::number(a) + QLatin1Char(',') + QString::number(b);
-}
+QString n2(qint32 a, qint32 b) { return QString::number(a) + QLatin1Char(',') + QString::number(b); }
 
 } // namespace
 
@@ -161,10 +152,7 @@ void RecordingAdapter::CreateBorcVadesiStream(QByteArray& S) { download("CreateB
 void RecordingAdapter::createBekleyenSiparis(QByteArray& O) { download("createBekleyenSiparis", O); }
 void RecordingAdapter::StartSend(QByteArray& S) { download("StartSend", S); }
 
-void RecordingAdapter::StartRead()
-{
-    Visit visit(*m_probe, QStringLiteral("StartRead()"));
-}
+void RecordingAdapter::StartRead() { Visit visit(*m_probe, QStringLiteral("StartRead()")); }
 
 void RecordingAdapter::CreateEkstreStream(qint32 CariID, QByteArray& S)
 {
@@ -199,7 +187,10 @@ void RecordingAdapter::createTalepFatura(qint32 DepoID, qint32 PersonelID, QByte
     download("createTalepFatura", S, n2(DepoID, PersonelID));
 }
 
-void RecordingAdapter::createBarkodPrintStream(qint32 I, QByteArray& S) { download("createBarkodPrintStream", S, n(I)); }
+void RecordingAdapter::createBarkodPrintStream(qint32 I, QByteArray& S)
+{
+    download("createBarkodPrintStream", S, n(I));
+}
 void RecordingAdapter::createDizaynImageStream(QByteArray& S) { download("createDizaynImageStream", S); }
 
 void RecordingAdapter::ReadFatura(server::TFaturaTip tip, const QByteArray& S)
