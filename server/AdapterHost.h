@@ -44,7 +44,8 @@ public:
 
     // Queues job and returns at once. done(error) runs later on context's
     // thread (an event loop must run there), error null when the job
-    // succeeded; nothing is called when context is gone by then.
+    // succeeded; nothing is called when context is gone by then. context
+    // must not be null.
     void post(Job job, QObject* context, std::function<void(std::exception_ptr)> done);
 
     // Refuses new jobs, lets the running one finish, fails the queued ones,
