@@ -1,0 +1,72 @@
+#pragma once
+
+// The one ERP adapter and the one thread that owns it. Every adapter
+// operation runs on that thread, one after the other in the order queued:
+// the queue is the adapter lock, so callers never lock anything themselves.
+// The adapter is created, used and destroyed on its thread, because its
+// database connection belongs to the thread that opened it.
+//
+// Remote calls use run() from their worker threads and wait; windows use
+// post() and are called back on their own thread, so the GUI never waits.
+
+#include "store/TvlUniversalDataMod.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+
+class QObject;
+class QThread;
+
+namespace vl::server {
+
+class AdapterHost {
+public:
+    using Job = std::function<void(TvlUniversalDataMod&)>;
+    using Factory = std::function<std::unique_ptr<TvlUniversalDataMod>()>;
+
+    // Starts the adapter thread and creates the adapter on it. Throws what
+    // the factory throws (the thread has then ended again).
+    explicit AdapterHost(Factory factory);
+    // stop()
+    ~AdapterHost();
+    AdapterHost(const AdapterHost&) = delete;
+    AdapterHost& operator=(const AdapterHost&) = delete;
+
+    // Runs job after every job queued before it and returns when it is done;
+    // rethrows what the job threw. Throws AdapterError once stopped. Never
+    // call it from a job (it would wait for itself).
+    void run(const Job& job);
+
+    // Queues job and returns at once. done(error) runs later on context's
+    // thread (an event loop must run there), error null when the job
+    // succeeded; nothing is called when context is gone by then. context
+    // must not be null.
+    void post(Job job, QObject* context, std::function<void(std::exception_ptr)> done);
+
+    // Refuses new jobs, lets the running one finish, fails the queued ones,
+    // destroys the adapter on its thread and joins the thread. Idempotent.
+    void stop();
+
+private:
+    struct Task {
+        Job job;
+        std::function<void(std::exception_ptr)> finish; // called on the adapter thread
+    };
+
+    void enqueue(Task task);
+    // The adapter thread's whole life: create, answer jobs until stopped, destroy.
+    void serve(const Factory& factory, std::promise<void>& created);
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<Task> m_queue;
+    bool m_stopping = false;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace vl::server

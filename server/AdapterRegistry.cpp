@@ -1,0 +1,30 @@
+#include "AdapterRegistry.h"
+
+namespace vl::server {
+
+AdapterRegistry AdapterRegistry::builtIn()
+{
+    AdapterRegistry registry;
+    // Each ERP adapter built into the program adds its one line here.
+    return registry;
+}
+
+const QStringList& AdapterRegistry::knownKinds()
+{
+    static const QStringList kinds {QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"),
+        QStringLiteral("VEGA"), QStringLiteral("CODES"), QStringLiteral("4M1A")};
+    return kinds;
+}
+
+void AdapterRegistry::add(const QString& kind, Factory factory)
+{
+    m_factories[kind.trimmed().toUpper()] = std::move(factory);
+}
+
+AdapterRegistry::Factory AdapterRegistry::factory(const QString& kind) const
+{
+    const auto it = m_factories.find(kind.trimmed().toUpper());
+    return it == m_factories.end() ? Factory() : it->second;
+}
+
+} // namespace vl::server

@@ -1,0 +1,59 @@
+#pragma once
+
+// Framing of the TCP transport. A frame is 1 flag byte (bit 0: the payload
+// is zlib-compressed, done when it is over 1024 bytes), a 4-byte
+// little-endian length and the payload as sent. A request payload is one
+// UTF-8 line "Method<TAB>arg1<TAB>arg2\n" followed by the stream bytes; a
+// reply payload is a status byte (0 ok, 1 error) followed by the stream or
+// the UTF-8 error text. The first frame of a connection is "AUTH<TAB>key".
+//
+// Pure logic: the decoder is fed the bytes a socket delivers, in order.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vl::server {
+
+class FrameCodec {
+public:
+    static constexpr qsizetype kCompressAbove = 1024;
+
+    // maxPayload: the largest payload accepted, as sent and once inflated.
+    explicit FrameCodec(qint64 maxPayload);
+
+    static QByteArray encodeFrame(const QByteArray& payload);
+    static QByteArray encodeReply(bool ok, const QByteArray& streamOrError);
+    static QByteArray encodeRequest(const QString& method, const QStringList& args, const QByteArray& stream);
+
+    struct Request {
+        QString method;
+        QStringList args;
+        QByteArray stream;
+    };
+    // nullopt when the payload has no line end or the line is not UTF-8.
+    static std::optional<Request> decodeRequest(const QByteArray& payload);
+
+    struct Reply {
+        bool ok = false;
+        QByteArray data;
+    };
+    static std::optional<Reply> decodeReply(const QByteArray& payload);
+
+    // Appends bytes received; then take frames with next() until it returns
+    // nullopt. A frame over the limit, unknown flags or a corrupt compressed
+    // payload put the decoder in error (it then yields nothing more).
+    void feed(const QByteArray& bytes);
+    std::optional<QByteArray> next();
+    bool failed() const { return !m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+
+private:
+    qint64 m_maxPayload;
+    QByteArray m_buffer;
+    QString m_error;
+};
+
+} // namespace vl::server

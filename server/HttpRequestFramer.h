@@ -1,0 +1,46 @@
+#pragma once
+
+// Follows the requests on one HTTP/1.1 connection as their bytes arrive and
+// tells, from each request's head, whether its body may be read at all: a
+// declared body above the limit is refused before a byte of it is kept.
+// Pure logic: feed it what the socket delivers, in order.
+//
+// A request's body is its Content-Length bytes (none without the header);
+// bodies of unknown length (Transfer-Encoding) are refused, since their size
+// could not be checked before reading them.
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace vl::server {
+
+class HttpRequestFramer {
+public:
+    enum class Verdict {
+        Accept, // nothing wrong so far
+        BodyTooLarge, // 413
+        HeadTooLarge, // 431
+        LengthRequired, // 411: a body without Content-Length
+        Malformed, // 400: an unreadable Content-Length
+    };
+
+    explicit HttpRequestFramer(qint64 maxBodyBytes, qsizetype maxHeadBytes = 64 * 1024);
+
+    // Once a verdict other than Accept is given, every later feed repeats it.
+    Verdict feed(QByteArrayView bytes);
+
+    // Body length declared by the refused (or last) request.
+    qint64 declaredLength() const { return m_declared; }
+
+private:
+    Verdict readHead(QByteArrayView head);
+
+    qint64 m_maxBody;
+    qsizetype m_maxHead;
+    QByteArray m_head; // the current request's head so far
+    qint64 m_bodyLeft = 0; // body bytes still to pass before the next head
+    qint64 m_declared = 0;
+    Verdict m_verdict = Verdict::Accept;
+};
+
+} // namespace vl::server

@@ -1,0 +1,178 @@
+#include "ServerController.h"
+
+#include "AdapterHost.h"
+#include "ApiKey.h"
+#include "Notifier.h"
+#include "RemoteHosting.h"
+#include "ServerLog.h"
+
+#include "records/WireError.h"
+#include "secrets/SecretBox.h"
+#include "settings/IniFile.h"
+
+namespace vl::server {
+
+namespace {
+
+const QString kServer = QStringLiteral("SERVER");
+const QString kGenel = QStringLiteral("GENEL");
+// The TCP transport's port when [SERVER] PORT is gone by the first request.
+constexpr int kDefaultTcpBase = 211;
+
+} // namespace
+
+ServerController::ServerController(
+    ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log, Notifier& notifier, QObject* parent)
+    : QObject(parent)
+    , m_commandLine(std::move(commandLine))
+    , m_registry(registry)
+    , m_log(log)
+    , m_notifier(notifier)
+{
+}
+
+ServerController::~ServerController() { stop(); }
+
+ServerController::Outcome ServerController::start()
+{
+    IniFile settings(m_commandLine.settingsFile());
+    try {
+        settings.load();
+    } catch (const IniError& e) {
+        m_notifier.error(QString::fromUtf8(e.what()));
+        return Outcome::Halted;
+    }
+    const Outcome adapter = createAdapter(settings);
+    if (adapter != Outcome::Running)
+        return adapter;
+    return startServer(settings);
+}
+
+ServerController::Outcome ServerController::createAdapter(const IniFile& settings)
+{
+    const QString erp = settings.value(kGenel, QStringLiteral("ERP")).trimmed();
+    if (erp.isEmpty()) {
+        m_log.warning(QStringLiteral("No ERP adapter is configured ([GENEL] ERP in %1): downloads answer empty "
+                                     "streams and uploads are refused")
+                          .arg(settings.path()));
+        return Outcome::Running;
+    }
+    const auto fatal = [&](const QString& reason) {
+        m_fatalError = reason;
+        m_log.error(reason);
+        return Outcome::Fatal;
+    };
+    if (!AdapterRegistry::knownKinds().contains(erp.toUpper()))
+        return fatal(QStringLiteral("Unknown ERP kind \"%1\" in [GENEL] ERP of %2; expected one of %3")
+                         .arg(erp, settings.path(), AdapterRegistry::knownKinds().join(QStringLiteral(", "))));
+    const AdapterRegistry::Factory factory = m_registry.factory(erp);
+    if (!factory)
+        return fatal(QStringLiteral("The ERP adapter %1 cannot be created: this program is built without it")
+                         .arg(erp.toUpper()));
+    try {
+        m_adapter = std::make_unique<AdapterHost>([factory, dir = m_commandLine.programDir] { return factory(dir); });
+    } catch (const std::exception& e) {
+        return fatal(
+            QStringLiteral("The ERP adapter %1 cannot be created: %2").arg(erp.toUpper(), QString::fromUtf8(e.what())));
+    }
+
+    const bool checkExtraTables = m_commandLine.checkExtraTables;
+    try {
+        m_adapter->run([checkExtraTables](TvlUniversalDataMod& a) {
+            a.ConnectToDB();
+            if (checkExtraTables)
+                a.checkExtraTable();
+            a.SetUseAracYukleme(false);
+        });
+    } catch (const AdapterError& e) {
+        m_notifier.error(e.message());
+        return Outcome::Halted;
+    } catch (const records::WireError& e) {
+        m_notifier.error(e.message());
+        return Outcome::Halted;
+    } catch (const std::exception& e) {
+        m_notifier.error(QString::fromUtf8(e.what()));
+        return Outcome::Halted;
+    }
+    return Outcome::Running;
+}
+
+ServerController::Outcome ServerController::startServer(IniFile& settings)
+{
+    const QString portText = settings.value(kServer, QStringLiteral("PORT"), QStringLiteral("0")).trimmed();
+    if (portText == QLatin1String("0"))
+        return Outcome::Running;
+    const std::optional<int> port = settings.strictInt(kServer, QStringLiteral("PORT"));
+    if (!port) {
+        m_notifier.error(
+            QStringLiteral("[SERVER] PORT \"%1\" in %2 is not a whole number").arg(portText, settings.path()));
+        return Outcome::Halted;
+    }
+
+    std::optional<ApiKey> key;
+    try {
+        key = ApiKey::fromSettings(settings, m_log);
+    } catch (const IniError& e) {
+        m_notifier.error(QString::fromUtf8(e.what()));
+        return Outcome::Halted;
+    } catch (const SecretError& e) {
+        m_notifier.error(QString::fromUtf8(e.what()));
+        return Outcome::Halted;
+    }
+
+    RemoteHosting::Config config;
+    config.programDir = m_commandLine.programDir;
+    config.programFile = m_commandLine.programFile;
+    config.tcpPort = [this] { return tcpPortFromSettings(); };
+    if (settings.contains(kServer, QStringLiteral("MAXBODYMB"))) {
+        const std::optional<int> mib = settings.strictInt(kServer, QStringLiteral("MAXBODYMB"));
+        if (mib && *mib > 0 && *mib <= 4096)
+            config.maxBodyBytes = qint64(*mib) * 1024 * 1024;
+        else
+            m_log.warning(QStringLiteral("[SERVER] MAXBODYMB \"%1\" is not a size from 1 to 4096; %2 MiB is used")
+                              .arg(settings.value(kServer, QStringLiteral("MAXBODYMB")))
+                              .arg(RemoteHosting::kDefaultMaxBody / (1024 * 1024)));
+    }
+    m_hosting = std::make_unique<RemoteHosting>(std::move(config), m_adapter.get(), *key, m_log, m_notifier);
+
+    m_log.add(QStringLiteral("Server Başladı"));
+    QString error;
+    if (*port < 1 || *port > 65535)
+        error = QStringLiteral("port %1 is out of range").arg(*port);
+    else if (m_hosting->listenHttp(static_cast<quint16>(*port), &error))
+        return Outcome::Running;
+    m_log.add(QStringLiteral("Server Hatası: ") + error);
+    m_hosting.reset();
+    return Outcome::Running;
+}
+
+int ServerController::tcpPortFromSettings() const
+{
+    // Read again: a port changed since start-up takes effect here.
+    IniFile settings(m_commandLine.settingsFile());
+    try {
+        settings.load();
+    } catch (const IniError& e) {
+        m_log.warning(QString::fromUtf8(e.what()));
+    }
+    return settings.intValue(kServer, QStringLiteral("PORT"), kDefaultTcpBase) + 1;
+}
+
+void ServerController::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    if (m_hosting)
+        m_hosting->closeListeners();
+    // Queued adapter calls fail at once; the running one finishes first.
+    if (m_adapter)
+        m_adapter->stop();
+    if (m_hosting)
+        m_hosting->waitForCalls();
+    m_hosting.reset();
+    m_adapter.reset();
+    m_log.add(QStringLiteral("Server Durduruldu"));
+}
+
+} // namespace vl::server

@@ -1,0 +1,119 @@
+#include "TmainForm.h"
+
+#include "Notifier.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+namespace vl::server {
+
+namespace {
+
+const QString kTitle = QStringLiteral("VELMORA Server");
+
+QIcon serverIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(0x1f, 0x4e, 0x79));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(24);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("V"));
+    return QIcon(pixmap);
+}
+
+// The tray's popup menu and, without a tray, the window's menu bar.
+template <class Menu>
+void fillMenu(Menu* menu, TmainForm* form, const std::function<void(const QString&)>& notAvailable)
+{
+    menu->addAction(QStringLiteral("Ayarlar"), form, [=] { notAvailable(QStringLiteral("Ayarlar")); });
+    QMenu* tanimlar = menu->addMenu(QStringLiteral("Tanımlar"));
+    tanimlar->addAction(QStringLiteral("Bölgeler"), form, [=] { notAvailable(QStringLiteral("Bölgeler")); });
+    tanimlar->addAction(QStringLiteral("Protokoller"), form, [=] { notAvailable(QStringLiteral("Protokoller")); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Çıkış"), form, &TmainForm::close);
+}
+
+} // namespace
+
+TmainForm::TmainForm(Notifier& notifier, QWidget* parent)
+    : QMainWindow(parent)
+    , m_notifier(notifier)
+    , m_tipm(new QMenu(this))
+    , m_ti(new QSystemTrayIcon(this))
+{
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(QStringLiteral("RQV Server"));
+    setWindowIcon(serverIcon());
+
+    auto* label1 = new QLabel(QStringLiteral("VELMORA - Server"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    QFont font = label1->font();
+    font.setPointSize(24);
+    font.setBold(true);
+    label1->setFont(font);
+    label1->setAlignment(Qt::AlignCenter);
+    label1->setMargin(24);
+    setCentralWidget(label1);
+
+    fillMenu(m_tipm, this, [this](const QString& entry) { notAvailable(entry); });
+    m_ti->setIcon(serverIcon());
+    m_ti->setToolTip(kTitle);
+    m_ti->setContextMenu(m_tipm);
+    connect(m_ti, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::DoubleClick)
+            return;
+        m_ti->hide();
+        showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+void TmainForm::present()
+{
+    adjustSize();
+    setFixedSize(size());
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        toTray();
+        return;
+    }
+    // Without a tray the window is the only way in, so it carries the menu.
+    fillMenu(menuBar(), this, [this](const QString& entry) { notAvailable(entry); });
+    show();
+}
+
+void TmainForm::toTray()
+{
+    hide();
+    m_ti->show();
+    m_ti->showMessage(kTitle, QStringLiteral("VELMORA Server Çalışıyor ..."));
+}
+
+void TmainForm::notAvailable(const QString& entry)
+{
+    m_notifier.information(QStringLiteral("\"%1\" is not available in this version.").arg(entry));
+}
+
+void TmainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && QSystemTrayIcon::isSystemTrayAvailable())
+        toTray();
+}
+
+void TmainForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit exitRequested();
+}
+
+} // namespace vl::server

@@ -1,0 +1,47 @@
+#pragma once
+
+// The server's window and tray icon. Where the desktop has a tray the
+// program sits there (the window is shown by a double click on the icon and
+// goes back to the tray when minimised); elsewhere the window is shown.
+// Its menu: "Ayarlar", "Tanımlar" > "Bölgeler" / "Protokoller", "Çıkış".
+// Closing the window or "Çıkış" ends the program. Not used headless.
+
+#include <QMainWindow>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace vl::server {
+
+class Notifier;
+
+class TmainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // notifier must outlive the form.
+    explicit TmainForm(Notifier& notifier, QWidget* parent = nullptr);
+
+    // Puts the program in the tray where there is one, otherwise shows the
+    // window; called once start-up is done.
+    void present();
+
+    QMenu* trayMenu() const { return m_tipm; }
+    QSystemTrayIcon* trayIcon() const { return m_ti; }
+
+signals:
+    void exitRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void toTray();
+    void notAvailable(const QString& entry);
+
+    Notifier& m_notifier;
+    QMenu* m_tipm;
+    QSystemTrayIcon* m_ti;
+};
+
+} // namespace vl::server

@@ -1,0 +1,141 @@
+#include "TvlServerMethods.h"
+
+#include "AdapterHost.h"
+#include "NoAdapterError.h"
+
+#include "records/Zlib.h"
+#include "store/StoreDownloads.h"
+
+#include <cstring>
+
+namespace vl::server {
+
+namespace {
+
+using wire::ReplyKind;
+
+// One adapter operation per remote method: in = the checked arguments and
+// the uploaded stream, out = the stream the adapter writes.
+using Operation = void (*)(TvlUniversalDataMod& a, const RemoteArgs& in, const QByteArray& s, QByteArray& out);
+
+struct Route {
+    const char* method;
+    Operation operation;
+};
+
+qint32 arg(const RemoteArgs& in, int i) { return in.integers[static_cast<size_t>(i)]; }
+
+// Listed in the catalogue's order; the three store-served downloads are not here.
+constexpr Route kRoutes[] = {
+    {"CreateCariStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateCariStream(out, arg(in, 0)); }},
+    {"CreateEkstreStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateEkstreStream(arg(in, 0), out); }},
+    {"CreateDetayEkstreStream",
+        [](auto& a, auto& in, auto&, auto& out) { a.CreateDetayEkstreStream(arg(in, 0), out); }},
+    {"CreateStokStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateStokStream(out, arg(in, 0)); }},
+    {"CreateBirimStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateBirimStream(out, arg(in, 0)); }},
+    {"CreateMuadilKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateMuadilKodStream(out); }},
+    {"CreatePictureStream", [](auto& a, auto& in, auto&, auto& out) { a.CreatePictureStream(out, arg(in, 0)); }},
+    {"CreateDepoStream", [](auto& a, auto&, auto&, auto& out) { a.CreateDepoStream(out); }},
+    {"CreatePersonelStream", [](auto& a, auto&, auto&, auto& out) { a.CreatePersonelStream(out); }},
+    {"CreateBayrakKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBayrakKodStream(out); }},
+    {"CreateBankalarStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBankalarStream(out); }},
+    {"CreateKasalarStream", [](auto& a, auto&, auto&, auto& out) { a.CreateKasalarStream(out); }},
+    {"CreateKartAnlasmalariStream", [](auto& a, auto&, auto&, auto& out) { a.CreateVISAKartStream(out); }},
+    {"CreateDovizStream", [](auto& a, auto&, auto&, auto& out) { a.CreateDovizStream(out); }},
+    {"CreateCariSubelerStream", [](auto& a, auto&, auto&, auto& out) { a.CreateCariSubelerStream(out); }},
+    {"CreateEnvanterStream", [](auto& a, auto&, auto&, auto& out) { a.CreateEnvanterStream(out); }},
+    {"CreateBorcVadesiStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBorcVadesiStream(out); }},
+    {"ReadCariIslem", [](auto& a, auto& in, auto& s, auto&) { a.ReadCariIslem(arg(in, 0), s); }},
+    {"ReadDepoHareket",
+        [](auto& a, auto& in, auto& s, auto&) { a.ReadDepoHareket(static_cast<TDepoHareketTip>(arg(in, 0)), s); }},
+    {"ReadFatura", [](auto& a, auto& in, auto& s, auto&) { a.ReadFatura(static_cast<TFaturaTip>(arg(in, 0)), s); }},
+    {"ReadSayim", [](auto& a, auto& in, auto& s, auto&) { a.ReadSayim(in.text, s); }},
+    {"ReadTalep", [](auto& a, auto&, auto& s, auto&) { a.ReadTalep(s); }},
+    {"ReadZiyaret", [](auto& a, auto&, auto& s, auto&) { a.ReadZiyaret(s); }},
+    {"ReadMendilSiparis", [](auto& a, auto&, auto& s, auto&) { a.ReadMendilSiparis(s); }},
+    {"ReadGPSData", [](auto& a, auto&, auto& s, auto&) { a.ReadGPSData(s); }},
+    {"ReadLOG", [](auto& a, auto&, auto& s, auto&) { a.ReadLOG(s); }},
+    {"readYeniStok", [](auto& a, auto&, auto& s, auto& out) { a.ReadYeniStok(s, out); }},
+    {"readYeniCari", [](auto& a, auto&, auto& s, auto& out) { a.ReadYeniCari(s, out); }},
+    {"stokFiyatDegistir", [](auto& a, auto& in, auto& s, auto&) { a.stokFiyatDegistir(arg(in, 0), arg(in, 1), s); }},
+    {"gunSonu", [](auto& a, auto& in, auto& s, auto& out) { a.createGunSonu(arg(in, 0), s, out); }},
+    {"CreateFaturaDetayStream",
+        [](auto& a, auto& in, auto&, auto& out) { a.CreateFaturaDetayStream(arg(in, 0), arg(in, 1), out); }},
+    {"createVadesiGecenFaturaStream",
+        [](auto& a, auto& in, auto&, auto& out) { a.createVadesiGecenFaturaStream(arg(in, 0), out); }},
+    {"createUrunKisitlamaStream", [](auto& a, auto&, auto&, auto& out) { a.CreateUrunKisitlamaStream(out); }},
+    {"StartSend", [](auto& a, auto&, auto&, auto& out) { a.StartSend(out); }},
+    {"StartRead", [](auto& a, auto&, auto&, auto&) { a.StartRead(); }},
+    {"createTalepFatura",
+        [](auto& a, auto& in, auto&, auto& out) { a.createTalepFatura(arg(in, 0), arg(in, 1), out); }},
+    {"createBarkodPrint", [](auto& a, auto& in, auto&, auto& out) { a.createBarkodPrintStream(arg(in, 0), out); }},
+    {"createDizaynLogo", [](auto& a, auto&, auto&, auto& out) { a.createDizaynImageStream(out); }},
+    {"createStokSatisFiyatlariStream",
+        [](auto& a, auto& in, auto&, auto& out) { a.createStokSatisFiyatlariStream(arg(in, 0), arg(in, 1), out); }},
+    {"createBekleyenSiparis", [](auto& a, auto&, auto&, auto& out) { a.createBekleyenSiparis(out); }},
+    {"readSevkiyat", [](auto& a, auto&, auto& s, auto&) { a.readSevkiyat(s); }},
+};
+
+Operation operationOf(const wire::MethodInfo& method)
+{
+    for (const Route& route : kRoutes)
+        if (std::strcmp(route.method, method.name) == 0)
+            return route.operation;
+    throw AdapterError(QStringLiteral("%1 has no adapter operation").arg(method.qName()));
+}
+
+QByteArray shaped(ReplyKind kind, QByteArray raw)
+{
+    switch (kind) {
+    case ReplyKind::None:
+        return {};
+    case ReplyKind::Plain:
+        return raw;
+    case ReplyKind::Zlib:
+        return records::compressZlib(raw);
+    case ReplyKind::ZlibWhenNotEmpty:
+        return raw.isEmpty() ? QByteArray() : records::compressZlib(raw);
+    }
+    return raw;
+}
+
+} // namespace
+
+TvlServerMethods::TvlServerMethods(AdapterHost* adapter, QString storeFile)
+    : m_adapter(adapter)
+    , m_storeFile(std::move(storeFile))
+{
+}
+
+QByteArray TvlServerMethods::call(
+    const wire::MethodInfo& method, const RemoteArgs& args, const QByteArray& stream) const
+{
+    if (method.source == wire::MethodSource::Store)
+        return callStore(method, args);
+    if (!m_adapter) {
+        if (method.isUpload())
+            throw NoAdapterError();
+        return {};
+    }
+    const Operation operation = operationOf(method);
+    QByteArray raw;
+    m_adapter->run([&](TvlUniversalDataMod& adapter) { operation(adapter, args, stream, raw); });
+    return shaped(method.reply, std::move(raw));
+}
+
+QByteArray TvlServerMethods::callStore(const wire::MethodInfo& method, const RemoteArgs& args) const
+{
+    const QLatin1String name(method.name);
+    QByteArray raw;
+    if (name == QLatin1String("CreateDizaynStream"))
+        raw = CreateDizaynStream(m_storeFile);
+    else if (name == QLatin1String("CreateBolgeCarilerStream"))
+        raw = CreateBolgeCarilerStream(m_storeFile, args.integers[0]);
+    else if (name == QLatin1String("CreateProtokolStream"))
+        raw = CreateProtokolStream(m_storeFile, args.integers[0]);
+    else
+        throw AdapterError(QStringLiteral("%1 is not served by the store").arg(method.qName()));
+    return shaped(method.reply, std::move(raw));
+}
+
+} // namespace vl::server

@@ -1,0 +1,40 @@
+#pragma once
+
+// The remote methods: every method of the catalogue, answered by the ERP
+// adapter through its queue or, for the three store-served downloads, from
+// the server's own store without waiting for the adapter. Replies are
+// compressed here, on the caller's thread, as the catalogue's ReplyKind says.
+//
+// Stateless and thread-safe: any number of workers may call at once.
+
+#include "RemoteCall.h"
+
+#include "wire/MethodCatalogue.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vl::server {
+
+class AdapterHost;
+
+class TvlServerMethods {
+public:
+    // adapter: null when no ERP adapter is configured; it must outlive this
+    // object. storeFile: VELMORA.DB in the program folder.
+    TvlServerMethods(AdapterHost* adapter, QString storeFile);
+
+    // Runs method with arguments already checked against the catalogue.
+    // Without an adapter a download answers an empty stream (a compressed
+    // one included) and an upload throws NoAdapterError. Throws AdapterError
+    // or records::WireError from the adapter, and what the store throws.
+    QByteArray call(const wire::MethodInfo& method, const RemoteArgs& args, const QByteArray& stream) const;
+
+private:
+    QByteArray callStore(const wire::MethodInfo& method, const RemoteArgs& args) const;
+
+    AdapterHost* m_adapter;
+    QString m_storeFile;
+};
+
+} // namespace vl::server

@@ -1,0 +1,81 @@
+// vlServer: the ERP bridge for the devices. Tray program with a window where
+// there is a screen; headless (messages in the log) under "-platform
+// offscreen" or without a display. The program folder is the executable's,
+// unless VLSERVER_HOME names another.
+
+#include "AdapterRegistry.h"
+#include "LogNotifier.h"
+#include "MessageBoxNotifier.h"
+#include "ServerCommandLine.h"
+#include "ServerController.h"
+#include "ServerLog.h"
+#include "TmainForm.h"
+#include "UnixSignalWatcher.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+using namespace vl::server;
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
+{
+    QCoreApplication app(argc, argv);
+    // Before anything else, so a stop request during start-up still ends cleanly.
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    commandLine.setProgramFile(QCoreApplication::applicationFilePath());
+    ServerLog log(commandLine.logFile());
+    log.setEcho([](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); });
+    LogNotifier notifier(log);
+    const AdapterRegistry registry = AdapterRegistry::builtIn();
+    ServerController controller(commandLine, registry, log, notifier);
+    if (controller.start() == ServerController::Outcome::Fatal)
+        return 1;
+    const int rc = QCoreApplication::exec();
+    controller.stop();
+    return rc;
+}
+
+int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    commandLine.setProgramFile(QCoreApplication::applicationFilePath());
+    ServerLog log(commandLine.logFile());
+    MessageBoxNotifier notifier(log);
+    const AdapterRegistry registry = AdapterRegistry::builtIn();
+    ServerController controller(commandLine, registry, log, notifier);
+    TmainForm form(notifier);
+    QObject::connect(&form, &TmainForm::exitRequested, &app, &QCoreApplication::quit);
+    if (controller.start() == ServerController::Outcome::Fatal) {
+        QMessageBox::critical(nullptr, QStringLiteral("VELMORA Server"), controller.fatalError());
+        return 1;
+    }
+    form.present();
+    const int rc = QApplication::exec();
+    controller.stop();
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const ServerCommandLine commandLine
+        = ServerCommandLine::parse(argumentsOf(argc, argv), ServerCommandLine::currentEnvironment());
+    return commandLine.headless ? runHeadless(argc, argv, commandLine) : runWindowed(argc, argv, commandLine);
+}

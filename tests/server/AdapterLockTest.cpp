@@ -1,0 +1,110 @@
+// The adapter queue is the adapter lock: however many calls arrive at once,
+// one adapter operation runs at a time; and the store-served downloads never
+// wait for it.
+
+#include "BlockingHttpClient.h"
+#include "InProcessServer.h"
+
+#include "wire/MethodCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+
+#include <future>
+#include <vector>
+
+using namespace vl::test;
+
+namespace {
+
+const QByteArray kPrefix = vl::wire::kRestPrefix;
+
+// Starts every call on a thread of its own at once and serves until all are answered.
+std::vector<HttpResult> concurrently(
+    InProcessServer& server, const std::vector<std::pair<QByteArray, QByteArray>>& calls)
+{
+    std::vector<std::future<HttpResult>> pending;
+    for (const auto& [verb, path] : calls)
+        pending.push_back(std::async(std::launch::async, [&server, verb, path] {
+            return BlockingHttpClient(server.httpPort())
+                .call(verb, kPrefix + path, kTestKey, verb == "POST" ? "doc" : "");
+        }));
+    std::vector<HttpResult> results;
+    for (auto& p : pending) {
+        while (p.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        results.push_back(p.get());
+    }
+    return results;
+}
+
+} // namespace
+
+TEST(AdapterLock, SixteenConcurrentCallsEnterTheAdapterOneAtATime)
+{
+    InProcessServer server;
+    std::vector<std::pair<QByteArray, QByteArray>> calls;
+    for (int i = 0; i < 16; ++i)
+        calls.emplace_back(i % 2 ? QByteArray("POST") : QByteArray("GET"),
+            i % 2 ? QByteArray("%22ReadFatura%22/1") : QByteArray("CreateDepoStream"));
+    const std::vector<HttpResult> results = concurrently(server, calls);
+    for (const HttpResult& r : results)
+        EXPECT_EQ(r.status, 200) << r.body.toStdString() << r.error.toStdString();
+    EXPECT_EQ(server.probe().takeCalls().size(), 16);
+    std::lock_guard guard(server.probe().lock);
+    EXPECT_EQ(server.probe().maxInside, 1);
+}
+
+TEST(AdapterLock, StoreServedDownloadsAreAnsweredWhileTheAdapterIsBusy)
+{
+    InProcessServer server;
+    server.probe().closeGate();
+    auto longCall = std::async(std::launch::async, [&server] {
+        return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "CreateKasalarStream", kTestKey);
+    });
+    // Serve until the adapter is inside the long call.
+    auto atGate = std::async(std::launch::async, [&server] { server.probe().waitUntilAtGate(); });
+    while (atGate.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    // Were these queued behind the adapter, they would time out here.
+    const std::vector<HttpResult> store = concurrently(server,
+        {{"GET", "CreateDizaynStream"}, {"GET", "CreateBolgeCarilerStream/-1"}, {"GET", "CreateProtokolStream/-1"}});
+    for (const HttpResult& r : store)
+        EXPECT_EQ(r.status, 200) << r.error.toStdString();
+    EXPECT_NE(longCall.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
+
+    server.probe().openGate();
+    while (longCall.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const HttpResult r = longCall.get();
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, QByteArray("CreateKasalarStream"));
+}
+
+TEST(AdapterLock, AClientHangingUpDuringItsCallLeavesTheServerServing)
+{
+    InProcessServer server;
+    server.probe().closeGate();
+    auto hangUp = std::async(std::launch::async, [&server] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.httpPort());
+        socket.waitForConnected(5000);
+        socket.write(
+            "GET " + kPrefix + "CreateKasalarStream HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer test-key\r\n\r\n");
+        socket.waitForBytesWritten(5000);
+        server.probe().waitUntilAtGate();
+        socket.abort();
+    });
+    while (hangUp.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // the server sees the hang-up
+    server.probe().openGate();
+
+    const HttpResult after = server.onClient(
+        [&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartSend", kTestKey); });
+    EXPECT_EQ(after.status, 200);
+    EXPECT_EQ(after.body, QByteArray("StartSend"));
+}

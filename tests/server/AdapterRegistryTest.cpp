@@ -1,0 +1,32 @@
+#include "AdapterRegistry.h"
+
+#include <gtest/gtest.h>
+
+using vl::server::AdapterRegistry;
+
+namespace {
+
+class CodesLikeAdapter : public vl::server::TvlUniversalDataMod {
+public:
+    using TvlUniversalDataMod::TvlUniversalDataMod;
+    QString erpName() const override { return QStringLiteral("CODES"); }
+    vl::server::ErpDialect dialect() const override { return vl::server::ErpDialect::SqlServer; }
+};
+
+} // namespace
+
+TEST(AdapterRegistry, KindsCompareWithoutCaseAndUnregisteredOnesCannotBeCreated)
+{
+    AdapterRegistry registry;
+    registry.add<CodesLikeAdapter>(QStringLiteral("codes"));
+    ASSERT_TRUE(registry.factory(QStringLiteral("CODES")));
+    ASSERT_TRUE(registry.factory(QStringLiteral(" Codes ")));
+    const auto adapter = registry.factory(QStringLiteral("Codes"))(QStringLiteral("/srv/velmora"));
+    EXPECT_EQ(adapter->erpName(), QStringLiteral("CODES"));
+    EXPECT_EQ(adapter->exeDir(), QStringLiteral("/srv/velmora"));
+    EXPECT_FALSE(registry.factory(QStringLiteral("LOGO")));
+
+    EXPECT_EQ(AdapterRegistry::knownKinds(),
+        QStringList({QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"), QStringLiteral("VEGA"),
+            QStringLiteral("CODES"), QStringLiteral("4M1A")}));
+}

@@ -1,0 +1,126 @@
+#include "TmainForm.h"
+#include "MessageBoxNotifier.h"
+#include "Notifier.h"
+#include "ServerLog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+
+#include <thread>
+
+using namespace vl::server;
+
+namespace {
+
+struct RecordingNotifier : Notifier {
+    QStringList infos;
+    QStringList errors;
+    void information(const QString& text) override { infos.append(text); }
+    void error(const QString& text) override { errors.append(text); }
+};
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (const QAction* a : actions)
+        result.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return result;
+}
+
+QAction* find(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* a : actions)
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QMessageBox* openBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TmainForm, WindowAndTrayMenu)
+{
+    RecordingNotifier notifier;
+    TmainForm form(notifier);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("RQV Server"));
+    const auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("VELMORA - Server"));
+    EXPECT_EQ(form.trayIcon()->toolTip(), QStringLiteral("VELMORA Server"));
+
+    const QList<QAction*> entries = form.trayMenu()->actions();
+    EXPECT_EQ(texts(entries),
+        QStringList(
+            {QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"), QStringLiteral("Çıkış")}));
+    QMenu* tanimlar = find(entries, QStringLiteral("Tanımlar"))->menu();
+    ASSERT_NE(tanimlar, nullptr);
+    EXPECT_EQ(texts(tanimlar->actions()), QStringList({QStringLiteral("Bölgeler"), QStringLiteral("Protokoller")}));
+}
+
+TEST(TmainForm, WindowsOfLaterVersionsSayTheyAreNotAvailableAndExitEndsTheProgram)
+{
+    RecordingNotifier notifier;
+    TmainForm form(notifier);
+    const QList<QAction*> entries = form.trayMenu()->actions();
+    find(entries, QStringLiteral("Ayarlar"))->trigger();
+    QMenu* tanimlar = find(entries, QStringLiteral("Tanımlar"))->menu();
+    find(tanimlar->actions(), QStringLiteral("Bölgeler"))->trigger();
+    find(tanimlar->actions(), QStringLiteral("Protokoller"))->trigger();
+    EXPECT_EQ(notifier.infos,
+        QStringList({QStringLiteral("\"Ayarlar\" is not available in this version."),
+            QStringLiteral("\"Bölgeler\" is not available in this version."),
+            QStringLiteral("\"Protokoller\" is not available in this version.")}));
+
+    bool exitRequested = false;
+    QObject::connect(&form, &TmainForm::exitRequested, [&] { exitRequested = true; });
+    find(entries, QStringLiteral("Çıkış"))->trigger();
+    EXPECT_TRUE(exitRequested);
+}
+
+TEST(TmainForm, WithoutATrayTheWindowIsShownWithTheMenu)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen platform has no tray";
+    RecordingNotifier notifier;
+    TmainForm form(notifier);
+    form.present();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.trayIcon()->isVisible());
+    EXPECT_EQ(texts(form.menuBar()->actions()),
+        QStringList(
+            {QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"), QStringLiteral("Çıkış")}));
+}
+
+TEST(MessageBoxNotifier, ShowsBoxesOnTheGuiThreadAndLogs)
+{
+    QTemporaryDir dir;
+    ServerLog log(dir.filePath(QStringLiteral("vlServer.log")));
+    MessageBoxNotifier notifier(log);
+    std::thread worker([&] { notifier.error(QStringLiteral("The TCP transport could not start: address in use")); });
+    worker.join();
+    EXPECT_EQ(openBox(), nullptr) << "queued to the GUI thread";
+    QApplication::processEvents();
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("The TCP transport could not start: address in use"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    box->close();
+    QApplication::processEvents();
+
+    QFile f(log.filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("]Error>"));
+}

@@ -1,0 +1,289 @@
+// The real vlServer program, started headless in a temporary program folder
+// and driven over real HTTP and TCP on loopback.
+
+#include "BlockingHttpClient.h"
+#include "BlockingTcpClient.h"
+#include "ServerProcess.h"
+
+#include "secrets/SecretBox.h"
+#include "settings/IniFile.h"
+#include "wire/MethodCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+using namespace vl::test;
+
+namespace {
+
+const QByteArray kKey = "program-test-key";
+const QByteArray kPrefix = vl::wire::kRestPrefix;
+
+QByteArray settingsWithPort(quint16 port)
+{
+    return "[SERVER]\r\nPORT=" + QByteArray::number(port) + "\r\nAPIKEY=" + kKey + "\r\n";
+}
+
+bool canConnect(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(2000);
+}
+
+// Waits until the port accepts connections (the program binds it right
+// after its "Server Başladı" entry).
+bool waitUntilListening(quint16 port)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (canConnect(port))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+QStringList messages(const QStringList& lines)
+{
+    QStringList result;
+    for (const QString& line : lines)
+        result.append(line.section(QLatin1Char('>'), 2));
+    return result;
+}
+
+// A running program on a free port with the test key, HTTP answering.
+class RunningServer : public ::testing::Test {
+protected:
+    ServerProcess program;
+    quint16 port = 0;
+
+    void SetUp() override
+    {
+        port = ServerProcess::freePortPair();
+        ASSERT_NE(port, 0);
+        program.writeSettings(settingsWithPort(port));
+        prepare();
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı")));
+        ASSERT_TRUE(waitUntilListening(port));
+    }
+    virtual void prepare() { }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(program.terminate(), 0);
+        EXPECT_EQ(messages(program.logLines()).back(), QStringLiteral("Server Durduruldu"));
+    }
+
+    HttpResult call(const QByteArray& verb, const QByteArray& path, const QByteArray& body = {})
+    {
+        return BlockingHttpClient(port).call(verb, kPrefix + path, kKey, body);
+    }
+};
+
+} // namespace
+
+TEST(VlServerProgram, HttpStaysOffWithoutAPort)
+{
+    for (const QByteArray& settings : {QByteArray(), QByteArray("[SERVER]\r\nPORT=0\r\n")}) {
+        ServerProcess program;
+        program.writeFile(
+            QStringLiteral("vlServer.log"), "[01.01.2024 09:00:00]Information>01.01.2024 09:00:00>earlier run\r\n");
+        if (!settings.isEmpty())
+            program.writeSettings(settings);
+        ASSERT_TRUE(program.start());
+        // The log existed before; this entry shows the program is up.
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("No ERP adapter is configured")));
+        EXPECT_EQ(program.terminate(), 0);
+        const QStringList lines = messages(program.logLines());
+        EXPECT_EQ(lines.front(), QStringLiteral("earlier run")) << "the earlier run's lines are kept";
+        EXPECT_FALSE(lines.contains(QStringLiteral("Server Başladı")));
+        EXPECT_EQ(lines.back(), QStringLiteral("Server Durduruldu"));
+        EXPECT_FALSE(QFileInfo::exists(program.path(QStringLiteral("www"))));
+    }
+}
+
+TEST(VlServerProgram, TakenPortIsLoggedAndTheProgramKeepsRunning)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    ServerProcess program;
+    program.writeSettings(settingsWithPort(holder.serverPort()));
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Hatası: ")));
+    EXPECT_TRUE(program.isRunning());
+    EXPECT_EQ(program.terminate(), 0);
+    const QStringList lines = messages(program.logLines());
+    const qsizetype started = lines.indexOf(QStringLiteral("Server Başladı"));
+    ASSERT_GE(started, 0);
+    EXPECT_TRUE(lines.at(started + 1).startsWith(QStringLiteral("Server Hatası: ")));
+    EXPECT_EQ(lines.back(), QStringLiteral("Server Durduruldu"));
+}
+
+TEST(VlServerProgram, AnErpWithoutAdapterEndsTheProgramWithAClearMessage)
+{
+    struct Case {
+        QByteArray erp;
+        const char* message;
+    };
+    for (const Case& c :
+        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"4m1a", "The ERP adapter 4M1A cannot be created"}}) {
+        ServerProcess program;
+        program.writeSettings("[GENEL]\r\nERP=" + c.erp + "\r\n[SERVER]\r\nPORT=1453\r\n");
+        program.start();
+        EXPECT_EQ(program.waitForExit(), 1);
+        const QStringList lines = program.logLines();
+        EXPECT_FALSE(lines.filter(QLatin1String(c.message)).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(program.standardError().contains(c.message));
+        EXPECT_TRUE(lines.filter(QStringLiteral("Server Başladı")).isEmpty());
+    }
+}
+
+using VlServerRunning = RunningServer;
+
+TEST_F(VlServerRunning, EveryMethodAnswersWithoutAdapterAndTheKeyIsStoredProtected)
+{
+    for (const vl::wire::MethodInfo& m : vl::wire::methodCatalogue()) {
+        const bool post = m.verb == vl::wire::HttpVerb::Post;
+        QByteArray path = post ? "%22" + QByteArray(m.name) + "%22" : QByteArray(m.name);
+        for (const vl::wire::MethodArg& a : m.arguments())
+            path += a.kind == vl::wire::ArgKind::Text ? QByteArray("/name") : QByteArray("/1");
+        const HttpResult r = call(post ? "POST" : "GET", path, post ? "stream" : "");
+        SCOPED_TRACE(m.name);
+        if (post) {
+            EXPECT_EQ(r.status, 503);
+            EXPECT_EQ(r.body, QByteArray(R"({"error":"no ERP adapter"})"));
+        } else {
+            EXPECT_EQ(r.status, 200);
+            EXPECT_TRUE(r.body.isEmpty());
+        }
+    }
+    vl::IniFile settings(program.path(QStringLiteral("VELMORA.DAT")));
+    settings.load();
+    EXPECT_TRUE(vl::SecretBox::isProtected(settings.value(QStringLiteral("SERVER"), QStringLiteral("APIKEY"))));
+    QFile datFile(program.path(QStringLiteral("VELMORA.DAT")));
+    ASSERT_TRUE(datFile.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(datFile.readAll().contains(kKey));
+    EXPECT_TRUE(program.logLines().filter(QString::fromLatin1(kKey)).isEmpty());
+}
+
+TEST_F(VlServerRunning, BadKeysArgumentsAndVerbsAreRefusedAndLogged)
+{
+    struct Case {
+        const char* name;
+        QByteArray verb;
+        QByteArray path;
+        QByteArray key;
+        int status;
+    };
+    const Case cases[] = {
+        {"no key", "GET", "StartSend", {}, 401},
+        {"wrong key", "GET", "StartSend", "program-test-kez", 401},
+        {"uS abc", "GET", "CreateStokStream/abc", kKey, 400},
+        {"uS empty", "GET", "CreateStokStream/", kKey, 400},
+        {"uS space", "GET", "CreateStokStream/%201", kKey, 400},
+        {"uS overflow", "GET", "CreateStokStream/2147483648", kKey, 400},
+        {"uS expression", "GET", "CreateStokStream/1;DROP", kKey, 400},
+        {"tip 9", "POST", "%22ReadFatura%22/9", kKey, 400},
+        {"tip -1", "POST", "%22ReadFatura%22/-1", kKey, 400},
+        {"warehouse tip 3", "POST", "%22ReadDepoHareket%22/3", kKey, 400},
+        {"unknown method", "GET", "Nothing", kKey, 404},
+        {"wrong verb", "GET", "ReadFatura/1", kKey, 405},
+    };
+    BlockingHttpClient client(port);
+    for (const Case& c : cases) {
+        const qsizetype before = program.logLines().size();
+        const HttpResult r = c.key.isEmpty()
+            ? client.request(c.verb, kPrefix + c.path)
+            : client.call(c.verb, kPrefix + c.path, c.key, c.verb == "POST" ? "x" : "");
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString().isEmpty());
+        EXPECT_TRUE(program.waitForLog(QStringLiteral("(%1)").arg(c.status)));
+        EXPECT_GE(program.logLines().size(), before + 1);
+    }
+    EXPECT_EQ(call("GET", "StartRead").status, 200);
+    EXPECT_TRUE(program.isRunning());
+}
+
+TEST_F(VlServerRunning, TcpTransportListensOnPortPlusOneAfterTheFirstRequest)
+{
+    EXPECT_FALSE(canConnect(port + 1));
+    EXPECT_EQ(call("GET", "StartRead").status, 200);
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("TCP transport listening on port %1").arg(port + 1)));
+
+    BlockingTcpClient client;
+    ASSERT_TRUE(client.connectTo(port + 1)) << client.error().toStdString();
+    ASSERT_TRUE(client.authenticate(kKey)->ok);
+    const auto download = client.call(QStringLiteral("CreateCariStream"), {QStringLiteral("-1")});
+    ASSERT_TRUE(download.has_value());
+    EXPECT_TRUE(download->ok);
+    const auto upload = client.call(QStringLiteral("ReadFatura"), {QStringLiteral("1")}, QByteArray(3000, 'f'));
+    ASSERT_TRUE(upload.has_value());
+    EXPECT_FALSE(upload->ok);
+    EXPECT_EQ(upload->data, QByteArray("no ERP adapter"));
+
+    BlockingTcpClient intruder;
+    ASSERT_TRUE(intruder.connectTo(port + 1));
+    const auto refused = intruder.authenticate("guess");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->ok);
+    EXPECT_TRUE(intruder.closedByPeer());
+}
+
+class VlServerWithWebFiles : public RunningServer {
+protected:
+    void prepare() override
+    {
+        QDir(program.dir()).mkpath(QStringLiteral("www/templates"));
+        program.writeFile(QStringLiteral("www/index.html"), "<html>velmora</html>");
+        program.writeFile(QStringLiteral("www/templates/ServerFunctionInvoker.html"), "template");
+        program.writeFile(QStringLiteral("secret.html"), "outside");
+        QFile::link(program.path(QStringLiteral("secret.html")), program.path(QStringLiteral("www/escape.html")));
+    }
+};
+
+TEST_F(VlServerWithWebFiles, StaticFilesAreConfinedToWww)
+{
+    BlockingHttpClient client(port);
+    const HttpResult index = client.request("GET", "/index.html");
+    EXPECT_EQ(index.status, 200);
+    EXPECT_EQ(index.header("Content-Type"), QByteArray("text/html"));
+    EXPECT_EQ(index.body, QByteArray("<html>velmora</html>"));
+    for (const QByteArray target : {"/../secret.html", "/%2e%2e/secret.html", "/..%2Fsecret.html", "/www/index.html",
+             "/templates/ServerFunctionInvoker.html", "/escape.html", "/VELMORA.DAT", "/../VELMORA.DAT", "/"}) {
+        const HttpResult r = client.request("GET", target);
+        EXPECT_EQ(r.status, 404) << target.constData();
+        EXPECT_FALSE(r.body.contains("outside")) << target.constData();
+    }
+}
+
+TEST_F(VlServerWithWebFiles, ServerFunctionsScriptIsGeneratedOnce)
+{
+    const QString script = program.path(QStringLiteral("www/serverfunctions.js"));
+    EXPECT_FALSE(QFileInfo::exists(script));
+    BlockingHttpClient client(port);
+    const HttpResult first = client.request("GET", "/serverfunctions.js");
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.header("Content-Type"), QByteArray("text/javascript"));
+    EXPECT_TRUE(first.body.contains("TvlServerMethods.prototype.CreateCariStream"));
+    const QDateTime written = QFileInfo(script).lastModified();
+
+    const HttpResult second = client.request("GET", "/serverfunctions.js");
+    EXPECT_EQ(second.status, 200);
+    EXPECT_EQ(second.body, first.body);
+    EXPECT_EQ(QFileInfo(script).lastModified(), written);
+    EXPECT_EQ(program.logLines().filter(QStringLiteral("serverfunctions.js written")).size(), 1);
+
+    // Asked for anywhere else, it is neither written nor served.
+    EXPECT_EQ(client.request("GET", "/templates/serverfunctions.js").status, 404);
+    EXPECT_EQ(client.request("GET", "/sub/serverfunctions.js").status, 404);
+    EXPECT_FALSE(QFileInfo::exists(program.path(QStringLiteral("www/sub/serverfunctions.js"))));
+}

@@ -1,0 +1,53 @@
+#include "InProcessServer.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace vl::test {
+
+InProcessServer::InProcessServer()
+    : InProcessServer(Options {})
+{
+}
+
+InProcessServer::InProcessServer(Options options)
+{
+    m_log = std::make_unique<server::ServerLog>(m_dir.filePath(QStringLiteral("vlServer.log")));
+    m_notifier = std::make_unique<server::LogNotifier>(*m_log);
+    if (options.withAdapter) {
+        const QString dir = m_dir.path();
+        auto probe = m_probe;
+        m_adapter = std::make_unique<server::AdapterHost>(
+            [dir, probe] { return std::make_unique<RecordingAdapter>(dir, probe); });
+    }
+    server::RemoteHosting::Config config;
+    config.programDir = m_dir.path();
+    config.programFile = QCoreApplication::applicationFilePath();
+    config.maxBodyBytes = options.maxBodyBytes;
+    config.tcpPort = [] { return 0; };
+    m_hosting = std::make_unique<server::RemoteHosting>(
+        config, m_adapter.get(), server::ApiKey(QString::fromLatin1(kTestKey)), *m_log, *m_notifier);
+    QString error;
+    if (!m_hosting->listenHttp(0, &error))
+        throw std::runtime_error(error.toStdString());
+}
+
+InProcessServer::~InProcessServer()
+{
+    m_hosting->closeListeners();
+    if (m_adapter)
+        m_adapter->stop();
+    m_hosting.reset();
+    m_adapter.reset();
+}
+
+QStringList InProcessServer::logLines() const
+{
+    QFile f(m_dir.filePath(QStringLiteral("vlServer.log")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+} // namespace vl::test

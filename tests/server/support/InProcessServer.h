@@ -1,0 +1,63 @@
+#pragma once
+
+// The remote-method hosting run inside the test process, with the recording
+// adapter (or none) on its adapter thread, listening on free loopback ports
+// with the key "test-key". The hosting lives on the test's main thread;
+// clients run on other threads through onClient(), which keeps the main
+// thread's event loop turning until they are done.
+
+#include "RecordingAdapter.h"
+
+#include "AdapterHost.h"
+#include "LogNotifier.h"
+#include "RemoteHosting.h"
+#include "ServerLog.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <future>
+#include <memory>
+
+namespace vl::test {
+
+inline const QByteArray kTestKey = "test-key";
+
+class InProcessServer {
+public:
+    struct Options {
+        bool withAdapter = true;
+        qint64 maxBodyBytes = server::RemoteHosting::kDefaultMaxBody;
+    };
+
+    InProcessServer();
+    explicit InProcessServer(Options options);
+    ~InProcessServer();
+
+    quint16 httpPort() const { return m_hosting->httpPort(); }
+    server::RemoteHosting& hosting() { return *m_hosting; }
+    AdapterProbe& probe() { return *m_probe; }
+    QString programDir() const { return m_dir.path(); }
+    // The log file's lines so far.
+    QStringList logLines() const;
+
+    // Runs f on a thread of its own and returns its result; the main thread
+    // serves meanwhile.
+    template <class F> auto onClient(F f)
+    {
+        auto future = std::async(std::launch::async, std::move(f));
+        while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return future.get();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<AdapterProbe> m_probe = std::make_shared<AdapterProbe>();
+    std::unique_ptr<server::ServerLog> m_log;
+    std::unique_ptr<server::LogNotifier> m_notifier;
+    std::unique_ptr<server::AdapterHost> m_adapter;
+    std::unique_ptr<server::RemoteHosting> m_hosting;
+};
+
+} // namespace vl::test

@@ -1,0 +1,16 @@
+// Test entry point for the server's tests: a QApplication (offscreen unless
+// told otherwise) so sockets, timers, futures' continuations and widgets
+// have their application object.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

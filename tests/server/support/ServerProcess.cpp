@@ -1,0 +1,110 @@
+#include "ServerProcess.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QThread>
+
+#include <chrono>
+
+namespace vl::test {
+
+namespace {
+
+// Polls cond every few milliseconds until it holds or the time is up.
+template <class Cond> bool waitFor(Cond cond, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace
+
+ServerProcess::ServerProcess()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VLSERVER_HOME"), m_dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_process.setProcessEnvironment(env);
+    m_process.setProgram(QStringLiteral(VLSERVER_PATH));
+}
+
+ServerProcess::~ServerProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+void ServerProcess::writeFile(const QString& name, const QByteArray& content) const
+{
+    QFile f(m_dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}
+
+bool ServerProcess::start(const QStringList& arguments)
+{
+    m_process.setArguments(arguments);
+    m_process.start();
+    if (!m_process.waitForStarted(10000))
+        return false;
+    return waitFor([this] { return QFile::exists(path(QStringLiteral("vlServer.log"))) || !isRunning(); }, 15000)
+        && isRunning();
+}
+
+bool ServerProcess::waitForLog(const QString& text, int timeoutMs)
+{
+    return waitFor(
+        [&] {
+            for (const QString& line : logLines())
+                if (line.contains(text))
+                    return true;
+            return false;
+        },
+        timeoutMs);
+}
+
+int ServerProcess::terminate()
+{
+    m_process.terminate();
+    return waitForExit();
+}
+
+int ServerProcess::waitForExit(int timeoutMs)
+{
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+        return -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+QStringList ServerProcess::logLines() const
+{
+    QFile f(path(QStringLiteral("vlServer.log")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+quint16 ServerProcess::freePortPair()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QTcpServer first;
+        if (!first.listen(QHostAddress::Any, 0))
+            continue;
+        const quint16 port = first.serverPort();
+        if (port == 65535)
+            continue;
+        QTcpServer second;
+        if (second.listen(QHostAddress::Any, port + 1))
+            return port;
+    }
+    return 0;
+}
+
+} // namespace vl::test

@@ -1,0 +1,48 @@
+#pragma once
+
+// The real vlServer program, started headless in a temporary program folder
+// (VLSERVER_HOME) for a test and stopped with SIGTERM at the end.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace vl::test {
+
+class ServerProcess {
+public:
+    ServerProcess();
+    ~ServerProcess();
+
+    QString dir() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& content) const;
+    void writeSettings(const QByteArray& ini) const { writeFile(QStringLiteral("VELMORA.DAT"), ini); }
+
+    // Starts the program and waits until its log file exists (its signal
+    // handling is in place by then; with a log left from before, wait for a
+    // line of this run instead). false when it does not start.
+    bool start(const QStringList& arguments = {});
+    // Waits until a log line contains text; false when the program ended or
+    // no such line came.
+    bool waitForLog(const QString& text, int timeoutMs = 15000);
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // SIGTERM, then waits for the end. The exit code, or -1 when it crashed
+    // or would not end.
+    int terminate();
+    // Waits for the program to end by itself; the exit code or -1.
+    int waitForExit(int timeoutMs = 15000);
+
+    QStringList logLines() const;
+    QByteArray standardError() { return m_process.readAllStandardError(); }
+
+    // A port p with p + 1 also free, for HTTP and the TCP transport.
+    static quint16 freePortPair();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+} // namespace vl::test
