@@ -1,9 +1,9 @@
 #include "report/ReportPdfWriter.h"
 
 #include "report/ReportError.h"
+#include "report/ReportPainter.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -40,37 +40,10 @@ QByteArray ReportPdfWriter::render(const ReportTemplate& tpl, const std::vector<
         if (!p.begin(&pdf))
             throw ReportError(QStringLiteral("the PDF could not be started"));
         const double k = kResolution / kMmPerInch; // drawing units per mm
-        auto rect = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 pdf.newPage();
-            for (const ReportPageItem& item : pages[i].items) {
-                QPen pen(Qt::black);
-                pen.setWidthF(item.penWidth * k);
-                p.setPen(pen);
-                switch (item.kind) {
-                case ReportElement::Kind::Line:
-                    p.drawLine(QLineF(item.line.p1() * k, item.line.p2() * k));
-                    break;
-                case ReportElement::Kind::Rect:
-                    p.setBrush(Qt::NoBrush);
-                    p.drawRect(rect(item.box));
-                    break;
-                case ReportElement::Kind::Text: {
-                    QFont f(item.font.family);
-                    f.setPointSizeF(item.font.size);
-                    f.setBold(item.font.bold);
-                    f.setItalic(item.font.italic);
-                    p.setFont(f);
-                    const QRectF box = rect(item.box);
-                    p.save();
-                    p.setClipRect(box);
-                    p.drawText(box, int(item.align) | (item.wrap ? Qt::TextWordWrap : 0), item.text);
-                    p.restore();
-                    break;
-                }
-                }
-            }
+            paintReportPage(p, pages[i], k);
         }
         p.end();
     }

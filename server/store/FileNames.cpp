@@ -28,6 +28,9 @@ std::optional<QString> plainFileName(const QString& name)
         out += forbidden(c) ? QLatin1Char('_') : c;
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return std::nullopt;
+    // A leading dot would hide the file from the administrator's listings.
+    for (qsizetype i = 0; i < out.size() && out.at(i) == QLatin1Char('.'); ++i)
+        out[i] = QLatin1Char('_');
     return out;
 }
 

@@ -12,8 +12,9 @@
 namespace vl::server {
 
 // name as one plain file or folder name: path separators, the characters
-// Windows forbids in names (<>:"|?*) and control characters become '_'.
-// nullopt when the result is empty, "." or "..".
+// Windows forbids in names (<>:"|?*) and control characters become '_', and
+// so do leading dots (no hidden files). nullopt when the name is empty, "."
+// or "..".
 std::optional<QString> plainFileName(const QString& name);
 
 // Writes bytes into dir (created when missing) as stem + suffix, or when

@@ -179,7 +179,8 @@ TEST(QtErpConnection, OdbcConnectionStringEscapesEveryValue)
 TEST(FileNames, ReducesNamesToPlainFileNames)
 {
     EXPECT_EQ(plainFileName(QStringLiteral("DEPO1")), QStringLiteral("DEPO1"));
-    EXPECT_EQ(plainFileName(QStringLiteral("../../etc/x")), QStringLiteral(".._.._etc_x"));
+    EXPECT_EQ(plainFileName(QStringLiteral("../../etc/x")), QStringLiteral("___.._etc_x"));
+    EXPECT_EQ(plainFileName(QStringLiteral(".profile")), QStringLiteral("_profile"));
     EXPECT_EQ(plainFileName(QStringLiteral("a\\b:c*d?e\"f<g>h|i")), QStringLiteral("a_b_c_d_e_f_g_h_i"));
     EXPECT_EQ(plainFileName(QStringLiteral("a\tb\nc") + QChar(0x7F)), QStringLiteral("a_b_c_"));
     EXPECT_EQ(plainFileName(QStringLiteral("Şube Sayımı")), QStringLiteral("Şube Sayımı"));
@@ -229,7 +230,7 @@ TEST(ScriptFileNames, FollowTheDayAndTheTimeOfTheClock)
     EXPECT_EQ(a.getSaveFileName(QStringLiteral("17"), false), root + QStringLiteral("/SQL/RUN/20240303/17_140509"));
     EXPECT_EQ(a.getSaveFileName(QStringLiteral("EXEC"), true), root + QStringLiteral("/SQL/HATA/20240303/EXEC_140509"));
     EXPECT_TRUE(QDir(root + QStringLiteral("/SQL/RUN/20240303")).exists());
-    EXPECT_EQ(a.getSaveFileName(QStringLiteral("../x"), false), root + QStringLiteral("/SQL/RUN/20240303/.._x_140509"));
+    EXPECT_EQ(a.getSaveFileName(QStringLiteral("../x"), false), root + QStringLiteral("/SQL/RUN/20240303/___x_140509"));
 
     const QString path = a.saveScriptFile(a.getSaveFileName(QStringLiteral("17"), false), QStringLiteral(".SQL"), QStringLiteral("Şİ"));
     EXPECT_EQ(fileBytes(path), QStringLiteral("Şİ").toUtf8());

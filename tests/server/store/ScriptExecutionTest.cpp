@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 using namespace vl::server;
 using vl::test::AdapterWorld;
 using vl::test::TestAdapter;
@@ -106,4 +108,21 @@ TEST(ScriptExecution, GetDBValueGivesTheFirstValueOrTheDefault)
     EXPECT_EQ(w.adapter().GetDBValue(QStringLiteral("SELECT BELGENO FROM FATURA"), QStringLiteral("yok")).toString(),
               QStringLiteral("yok"));
     EXPECT_EQ(w.adapter().GetDBValue(QStringLiteral("SELECT ID FROM FATURA WHERE ID = 8"), -1).toInt(), -1);
+}
+
+TEST(ScriptExecution, AConnectionThatFailsSaysWhereButNotThePassword)
+{
+    QTemporaryDir dir;
+    vl::test::writeSettings(dir.path(), {{QStringLiteral("DATABASE/DATABASE"), dir.filePath(QStringLiteral("yok.fdb"))},
+                                         {QStringLiteral("DATABASE/USER"), QStringLiteral("SYSDBA")},
+                                         {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("gizli-parola")}});
+    TestAdapter a(dir.path());
+    try {
+        a.ConnectToDB();
+        FAIL() << "there is no database";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("yok.fdb")));
+        EXPECT_FALSE(e.message().contains(QStringLiteral("gizli")));
+    }
+    EXPECT_THROW(a.openQ(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), AdapterError);
 }

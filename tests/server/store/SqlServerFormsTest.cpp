@@ -10,6 +10,7 @@
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
+#include "settings/IniFile.h"
 #include "store/ScriptRejected.h"
 #include "store/SqlScript.h"
 #include "store/TvlUniversalDataMod.h"
@@ -76,7 +77,7 @@ protected:
     QStringList files() const
     {
         QStringList out;
-        QDirIterator it(QDir(dir.path()).filePath(QStringLiteral("SQL")), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QDir(dir.path()).filePath(QStringLiteral("SQL")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
             out << QDir(dir.path()).relativeFilePath(it.next());
         out.sort();
@@ -237,4 +238,47 @@ TEST_F(TsqlForms, TheDuplicateLogMatchesTheMinuteAndTheDeviceNumber)
     EXPECT_EQ(log.size(), 1u) << "neither logged again nor run";
     EXPECT_EQ(files(), (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
                                     QStringLiteral("SQL/RUN/20240303/17_140509_MUKERRER_FATURA.SQL")}));
+}
+
+namespace {
+
+// The same adapter on a real SQL Server reached through FreeTDS, named by
+// VL_TEST_SQLSERVER as "server;database;user;password".
+class LiveSqlServerAdapter : public TvlUniversalDataMod {
+public:
+    using TvlUniversalDataMod::TvlUniversalDataMod;
+    QString erpName() const override { return QStringLiteral("LIVE"); }
+    ErpDialect dialect() const override { return ErpDialect::SqlServer; }
+    void ConnectToDB() override { connectWith(settingsConnection()); }
+};
+
+} // namespace
+
+TEST(SqlServerLive, ABatchCommitsWholeAndARefusedOneLeavesNothing)
+{
+    const QStringList parts = qEnvironmentVariable("VL_TEST_SQLSERVER").split(QLatin1Char(';'));
+    if (parts.size() != 4)
+        GTEST_SKIP() << "set VL_TEST_SQLSERVER=server;database;user;password to run against a real SQL Server";
+    QTemporaryDir dir;
+    {
+        vl::IniFile ini(QDir(dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("SERVER"), parts.at(0));
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("DATABASE"), parts.at(1));
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("USER"), parts.at(2));
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("PASSWORD"), parts.at(3));
+        ini.save();
+    }
+    LiveSqlServerAdapter a(dir.path());
+    a.ConnectToDB();
+    a.ExecQuery(QStringLiteral("CREATE TABLE #T (A INT CHECK (A > 0), B NVARCHAR(20))"), true);
+    a.ExecQuery(QStringLiteral("INSERT INTO #T VALUES (1, N'Işık')") + CRLF + QStringLiteral("INSERT INTO #T VALUES (2, N'ğ')"), false);
+    EXPECT_THROW(a.ExecQuery(QStringLiteral("INSERT INTO #T VALUES (3, N'x')") + CRLF + QStringLiteral("INSERT INTO #T VALUES (-1, N'y')"), false),
+                 ScriptRejected);
+    EXPECT_EQ(a.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM #T"), -1).toInt(), 2);
+    EXPECT_EQ(a.GetDBValue(QStringLiteral("SELECT B FROM #T WHERE A = 1"), QString()).toString(), QStringLiteral("Işık"));
+    EXPECT_EQ(a.GetDBValue(QStringLiteral("SET DATEFORMAT DMY") + CRLF + QStringLiteral("DECLARE @T DateTime = '03.04.2024 10:15'")
+                               + CRLF + QStringLiteral("SELECT DATEPART(month, @T)"),
+                           -1)
+                  .toInt(),
+              4);
 }

@@ -57,11 +57,12 @@ void TestAdapter::ReadFatura(TFaturaTip tip, const QByteArray& S)
     importDocument(import);
 }
 
-bool TestAdapter::checkVLBelgeExist(qint32 modul, qint32, qint32 Cari, const QDateTime& Tarih, double)
+bool TestAdapter::checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih, double Tutar)
 {
     ++erpLookups;
-    if (!Tarih.isValid())
-        return true;
+    // A kind this ERP does not know counts as present, as in the base.
+    if (modul < 0 || !Tarih.isValid())
+        return TvlUniversalDataMod::checkVLBelgeExist(modul, personel, Cari, Tarih, Tutar);
     const QDateTime minute(Tarih.date(), QTime(Tarih.time().hour(), Tarih.time().minute()), Tarih.timeSpec());
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE MODUL = %1 AND CARIID = %2 AND TARIH >= %3 AND TARIH < %4")
                             .arg(modul)
@@ -156,7 +157,7 @@ QStringList AdapterWorld::files(const QString& relative) const
 {
     QStringList out;
     const QDir root(m_dir.path());
-    QDirIterator it(root.filePath(relative), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root.filePath(relative), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         out << root.relativeFilePath(it.next());
     out.sort();
