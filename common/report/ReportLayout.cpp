@@ -34,7 +34,8 @@ QVariant lookup(const QString& name, const ReportData& data, const QString& data
         return page;
     if (key == QLatin1String("PAGES"))
         return pages;
-    throw ReportError(QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
+    throw ReportError(
+        QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
 }
 
 } // namespace

@@ -23,17 +23,20 @@ QByteArray ReportPdfWriter::render(const ReportTemplate& tpl, const ReportData& 
     return render(tpl, layoutReport(tpl, data), title);
 }
 
-QByteArray ReportPdfWriter::render(const ReportTemplate& tpl, const std::vector<ReportPage>& pages, const QString& title)
+QByteArray ReportPdfWriter::render(const ReportTemplate& tpl, const std::vector<ReportPage>& pages,
+                                   const QString& title)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw ReportError(QStringLiteral("drawing a report needs the GUI application; run with -platform offscreen when headless"));
+        throw ReportError(QStringLiteral("drawing a report needs the GUI application; "
+                                         "run with -platform offscreen when headless"));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kResolution);
-        pdf.setPageLayout(QPageLayout(QPageSize(tpl.pageSize), tpl.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(tpl.pageSize), tpl.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Velmora"));
         QPainter p;

@@ -84,7 +84,8 @@ QString formatReportNumber(double value, const QString& picture)
     QString out = integer;
     if (!fraction.isEmpty())
         out += QLatin1Char('.') + fraction;
-    const bool zero = std::none_of(out.cbegin(), out.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    const bool zero =
+        std::none_of(out.cbegin(), out.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
     return (negative && !zero ? QStringLiteral("-") : QString()) + out;
 }
 
@@ -97,7 +98,8 @@ QString formatReportValue(const QVariant& value, const QString& format)
         const QDateTime dt = value.toDateTime();
         if (!format.isEmpty())
             return dt.toString(format);
-        return dt.toString(dt.time() == QTime(0, 0) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm"));
+        const bool midnight = dt.time() == QTime(0, 0);
+        return dt.toString(midnight ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm"));
     }
     case QMetaType::QDate:
         return value.toDate().toString(format.isEmpty() ? QStringLiteral("dd.MM.yyyy") : format);

@@ -92,7 +92,8 @@ void QtErpConnection::open()
             const QString message = messageOf(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_name);
-            throw DatabaseError(QStringLiteral("cannot connect to the ERP database %1: %2").arg(m_login.database, message));
+            throw DatabaseError(
+                QStringLiteral("cannot connect to the ERP database %1: %2").arg(m_login.database, message));
         }
     }
     if (m_dialect == ErpDialect::SqlServer)

@@ -73,7 +73,8 @@ QString dateTimeLiteral(ErpDialect dialect, const QDateTime& t, TimePrecision pr
         return QLatin1Char('\'') + t.toString(f) + QLatin1Char('\'');
     }
     switch (precision) {
-    case TimePrecision::Date: return QStringLiteral("DATE '") + t.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+    case TimePrecision::Date:
+        return QStringLiteral("DATE '") + t.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
     case TimePrecision::Minute:
         return QStringLiteral("TIMESTAMP '") + t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(":00'");
     case TimePrecision::Second:

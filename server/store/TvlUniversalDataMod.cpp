@@ -322,8 +322,9 @@ void TvlUniversalDataMod::saveFailedScript(const QString& prefix, const QString&
                                            const QString& message) noexcept
 {
     try {
-        const QString text = QStringLiteral("-- Tarih: ") + vl::Clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-            + kScriptLineBreak + commentLine(message) + kScriptLineBreak + script;
+        const QString when = vl::Clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        const QString text = QStringLiteral("-- Tarih: ") + when + kScriptLineBreak + commentLine(message)
+            + kScriptLineBreak + script;
         saveScriptFile(getSaveFileName(prefix, true), QStringLiteral(".SQL"), text);
     } catch (...) {
         // The import's own error goes to the device; a lost copy does not.

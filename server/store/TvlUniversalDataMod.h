@@ -98,9 +98,14 @@ public:
     // Opens a query and returns all its rows; an error rolls back the open
     // transaction, is written to HATALI.SQL with the statement and is thrown.
     virtual QueryRows openQ(const QString& SQL);
-    // openExecute true: as openQ. false: runs a script as one unit (see the
-    // .cpp); a script the database refuses is saved under SQL/HATA and
-    // ScriptRejected is thrown. An empty text does nothing.
+    // openExecute true: as openQ. false: runs a script as one unit: on SQL
+    // Server one batch inside the T-SQL transaction wrapper; on Firebird its
+    // statements one by one in the transaction the adapter has open, else in
+    // one of their own. A script the database refuses is saved as
+    // SQL/HATA/yyyymmdd/EXEC_hhnnss + componentName() in upper case + ".SQL"
+    // with "-- " and the message on top, and ScriptRejected is thrown; any
+    // other failure leaves the script in HATALI.SQL. Every error rolls back
+    // the connection's open transaction. An empty text does nothing.
     virtual QueryRows ExecQuery(const QString& SQLStr, bool openExecute);
     virtual void ConnectToDB();
 
@@ -287,10 +292,12 @@ public:
     // The debt due dates of the customers (TBorcVadesiRecord); none in the base.
     virtual void CreateBorcVadesiStream(QByteArray& S);
 
-    // ---- not virtual ----
     // The special order as a PDF under Siparisler (template siparis.xml in
-    // the program folder; nothing when it is missing).
-    void ReadMendilSiparis(const QByteArray& S);
+    // the program folder; nothing when it is missing). Needs a running
+    // QGuiApplication (offscreen when headless) to draw.
+    virtual void ReadMendilSiparis(const QByteArray& S);
+
+    // ---- not virtual ----
     // The first column of the first row of S, or Def when there is no row
     // or the value is NULL.
     QVariant GetDBValue(const QString& S, const QVariant& Def);
@@ -329,11 +336,15 @@ protected:
     // The open connection; throws AdapterError when there is none.
     ErpConnection& conn();
 
-    // A document import as every adapter runs it (the common flow): the
-    // duplicate log and the ERP look-up when FCheckBelge is set, the script
-    // saved as a duplicate (not run) or saved and run. Any error saves the
-    // script under SQL/HATA with "-- Tarih: " and the message on top (unless
-    // ExecQuery already saved it) and is thrown again.
+    // A document import as every adapter runs it (the common flow). With
+    // FCheckBelge: the document goes into the duplicate log unless the log
+    // holds it already; it is a duplicate only when the log held it (a
+    // resend) and checkVLBelgeExist finds it in the ERP. A duplicate is saved
+    // under SQL/RUN as prefix + duplicateSuffix and not run; anything else is
+    // saved as prefix + runSuffix and run with ExecQuery. The prefix is the
+    // salesperson key. Any error saves the script under SQL/HATA with
+    // "-- Tarih: " and the message on top (unless ExecQuery saved it already)
+    // and is thrown again, so the device sends the document again.
     struct ImportScript {
         VLDataEntry document;
         qint32 istiyor = 0;

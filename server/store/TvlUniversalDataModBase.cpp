@@ -108,7 +108,10 @@ QString TvlUniversalDataMod::SubeUserNamesSQL(const QString&) { abstractOperatio
 QString TvlUniversalDataMod::SubePersonelAyarSQL(qint32, qint32) { abstractOperation("SubePersonelAyarSQL"); }
 double TvlUniversalDataMod::stokBirimFiyat(qint32, qint32) { abstractOperation("stokBirimFiyat"); }
 QString TvlUniversalDataMod::uygulamaQuery(qint32) { abstractOperation("uygulamaQuery"); }
-QString TvlUniversalDataMod::saveuygulama(qint32, qint32, qint32, const QString&, double, const QDateTime&) { return {}; }
+QString TvlUniversalDataMod::saveuygulama(qint32, qint32, qint32, const QString&, double, const QDateTime&)
+{
+    return {};
+}
 void TvlUniversalDataMod::saveuygulamaLink(qint32, qint32, qint32, double, qint32, double, qint32, double, qint32) {}
 QString TvlUniversalDataMod::uygulamaKalanSQL(qint32, qint32, const QString&, bool, double) { return {}; }
 double TvlUniversalDataMod::uygulamaTutar(const QString&) { return 0; }
@@ -144,7 +147,10 @@ void TvlUniversalDataMod::readCariData(qint32, TCariKart& K) { K = TCariKart{}; 
 bool TvlUniversalDataMod::changeBirimFiyat(qint32, double) { abstractOperation("changeBirimFiyat"); }
 QString TvlUniversalDataMod::stokDataSQL(qint32) { return {}; }
 qint32 TvlUniversalDataMod::findCariID(const QString&) { abstractOperation("findCariID"); }
-void TvlUniversalDataMod::findStokBirimID(const QString&, const QString&, qint32&, qint32&) { abstractOperation("findStokBirimID"); }
+void TvlUniversalDataMod::findStokBirimID(const QString&, const QString&, qint32&, qint32&)
+{
+    abstractOperation("findStokBirimID");
+}
 void TvlUniversalDataMod::createVadesiGecenFaturaStream(qint32, QByteArray&) {}
 void TvlUniversalDataMod::checkBarkod(const QString&, const QString&, const QString&, const QString&, double, bool) {}
 QString TvlUniversalDataMod::talepBaslikSQL() { return {}; }
@@ -175,16 +181,28 @@ QVariant TvlUniversalDataMod::FindBirimID(const QString&, const QString&) { abst
 void TvlUniversalDataMod::createBekleyenSiparis(QByteArray&) {}
 void TvlUniversalDataMod::readSevkiyat(const QByteArray&) {}
 void TvlUniversalDataMod::updateEFatura(const QString&, const QString&) { abstractOperation("updateEFatura"); }
-QString TvlUniversalDataMod::checkEFaturaEmptySQL(const QString&, const QString&) { abstractOperation("checkEFaturaEmptySQL"); }
-void TvlUniversalDataMod::updateCariVergiDairesi(const QVariant&, const QString&, const QString&) { abstractOperation("updateCariVergiDairesi"); }
+QString TvlUniversalDataMod::checkEFaturaEmptySQL(const QString&, const QString&)
+{
+    abstractOperation("checkEFaturaEmptySQL");
+}
+
+void TvlUniversalDataMod::updateCariVergiDairesi(const QVariant&, const QString&, const QString&)
+{
+    abstractOperation("updateCariVergiDairesi");
+}
+
 void TvlUniversalDataMod::appendCari(const QString&) { abstractOperation("appendCari"); }
 void TvlUniversalDataMod::saveStok(const QString&) { abstractOperation("saveStok"); }
 bool TvlUniversalDataMod::EFaturaExists(qint32, qint32, const QString&) { abstractOperation("EFaturaExists"); }
-void TvlUniversalDataMod::ReadEFatura(TFaturaTip, const QByteArray&, const QString&) { abstractOperation("ReadEFatura"); }
+void TvlUniversalDataMod::ReadEFatura(TFaturaTip, const QByteArray&, const QString&)
+{
+    abstractOperation("ReadEFatura");
+}
+
 QString TvlUniversalDataMod::EFaturaListSQL(const QDateTime&, const QDateTime&) { abstractOperation("EFaturaListSQL"); }
 
-void TvlUniversalDataMod::createEFAtSQLS(const QString&, const QVariant&, QueryRows&, QueryRows&, QueryRows&, QueryRows&,
-                                         QueryRows&)
+void TvlUniversalDataMod::createEFAtSQLS(const QString&, const QVariant&, QueryRows&, QueryRows&, QueryRows&,
+                                         QueryRows&, QueryRows&)
 {
     abstractOperation("createEFAtSQLS");
 }

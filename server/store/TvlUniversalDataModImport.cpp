@@ -121,7 +121,8 @@ bool TvlUniversalDataMod::checkVLDataExist(const VLDataEntry& d, VLTimeMatch mat
                       .arg(table, same, dateTimeLiteral(dia, d.tarih, TimePrecision::Millisecond));
         }
     } else if (match == VLTimeMatch::SameMinute) {
-        const QDateTime minute(d.tarih.date(), QTime(d.tarih.time().hour(), d.tarih.time().minute()), d.tarih.timeSpec());
+        const QTime t = d.tarih.time();
+        const QDateTime minute(d.tarih.date(), QTime(t.hour(), t.minute()), d.tarih.timeSpec());
         sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TARIH >= %3 AND TARIH < %4")
                   .arg(table, same, dateTimeLiteral(dia, minute, TimePrecision::Minute),
                        dateTimeLiteral(dia, minute.addSecs(60), TimePrecision::Minute));

@@ -109,7 +109,11 @@ void TvlUniversalDataMod::createBarkodPrintStream(qint32 I, QByteArray& S)
     FCurrentFaturaBelgeNo.clear();
     FCurrentTahsilatBelgeNo.clear();
     FCurrentCariID = -1;
-    const QString name = I == 1 ? QStringLiteral("EAN8") : I == 2 ? QStringLiteral("EAN13") : QStringLiteral("GENELBARKOD");
+    QString name = QStringLiteral("GENELBARKOD");
+    if (I == 1)
+        name = QStringLiteral("EAN8");
+    else if (I == 2)
+        name = QStringLiteral("EAN13");
     const QString path = adminFilePath(FExeDir, name + QStringLiteral(".COD"));
     if (!path.isEmpty())
         S.append(readWholeFile(path));
@@ -136,7 +140,8 @@ qint32 TvlUniversalDataMod::PrinterDesignCount()
             return 0;
         return db.execAndGet("SELECT COUNT(*) FROM TBLPRINTER").getInt();
     } catch (const std::exception& e) {
-        throw AdapterError(QStringLiteral("cannot read the server store %1: %2").arg(path, QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("cannot read the server store %1: %2").arg(path, QString::fromUtf8(e.what())));
     }
 }
 
@@ -159,7 +164,8 @@ bool TvlUniversalDataMod::ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaI
         KasaID = q.getColumn(1).getInt();
         return true;
     } catch (const std::exception& e) {
-        throw AdapterError(QStringLiteral("cannot read the server store %1: %2").arg(path, QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("cannot read the server store %1: %2").arg(path, QString::fromUtf8(e.what())));
     }
 }
 
@@ -225,7 +231,8 @@ void TvlUniversalDataMod::ReadTalep(const QByteArray& S)
                      .arg(doc.header.PLASIYER);
         const QString generator = sqlIdentifier(detay + QStringLiteral("_GEN"));
         for (const auto& l : doc.lines)
-            lines << QStringLiteral("INSERT INTO %1 (ID, BASLIKID, STOKID, BIRIMID, MIKTAR) VALUES (GEN_ID(%2, 1), %3, %4, %5, %6);")
+            lines << QStringLiteral("INSERT INTO %1 (ID, BASLIKID, STOKID, BIRIMID, MIKTAR) "
+                                    "VALUES (GEN_ID(%2, 1), %3, %4, %5, %6);")
                          .arg(detay, generator)
                          .arg(key)
                          .arg(l.STOKID)
@@ -272,8 +279,10 @@ void TvlUniversalDataMod::ReadGPSData(const QByteArray& S)
                                .arg(fixedSql(rec->LONGITUDE, 6), fixedSql(rec->LATITUDE, 6),
                                     textLiteral(dia, records::WideArrayToStr(rec->ADRES)));
     const QString insert = dia == ErpDialect::SqlServer
-        ? QStringLiteral("INSERT INTO %1 (TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE, ADRES) VALUES (%2)").arg(table, values)
-        : QStringLiteral("INSERT INTO %1 (ID, TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE, ADRES) VALUES (GEN_ID(%2, 1), %3)")
+        ? QStringLiteral("INSERT INTO %1 (TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE, ADRES) VALUES (%2)")
+              .arg(table, values)
+        : QStringLiteral("INSERT INTO %1 (ID, TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE, ADRES) "
+                         "VALUES (GEN_ID(%2, 1), %3)")
               .arg(table, sqlIdentifier(table + QStringLiteral("_GEN")), values);
     importLoggedRow(VLDataEntry{kGPSModul, rec->PLASIYER, rec->CARIID, tarih, 0, {}}, insert);
 }
@@ -300,7 +309,8 @@ void TvlUniversalDataMod::ReadLOG(const QByteArray& S)
                                .arg(rec->CARIID)
                                .arg(fixedSql(rec->ISLEMTUTARI, 2), fixedSql(rec->LONGITUDE, 6),
                                     fixedSql(rec->LATITUDE, 6), fixedSql(rec->TOPLAMMIKTAR, 2));
-    const QString columns = QStringLiteral("ISLEM, MODUL, TARIH, PLASIYER, CARIID, ISLEMTUTARI, LONGITUDE, LATITUDE, TOPLAMMIKTAR");
+    const QString columns =
+        QStringLiteral("ISLEM, MODUL, TARIH, PLASIYER, CARIID, ISLEMTUTARI, LONGITUDE, LATITUDE, TOPLAMMIKTAR");
     const QString insert = dia == ErpDialect::SqlServer
         ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, values)
         : QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (GEN_ID(%3, 1), %4)")
@@ -319,7 +329,8 @@ void TvlUniversalDataMod::ReadAracYukleme(const QByteArray& S)
     if (S.isEmpty())
         return;
     if (S.size() < kHead + kLine || (S.size() - kHead) % kLine != 0)
-        throw records::WireError(QStringLiteral("vehicle loading stream of %1 bytes: a %2-byte header and whole %3-byte lines expected")
+        throw records::WireError(QStringLiteral("vehicle loading stream of %1 bytes: a %2-byte header and whole "
+                                                "%3-byte lines expected")
                                      .arg(S.size())
                                      .arg(kHead)
                                      .arg(kLine));
@@ -353,7 +364,8 @@ void TvlUniversalDataMod::ReadAracYukleme(const QByteArray& S)
                                              .arg(sqlIdentifier(baslik + QStringLiteral("_GEN"))),
                                          0)
                                   .toLongLong());
-        lines << QStringLiteral("INSERT INTO %1 (ID, SOFOR, PLAKA, CEPTEL, CIKISTARIHI) VALUES (%2, %3);").arg(baslik, key, head);
+        lines << QStringLiteral("INSERT INTO %1 (ID, SOFOR, PLAKA, CEPTEL, CIKISTARIHI) VALUES (%2, %3);")
+                     .arg(baslik, key, head);
         lineKey = QStringLiteral("GEN_ID(%1, 1), ").arg(sqlIdentifier(detay + QStringLiteral("_GEN")));
     }
     for (qsizetype off = kHead; off < S.size(); off += kLine) {

@@ -52,8 +52,8 @@ void TvlUniversalDataMod::ReadMendilSiparis(const QByteArray& S)
     QString dir = FExeDir + QStringLiteral("Siparisler");
     if (const auto folder = plainFileName(records::WideArrayToStr(rec.PLASIYERADI)))
         dir += QLatin1Char('/') + *folder;
-    const QString stem = plainFileName(firma + QLatin1Char('_') + vl::Clock::today().toString(QStringLiteral("dd_MM_yyyy")))
-                             .value_or(QStringLiteral("_"));
+    const QString today = vl::Clock::today().toString(QStringLiteral("dd_MM_yyyy"));
+    const QString stem = plainFileName(firma + QLatin1Char('_') + today).value_or(QStringLiteral("_"));
     writeNewFile(dir, stem, QStringLiteral(".PDF"), pdf);
 }
 
