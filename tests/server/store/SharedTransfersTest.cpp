@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
 using namespace vl::server;
 using vl::test::AdapterWorld;
 namespace rec = vl::records;
@@ -331,4 +333,55 @@ TEST(SharedTransfers, PrintLayoutsAndSalespersonDefaultsComeFromTheServerStore)
     EXPECT_EQ(kasa, 6);
     EXPECT_FALSE(w.adapter().ReadDepoKasa(18, depo, kasa));
     EXPECT_EQ(depo, 1);
+}
+
+TEST(SharedTransfers, AVehicleLoadingGoesInWithItsLines)
+{
+    AdapterWorld w;
+    w.fb().exec(QStringLiteral("CREATE TABLE TBLARACYUKLEMEBASLIK (ID INTEGER NOT NULL PRIMARY KEY, SOFOR VARCHAR(128), "
+                               "PLAKA VARCHAR(16), CEPTEL VARCHAR(32), CIKISTARIHI TIMESTAMP)"));
+    w.fb().exec(QStringLiteral("CREATE SEQUENCE TBLARACYUKLEMEBASLIK_GEN"));
+    w.fb().exec(QStringLiteral("CREATE TABLE TBLARACYUKLEMEDETAY (ID INTEGER NOT NULL PRIMARY KEY, BASLIKID INTEGER, "
+                               "EXTERNALID INTEGER, MIKTAR DECIMAL(18, 4))"));
+    w.fb().exec(QStringLiteral("CREATE SEQUENCE TBLARACYUKLEMEDETAY_GEN"));
+    QByteArray s(1168 + 2 * 16, '\0');
+    rec::TString255 sofor;
+    rec::StrToWideArray(QStringLiteral("O'Kaya"), sofor);
+    std::memcpy(s.data(), &sofor, sizeof sofor);
+    const double cikis = day(7, 45, 0);
+    std::memcpy(s.data() + 1160, &cikis, sizeof cikis);
+    for (int i = 0; i < 2; ++i) {
+        const qint32 ext = 500 + i;
+        const double miktar = 10.5 * (i + 1);
+        std::memcpy(s.data() + 1168 + i * 16, &ext, sizeof ext);
+        std::memcpy(s.data() + 1168 + i * 16 + 8, &miktar, sizeof miktar);
+    }
+    w.adapter().ReadAracYukleme(s);
+    EXPECT_EQ(w.scalar(QStringLiteral("SELECT SOFOR FROM TBLARACYUKLEMEBASLIK")).toString(), QStringLiteral("O'Kaya"));
+    EXPECT_EQ(w.scalar(QStringLiteral("SELECT CIKISTARIHI FROM TBLARACYUKLEMEBASLIK")).toDateTime(),
+              QDateTime(QDate(2024, 3, 3), QTime(7, 45)));
+    EXPECT_EQ(w.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLARACYUKLEMEDETAY D JOIN TBLARACYUKLEMEBASLIK B "
+                                      "ON B.ID = D.BASLIKID"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(w.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM TBLARACYUKLEMEDETAY")).toDouble(), 31.5);
+    EXPECT_THROW(w.adapter().ReadAracYukleme(s.left(1170)), rec::WireError);
+}
+
+TEST(SharedTransfers, DistinctValuesOfAColumnWithTheirKeys)
+{
+    AdapterWorld w;
+    w.fb().exec(QStringLiteral("INSERT INTO FATURA (ID, MODUL, BELGENO) VALUES (1, 12, 'A')"));
+    w.fb().exec(QStringLiteral("INSERT INTO FATURA (ID, MODUL, BELGENO) VALUES (2, 12, 'A')"));
+    w.fb().exec(QStringLiteral("INSERT INTO FATURA (ID, MODUL, BELGENO) VALUES (3, 13, 'B')"));
+    TvlUniversalDataMod::FillList list{{QStringLiteral("B"), QVariant()}};
+    w.adapter().ReadAndFill(QStringLiteral("FATURA"), QStringLiteral("BELGENO"), list, QStringLiteral("MODUL > 0"), false,
+                            true, QStringLiteral("MODUL"));
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(1).first, QStringLiteral("A"));
+    EXPECT_EQ(list.at(1).second.toInt(), 12);
+    EXPECT_THROW(w.adapter().ReadAndFill(QStringLiteral("FATURA; DROP TABLE FATURA"), QStringLiteral("BELGENO"), list, {},
+                                         true, false, {}),
+                 AdapterError);
+    EXPECT_EQ(list.size(), 2);
 }
