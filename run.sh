@@ -19,6 +19,7 @@ PACKAGES=(
     tdsodbc unixodbc-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     curl procps
+    fonts-dejavu-core
 )
 
 as_root() {

@@ -26,6 +26,13 @@ enum class TDepoHareketTip : qint32 {
     dhtStokHareket,
 };
 
+// Stock-movement kind of readStokHareketFromStream (0..2).
+enum class TStokHareketTip : qint32 {
+    shUretimCikis,
+    shUretimGiris,
+    shFire,
+};
+
 // The SQL dialect an adapter's ERP speaks; decides how scripts are run.
 enum class ErpDialect {
     SqlServer,

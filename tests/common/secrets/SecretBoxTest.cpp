@@ -29,7 +29,8 @@ TEST(SecretBox, ClearTextIsReadOnceAndDamageIsAnError)
     EXPECT_EQ(box.reveal(QStringLiteral("plain-old")), QStringLiteral("plain-old"));
 
     QString stored = box.protect(QStringLiteral("abc"));
-    stored[stored.size() - 3] = stored.at(stored.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    // A character well inside the base64 text: near the end some bits are padding.
+    stored[10] = stored.at(10) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     EXPECT_THROW(box.reveal(stored), vl::SecretError);
 
     SecretBox other(dir.filePath(QStringLiteral("k2")));

@@ -1,0 +1,155 @@
+#include "report/ReportLayout.h"
+
+#include "report/ReportError.h"
+#include "report/ReportValueFormat.h"
+
+namespace vl {
+
+namespace {
+
+struct Placed {
+    const ReportBand* band;
+    double top;
+    const ReportData::Row* row;
+};
+
+QVariant lookup(const QString& name, const ReportData& data, const QString& dataset, const ReportData::Row* row,
+                int page, int pages)
+{
+    const QString key = name.toUpper();
+    const qsizetype dot = key.indexOf(QLatin1Char('.'));
+    if (dot > 0 && row && key.left(dot) == dataset.toUpper()) {
+        const auto it = row->constFind(key.mid(dot + 1));
+        if (it != row->cend())
+            return *it;
+    }
+    if (dot < 0 && row) {
+        const auto it = row->constFind(key);
+        if (it != row->cend())
+            return *it;
+    }
+    if (const auto v = data.value(key))
+        return *v;
+    if (key == QLatin1String("PAGE"))
+        return page;
+    if (key == QLatin1String("PAGES"))
+        return pages;
+    throw ReportError(
+        QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
+}
+
+} // namespace
+
+QString expandReportText(const QString& text, const ReportData& data, const QString& dataset,
+                         const ReportData::Row* row, int page, int pages)
+{
+    QString out;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('[')) {
+            out += c;
+            continue;
+        }
+        if (i + 1 < n && text.at(i + 1) == QLatin1Char('[')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const qsizetype close = text.indexOf(QLatin1Char(']'), i + 1);
+        if (close < 0)
+            throw ReportError(QStringLiteral("a report text has '[' without ']': %1").arg(text.left(64)));
+        const QString expr = text.mid(i + 1, close - i - 1);
+        const qsizetype colon = expr.indexOf(QLatin1Char(':'));
+        const QString name = (colon < 0 ? expr : expr.left(colon)).trimmed();
+        const QString format = colon < 0 ? QString() : expr.mid(colon + 1);
+        out += formatReportValue(lookup(name, data, dataset, row, page, pages), format);
+        i = close;
+    }
+    return out;
+}
+
+std::vector<ReportPage> layoutReport(const ReportTemplate& tpl, const ReportData& data)
+{
+    const QSizeF page = tpl.pageSizeMm();
+    const double top = tpl.margins.top();
+    double footer = 0;
+    for (const ReportBand& b : tpl.bands)
+        if (b.kind == ReportBand::Kind::PageFooter)
+            footer += b.height;
+    const double bottom = page.height() - tpl.margins.bottom() - footer;
+
+    std::vector<std::vector<Placed>> pages;
+    double y = 0;
+    double bodyTop = 0;
+    auto newPage = [&] {
+        pages.emplace_back();
+        y = top;
+        for (const ReportBand& b : tpl.bands)
+            if (b.kind == ReportBand::Kind::PageHeader) {
+                pages.back().push_back({&b, y, nullptr});
+                y += b.height;
+            }
+        bodyTop = y;
+    };
+    auto place = [&](const ReportBand& b, const ReportData::Row* row) {
+        // A band taller than a page goes on a page of its own, cut at its edge.
+        if (y + b.height > bottom && y > bodyTop)
+            newPage();
+        pages.back().push_back({&b, y, row});
+        y += b.height;
+    };
+
+    newPage();
+    for (const ReportBand& b : tpl.bands) {
+        switch (b.kind) {
+        case ReportBand::Kind::PageHeader:
+        case ReportBand::Kind::PageFooter:
+            break;
+        case ReportBand::Kind::Detail:
+            if (b.dataset.isEmpty())
+                place(b, nullptr);
+            else
+                for (const ReportData::Row& row : data.rows(b.dataset))
+                    place(b, &row);
+            break;
+        case ReportBand::Kind::Title:
+        case ReportBand::Kind::Summary:
+            place(b, nullptr);
+            break;
+        }
+    }
+    for (auto& p : pages) {
+        double fy = bottom;
+        for (const ReportBand& b : tpl.bands)
+            if (b.kind == ReportBand::Kind::PageFooter) {
+                p.push_back({&b, fy, nullptr});
+                fy += b.height;
+            }
+    }
+
+    const int count = int(pages.size());
+    std::vector<ReportPage> out(pages.size());
+    const QPointF origin(tpl.margins.left(), 0);
+    for (int i = 0; i < count; ++i) {
+        for (const Placed& pl : pages[std::size_t(i)]) {
+            const QPointF at = origin + QPointF(0, pl.top);
+            for (const ReportElement& e : pl.band->elements) {
+                ReportPageItem item;
+                item.kind = e.kind;
+                item.box = e.box.translated(at);
+                item.line = e.line.translated(at);
+                item.font = e.font;
+                item.align = e.align;
+                item.wrap = e.wrap;
+                item.penWidth = e.penWidth;
+                if (e.kind == ReportElement::Kind::Text)
+                    item.text = expandReportText(e.text, data, pl.band->dataset, pl.row, i + 1, count);
+                out[std::size_t(i)].items.push_back(std::move(item));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace vl
