@@ -33,7 +33,7 @@ public:
     void add(const QString& kind, Factory factory);
     template <class Adapter> void add(const QString& kind)
     {
-        add(kind, [](const QString& exeDir) { return std::make_unique<Adapter>(exeDir); });
+        add(kind, [](const QString& exeDir) { return TvlUniversalDataMod::create<Adapter>(exeDir); });
     }
 
     // An empty Factory when the kind has no registration.

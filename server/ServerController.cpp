@@ -78,10 +78,10 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
 
     const bool checkExtraTables = m_commandLine.checkExtraTables;
     try {
-        m_adapter->run([checkExtraTables](TvlUniversalDataMod& a) {
+        m_adapter->run([checkExtraTables, periodPrefix = m_commandLine.periodPrefix, &log = m_log](TvlUniversalDataMod& a) {
             a.ConnectToDB();
             if (checkExtraTables)
-                a.checkExtraTable();
+                a.checkExtraTable(periodPrefix, [&log](const QString& text) { log.add(text); });
             a.SetUseAracYukleme(false);
         });
     } catch (const AdapterError& e) {

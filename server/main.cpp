@@ -13,6 +13,7 @@
 #include "UnixSignalWatcher.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -31,7 +32,10 @@ QStringList argumentsOf(int argc, char** argv)
 
 int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
 {
-    QCoreApplication app(argc, argv);
+    // A GUI application on the offscreen platform, not a core one: the
+    // special-order PDF needs fonts and painting even without a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     // Before anything else, so a stop request during start-up still ends cleanly.
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);

@@ -54,7 +54,7 @@ std::vector<TableDefinition> erpExtraTables(const TBaseTable& dialect, const QSt
                                 {key("ID"), datetime("TARIH"), integer("ISLEM"), integer("MODUL"), integer("PLASIYER"),
                                  integer("CARIID"), decimal("LONGITUDE"), decimal("LATITUDE"), decimal("ISLEMTUTARI"),
                                  decimal("TOPLAMMIKTAR")});
-    log.keyGenerator = QStringLiteral("TBLLOG_ID"); // the name the 4M1A adapter numbers its log rows with
+    log.keyGenerator = erpExtraTableGenerator(log.name);
     t.push_back(std::move(log));
     t.push_back(table("TBLMAGAZAGENELAYAR",
                       {key("ID"), text("URUNFILTREFIELD", 32), text("URUNFILTREVALUE", 32), text("GRUPADI", 32),
@@ -95,7 +95,7 @@ std::vector<TableDefinition> erpExtraTables(const TBaseTable& dialect, const QSt
                       {key("ID"), integer("PLASIYER"), integer("AY"), integer("YIL"), decimal("ODEME"), datetime("TARIH")}));
     t.push_back(table("TBLVLONLINEDATA",
                       {key("ID"), integer("MODUL"), integer("PERSONEL"), integer("CARIID"), datetime("TARIH"),
-                       decimal("TUTAR"), integer("ISTIYOR")}));
+                       decimal("TUTAR"), integer("ISTIYOR"), text("BELGENO", 64)}));
     t.push_back(table("TBLVLZIYARET",
                       {key("ID"), integer("PERSONEL"), integer("CARIID"), datetime("TARIH"), text("ACIKLAMA", 255)}));
     TableDefinition sube{subeTableName,
@@ -121,6 +121,13 @@ std::vector<ExtraIndex> erpExtraIndexes()
         {QStringLiteral("TBLEFATURALOG_INDEX"), QStringLiteral("TBLEFATURALOG"), {QStringLiteral("MODULID"), QStringLiteral("KARTNO")}},
         {QStringLiteral("TBLTALEPDETAY_BASLIKID"), QStringLiteral("TBLTALEPDETAY"), {QStringLiteral("BASLIKID")}},
     };
+}
+
+QString erpExtraTableGenerator(const QString& table)
+{
+    if (table.compare(QLatin1String("TBLLOG"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("TBLLOG_ID");
+    return table + QStringLiteral("_GEN");
 }
 
 } // namespace vl::server

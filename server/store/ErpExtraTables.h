@@ -25,6 +25,11 @@ struct ExtraIndex {
 // dialect's current time.
 std::vector<TableDefinition> erpExtraTables(const TBaseTable& dialect, const QString& subeTableName);
 
+// The Firebird generator that numbers a table's key, without prefix: the
+// table's name + "_GEN", except TBLLOG, whose rows the 4M1A adapter numbers
+// with TBLLOG_ID.
+QString erpExtraTableGenerator(const QString& table);
+
 // The four indexes, dropped before the tables are examined and made again after.
 std::vector<ExtraIndex> erpExtraIndexes();
 

@@ -44,9 +44,11 @@ public:
     void rollback() override;
     bool inTransaction() const override { return m_inTransaction; }
 
-private:
+    // The Qt connection itself, for the extra-table check, which reads the
+    // engine's catalogue; valid on the adapter thread while open.
     QSqlDatabase database() const;
 
+private:
     ErpDialect m_dialect;
     ErpLogin m_login;
     // Unique per instance: Qt keeps connections in a process-wide registry.

@@ -4,6 +4,7 @@
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
 #include "store/DatabaseError.h"
+#include "store/ErpExtraTables.h"
 #include "store/FileNames.h"
 #include "store/QtErpConnection.h"
 #include "store/ScriptRejected.h"
@@ -334,6 +335,11 @@ void TvlUniversalDataMod::saveFailedScript(const QString& prefix, const QString&
 QString TvlUniversalDataMod::extraTable(const QString& name, bool addDonem, bool addFirmaPrefix)
 {
     return sqlIdentifier(GetTablePrefix(addDonem, addFirmaPrefix) + name);
+}
+
+QString TvlUniversalDataMod::extraTableGenerator(const QString& name, bool addDonem, bool addFirmaPrefix)
+{
+    return sqlIdentifier(GetTablePrefix(addDonem, addFirmaPrefix) + erpExtraTableGenerator(name));
 }
 
 } // namespace vl::server

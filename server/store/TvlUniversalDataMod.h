@@ -38,6 +38,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -74,8 +75,12 @@ public:
 
     const QString& exeDir() const { return m_exeDir; }
 
-    // Creates or completes the extra ERP tables ("-U").
-    virtual void checkExtraTable();
+    // Creates or completes the extra ERP tables; the start-up calls it only
+    // when started with "-U". periodPrefix: started with "-D" as the second
+    // argument, so the tables carry the period-qualified prefix. Progress and
+    // failed column changes go to log. Throws AdapterError when a name from
+    // the settings is not an identifier or a table cannot be made.
+    virtual void checkExtraTable(bool periodPrefix, const std::function<void(const QString&)>& log);
     void SetUseAracYukleme(bool on) { FUseAracYukleme = on; }
     bool UseAracYukleme() const { return FUseAracYukleme; }
 
@@ -361,6 +366,8 @@ protected:
 
     // An extra ERP table's name: the prefix and the name, checked as an identifier.
     QString extraTable(const QString& name, bool addDonem, bool addFirmaPrefix);
+    // The Firebird generator numbering that extra table, with the same prefix.
+    QString extraTableGenerator(const QString& name, bool addDonem, bool addFirmaPrefix);
 
     // Reads readExtraOptions from VELMORA.DAT; create() calls it.
     void loadExtraOptions();

@@ -4,10 +4,22 @@
 #include "store/TvlUniversalDataMod.h"
 
 #include "records/SmallAnswers.h"
+#include "store/ExtraTableChecker.h"
+#include "store/QtErpConnection.h"
 
 namespace vl::server {
 
-void TvlUniversalDataMod::checkExtraTable() {}
+void TvlUniversalDataMod::checkExtraTable(bool periodPrefix, const std::function<void(const QString&)>& log)
+{
+    auto* qtConnection = dynamic_cast<QtErpConnection*>(&conn());
+    if (!qtConnection)
+        throw AdapterError(QStringLiteral("the extra ERP tables can only be checked on a database connection"));
+    ExtraTableChecker checker(qtConnection->database(), dialect(),
+                              {GetTablePrefix(periodPrefix, true), FSubeTableName, erpName() != QLatin1String("LOGO")},
+                              log);
+    checker.CheckTables();
+    checkExtraColumns();
+}
 
 void TvlUniversalDataMod::readExtraOptions(const vl::IniFile&) {}
 void TvlUniversalDataMod::checkExtraColumns() {}

@@ -314,7 +314,7 @@ void TvlUniversalDataMod::ReadLOG(const QByteArray& S)
     const QString insert = dia == ErpDialect::SqlServer
         ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, values)
         : QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (GEN_ID(%3, 1), %4)")
-              .arg(table, columns, sqlIdentifier(table + QStringLiteral("_GEN")), values);
+              .arg(table, columns, extraTableGenerator(QStringLiteral("TBLLOG"), true, true), values);
     // Two log rows of one moment differ at least in what they record.
     const QString kind = QStringLiteral("%1/%2").arg(rec->ISLEM).arg(rec->MODUL);
     importLoggedRow(VLDataEntry{kLogModul, rec->PLASIYER, rec->CARIID, tarih, 0, kind}, insert);

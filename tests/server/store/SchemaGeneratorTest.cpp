@@ -54,7 +54,8 @@ TEST(SchemaGenerator, SqlServerGoldenDuplicateLogTable)
         QStringLiteral("CARIID INTEGER,"),
         QStringLiteral("TARIH DATETIME  DEFAULT GETDATE(),"),
         QStringLiteral("TUTAR DECIMAL(18, 4),"),
-        QStringLiteral("ISTIYOR INTEGER, Primary Key (ID)) On [PRIMARY]"),
+        QStringLiteral("ISTIYOR INTEGER,"),
+        QStringLiteral("BELGENO NVARCHAR (64) COLLATE TURKISH_CI_AS, Primary Key (ID)) On [PRIMARY]"),
     };
     EXPECT_EQ(ms.CreateTableSQL(named(tables, QStringLiteral("TBLVLONLINEDATA")), QStringLiteral("TBLVLONLINEDATA"), true),
               expected);

@@ -338,12 +338,6 @@ TEST(SharedTransfers, PrintLayoutsAndSalespersonDefaultsComeFromTheServerStore)
 TEST(SharedTransfers, AVehicleLoadingGoesInWithItsLines)
 {
     AdapterWorld w;
-    w.fb().exec(QStringLiteral("CREATE TABLE TBLARACYUKLEMEBASLIK (ID INTEGER NOT NULL PRIMARY KEY, SOFOR VARCHAR(128), "
-                               "PLAKA VARCHAR(16), CEPTEL VARCHAR(32), CIKISTARIHI TIMESTAMP)"));
-    w.fb().exec(QStringLiteral("CREATE SEQUENCE TBLARACYUKLEMEBASLIK_GEN"));
-    w.fb().exec(QStringLiteral("CREATE TABLE TBLARACYUKLEMEDETAY (ID INTEGER NOT NULL PRIMARY KEY, BASLIKID INTEGER, "
-                               "EXTERNALID INTEGER, MIKTAR DECIMAL(18, 4))"));
-    w.fb().exec(QStringLiteral("CREATE SEQUENCE TBLARACYUKLEMEDETAY_GEN"));
     QByteArray s(1168 + 2 * 16, '\0');
     rec::TString255 sofor;
     rec::StrToWideArray(QStringLiteral("O'Kaya"), sofor);

@@ -90,7 +90,7 @@ void RecordingAdapter::ConnectToDB()
         throw AdapterError(QStringLiteral("cannot reach the ERP database"));
 }
 
-void RecordingAdapter::checkExtraTable() { Visit visit(*m_probe, QStringLiteral("checkExtraTable()")); }
+void RecordingAdapter::checkExtraTable(bool, const std::function<void(const QString&)>&) { Visit visit(*m_probe, QStringLiteral("checkExtraTable()")); }
 
 namespace {
 

@@ -53,7 +53,7 @@ public:
     server::ErpDialect dialect() const override { return server::ErpDialect::Firebird; }
 
     void ConnectToDB() override;
-    void checkExtraTable() override;
+    void checkExtraTable(bool periodPrefix, const std::function<void(const QString&)>& log) override;
 
     void CreateStokStream(QByteArray& S, qint32 uS) override;
     void CreateBirimStream(QByteArray& S, qint32 uS) override;
