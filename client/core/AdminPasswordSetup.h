@@ -18,6 +18,7 @@ public:
     explicit AdminPasswordSetup(QString settingsPath);
 
     // True while the settings file (or its absence) gives no password.
+    // Throws SettingsError for a file that cannot be read.
     bool needed() const;
 
     // "" when the two typings can be stored, else the message to show under

@@ -12,16 +12,10 @@
 namespace vl::client {
 
 MenuLayout::MenuLayout(QDialog* form, const QString& title)
-    : m_header(new QLabel(title, form))
+    : m_header(makeHeaderBand(title, form))
     , m_column(new QWidget)
     , m_buttons(new QVBoxLayout(m_column))
 {
-    m_header->setObjectName(QStringLiteral("headerBand"));
-    m_header->setAlignment(Qt::AlignCenter);
-    QFont big = m_header->font();
-    big.setPointSize(18);
-    m_header->setFont(big);
-
     m_buttons->setSpacing(10);
     auto* scroll = new QScrollArea(form);
     scroll->setWidgetResizable(true);

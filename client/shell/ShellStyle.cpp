@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScroller>
 #include <QStyle>
@@ -47,6 +48,17 @@ void enableKineticScrolling(QAbstractScrollArea* area)
     if (auto* view = qobject_cast<QAbstractItemView*>(area))
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+}
+
+QLabel* makeHeaderBand(const QString& title, QWidget* parent)
+{
+    auto* header = new QLabel(title, parent);
+    header->setProperty("headerBand", true);
+    header->setAlignment(Qt::AlignCenter);
+    QFont big = header->font();
+    big.setPointSize(18);
+    header->setFont(big);
+    return header;
 }
 
 void addShowPasswordButton(QLineEdit* edit)

@@ -6,8 +6,10 @@
 // scroll areas. GUI thread only; needs the QApplication.
 
 class QAbstractScrollArea;
+class QLabel;
 class QLineEdit;
 class QString;
+class QWidget;
 
 namespace vl::client {
 
@@ -18,6 +20,9 @@ bool applyShellStyle(const QString& schemeName);
 
 // Lets a finger (or the mouse) drag the area's content with momentum.
 void enableKineticScrolling(QAbstractScrollArea* area);
+
+// The coloured title band at the top of a window.
+QLabel* makeHeaderBand(const QString& title, QWidget* parent);
 
 // A button inside a password field that shows the typed text while on.
 void addShowPasswordButton(QLineEdit* edit);

@@ -23,9 +23,7 @@ SwitchListForm::SwitchListForm(const QString& title, const QList<SwitchItem>& it
     , m_buttonRow(new QHBoxLayout)
 {
     setWindowTitle(title);
-    auto* header = new QLabel(title, this);
-    header->setObjectName(QStringLiteral("headerBand"));
-    header->setAlignment(Qt::AlignCenter);
+    QLabel* header = makeHeaderBand(title, this);
 
     QString loadError;
     try {

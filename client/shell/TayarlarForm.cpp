@@ -70,9 +70,7 @@ TayarlarForm::TayarlarForm(QWidget* parent)
 {
     const QString title = QStringLiteral("Velmora Ayarlar");
     setWindowTitle(title);
-    auto* header = new QLabel(title, this);
-    header->setObjectName(QStringLiteral("headerBand"));
-    header->setAlignment(Qt::AlignCenter);
+    QLabel* header = makeHeaderBand(title, this);
 
     auto* body = new QWidget;
     auto* form = new QFormLayout(body);

@@ -1,6 +1,7 @@
 #include "client/shell/TloginForm.h"
 
 #include "client/core/AdminPasswordSetup.h"
+#include "client/core/ClientSettings.h"
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
@@ -108,7 +109,14 @@ void TloginForm::showEvent(QShowEvent* event)
         return;
     m_prepared = true;
     prepareShow();
-    if (AdminPasswordSetup(vlDM().settingsPath()).needed())
+    bool needed = false;
+    try {
+        needed = AdminPasswordSetup(vlDM().settingsPath()).needed();
+    } catch (const SettingsError&) {
+        // A damaged settings file has been reported by the data module; a
+        // password stored now could not be read back either.
+    }
+    if (needed)
         QTimer::singleShot(0, this, &TloginForm::askAdminPassword);
 }
 

@@ -28,9 +28,7 @@ TuserListForm::TuserListForm(QWidget* parent)
 {
     const QString title = QStringLiteral("Kullanıcılar Listesi");
     setWindowTitle(title);
-    auto* header = new QLabel(title, this);
-    header->setObjectName(QStringLiteral("headerBand"));
-    header->setAlignment(Qt::AlignCenter);
+    QLabel* header = makeHeaderBand(title, this);
     list->setObjectName(QStringLiteral("list"));
     list->setItemDelegate(new TwoLineDelegate(20, 12, list));
     enableKineticScrolling(list);

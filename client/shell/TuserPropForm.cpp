@@ -62,9 +62,7 @@ TuserPropForm::TuserPropForm(int id, QWidget* parent)
     SetButtonImage(kaydetButton, 4, 32, 2);
     SetButtonImage(iptalButton, 3, 32, 2);
 
-    auto* header = new QLabel(title, this);
-    header->setObjectName(QStringLiteral("headerBand"));
-    header->setAlignment(Qt::AlignCenter);
+    QLabel* header = makeHeaderBand(title, this);
     auto* depoRow = new QHBoxLayout;
     depoRow->addWidget(depoEdit, 1);
     depoRow->addWidget(depoSecButton);
