@@ -1,6 +1,7 @@
 #include "client/core/ClientPaths.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace vl::client {
 
@@ -13,6 +14,17 @@ QString clientHomeFolder()
     if (config.isEmpty())
         config = QDir::homePath() + QStringLiteral("/.config");
     return QDir::cleanPath(config + QStringLiteral("/Velmora"));
+}
+
+QString publicDownloadsFolder()
+{
+    const QString downloads = qEnvironmentVariable("VELMORA_DOWNLOADS");
+    if (!downloads.isEmpty())
+        return QDir::cleanPath(downloads);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/Downloads");
+    return QDir::cleanPath(folder);
 }
 
 } // namespace vl::client

@@ -61,6 +61,8 @@ public:
     bool load();
 
     bool contains(const QString& key) const;
+    // The root's WEB attribute: the installation's web address.
+    const QString& web() const { return m_web; }
     // The key's text, or defaultValue when the file has no such key.
     QString ReadSetting(const QString& key, const QString& defaultValue) const;
     // Changes the first element of that name, or appends one at the end.

@@ -28,6 +28,14 @@ AskFormLogic makeLogic(TAskForm* form, const QString& title, const QString& text
     return AskFormLogic::question(title, text, bind(std::move(onCancel)), bind(std::move(onOk)));
 }
 
+// The messages break lines with CR or CR LF; a label breaks only on LF.
+QString screenLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void setPointSize(QWidget* w, int size)
 {
     QFont f = w->font();
@@ -55,7 +63,7 @@ TAskForm::TAskForm(const QString& title, const QString& text, bool question, Eve
     baslikLabel->setText(m_logic.title());
     setPointSize(baslikLabel, 16);
     mainLabel->setObjectName(QStringLiteral("mainLabel"));
-    mainLabel->setText(m_logic.text());
+    mainLabel->setText(screenLines(m_logic.text()));
     mainLabel->setAlignment(Qt::AlignCenter);
     mainLabel->setWordWrap(true);
     setPointSize(mainLabel, 18);

@@ -1,0 +1,42 @@
+#pragma once
+
+// The screens and actions the menus of the shell open. A menu never creates
+// another subsystem's screen itself: it asks for one of these by name, and
+// the program's screen registry knows which window (if any) stands behind
+// it. A screen that is not built yet answers with a "not available" notice.
+
+#include <QString>
+
+namespace vl::client {
+
+enum class ShellScreen {
+    // The main menu's eight buttons.
+    CustomerVisit,
+    OrderDispatch,
+    StockRequest,
+    WarehouseTransfer,
+    StockCount,
+    PriceCheck,
+    Reports,
+    Tools,
+    // Data exchange and the end of the day.
+    Download,
+    ManualSend,
+    DayEndCheck,
+    DayClose,
+    // Database maintenance and administration.
+    DatabaseForm,
+    LayoutRefresh,
+    LabelTemplateRefresh,
+    Settings,
+    Users,
+};
+
+// The name the user knows the screen by.
+QString shellScreenCaption(ShellScreen screen);
+
+// The notice shown for a screen that this build does not have yet.
+QString notAvailableTitle();
+QString notAvailableText(ShellScreen screen);
+
+} // namespace vl::client

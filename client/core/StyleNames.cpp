@@ -1,0 +1,40 @@
+#include "client/core/StyleNames.h"
+
+#include "client/core/ConvertError.h"
+
+#include <array>
+
+namespace vl::client {
+
+namespace {
+
+constexpr std::array<const char*, 6> kSchemes = {"CORALCRYSTAL", "DIAMOND", "JET", "STERLING", "VAPOR", "METROBLUE"};
+
+} // namespace
+
+QString loginStyleName(const QString& styleText)
+{
+    const QString text = styleText.isEmpty() ? QStringLiteral("2") : styleText;
+    bool ok = false;
+    const int n = text.toInt(&ok, 10);
+    if (!ok)
+        throw ConvertError(QStringLiteral("Setting STYLE: '%1' is not a valid integer").arg(text));
+    if (n > int(kSchemes.size()))
+        throw ConvertError(QStringLiteral("Setting STYLE: %1 is not a known colour scheme").arg(n));
+    return n <= 0 ? QString() : QString::fromLatin1(kSchemes[std::size_t(n - 1)]);
+}
+
+QString settingsStyleName(int index)
+{
+    // The list stops before METROBLUE.
+    if (index < 1 || index > 5)
+        return {};
+    return QString::fromLatin1(kSchemes[std::size_t(index - 1)]);
+}
+
+QString styleResourceName(const QString& name)
+{
+    return name.isEmpty() ? QString() : QStringLiteral("W") + name;
+}
+
+} // namespace vl::client

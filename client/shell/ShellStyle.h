@@ -1,0 +1,30 @@
+#pragma once
+
+// The look of every client window: one touch style sheet with large hit
+// targets (buttons, edits, lists and check boxes sized for a finger), an
+// optional colour scheme on top of it, and kinetic scrolling for lists and
+// scroll areas. GUI thread only; needs the QApplication.
+
+class QAbstractScrollArea;
+class QLabel;
+class QLineEdit;
+class QString;
+class QWidget;
+
+namespace vl::client {
+
+// Applies the touch sheet with the colour scheme of that name (CORALCRYSTAL,
+// DIAMOND, JET, STERLING, VAPOR; "" for none). False, applying the sheet
+// alone, when the program has no scheme of that name.
+bool applyShellStyle(const QString& schemeName);
+
+// Lets a finger (or the mouse) drag the area's content with momentum.
+void enableKineticScrolling(QAbstractScrollArea* area);
+
+// The coloured title band at the top of a window.
+QLabel* makeHeaderBand(const QString& title, QWidget* parent);
+
+// A button inside a password field that shows the typed text while on.
+void addShowPasswordButton(QLineEdit* edit);
+
+} // namespace vl::client
