@@ -1,5 +1,6 @@
 #include "BodyLimitTcpServer.h"
 
+#include "HttpConnectionSocket.h"
 #include "HttpRequestFramer.h"
 #include "RemoteCall.h"
 
@@ -60,7 +61,7 @@ BodyLimitTcpServer::BodyLimitTcpServer(
 
 void BodyLimitTcpServer::incomingConnection(qintptr socketDescriptor)
 {
-    auto* socket = new QTcpSocket(this);
+    auto* socket = new HttpConnectionSocket(this);
     if (!socket->setSocketDescriptor(socketDescriptor)) {
         delete socket;
         return;
@@ -70,6 +71,7 @@ void BodyLimitTcpServer::incomingConnection(qintptr socketDescriptor)
     // first on every arrival and sees exactly the bytes not yet read.
     connect(socket, &QTcpSocket::readyRead, socket, [this, socket, framer] {
         const auto verdict = framer->feed(socket->peek(socket->bytesAvailable()));
+        socket->setRequestsReceived(framer->completedRequests());
         if (verdict == HttpRequestFramer::Verdict::Accept)
             return;
         const Refusal refusal = refusalFor(verdict, *framer, m_maxBody);

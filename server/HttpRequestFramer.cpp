@@ -36,6 +36,8 @@ HttpRequestFramer::Verdict HttpRequestFramer::feed(QByteArrayView bytes)
             const qsizetype n = static_cast<qsizetype>(qMin<qint64>(m_bodyLeft, bytes.size()));
             m_bodyLeft -= n;
             bytes = bytes.sliced(n);
+            if (m_bodyLeft == 0)
+                ++m_completed;
             continue;
         }
         // Blank lines between requests are tolerated, as HTTP allows.
@@ -57,6 +59,8 @@ HttpRequestFramer::Verdict HttpRequestFramer::feed(QByteArrayView bytes)
         bytes = bytes.sliced(length - before);
         m_verdict = readHead(QByteArrayView(m_head).first(length));
         m_head.clear();
+        if (m_verdict == Verdict::Accept && m_bodyLeft == 0)
+            ++m_completed;
     }
     return m_verdict;
 }

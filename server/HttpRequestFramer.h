@@ -32,6 +32,9 @@ public:
     // Body length declared by the refused (or last) request.
     qint64 declaredLength() const { return m_declared; }
 
+    // Requests received whole (head and body) so far on this connection.
+    qint64 completedRequests() const { return m_completed; }
+
 private:
     Verdict readHead(QByteArrayView head);
 
@@ -40,6 +43,7 @@ private:
     QByteArray m_head; // the current request's head so far
     qint64 m_bodyLeft = 0; // body bytes still to pass before the next head
     qint64 m_declared = 0;
+    qint64 m_completed = 0;
     Verdict m_verdict = Verdict::Accept;
 };
 

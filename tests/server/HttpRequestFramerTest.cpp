@@ -66,6 +66,11 @@ TEST(HttpRequestFramer, FollowsRequestsOnAKeptAliveConnection)
     for (const qsizetype piece : {1, 3, 64, 100000}) {
         HttpRequestFramer framer(1000);
         EXPECT_EQ(feedInPieces(framer, stream, piece), Verdict::Accept) << piece;
+        EXPECT_EQ(framer.completedRequests(), 5) << piece;
+        framer.feed(QByteArray(post(4, "ab")));
+        EXPECT_EQ(framer.completedRequests(), 5) << "a request still waiting for its body is not complete";
+        framer.feed("cd");
+        EXPECT_EQ(framer.completedRequests(), 6) << piece;
         // And the next oversized request on the same connection is caught.
         EXPECT_EQ(framer.feed(post(5000, {})), Verdict::BodyTooLarge) << piece;
         EXPECT_EQ(framer.declaredLength(), 5000);
