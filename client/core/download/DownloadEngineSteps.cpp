@@ -391,8 +391,10 @@ void DownloadEngine::readDizaynImage()
 {
     m_logo.clear();
     const QByteArray reply = fetch("createDizaynLogo");
+    // Each line ends with a line feed alone: the settings file is XML, whose
+    // readers turn every CR LF into LF anyway.
     for (const QString& line : serverTextLines(decodeServerText(reply)))
-        m_logo += line + QStringLiteral("\r\n");
+        m_logo += line + QLatin1Char('\n');
 }
 
 void DownloadEngine::readBorcVadesi()

@@ -149,7 +149,8 @@ TvlClient::Answer TvlClient::exchange(const QUrl& url, wire::HttpVerb verb, cons
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.body = reply->readAll();
+    if (reply->isOpen())
+        answer.body = reply->readAll();
     answer.error = reply->error();
     answer.errorString = reply->errorString();
     answer.declaredLength = reply->header(QNetworkRequest::ContentLengthHeader);
