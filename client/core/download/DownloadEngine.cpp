@@ -39,12 +39,12 @@ DownloadEngine::DownloadEngine(TvlDM& dm, Options options, QObject* parent)
     : QObject(parent)
     , m_dm(dm)
     , m_options(std::move(options))
-    , m_data(records::zeroed<records::TSendData>())
+    , FData(records::zeroed<records::TSendData>())
 {
-    m_client.setHost(m_options.address);
-    m_client.setApiKey(m_options.apiKey);
-    m_client.setTimeout(m_options.timeoutMs);
-    m_client.setCancelFlag(&m_cancel);
+    FVLClient.setHost(m_options.address);
+    FVLClient.setApiKey(m_options.apiKey);
+    FVLClient.setTimeout(m_options.timeoutMs);
+    FVLClient.setCancelFlag(&m_cancel);
 }
 
 DownloadEngine::~DownloadEngine() = default;
@@ -83,28 +83,28 @@ QByteArray DownloadEngine::fetch(const char* method, const QStringList& args)
     const wire::MethodInfo* info = wire::findMethod(QString::fromLatin1(method));
     if (!info)
         throw std::logic_error(std::string("no remote method ") + method);
-    return replyPayload(*info, m_client.call(*info, args));
+    return replyPayload(*info, FVLClient.call(*info, args));
 }
 
 DownloadEngine::Result DownloadEngine::run()
 {
-    const QDateTime started = vl::Clock::now();
+    const QDateTime FUpdateStartTime = vl::Clock::now();
     Result result;
     result.step = QStringLiteral("StartSend");
     try {
-        m_client.setPort(TvlClient::portFromText(m_options.port));
-        start();
+        FVLClient.setPort(TvlClient::portFromText(m_options.port));
+        Start();
         for (Step step : steps()) {
             const QString label = labelText(step);
             result.step = label.isEmpty() ? stepName(step) : label;
             checkCancelled();
             runStep(step);
         }
-        result.step.clear();
-        finish();
-        result.step = QStringLiteral("VELMORA.DAT");
-        saveDownloadSettings(m_dm.settingsPath(),
-                             {m_options.addressKey, m_options.address, m_options.port, m_data, m_logo});
+        result.step = QStringLiteral("Finish");
+        Finish();
+        result.step = QStringLiteral("SaveToXML");
+        SaveToXML(m_dm.settingsPath(),
+                             {m_options.addressKey, m_options.address, m_options.port, FData, FLogoStr});
         result.step.clear();
         result.outcome = Result::Outcome::Completed;
     } catch (const RemoteError& e) {
@@ -124,19 +124,19 @@ DownloadEngine::Result DownloadEngine::run()
     if (result.outcome != Result::Outcome::Completed) {
         // The region balance follows whatever the tables now hold.
         try {
-            finish();
+            Finish();
         } catch (const DbError&) {
         }
     }
-    result.seconds = started.secsTo(vl::Clock::now());
+    result.seconds = FUpdateStartTime.secsTo(vl::Clock::now());
     return result;
 }
 
-void DownloadEngine::start()
+void DownloadEngine::Start()
 {
-    m_logo.clear();
-    m_data = records::zeroed<records::TSendData>();
-    m_progress.reset(0);
+    FLogoStr.clear();
+    FData = records::zeroed<records::TSendData>();
+    FProgress.reset(0);
     emit overallProgress(QStringLiteral("%0"), 0.0);
     emit barChanged(0, 0);
 
@@ -145,16 +145,16 @@ void DownloadEngine::start()
     const std::optional<records::TSendData> data = records::readSendData(reply);
     if (!data)
         return; // no counts: nothing is removed and the steps run with zero counts
-    m_data = *data;
-    const records::TSendData& d = m_data;
+    FData = *data;
+    const records::TSendData& d = FData;
     const int total = d.FCari + d.FStok + d.FPicture + d.FBirim + d.FPersonel + d.FDepo + d.FBayrak + d.FBanka
         + d.FDizayn + d.FKasa;
-    m_progress.reset(total);
+    FProgress.reset(total);
     emit sendStatus(QStringLiteral("TOPLAMKAYIT %1").arg(total));
     deleteSentData(m_dm, today);
 }
 
-void DownloadEngine::finish()
+void DownloadEngine::Finish()
 {
     const double balance = m_dm.bolgeBakiyesi();
     m_dm.updateActiveUser([balance](TActiveUser& user) { user.FBolgeBakiye = balance; });

@@ -94,10 +94,6 @@ public:
     static QString labelText(Step step);
     static QString stepName(Step step);
 
-    // After run(): the counts and options StartSend returned, and the logo.
-    const records::TSendData& sendData() const { return m_data; }
-    const QString& logo() const { return m_logo; }
-
 signals:
     // A step's label appears with its first text ...
     void stepStarted(vl::client::DownloadEngine::Step step, const QString& label);
@@ -111,11 +107,10 @@ signals:
 
 private:
     struct Counter;
-    struct Texts;
 
-    void start();
+    void Start();
     void runStep(Step step);
-    void finish();
+    void Finish();
     void checkCancelled() const;
     // The records of a reply, unpacked as the catalogue says.
     QByteArray fetch(const char* method, const QStringList& args = {});
@@ -125,13 +120,13 @@ private:
     void singleStep(Step step, const char* method, const RowWriter& writer, bool keepWhenEmpty = false);
     template <class Rec>
     void pagedStep(Step step, const char* method, const RowWriter& writer);
-    void readPictures();
-    void readBolgeCariler();
-    void readProtokol();
-    void readEnvanter();
+    void ReadPictures();
+    void ReadBolgeCariler();
+    void ReadProtokol();
+    void ReadEnvanter();
     void readEtiketKod();
     void readDizaynImage();
-    void readBorcVadesi();
+    void ReadBorcVadesi();
 
     Counter counter(Step step, int maximum) const;
     void count(Counter& c);
@@ -140,11 +135,11 @@ private:
 
     TvlDM& m_dm;
     Options m_options;
-    TvlClient m_client;
+    TvlClient FVLClient;
     std::atomic_bool m_cancel{false};
-    DownloadProgress m_progress;
-    records::TSendData m_data;
-    QString m_logo;
+    DownloadProgress FProgress; // FProgress and FTotalRec of the overall percentage
+    records::TSendData FData;   // the counts and options StartSend returned
+    QString FLogoStr;
 };
 
 } // namespace vl::client

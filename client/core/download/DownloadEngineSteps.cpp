@@ -2,13 +2,13 @@
 
 #include "client/core/download/DownloadEngine.h"
 
-#include "client/core/DbError.h"
 #include "client/core/DbTransaction.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"
 #include "client/core/download/ServerText.h"
+#include "client/core/download/StagedTable.h"
 
 #include "records/HeadPerCall.h"
 #include "records/Paging.h"
@@ -23,55 +23,6 @@ namespace vl::client {
 using namespace vl::records;
 
 namespace {
-
-// The rows of a paged step gather here, one transaction per page, until the
-// last page has come; then they replace the table's rows in one
-// transaction. A temporary table belongs to the connection and vanishes with
-// it, so a download that stops leaves nothing behind in the file.
-class StagingTable {
-public:
-    StagingTable(TvlDM& dm, QString table, QString columnDefinitions)
-        : m_dm(dm)
-        , m_table(std::move(table))
-        , m_staging(QStringLiteral("temp.DL_") + m_table)
-    {
-        m_dm.ExecQ(QStringLiteral("DROP TABLE IF EXISTS %1").arg(m_staging), false);
-        m_dm.ExecQ(QStringLiteral("CREATE TEMP TABLE DL_%1 (%2)").arg(m_table, columnDefinitions), false);
-    }
-
-    ~StagingTable()
-    {
-        if (m_open) {
-            try {
-                m_dm.ExecQ(QStringLiteral("DROP TABLE IF EXISTS %1").arg(m_staging), false);
-            } catch (const DbError&) {
-            }
-        }
-    }
-
-    StagingTable(const StagingTable&) = delete;
-    StagingTable& operator=(const StagingTable&) = delete;
-
-    const QString& name() const { return m_staging; }
-
-    // Runs the statements that move the staged rows into place, with the
-    // staging table dropped after them, all in one transaction.
-    void finish(const QStringList& statements)
-    {
-        DbTransaction transaction(m_dm);
-        for (const QString& sql : statements)
-            m_dm.ExecQ(sql, false);
-        m_dm.ExecQ(QStringLiteral("DROP TABLE %1").arg(m_staging), false);
-        transaction.commit();
-        m_open = false;
-    }
-
-private:
-    TvlDM& m_dm;
-    QString m_table;
-    QString m_staging;
-    bool m_open = true;
-};
 
 QString pagingError(const char* method, qint32 asked, qint32 highest)
 {
@@ -103,7 +54,7 @@ void DownloadEngine::count(Counter& c)
             emit statusText(QStringLiteral("%1/%2").arg(c.n).arg(c.maximum) + QString::fromUtf16(c.texts->word));
     }
     if (c.texts->counts) {
-        if (const auto display = m_progress.inc())
+        if (const auto display = FProgress.IncProgress())
             emit overallProgress(display->percentText, display->arcEndAngle);
     }
 }
@@ -118,7 +69,7 @@ void DownloadEngine::showLabel(Step step)
     if (t.labelAsStatus)
         emit statusText(label);
     if (t.maximum)
-        emit barChanged(0, m_data.*t.maximum);
+        emit barChanged(0, FData.*t.maximum);
 }
 
 void DownloadEngine::endLabel(Step step, int n)
@@ -153,7 +104,7 @@ void DownloadEngine::runStep(Step step)
     case Step::ReadDizayn:
         return singleStep<TDizaynRecord>(step, "CreateDizaynStream", MasterRecords::dizayn());
     case Step::ReadPictures:
-        return readPictures();
+        return ReadPictures();
     case Step::ReadBanka:
         return singleStep<TBankaRecord>(step, "CreateBankalarStream", MasterRecords::banka());
     case Step::ReadKasa:
@@ -161,11 +112,11 @@ void DownloadEngine::runStep(Step step)
     case Step::ReadKartAnlasma:
         return singleStep<TKartAnlasmaRecord>(step, "CreateKartAnlasmalariStream", MasterRecords::kartAnlasma());
     case Step::ReadBolgeCariler:
-        return readBolgeCariler();
+        return ReadBolgeCariler();
     case Step::ReadProtokol:
-        return readProtokol();
+        return ReadProtokol();
     case Step::ReadEnvanter:
-        return readEnvanter();
+        return ReadEnvanter();
     case Step::ReadUrunKistlama:
         return singleStep<TUrunKisitlamaRecord>(step, "createUrunKisitlamaStream", MasterRecords::urunKisitlama());
     case Step::readEtiketKod:
@@ -175,7 +126,7 @@ void DownloadEngine::runStep(Step step)
     case Step::readBekleyenSiparis:
         return singleStep<TBekleyenSiparisRecord>(step, "createBekleyenSiparis", MasterRecords::bekleyenSiparis());
     case Step::ReadBorcVadesi:
-        return readBorcVadesi();
+        return ReadBorcVadesi();
     }
 }
 
@@ -184,7 +135,7 @@ void DownloadEngine::singleStep(Step step, const char* method, const RowWriter& 
 {
     showLabel(step);
     const DownloadStepTexts& t = stepTexts(step);
-    Counter c = counter(step, t.maximum ? m_data.*t.maximum : 0);
+    Counter c = counter(step, t.maximum ? FData.*t.maximum : 0);
     const std::vector<Rec> records = readRecords<Rec>(fetch(method));
     if (!(keepWhenEmpty && records.empty())) {
         QList<QVariantList> rows;
@@ -211,9 +162,8 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
 {
     showLabel(step);
     const DownloadStepTexts& t = stepTexts(step);
-    Counter c = counter(step, m_data.*t.maximum);
-    StagingTable staging(m_dm, writer.table(), writer.columns().join(QStringLiteral(", ")));
-    const QString columns = writer.columns().join(QStringLiteral(", "));
+    Counter c = counter(step, FData.*t.maximum);
+    StagedTable staging(m_dm, writer.table(), writer.columns());
     qint32 key = kFirstPageKey;
     for (;;) {
         const std::vector<Rec> records = readRecords<Rec>(fetch(method, {QString::number(key)}));
@@ -232,24 +182,21 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
         // A server that answers the same page again would be asked for ever.
         if (highest <= key)
             throw WireError(pagingError(method, key, highest));
-        m_dm.ExecBatch(writer.insertSql(staging.name()), rows);
+        staging.append(rows);
         emit barChanged(c.n, c.maximum);
         emit statusText(QStringLiteral("%1/%2").arg(c.n).arg(c.maximum) + QString::fromUtf16(t.pageWord));
         key = next;
     }
-    staging.finish({QStringLiteral("DELETE FROM %1").arg(writer.table()),
-                    QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
-                        .arg(writer.table(), columns, staging.name())});
+    staging.replaceRows();
     endLabel(step, c.n);
 }
 
-void DownloadEngine::readPictures()
+void DownloadEngine::ReadPictures()
 {
     const Step step = Step::ReadPictures;
     showLabel(step);
-    Counter c = counter(step, m_data.FPicture);
-    StagingTable staging(m_dm, QStringLiteral("RESIM"), QStringLiteral("KARTNO INTEGER, RESIM BLOB"));
-    const QString insert = QStringLiteral("INSERT INTO %1 (KARTNO, RESIM) VALUES (:KARTNO, :RESIM)").arg(staging.name());
+    Counter c = counter(step, FData.FPicture);
+    StagedTable staging(m_dm, QStringLiteral("RESIM"), {QStringLiteral("KARTNO"), QStringLiteral("RESIM")});
     qint32 key = kFirstPageKey;
     for (;;) {
         const QByteArray reply = fetch("CreatePictureStream", {QString::number(key)});
@@ -262,8 +209,7 @@ void DownloadEngine::readPictures()
         key = picture->kartNo;
         // A key alone moves the paging on without a picture.
         if (!picture->picture.isEmpty())
-            m_dm.ExecQ(insert, false, nullptr,
-                       {{QStringLiteral("KARTNO"), picture->kartNo}, {QStringLiteral("RESIM"), picture->picture}});
+            staging.append({{picture->kartNo, picture->picture}});
         count(c);
     }
     emit barChanged(c.n, c.maximum);
@@ -275,7 +221,7 @@ void DownloadEngine::readPictures()
     endLabel(step, c.n);
 }
 
-void DownloadEngine::readBolgeCariler()
+void DownloadEngine::ReadBolgeCariler()
 {
     const Step step = Step::ReadBolgeCariler;
     showLabel(step);
@@ -310,7 +256,7 @@ void DownloadEngine::readBolgeCariler()
     endLabel(step, n);
 }
 
-void DownloadEngine::readProtokol()
+void DownloadEngine::ReadProtokol()
 {
     const Step step = Step::ReadProtokol;
     showLabel(step);
@@ -345,7 +291,7 @@ void DownloadEngine::readProtokol()
     endLabel(step, int(protocols.size()));
 }
 
-void DownloadEngine::readEnvanter()
+void DownloadEngine::ReadEnvanter()
 {
     const Step step = Step::ReadEnvanter;
     showLabel(step);
@@ -389,19 +335,19 @@ void DownloadEngine::readEtiketKod()
 
 void DownloadEngine::readDizaynImage()
 {
-    m_logo.clear();
+    FLogoStr.clear();
     const QByteArray reply = fetch("createDizaynLogo");
     // Each line ends with a line feed alone: the settings file is XML, whose
     // readers turn every CR LF into LF anyway.
     for (const QString& line : serverTextLines(decodeServerText(reply)))
-        m_logo += line + QLatin1Char('\n');
+        FLogoStr += line + QLatin1Char('\n');
 }
 
-void DownloadEngine::readBorcVadesi()
+void DownloadEngine::ReadBorcVadesi()
 {
     const Step step = Step::ReadBorcVadesi;
     showLabel(step);
-    if (m_data.FBorcVadesi != 1)
+    if (FData.FBorcVadesi != 1)
         return; // the start of the download emptied the table
     const RowWriter& writer = MasterRecords::borcVadesi();
     const QByteArray payload = fetch("CreateBorcVadesiStream");

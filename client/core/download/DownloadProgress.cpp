@@ -4,21 +4,21 @@ namespace vl::client {
 
 void DownloadProgress::reset(int total)
 {
-    m_progress = 0;
-    m_total = total;
+    FProgress = 0;
+    FTotalRec = total;
 }
 
-std::optional<DownloadProgress::Display> DownloadProgress::inc()
+std::optional<DownloadProgress::Display> DownloadProgress::IncProgress()
 {
-    if (m_total <= 0)
+    if (FTotalRec <= 0)
         return std::nullopt;
-    ++m_progress;
-    if (m_progress % kDisplayEvery == 0) {
+    ++FProgress;
+    if (FProgress % kDisplayEvery == 0) {
         // Single precision, as the percentage has always been computed.
-        const float x = float(m_progress) * 100.0f / float(m_total);
+        const float x = float(FProgress) * 100.0f / float(FTotalRec);
         return Display{QStringLiteral("%") + QString::number(int(x)), -(360.0 / (100.0 / double(x)))};
     }
-    if (m_progress == m_total)
+    if (FProgress == FTotalRec)
         return Display{QStringLiteral("%100"), -360.0};
     return std::nullopt;
 }

@@ -24,16 +24,16 @@ public:
 
     // FProgress := 0 with FTotalRec := total.
     void reset(int total);
-    int progress() const { return m_progress; }
-    int total() const { return m_total; }
+    int progress() const { return FProgress; }
+    int total() const { return FTotalRec; }
 
-    // IncProgress: counts one record; the new display when it changes.
-    // Nothing at all while the total is 0 or less.
-    std::optional<Display> inc();
+    // Counts one record; the new display when it changes. Nothing at all
+    // while the total is 0 or less.
+    std::optional<Display> IncProgress();
 
 private:
-    int m_progress = 0;
-    int m_total = 0;
+    int FProgress = 0;
+    int FTotalRec = 0;
 };
 
 } // namespace vl::client

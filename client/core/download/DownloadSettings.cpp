@@ -7,7 +7,7 @@
 
 namespace vl::client {
 
-void saveDownloadSettings(const QString& settingsPath, const DownloadSettings& values)
+void SaveToXML(const QString& settingsPath, const DownloadSettings& values)
 {
     const records::TSendData& d = values.options;
     const double commission = std::isfinite(d.FKredKartKomisyonu) ? d.FKredKartKomisyonu : 0.0;

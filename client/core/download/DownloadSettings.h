@@ -20,6 +20,6 @@ struct DownloadSettings {
     QString logo;
 };
 
-void saveDownloadSettings(const QString& settingsPath, const DownloadSettings& values);
+void SaveToXML(const QString& settingsPath, const DownloadSettings& values);
 
 } // namespace vl::client

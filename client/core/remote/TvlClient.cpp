@@ -219,13 +219,13 @@ void TvlClient::testConnection()
     if (answer.status == 0)
         throw RemoteError(RemoteError::Kind::Unreachable,
                           QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), answer.errorString));
-    // Any other answer, the "not found" of the bare method path included,
-    // shows a server that took the key.
     if (answer.status == 401)
         throw RemoteError(RemoteError::Kind::Unauthorized,
                           QStringLiteral("the server at %1 refused the API key: %2")
                               .arg(serverName(), errorText(answer.body, answer.errorString)),
                           answer.status);
+    // Any other answer, the "not found" of the bare method path included,
+    // comes from a server that took the key.
 }
 
 } // namespace vl::client

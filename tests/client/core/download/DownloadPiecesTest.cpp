@@ -19,7 +19,7 @@ TEST(DownloadProgress, ShowsEvery128RecordsAndTheLast)
     p.reset(300);
     std::vector<std::pair<int, DownloadProgress::Display>> shown;
     for (int i = 1; i <= 300; ++i)
-        if (const auto d = p.inc())
+        if (const auto d = p.IncProgress())
             shown.emplace_back(i, *d);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].first, 128);
@@ -32,11 +32,11 @@ TEST(DownloadProgress, ShowsEvery128RecordsAndTheLast)
 
     // Records beyond the total still count; without a total nothing shows.
     for (int i = 301; i < 384; ++i)
-        p.inc();
-    EXPECT_EQ(p.inc()->percentText, QStringLiteral("%128"));
+        p.IncProgress();
+    EXPECT_EQ(p.IncProgress()->percentText, QStringLiteral("%128"));
     p.reset(0);
     for (int i = 0; i < 300; ++i)
-        EXPECT_FALSE(p.inc());
+        EXPECT_FALSE(p.IncProgress());
 }
 
 TEST(ServerText, EncodingsAndLines)
