@@ -183,6 +183,8 @@ TEST_F(DownloadTest, EveryTableHoldsWhatTheServerSent)
             EXPECT_EQ(got, v.expected) << v.sql;
     }
     EXPECT_TRUE(value(QStringLiteral("SELECT EAN13 FROM TBLBARKODPRINT")).isNull());
+    // The signed-in user's region balance follows the new customers.
+    EXPECT_DOUBLE_EQ(m_home.dm().activeUser().FBolgeBakiye, 1500);
     // Passwords come as the server's login hashes and are kept as they came.
     const QString hash = value(QStringLiteral("SELECT PASSWORD FROM TBLPERSONEL WHERE KULLANICIADI = 'ayse'")).toString();
     EXPECT_TRUE(vl::verifyLoginPassword(hash, QStringLiteral("SIFRE1")));
