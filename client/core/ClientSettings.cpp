@@ -144,6 +144,24 @@ void ClientSettings::setRememberedPassword(const QString& password)
     setValue(QString::fromLatin1(kSecretKey), secretBox().protect(password));
 }
 
+QString ClientSettings::apiKey() const
+{
+    const QString stored = ReadSetting(QString::fromLatin1(kApiKeyKey), QString());
+    if (!vl::SecretBox::isProtected(stored))
+        return stored;
+    const vl::SecretBox box = secretBox();
+    try {
+        return box.reveal(stored);
+    } catch (const vl::SecretError& e) {
+        throw SettingsError(QStringLiteral("the server's API key cannot be read: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void ClientSettings::setApiKey(const QString& key)
+{
+    setValue(QString::fromLatin1(kApiKeyKey), secretBox().protect(key));
+}
+
 bool ClientSettings::hasAdminPassword() const
 {
     return !ReadSetting(QString::fromLatin1(kAdminPasswordKey), QString()).isEmpty();
@@ -168,11 +186,12 @@ void ClientSettings::setAdminPassword(const QString& password)
 void ClientSettings::save()
 {
     const QString secretKey = QString::fromLatin1(kSecretKey);
+    const QString apiKeyKey = QString::fromLatin1(kApiKeyKey);
     const QString adminKey = QString::fromLatin1(kAdminPasswordKey);
     for (auto& e : m_elements) {
         if (e.second.isEmpty())
             continue;
-        if (e.first == secretKey && !vl::SecretBox::isProtected(e.second)) {
+        if ((e.first == secretKey || e.first == apiKeyKey) && !vl::SecretBox::isProtected(e.second)) {
             e.second = secretBox().protect(e.second);
         } else if (e.first == adminKey && !vl::looksLikePasswordHash(e.second)) {
             e.second = vl::hashLoginPassword(e.second);

@@ -6,8 +6,9 @@
 // name; a missing key gives the caller's default, an empty element an empty
 // text. Unknown elements and their order survive a rewrite.
 //
-// Secrets: SIFRE (the remembered server password) is held encrypted with the
-// installation's key file beside the settings file (vl::SecretBox); ADMINPASS
+// Secrets: SIFRE (the remembered server password) and APIKEY (the key the
+// server asks of every call) are held encrypted with the installation's key
+// file beside the settings file (vl::SecretBox); ADMINPASS
 // only as a one-way hash of the lower-cased password. A clear value found in
 // an older file is read once and rewritten protected by the next save. There
 // is no built-in administrator password.
@@ -44,6 +45,7 @@ class ClientSettings {
 public:
     static constexpr char kSecretKey[] = "SIFRE";
     static constexpr char kAdminPasswordKey[] = "ADMINPASS";
+    static constexpr char kApiKeyKey[] = "APIKEY";
 
     explicit ClientSettings(QString filePath);
 
@@ -72,6 +74,11 @@ public:
     // when it was protected with another installation's key.
     QString rememberedPassword() const;
     void setRememberedPassword(const QString& password);
+
+    // The server's API key in clear ("" when none). Throws SettingsError
+    // when it was protected with another installation's key.
+    QString apiKey() const;
+    void setApiKey(const QString& key);
 
     bool hasAdminPassword() const;
     // Case-insensitive, as the login compares.

@@ -1,0 +1,163 @@
+#include "client/core/download/DownloadEngine.h"
+
+#include "client/core/ClientSettings.h"
+#include "client/core/ConvertError.h"
+#include "client/core/DbError.h"
+#include "client/core/TvlDM.h"
+#include "client/core/download/DownloadSettings.h"
+#include "client/core/download/DownloadStepTexts.h"
+#include "client/core/download/SentDataCleanup.h"
+#include "client/core/remote/RemoteError.h"
+#include "client/core/remote/ReplyPayload.h"
+
+#include "core/Clock.h"
+#include "records/SmallAnswers.h"
+#include "records/WireError.h"
+
+#include <stdexcept>
+
+namespace vl::client {
+
+QString DownloadEngine::Result::message() const
+{
+    switch (outcome) {
+    case Outcome::Completed:
+        return QStringLiteral("Veri Güncelleme %1 sn. de Tamamlandı.").arg(seconds);
+    case Outcome::Cancelled:
+        return QStringLiteral("The download was cancelled at %1. Tables not yet refreshed keep their earlier data; "
+                              "no setting was changed.")
+            .arg(step);
+    case Outcome::Failed:
+        break;
+    }
+    return QStringLiteral("The download did not complete.\r\n%1: %2\r\nTables not yet refreshed keep their earlier "
+                          "data; no setting was changed.")
+        .arg(step, error);
+}
+
+DownloadEngine::DownloadEngine(TvlDM& dm, Options options, QObject* parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_options(std::move(options))
+    , FData(records::zeroed<records::TSendData>())
+{
+    FVLClient.setHost(m_options.address);
+    FVLClient.setApiKey(m_options.apiKey);
+    FVLClient.setTimeout(m_options.timeoutMs);
+    FVLClient.setCancelFlag(&m_cancel);
+}
+
+DownloadEngine::~DownloadEngine() = default;
+
+const QList<DownloadEngine::Step>& DownloadEngine::steps()
+{
+    static const QList<Step> kSteps = [] {
+        QList<Step> out;
+        for (const DownloadStepTexts& t : downloadStepTexts())
+            out.append(t.step);
+        return out;
+    }();
+    return kSteps;
+}
+
+QString DownloadEngine::labelText(Step step)
+{
+    const char16_t* label = stepTexts(step).label;
+    return label ? QString::fromUtf16(label) : QString();
+}
+
+QString DownloadEngine::stepName(Step step)
+{
+    return QString::fromLatin1(stepTexts(step).name);
+}
+
+void DownloadEngine::checkCancelled() const
+{
+    if (m_cancel.load())
+        throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("cancelled"));
+}
+
+QByteArray DownloadEngine::fetch(const char* method, const QStringList& args)
+{
+    checkCancelled();
+    const wire::MethodInfo* info = wire::findMethod(QString::fromLatin1(method));
+    if (!info)
+        throw std::logic_error(std::string("no remote method ") + method);
+    return replyPayload(*info, FVLClient.call(*info, args));
+}
+
+DownloadEngine::Result DownloadEngine::run()
+{
+    const QDateTime FUpdateStartTime = vl::Clock::now();
+    Result result;
+    result.step = QStringLiteral("StartSend");
+    try {
+        FVLClient.setPort(TvlClient::portFromText(m_options.port));
+        Start();
+        for (Step step : steps()) {
+            const QString label = labelText(step);
+            result.step = label.isEmpty() ? stepName(step) : label;
+            checkCancelled();
+            runStep(step);
+        }
+        result.step = QStringLiteral("Finish");
+        Finish();
+        result.step = QStringLiteral("SaveToXML");
+        SaveToXML(m_dm.settingsPath(),
+                             {m_options.addressKey, m_options.address, m_options.port, FData, FLogoStr});
+        result.step.clear();
+        result.outcome = Result::Outcome::Completed;
+    } catch (const RemoteError& e) {
+        result.outcome = e.kind() == RemoteError::Kind::Cancelled ? Result::Outcome::Cancelled : Result::Outcome::Failed;
+        result.error = e.message();
+    } catch (const DbError& e) {
+        result.error = e.message();
+    } catch (const records::WireError& e) {
+        result.error = e.message();
+    } catch (const ConvertError& e) {
+        result.error = e.message();
+    } catch (const SettingsError& e) {
+        result.error = e.message();
+    } catch (const std::exception& e) {
+        result.error = QString::fromUtf8(e.what());
+    }
+    if (result.outcome != Result::Outcome::Completed) {
+        // The region balance follows whatever the tables now hold.
+        try {
+            Finish();
+        } catch (const DbError&) {
+        }
+    }
+    result.seconds = FUpdateStartTime.secsTo(vl::Clock::now());
+    return result;
+}
+
+void DownloadEngine::Start()
+{
+    FLogoStr.clear();
+    FData = records::zeroed<records::TSendData>();
+    FProgress.reset(0);
+    emit overallProgress(QStringLiteral("%0"), 0.0);
+    emit barChanged(0, 0);
+
+    const QByteArray reply = fetch("StartSend");
+    const QDate today = vl::Clock::today();
+    const std::optional<records::TSendData> data = records::readSendData(reply);
+    if (!data)
+        return; // no counts: nothing is removed and the steps run with zero counts
+    FData = *data;
+    const records::TSendData& d = FData;
+    const int total = d.FCari + d.FStok + d.FPicture + d.FBirim + d.FPersonel + d.FDepo + d.FBayrak + d.FBanka
+        + d.FDizayn + d.FKasa;
+    FProgress.reset(total);
+    emit sendStatus(QStringLiteral("TOPLAMKAYIT %1").arg(total));
+    deleteSentData(m_dm, today);
+}
+
+void DownloadEngine::Finish()
+{
+    const double balance = m_dm.bolgeBakiyesi();
+    m_dm.updateActiveUser([balance](TActiveUser& user) { user.FBolgeBakiye = balance; });
+}
+
+} // namespace vl::client

@@ -1,0 +1,266 @@
+#include "client/core/download/ui/TdataUpForm.h"
+
+#include "client/core/ClientSettings.h"
+#include "client/core/ConvertError.h"
+#include "client/core/TvlDM.h"
+#include "client/core/download/TUpdateThread.h"
+#include "client/core/download/ui/ProgressArc.h"
+#include "client/core/remote/TvlClient.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+namespace {
+
+constexpr int kButtonIcon = 4;
+constexpr int kButtonIconSize = 48;
+constexpr int kIconLeftOfText = 2;
+
+} // namespace
+
+TdataUpForm* TdataUpForm::showForm(QWidget* parent)
+{
+    auto* form = new TdataUpForm(parent);
+    form->open();
+    return form;
+}
+
+TdataUpForm::TdataUpForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Velmora Veri Güncelle"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* header = new QLabel(QStringLiteral("Velmora Veri Güncelle"), this);
+    QFont headerFont = header->font();
+    headerFont.setPointSize(18);
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+    header->setAlignment(Qt::AlignCenter);
+    layout->addWidget(header);
+
+    auto* form = new QFormLayout;
+    ipEdit = new QLineEdit(this);
+    ipEdit->setPlaceholderText(QStringLiteral("Server IP Adresini Girin"));
+    form->addRow(QStringLiteral("Server IP"), ipEdit);
+    Label2 = new QLabel(QStringLiteral("Server Port"), this);
+    ipPort = new QLineEdit(QStringLiteral("1453"), this);
+    ipPort->setPlaceholderText(QStringLiteral("Server Port Numarasını Girin"));
+    form->addRow(Label2, ipPort);
+    layout->addLayout(form);
+
+    Button3 = new QPushButton(QStringLiteral("Veri Guncelle"), this);
+    Button3->setMinimumHeight(64);
+    SetButtonImage(Button3, kButtonIcon, kButtonIconSize, kIconLeftOfText);
+    layout->addWidget(Button3);
+
+    auto* steps = new QGridLayout;
+    int index = 0;
+    for (DownloadEngine::Step step : DownloadEngine::steps()) {
+        const QString text = DownloadEngine::labelText(step);
+        if (text.isEmpty())
+            continue;
+        auto* label = new QLabel(text, this);
+        label->hide();
+        m_stepLabels[step] = label;
+        steps->addWidget(label, index / 2, index % 2);
+        ++index;
+    }
+    layout->addLayout(steps);
+
+    progressLayout = new QWidget(this);
+    auto* progress = new QVBoxLayout(progressLayout);
+    progressArc = new ProgressArc(progressLayout);
+    progressArc->setStartAngle(-90);
+    progressArc->setEndAngle(-90);
+    progress->addWidget(progressArc, 0, Qt::AlignHCenter);
+    progressText = new QLabel(progressLayout);
+    progressText->setAlignment(Qt::AlignCenter);
+    progress->addWidget(progressText);
+    pText = new QLabel(QStringLiteral("Bekliyor..."), progressLayout);
+    pText->setAlignment(Qt::AlignCenter);
+    progress->addWidget(pText);
+    pb = new QProgressBar(progressLayout);
+    pb->setRange(0, 0);
+    pb->setTextVisible(false);
+    progress->addWidget(pb);
+    cancelButton = new QPushButton(QStringLiteral("İptal"), progressLayout);
+    cancelButton->setMinimumHeight(64);
+    progress->addWidget(cancelButton);
+    progressLayout->hide();
+    layout->addWidget(progressLayout);
+    layout->addStretch();
+
+    connect(Button3, &QPushButton::clicked, this, &TdataUpForm::Button3Click);
+    connect(cancelButton, &QPushButton::clicked, this, &TdataUpForm::requestCancel);
+    LoadFromXML();
+}
+
+TdataUpForm::~TdataUpForm()
+{
+    // Closing waits for the worker; this is for a form destroyed otherwise.
+    if (m_thread) {
+        m_engine->cancel();
+        m_thread->wait();
+    }
+}
+
+QLabel* TdataUpForm::stepLabel(DownloadEngine::Step step) const
+{
+    const auto it = m_stepLabels.find(step);
+    return it == m_stepLabels.end() ? nullptr : it->second;
+}
+
+void TdataUpForm::LoadFromXML()
+{
+    ClientSettings settings(vlDM().settingsPath());
+    try {
+        if (!settings.load())
+            return;
+    } catch (const SettingsError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        return;
+    }
+    const QString addressKey = ServerAddressKey(vlDM().activeUser());
+    if (settings.contains(addressKey))
+        ipEdit->setText(settings.ReadSetting(addressKey, QString()));
+    if (settings.contains(QStringLiteral("PORT")))
+        ipPort->setText(settings.ReadSetting(QStringLiteral("PORT"), QString()));
+}
+
+void TdataUpForm::Button3Click()
+{
+    if (m_thread)
+        return;
+    const QString database = vlDM().databasePath();
+    if (!QFileInfo::exists(database)) {
+        vlMessageBox(QStringLiteral("Hata"),
+                     QFileInfo(database).absoluteFilePath()
+                         + QStringLiteral("\rData Dosyası Bulunamadı\r\nÖnce Database Oluşturmanız Lazım"),
+                     this);
+        return;
+    }
+    DownloadEngine::Options options;
+    options.address = ipEdit->text().trimmed();
+    options.port = ipPort->text();
+    options.addressKey = ServerAddressKey(vlDM().activeUser());
+    try {
+        TvlClient::portFromText(options.port);
+        ClientSettings settings(vlDM().settingsPath());
+        settings.load();
+        options.apiKey = settings.apiKey();
+    } catch (const ConvertError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        return;
+    } catch (const SettingsError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        return;
+    }
+
+    m_engine = std::make_unique<DownloadEngine>(vlDM(), options);
+    connect(m_engine.get(), &DownloadEngine::stepStarted, this, [this](DownloadEngine::Step step, const QString& text) {
+        if (QLabel* label = stepLabel(step)) {
+            label->setText(text);
+            label->show();
+        }
+    });
+    connect(m_engine.get(), &DownloadEngine::stepFinished, this, [this](DownloadEngine::Step step, const QString& text) {
+        if (QLabel* label = stepLabel(step))
+            label->setText(text);
+    });
+    connect(m_engine.get(), &DownloadEngine::statusText, pText, &QLabel::setText);
+    connect(m_engine.get(), &DownloadEngine::barChanged, this, [this](int value, int maximum) {
+        pb->setRange(0, qMax(maximum, 0));
+        pb->setValue(qMin(value, pb->maximum()));
+    });
+    connect(m_engine.get(), &DownloadEngine::overallProgress, this, [this](const QString& text, double angle) {
+        progressText->setText(text);
+        progressArc->setEndAngle(angle);
+    });
+    connect(m_engine.get(), &DownloadEngine::sendStatus, this, &TdataUpForm::sendStatusChanged);
+    Start();
+    m_thread = new TUpdateThread(*m_engine, this);
+    connect(m_thread, &QThread::finished, this, &TdataUpForm::endUpdate);
+    m_thread->start();
+}
+
+void TdataUpForm::Start()
+{
+    progressArc->setStartAngle(0);
+    progressArc->setEndAngle(0);
+    progressText->setText(QStringLiteral("%0"));
+    pb->setRange(0, 0);
+    pb->setValue(0);
+    Button3->hide();
+    ipEdit->setEnabled(false);
+    ipPort->setEnabled(false);
+    cancelButton->setEnabled(true);
+    progressLayout->show();
+}
+
+void TdataUpForm::requestCancel()
+{
+    if (!m_thread)
+        return;
+    cancelButton->setEnabled(false);
+    m_engine->cancel();
+}
+
+void TdataUpForm::endUpdate()
+{
+    m_thread->wait();
+    const DownloadEngine::Result result = m_thread->result();
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    progressLayout->hide();
+    const QString message = result.message();
+    const bool completed = result.outcome == DownloadEngine::Result::Outcome::Completed;
+    // After a close during the download the message outlives the form.
+    QWidget* owner = m_closeWhenDone ? parentWidget() : this;
+    if (completed) {
+        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    } else {
+        vlMessageBox(QStringLiteral("Hata"), message, owner);
+    }
+    emit downloadFinished(completed, message);
+    if (m_closeWhenDone)
+        close();
+}
+
+void TdataUpForm::reject()
+{
+    if (m_thread) {
+        m_closeWhenDone = true;
+        requestCancel();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TdataUpForm::closeEvent(QCloseEvent* event)
+{
+    if (m_thread) {
+        m_closeWhenDone = true;
+        requestCancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace vl::client
