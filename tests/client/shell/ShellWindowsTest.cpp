@@ -297,7 +297,7 @@ TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(shown.isNull());
     EXPECT_TRUE(registry.has(ShellScreen::Settings));
-    EXPECT_FALSE(registry.has(ShellScreen::Download));
+    EXPECT_FALSE(registry.has(ShellScreen::CustomerVisit));
 }
 
 TEST_F(ShellWindows, UsersAreAddedThroughTheirWindows)

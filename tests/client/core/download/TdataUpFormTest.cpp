@@ -142,7 +142,8 @@ TEST_F(TdataUpFormTest, ABadPortOrNoLocalDatabaseStartsNothing)
     form->Button3->click();
     EXPECT_FALSE(form->isRunning());
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
-        return f->mainLabel->text().endsWith(QStringLiteral("\rData Dosyası Bulunamadı\r\nÖnce Database Oluşturmanız Lazım"));
+        // The dialog shows the message's CR and CR LF line breaks as new lines.
+        return f->mainLabel->text().endsWith(QStringLiteral("\nData Dosyası Bulunamadı\nÖnce Database Oluşturmanız Lazım"));
     }));
     EXPECT_TRUE(m_fixture->takeCalls().isEmpty());
 }
