@@ -26,7 +26,7 @@ const QString kToday = QStringLiteral("CURRENT_DATE");
 // The main unit of stock card S: the unit named as the card's BIRIMI (the
 // lowest key should a card carry that name twice).
 const QString kAnaBirim = QStringLiteral(
-    "(SELECT MIN(AB.IDSTOKBIRIMLERI) FROM STOKBIRIMLERI AB WHERE AB.IDSTOK = S.IDSTOK AND AB.BIRIM = S.BIRIMI)");
+    "(SELECT MIN(AB.IDSTOKBIRIMLERI + 0) FROM STOKBIRIMLERI AB WHERE AB.IDSTOK = S.IDSTOK AND AB.BIRIM = S.BIRIMI)");
 
 QString fieldName(const FieldDesc& f)
 {
