@@ -24,7 +24,9 @@ const QString kActiveStok = QStringLiteral("COALESCE(S.AKTIFSTOK, 1) = 1");
 // The database server's date.
 const QString kToday = QStringLiteral("CURRENT_DATE");
 // The main unit of stock card S: the unit named as the card's BIRIMI (the
-// lowest key should a card carry that name twice).
+// lowest key should a card carry that name twice). "+ 0" keeps Firebird from
+// finding the minimum by walking the key index from its start, which made
+// every card cost a scan of all the units before it.
 const QString kAnaBirim = QStringLiteral(
     "(SELECT MIN(AB.IDSTOKBIRIMLERI + 0) FROM STOKBIRIMLERI AB WHERE AB.IDSTOK = S.IDSTOK AND AB.BIRIM = S.BIRIMI)");
 
