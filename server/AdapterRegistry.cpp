@@ -1,11 +1,14 @@
 #include "AdapterRegistry.h"
 
+#include "adapters/fourm1a/Tvl4m1ADM.h"
+
 namespace vl::server {
 
 AdapterRegistry AdapterRegistry::builtIn()
 {
     AdapterRegistry registry;
     // Each ERP adapter built into the program adds its one line here.
+    registry.add<Tvl4m1ADM>(QStringLiteral("4M1A"));
     return registry;
 }
 

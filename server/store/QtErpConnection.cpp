@@ -132,8 +132,16 @@ QueryRows QtErpConnection::query(const QString& sql)
     for (;;) {
         if (!haveRows && q.isSelect()) {
             haveRows = true;
-            while (q.next())
-                rows.push_back(q.record());
+            // The columns are described once per result: QIBASE reads the
+            // catalogue for every decimal column each time record() is
+            // asked, which made a page of rows take seconds.
+            const QSqlRecord columns = q.record();
+            while (q.next()) {
+                QSqlRecord row = columns;
+                for (int i = 0; i < row.count(); ++i)
+                    row.setValue(i, q.value(i));
+                rows.push_back(std::move(row));
+            }
         }
         if (q.lastError().isValid())
             throw DatabaseError(messageOf(q.lastError()));

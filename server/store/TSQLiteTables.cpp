@@ -50,6 +50,7 @@ std::vector<TableDefinition> TSQLiteTables::tables(const TSQLiteTable& dialect)
                integer("KASAID"), integer("CARILISTELEME"), integer("TARIHDEGISTIR"), integer("FATURASIL"),
                integer("TAHSILATSIL"), integer("KDVDAHILFIYAT"), integer("SATIRBIRLESTIR"), integer("ISKONTOYAPAR"),
                integer("FIYATDEGISTIR"), integer("EKSISATIS"), decimal("MAXISKONTO", 0)}),
+        table("TBLPERSONELHASH", {key("ID"), integer("PERSONELID"), text("DIGEST", 128), text("HASH", 255)}),
     };
 }
 

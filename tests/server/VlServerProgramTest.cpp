@@ -134,7 +134,7 @@ TEST(VlServerProgram, AnErpWithoutAdapterEndsTheProgramWithAClearMessage)
         const char* message;
     };
     for (const Case& c :
-        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"4m1a", "The ERP adapter 4M1A cannot be created"}}) {
+        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"mikro", "The ERP adapter MIKRO cannot be created"}}) {
         ServerProcess program;
         program.writeSettings("[GENEL]\r\nERP=" + c.erp + "\r\n[SERVER]\r\nPORT=1453\r\n");
         program.start();

@@ -18,8 +18,12 @@ InProcessServer::InProcessServer(Options options)
     if (options.withAdapter) {
         const QString dir = m_dir.path();
         auto probe = m_probe;
-        m_adapter = std::make_unique<server::AdapterHost>(
-            [dir, probe] { return std::make_unique<RecordingAdapter>(dir, probe); });
+        if (options.adapterFactory)
+            m_adapter = std::make_unique<server::AdapterHost>(
+                [dir, factory = options.adapterFactory] { return factory(dir); });
+        else
+            m_adapter = std::make_unique<server::AdapterHost>(
+                [dir, probe] { return std::make_unique<RecordingAdapter>(dir, probe); });
     }
     server::RemoteHosting::Config config;
     config.programDir = m_dir.path();

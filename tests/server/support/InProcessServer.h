@@ -1,10 +1,11 @@
 #pragma once
 
 // The remote-method hosting run inside the test process, with the recording
-// adapter (or none) on its adapter thread, listening on free loopback ports
-// with the key "test-key". The hosting lives on the test's main thread;
-// clients run on other threads through onClient(), which keeps the main
-// thread's event loop turning until they are done.
+// adapter, a real one from a factory, or none on its adapter thread,
+// listening on free loopback ports with the key "test-key". The hosting
+// lives on the test's main thread; clients run on other threads through
+// onClient(), which keeps the main thread's event loop turning until they
+// are done.
 
 #include "RecordingAdapter.h"
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -25,9 +27,15 @@ inline const QByteArray kTestKey = "test-key";
 
 class InProcessServer {
 public:
+    // Makes the adapter on the adapter thread, given the program folder (it
+    // may write VELMORA.DAT there first); it connects the adapter too.
+    using AdapterFactory = std::function<std::unique_ptr<server::TvlUniversalDataMod>(const QString& programDir)>;
+
     struct Options {
         bool withAdapter = true;
         qint64 maxBodyBytes = server::RemoteHosting::kDefaultMaxBody;
+        // Empty: the recording adapter.
+        AdapterFactory adapterFactory = {};
     };
 
     InProcessServer();

@@ -28,6 +28,8 @@ public:
     // no such line came.
     bool waitForLog(const QString& text, int timeoutMs = 15000);
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // The running program's process id (0 when it is not running).
+    qint64 processId() const { return m_process.processId(); }
     // SIGTERM, then waits for the end. The exit code, or -1 when it crashed
     // or would not end.
     int terminate();

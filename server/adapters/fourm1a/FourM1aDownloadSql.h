@@ -1,0 +1,59 @@
+#pragma once
+
+// The SELECTs with which the 4M1A adapter reads master data, counts and the
+// editors' lists out of a 4M1A database (Firebird dialect). Each download
+// SELECT names its columns after the fields of the record it fills, and
+// supplies every field of that record (what 4M1A does not keep as NULL,
+// which the record fillers make 0 or empty), so the shared fillers take the
+// rows as they come.
+//
+// Which rows count: a customer is active when COALESCE(IDPERSONEL, -1) < 1
+// and COALESCE(DURUMU, 0) = 0; a stock card when COALESCE(AKTIFSTOK, 1) = 1.
+// The downloads and the counts of StartSend share these conditions and the
+// filters, so the counts are what the downloads deliver.
+//
+// Pure and thread-safe. Keys and numbers enter the text only as integers;
+// the filters' values arrive quoted (FourM1aFilters).
+
+#include "FourM1aFilters.h"
+
+#include <QString>
+
+namespace vl::server {
+
+class FourM1aDownloadSql {
+public:
+    // Paged downloads: at most `limit` rows with keys above `after`, in key
+    // order. Customers carry BAKIYE and TLBAKIYE; stock cards ENVANTER
+    // (their quantity on hand) beside GIREN and CIKAN.
+    static QString cariPage(int limit, qint32 after, const FourM1aFilters& filters);
+    static QString stokPage(int limit, qint32 after, const FourM1aFilters& filters);
+    static QString birimPage(int limit, qint32 after, const FourM1aFilters& filters);
+
+    static QString depolar();
+    // Salespeople with the ERP's password in the extra column ERPPASSWORD and
+    // PASSWORD empty: only its hash may go out.
+    static QString personeller();
+    static QString bankalar();
+    // KARTNO, KASAADI, ACIKLAMA.
+    static QString kasalar();
+    static QString muadilKodlar();
+    static QString envanter();
+    static QString ekstre(qint32 cariId);
+
+    // One row: FCARI, FSTOK, FBIRIM, FPERSONEL, FDEPO, FKASA, FBANKA.
+    static QString counts(const FourM1aFilters& filters);
+
+    // The editors' lists. keys: integers joined by ", " (keyList), or empty.
+    static QString selectCari(const QString& keys, bool isNot);
+    static QString readCari(const QString& keys);
+    static QString selectPersonel();
+    static QString selectStok();
+
+    // A comma-separated list of keys from a window, checked element by
+    // element and written back as "1, 2, 3". Throws AdapterError for an
+    // element that is not a 32-bit integer.
+    static QString keyList(const QString& list);
+};
+
+} // namespace vl::server

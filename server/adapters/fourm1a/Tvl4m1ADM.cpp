@@ -1,0 +1,113 @@
+// Connection, settings, the counts that open a download and the editors'
+// lists of the 4M1A adapter.
+
+#include "Tvl4m1ADM.h"
+
+#include "FourM1aDownloadSql.h"
+
+#include "records/RecordLayouts.h"
+#include "records/RecordStream.h"
+#include "settings/IniFile.h"
+#include "store/AdminTextFile.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+namespace vl::server {
+
+namespace {
+
+qint32 intColumn(const QSqlRecord& row, const char* name)
+{
+    return row.value(QLatin1String(name)).toInt();
+}
+
+} // namespace
+
+Tvl4m1ADM::Tvl4m1ADM(const QString& exeDir)
+    : TvlUniversalDataMod(exeDir)
+{
+}
+
+void Tvl4m1ADM::readExtraOptions(const vl::IniFile& I)
+{
+    TvlUniversalDataMod::readExtraOptions(I);
+    m_vendorLib = I.value(QStringLiteral("GENEL"), QStringLiteral("VENDORLIB"));
+}
+
+void Tvl4m1ADM::ConnectToDB()
+{
+    m_filters = FourM1aFilters::fromSettings(FReadCariField, FReadCariFilter, FReadStokField, FReadStokFilter);
+    if (FDatabaseName.isEmpty())
+        return;
+    if (!m_vendorLib.isEmpty())
+        qWarning("[GENEL] VENDORLIB is not used: the Firebird client library is the one the Qt driver is built with");
+    connectWith(settingsConnection());
+}
+
+void Tvl4m1ADM::StartSend(QByteArray& S)
+{
+    const QueryRows rows = openQ(FourM1aDownloadSql::counts(m_filters));
+    if (rows.empty())
+        throw AdapterError(QStringLiteral("the 4M1A database returned no counts"));
+    const QSqlRecord& counts = rows.front();
+
+    bool commissionOk = true;
+    const QString commissionText = FKrediKartKomisyon.trimmed();
+    const double commission = commissionText.isEmpty() ? 0.0 : commissionText.toDouble(&commissionOk);
+    if (!commissionOk)
+        throw AdapterError(QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number")
+                               .arg(FKrediKartKomisyon.left(32)));
+
+    auto data = records::zeroed<records::TSendData>();
+    data.FCari = intColumn(counts, "FCARI");
+    data.FStok = intColumn(counts, "FSTOK");
+    data.FPicture = 0;
+    data.FBirim = intColumn(counts, "FBIRIM");
+    data.FPersonel = intColumn(counts, "FPERSONEL");
+    data.FDepo = intColumn(counts, "FDEPO");
+    data.FKasa = intColumn(counts, "FKASA");
+    data.FBanka = intColumn(counts, "FBANKA");
+    data.FBayrak = bayrakKodCount();
+    data.FDizayn = PrinterDesignCount();
+    data.FKartAnlasma = 0;
+    data.FYeniKayit = 1;
+    data.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
+    data.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
+    data.FGPSDogrulama = FGPSDogrulama;
+    data.FKredKartKomisyonu = commission;
+    records::appendRecord(S, data);
+}
+
+qint32 Tvl4m1ADM::bayrakKodCount() const
+{
+    const QString path = adminFilePath(FExeDir, QStringLiteral("BAYRAKKOD.TXT"));
+    if (path.isEmpty())
+        return 3;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw AdapterError(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+    return qint32(textLines(decodeAdminText(f.readAll())).size());
+}
+
+QString Tvl4m1ADM::SelectCariSQL(const QString& EID, bool isNot)
+{
+    return FourM1aDownloadSql::selectCari(FourM1aDownloadSql::keyList(EID), isNot);
+}
+
+QString Tvl4m1ADM::ReadCariSQL(const QString& EID)
+{
+    return FourM1aDownloadSql::readCari(FourM1aDownloadSql::keyList(EID));
+}
+
+QString Tvl4m1ADM::SelectPersonelSQL()
+{
+    return FourM1aDownloadSql::selectPersonel();
+}
+
+QString Tvl4m1ADM::SelectStokSQL(qint32)
+{
+    return FourM1aDownloadSql::selectStok();
+}
+
+} // namespace vl::server
