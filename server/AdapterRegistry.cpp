@@ -1,11 +1,14 @@
 #include "AdapterRegistry.h"
 
+#include "velmora/TvlVelmoraDataMod.h"
+
 namespace vl::server {
 
 AdapterRegistry AdapterRegistry::builtIn()
 {
     AdapterRegistry registry;
     // Each ERP adapter built into the program adds its one line here.
+    registry.add<TvlVelmoraDataMod>(QStringLiteral("VELMORA"));
     return registry;
 }
 

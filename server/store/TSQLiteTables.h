@@ -2,7 +2,8 @@
 
 // The schema of the server store VELMORA.DB: regions with their customers
 // per weekday, print layouts, protocols with their rules and campaigns, and
-// per-salesperson permissions; and the check that completes a store file.
+// per-salesperson permissions, salespeople's login hashes; and the check
+// that completes a store file.
 
 #include "store/TSQLiteTable.h"
 #include "store/TableCheck.h"
@@ -17,7 +18,7 @@ namespace vl::server {
 
 class TSQLiteTables {
 public:
-    // The eight tables in the order of the check. The protocol dates default
+    // The nine tables in the order of the check. The protocol dates default
     // to the dialect's current time, taken now.
     static std::vector<TableDefinition> tables(const TSQLiteTable& dialect);
 
