@@ -97,7 +97,8 @@ QString TvlVelmoraDataMod::periodDatabase()
                                        " INNER JOIN TBLFIRMALAR F ON F.ID = D.FIRMAID"
                                        " WHERE F.FIRMAKODU = %1 AND D.DONEMADI = %2 ORDER BY D.ID")
                             .arg(tsqlText(FFirmaAdi), tsqlText(FDonemAdi));
-    std::unique_ptr<ErpConnection> catalogue = m_connections(dialect(), ErpLogin{FServer, FDatabaseName, FUser, FPassword});
+    std::unique_ptr<ErpConnection> catalogue =
+        m_connections(dialect(), ErpLogin{FServer, FDatabaseName, FUser, FPassword});
     catalogue->open();
     const QueryRows rows = catalogue->query(sql);
     catalogue->close();

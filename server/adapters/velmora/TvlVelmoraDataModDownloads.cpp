@@ -54,12 +54,14 @@ QByteArray recordsFrom(const QueryRows& rows, const std::function<void(const QSq
 // The largest number after the salesperson's prefix among the document
 // numbers of a table (of any salesperson); only numbers whose rest after
 // the prefix is all digits count, so one odd number cannot fail the query.
+// The numbers are taken in a derived table because SQL Server refuses an
+// aggregate over an expression that mixes inner and outer columns.
 QString counterAfterPrefix(const char* table)
 {
     const QString rest = QStringLiteral("SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18)");
-    return QStringLiteral("(SELECT MAX(CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK"
+    return QStringLiteral("(SELECT MAX(X.N) FROM (SELECT CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK"
                           " AND LEN(F.BELGENO) > LEN(H.BELGEBASLIK) AND LEN(F.BELGENO) - LEN(H.BELGEBASLIK) <= 18"
-                          " AND %1 NOT LIKE '%[^0-9]%' THEN CAST(%1 AS DECIMAL(18, 0)) END) FROM %2 F)")
+                          " AND %1 NOT LIKE '%[^0-9]%' THEN CAST(%1 AS DECIMAL(18, 0)) END AS N FROM %2 F) X)")
         .arg(rest, QLatin1String(table));
 }
 
@@ -306,7 +308,8 @@ void TvlVelmoraDataMod::createStokSatisFiyatlariStream(qint32 CariID, qint32 Bir
 
 void TvlVelmoraDataMod::StartSend(QByteArray& S)
 {
-    const QString liveStok = QStringLiteral("SELECT KARTNO FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0") + stokFilter();
+    const QString liveStok =
+        QStringLiteral("SELECT KARTNO FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0") + stokFilter();
     const QueryRows rows = openQ(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0%1) AS CARI,"
                        " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0%2) AS STOK,"

@@ -31,6 +31,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace vl::test {
@@ -96,6 +97,12 @@ private:
 };
 
 enum class ErpServerKind { Double, Live };
+
+// The kind in the names of parameterised tests.
+inline void PrintTo(ErpServerKind kind, std::ostream* os)
+{
+    *os << (kind == ErpServerKind::Double ? "Double" : "LiveSqlServer");
+}
 
 // The double, or the live server of VL_TEST_MSSQL. For a live server that
 // is not configured: nullptr, and skipReason says why (for GTEST_SKIP).

@@ -34,7 +34,8 @@ TEST(SqliteErpServer, AnswersByTheLatestMatchingRuleFromRealRowsAndRecordsEveryS
     const QString db = server.createDatabase(QStringLiteral("DONEM"));
     server.exec(db, QStringLiteral("CREATE TABLE TBLSTOKLAR (KARTNO INT, CINSI NVARCHAR(50), DELETED INT)"));
     server.insert(db, QStringLiteral("TBLSTOKLAR"), {{"KARTNO", 1}, {"CINSI", QStringLiteral("Çay")}, {"DELETED", 0}});
-    server.insert(db, QStringLiteral("TBLSTOKLAR"), {{"KARTNO", 2}, {"CINSI", QStringLiteral("Şeker")}, {"DELETED", QVariant()}});
+    server.insert(db, QStringLiteral("TBLSTOKLAR"),
+                  {{"KARTNO", 2}, {"CINSI", QStringLiteral("Şeker")}, {"DELETED", QVariant()}});
     server.insert(db, QStringLiteral("TBLSTOKLAR"), {{"KARTNO", 3}, {"CINSI", QStringLiteral("Un")}, {"DELETED", 0}});
 
     server.answer(db, QStringLiteral("FROM TBLSTOKLAR"), QStringLiteral("SELECT COUNT(*) AS N FROM TBLSTOKLAR"));

@@ -191,7 +191,8 @@ TEST_P(VelmoraDownloads, CustomersTakeTheirEInvoiceFlagWhereTheTableHasIt)
 
 TEST_P(VelmoraDownloads, ReferenceDownloadsCarryTheirRows)
 {
-    insert("TBLDEPOLAR", {{"KARTNO", 1}, {"KOD", QStringLiteral("D1")}, {"ACIKLAMA", QStringLiteral("Ana Depo")}, {"DELETED", 0}});
+    insert("TBLDEPOLAR",
+           {{"KARTNO", 1}, {"KOD", QStringLiteral("D1")}, {"ACIKLAMA", QStringLiteral("Ana Depo")}, {"DELETED", 0}});
     insert("TBLDEPOLAR", {{"KARTNO", 2}, {"DELETED", 1}});
     insert("TBLDEPOLAR", {{"KARTNO", 3}, {"DELETED", QVariant()}});
     insert("TBLBAYRAKKODLARI", {{"KOD", 27}, {"BIRIMADI", QStringLiteral("Terazi")}});
@@ -199,7 +200,10 @@ TEST_P(VelmoraDownloads, ReferenceDownloadsCarryTheirRows)
            {{"RENK", 1}, {"DESEN", 2}, {"BEDEN", 3}, {"BIRIMKARTNO", 10}, {"BARKOD", QStringLiteral("MUADIL-1")}});
     insert("TBLCARISUBELER",
            {{"CARIID", 5}, {"ID", 2}, {"SUBEADI", QStringLiteral("Kadıköy")}, {"ADRESI", QStringLiteral("Moda Cd. No:1")}});
-    insert("TBLBANKALAR", {{"KARTNO", 1}, {"BANKAKODU", QStringLiteral("ZRT")}, {"BANKAADI", QStringLiteral("Ziraat")}, {"DELETED", QVariant()}});
+    insert("TBLBANKALAR", {{"KARTNO", 1},
+                           {"BANKAKODU", QStringLiteral("ZRT")},
+                           {"BANKAADI", QStringLiteral("Ziraat")},
+                           {"DELETED", QVariant()}});
     insert("TBLBANKALAR", {{"KARTNO", 2}, {"DELETED", 1}});
     insert("TBLKASALAR", {{"ID", 4},
                           {"KASAADI", QStringLiteral("Merkez Kasa")},
@@ -309,7 +313,10 @@ TEST_P(VelmoraDownloads, SalespeopleGetWarehousesCountersAndOnlyPasswordHashes)
 
 TEST_P(VelmoraDownloads, CurrenciesGoOnlyWhenAskedForWithTheLatestRateUpToToday)
 {
-    insert("TBLDOVIZLER", {{"KARTNO", 1}, {"SEMBOL", QStringLiteral("USD")}, {"ACIKLAMA", QStringLiteral("Amerikan Doları")}, {"DELETED", 0}});
+    insert("TBLDOVIZLER", {{"KARTNO", 1},
+                           {"SEMBOL", QStringLiteral("USD")},
+                           {"ACIKLAMA", QStringLiteral("Amerikan Doları")},
+                           {"DELETED", 0}});
     insert("TBLDOVIZLER", {{"KARTNO", 2}, {"SEMBOL", QStringLiteral("EUR")}, {"DELETED", QVariant()}});
     insert("TBLDOVIZLER", {{"KARTNO", 3}, {"SEMBOL", QStringLiteral("GBP")}, {"DELETED", 1}});
     insert("TBLKURLAR", {{"DOVIZID", 1}, {"TARIH", at(2024, 3, 1, 10)}, {"SATIS", 31.0}, {"ALIS", 30.9}});
@@ -412,7 +419,8 @@ TEST_P(VelmoraDownloads, StockOnHandIsSummedPerWarehouseAndStockCard)
 
 TEST_P(VelmoraDownloads, DocumentLinesWithTheirTotals)
 {
-    insert("TBLSTOKLAR", {{"KARTNO", 1}, {"STOKKODU", QStringLiteral("ÇAY-01")}, {"CINSI", QStringLiteral("Çay")}, {"DELETED", 0}});
+    insert("TBLSTOKLAR",
+           {{"KARTNO", 1}, {"STOKKODU", QStringLiteral("ÇAY-01")}, {"CINSI", QStringLiteral("Çay")}, {"DELETED", 0}});
     insert("TBLBIRIMLEREX", {{"KARTNO", 10}, {"STOKID", 1}, {"BIRIMADI", QStringLiteral("Koli")}});
     insert("TBLSATFATIADEHAREKET", {{"FATURAID", 905}, {"STOKID", 1}, {"BIRIMID", 10}, {"MIKTARI", 3.0},
                                     {"FIYATI", 12.5}, {"ISKONTO1", 5.0}, {"ISKONTO4", 1.5}});

@@ -42,10 +42,10 @@ QString detayLines(const char* stem)
 }
 
 const QString kCounter = QStringLiteral(
-    "(SELECT MAX(CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK AND LEN(F.BELGENO) > LEN(H.BELGEBASLIK)"
-    " AND LEN(F.BELGENO) - LEN(H.BELGEBASLIK) <= 18 AND SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18)"
-    " NOT LIKE '%[^0-9]%' THEN CAST(SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) AS DECIMAL(18, 0)) END)"
-    " FROM ");
+    "(SELECT MAX(X.N) FROM (SELECT CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK"
+    " AND LEN(F.BELGENO) > LEN(H.BELGEBASLIK) AND LEN(F.BELGENO) - LEN(H.BELGEBASLIK) <= 18"
+    " AND SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) NOT LIKE '%[^0-9]%'"
+    " THEN CAST(SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) AS DECIMAL(18, 0)) END AS N FROM ");
 
 const QString kPeriodStart = QStringLiteral(
     "ISNULL((SELECT TOP 1 DATEADD(YEAR, KARTNO - 1900, 0) FROM TBLDEVIR WHERE MODULID = -99999),"
@@ -86,8 +86,8 @@ TEST(VelmoraSqlText, EachDownloadWithTheDefaultSettings)
          QStringLiteral("SELECT * FROM TBLDEPOLAR WHERE DELETED = 0")},
         {"salespeople", [&](TestVelmora& a) { a.CreatePersonelStream(S); },
          QStringLiteral("SELECT P.*, H.MAXISKONTO, H.SATISLIMITI, H.KAPASITE, H.BELGEBASLIK, ") + kCounter
-             + QStringLiteral("TBLSATFATBASLIK F) AS FATURANO, ") + kCounter
-             + QStringLiteral("TBLCARIGIRIS F) AS THSILATNO FROM TBLPERSONEL P"
+             + QStringLiteral("TBLSATFATBASLIK F) X) AS FATURANO, ") + kCounter
+             + QStringLiteral("TBLCARIGIRIS F) X) AS THSILATNO FROM TBLPERSONEL P"
                               " LEFT JOIN TBLPERSONELHELPER H ON H.PERSONEL = P.KARTNO WHERE ISNULL(P.DELETED, 0) = 0")},
         {"flag codes", [&](TestVelmora& a) { a.CreateBayrakKodStream(S); },
          QStringLiteral("SELECT * FROM TBLBAYRAKKODLARI")},

@@ -120,9 +120,10 @@ std::unique_ptr<TestVelmora> VelmoraWorld::adapter(bool connect)
 
 void VelmoraWorld::createCatalogue()
 {
-    m_server.exec(m_catalogue, QStringLiteral("CREATE TABLE TBLFIRMALAR (ID INT, FIRMAKODU NVARCHAR(20), FIRMAADI NVARCHAR(100))"));
     m_server.exec(m_catalogue,
-                  QStringLiteral("CREATE TABLE TBLDONEMLER (ID INT, FIRMAID INT, DONEMADI NVARCHAR(20), DATABASEADI NVARCHAR(128))"));
+                  QStringLiteral("CREATE TABLE TBLFIRMALAR (ID INT, FIRMAKODU NVARCHAR(20), FIRMAADI NVARCHAR(100))"));
+    m_server.exec(m_catalogue, QStringLiteral("CREATE TABLE TBLDONEMLER (ID INT, FIRMAID INT, DONEMADI NVARCHAR(20),"
+                                              " DATABASEADI NVARCHAR(128))"));
     m_server.insert(m_catalogue, QStringLiteral("TBLFIRMALAR"),
                     {{"ID", 1}, {"FIRMAKODU", QStringLiteral("01")}, {"FIRMAADI", QStringLiteral("Merkez Dağıtım")}});
     m_server.insert(m_catalogue, QStringLiteral("TBLFIRMALAR"),
