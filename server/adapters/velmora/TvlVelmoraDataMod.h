@@ -88,13 +88,12 @@ protected:
     void reserveKartNo(qint32 modul, qint32 kartNo) noexcept;
     void releaseKartNo(qint32 modul, qint32 kartNo) noexcept;
 
-    // Makes the catalogue connection and the period database's connection.
-    ErpConnectionFactory m_connections;
-
     bool FConnectDirect = false;
     QString FDirectDBName;
 
 private:
+    // Makes the catalogue connection and the period database's connection.
+    ErpConnectionFactory m_connections;
     // The filter conditions of the settings without their columns (the
     // column is added when connecting): operator and N'...' value.
     QString m_cariCondition;
