@@ -1,9 +1,12 @@
 #include "store/SalespersonPasswordHashes.h"
 
 #include "secrets/PasswordHash.h"
+#include "secrets/SecretBox.h"
 #include "store/AdapterError.h"
+#include "store/TsqliteDM.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <QDir>
 
@@ -11,50 +14,82 @@ namespace vl::server {
 
 namespace {
 
-vl::SecretBox openBox(const QString& exeDir)
+struct StoredHash {
+    QString digest;
+    QString hash;
+};
+
+struct NewHash {
+    qint32 personelId;
+    QString digest;
+    QString hash;
+};
+
+QHash<qint32, StoredHash> readStored(SQLite::Database& db)
 {
-    try {
-        return vl::SecretBox(vl::SecretBox::keyFileFor(QDir(exeDir).filePath(QStringLiteral("VELMORA.DAT"))));
-    } catch (const vl::SecretError& e) {
-        throw AdapterError(QStringLiteral("cannot open the installation key: %1").arg(QString::fromUtf8(e.what())));
+    QHash<qint32, StoredHash> stored;
+    SQLite::Statement q(db, "SELECT PERSONELID, DIGEST, HASH FROM TBLPERSONELHASH ORDER BY ID");
+    while (q.executeStep())
+        stored.insert(q.getColumn(0).getInt(), {QString::fromStdString(q.getColumn(1).getString()),
+                                                QString::fromStdString(q.getColumn(2).getString())});
+    return stored;
+}
+
+void writeNew(SQLite::Database& db, const std::vector<NewHash>& fresh)
+{
+    SQLite::Transaction tx(db);
+    SQLite::Statement remove(db, "DELETE FROM TBLPERSONELHASH WHERE PERSONELID = ?");
+    SQLite::Statement insert(db, "INSERT INTO TBLPERSONELHASH(PERSONELID, DIGEST, HASH) VALUES(?, ?, ?)");
+    for (const NewHash& h : fresh) {
+        remove.bind(1, h.personelId);
+        remove.exec();
+        remove.reset();
+        insert.bind(1, h.personelId);
+        insert.bind(2, h.digest.toStdString());
+        insert.bind(3, h.hash.toStdString());
+        insert.exec();
+        insert.reset();
     }
+    tx.commit();
 }
 
 } // namespace
 
-SalespersonPasswordHashes::SalespersonPasswordHashes(const QString& exeDir)
-    : m_box(openBox(exeDir))
-    , m_store(TsqliteDM::storeFile(exeDir))
+SalespersonPasswordHashes::SalespersonPasswordHashes(QString exeDir)
+    : m_exeDir(std::move(exeDir))
 {
 }
 
-QString SalespersonPasswordHashes::hashFor(qint32 personelId, const QString& erpPassword)
+QHash<qint32, QString> SalespersonPasswordHashes::hashesFor(const std::vector<Login>& logins) const
 {
-    // The key goes into the digest so that two salespeople with one password
-    // do not show it by equal digests.
-    const QString digest = m_box.digest(QString::number(personelId) + QLatin1Char(':') + erpPassword);
+    QHash<qint32, QString> result;
+    if (logins.empty())
+        return result;
     try {
-        SQLite::Statement find(m_store.conn(), "SELECT DIGEST, HASH FROM TBLPERSONELHASH WHERE PERSONELID = ?");
-        find.bind(1, personelId);
-        if (find.executeStep()) {
-            const QString storedDigest = QString::fromStdString(find.getColumn(0).getString());
-            const QString storedHash = QString::fromStdString(find.getColumn(1).getString());
-            if (storedDigest == digest && vl::looksLikePasswordHash(storedHash))
-                return storedHash;
+        const SecretBox box(SecretBox::keyFileFor(QDir(m_exeDir).filePath(QStringLiteral("VELMORA.DAT"))));
+        TsqliteDM store(TsqliteDM::storeFile(m_exeDir));
+        const QHash<qint32, StoredHash> stored = readStored(store.conn());
+        std::vector<NewHash> fresh;
+        for (const Login& login : logins) {
+            const QString digest = box.digest(login.password);
+            const auto it = stored.constFind(login.personelId);
+            if (it != stored.constEnd() && it->digest == digest && looksLikePasswordHash(it->hash)) {
+                result.insert(login.personelId, it->hash);
+                continue;
+            }
+            const QString hash = hashLoginPassword(login.password);
+            fresh.push_back({login.personelId, digest, hash});
+            result.insert(login.personelId, hash);
         }
-        const QString hash = vl::hashLoginPassword(erpPassword);
-        SQLite::Statement save(m_store.conn(),
-                               "INSERT OR REPLACE INTO TBLPERSONELHASH (PERSONELID, DIGEST, HASH) VALUES (?, ?, ?)");
-        save.bind(1, personelId);
-        save.bind(2, digest.toStdString());
-        save.bind(3, hash.toStdString());
-        save.exec();
-        return hash;
+        if (!fresh.empty())
+            writeNew(store.conn(), fresh);
+    } catch (const SecretError& e) {
+        throw AdapterError(QStringLiteral("salespeople's login hashes cannot be made: %1").arg(QString::fromUtf8(e.what())));
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("Server store: %1").arg(QString::fromUtf8(e.what())));
-    } catch (const vl::SecretError& e) {
-        throw AdapterError(QStringLiteral("cannot hash a salesperson's password: %1").arg(QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("salespeople's login hashes cannot be kept in the server store: %1").arg(QString::fromUtf8(e.what())));
     }
+    return result;
 }
 
 } // namespace vl::server

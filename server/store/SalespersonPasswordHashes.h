@@ -1,37 +1,45 @@
 #pragma once
 
 // Salespeople's passwords leave the server only as login hashes
-// (crypto_pwhash_str of the lower-cased password, what the devices verify).
-// Hashing is slow on purpose, so the server store VELMORA.DB keeps each
-// salesperson's hash beside a keyed digest of the ERP password it came
-// from (table TBLPERSONELHASH); a download hashes only the passwords that
-// are new or changed since the last one.
+// (vl::hashLoginPassword, which the devices check with
+// vl::verifyLoginPassword), never as the ERP holds them. A hash is slow to
+// make on purpose, so each one is kept in the server store (TBLPERSONELHASH)
+// beside a keyed digest of the password it was made from (the key is the
+// installation's VELMORA.KEY): a download hashes only new or changed
+// passwords and reuses the others. The store never holds a password.
 //
-// Use one instance for one download, on one thread. The digest key is the
-// installation's key file beside VELMORA.DAT. Errors (the store, the key
-// file, libsodium) are thrown as AdapterError; no message holds a password.
+// Every ERP adapter's salesperson download uses it the same way:
+//   SalespersonPasswordHashes hashes(FExeDir);
+//   const auto byId = hashes.hashesFor(logins);   // logins from the ERP
+//   StrToWideArray(byId.value(id), rec.PASSWORD);
+//
+// Threads: an instance opens the store per call, so any thread may use its
+// own. Errors: AdapterError when the store or the key file cannot be used.
 
-#include "store/TsqliteDM.h"
-
-#include "secrets/SecretBox.h"
-
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 namespace vl::server {
 
 class SalespersonPasswordHashes {
 public:
-    // exeDir: the server's program folder, which holds VELMORA.DAT and VELMORA.DB.
-    explicit SalespersonPasswordHashes(const QString& exeDir);
+    struct Login {
+        qint32 personelId = 0;
+        QString password; // as the ERP holds it; empty when it holds none
+    };
 
-    // The login hash of what the ERP holds as the salesperson's password:
-    // the stored one while the ERP password is unchanged, else a new one,
-    // which is stored.
-    QString hashFor(qint32 personelId, const QString& erpPassword);
+    // exeDir: the server's program folder, which holds VELMORA.DB and
+    // VELMORA.DAT with its key file.
+    explicit SalespersonPasswordHashes(QString exeDir);
+
+    // The login hash of each salesperson's password, by salesperson key.
+    // New and changed hashes are stored before the call returns.
+    QHash<qint32, QString> hashesFor(const std::vector<Login>& logins) const;
 
 private:
-    vl::SecretBox m_box;
-    TsqliteDM m_store;
+    QString m_exeDir;
 };
 
 } // namespace vl::server

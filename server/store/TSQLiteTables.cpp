@@ -12,7 +12,6 @@ TBaseField integer(const char* name) { return {QString::fromLatin1(name), TField
 TBaseField text(const char* name, int size) { return {QString::fromLatin1(name), TFieldType::String, size, 0, {}}; }
 // Made with 4 decimals; `decimals` apply when the column is added to an older store.
 TBaseField decimal(const char* name, int decimals) { return {QString::fromLatin1(name), TFieldType::Float, 0, decimals, {}}; }
-TBaseField memo(const char* name) { return {QString::fromLatin1(name), TFieldType::Memo, 0, 0, {}}; }
 
 TableDefinition table(const char* name, std::vector<TBaseField> fields)
 {
@@ -51,9 +50,7 @@ std::vector<TableDefinition> TSQLiteTables::tables(const TSQLiteTable& dialect)
                integer("KASAID"), integer("CARILISTELEME"), integer("TARIHDEGISTIR"), integer("FATURASIL"),
                integer("TAHSILATSIL"), integer("KDVDAHILFIYAT"), integer("SATIRBIRLESTIR"), integer("ISKONTOYAPAR"),
                integer("FIYATDEGISTIR"), integer("EKSISATIS"), decimal("MAXISKONTO", 0)}),
-        // Salespeople's login hashes, each beside a keyed digest of the ERP
-        // password it was made from (SalespersonPasswordHashes).
-        table("TBLPERSONELHASH", {key("PERSONELID"), memo("DIGEST"), memo("HASH")}),
+        table("TBLPERSONELHASH", {key("ID"), integer("PERSONELID"), text("DIGEST", 128), text("HASH", 255)}),
     };
 }
 

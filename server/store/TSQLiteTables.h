@@ -1,9 +1,9 @@
 #pragma once
 
 // The schema of the server store VELMORA.DB: regions with their customers
-// per weekday, print layouts, protocols with their rules and campaigns, and
-// per-salesperson permissions, salespeople's login hashes; and the check
-// that completes a store file.
+// per weekday, print layouts, protocols with their rules and campaigns,
+// per-salesperson permissions and the salespeople's login hashes
+// (SalespersonPasswordHashes); and the check that completes a store file.
 
 #include "store/TSQLiteTable.h"
 #include "store/TableCheck.h"

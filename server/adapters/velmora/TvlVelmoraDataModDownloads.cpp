@@ -148,11 +148,13 @@ void TvlVelmoraDataMod::hidePasswords(std::vector<records::TPersonelRecord>& peo
 {
     if (people.empty())
         return;
-    SalespersonPasswordHashes hashes(exeDir());
-    for (auto& rec : people) {
-        const QString erpPassword = records::WideArrayToStr(rec.PASSWORD);
-        records::StrToWideArray(hashes.hashFor(rec.KARTNO, erpPassword), rec.PASSWORD);
-    }
+    std::vector<SalespersonPasswordHashes::Login> logins;
+    logins.reserve(people.size());
+    for (const auto& rec : people)
+        logins.push_back({rec.KARTNO, records::WideArrayToStr(rec.PASSWORD)});
+    const QHash<qint32, QString> hashes = SalespersonPasswordHashes(exeDir()).hashesFor(logins);
+    for (auto& rec : people)
+        records::StrToWideArray(hashes.value(rec.KARTNO), rec.PASSWORD);
 }
 
 void TvlVelmoraDataMod::CreateBayrakKodStream(QByteArray& S)

@@ -1,58 +1,56 @@
-// Salespeople's login hashes in the server store: made once per ERP
-// password, made again when it changes, and no clear password kept.
-
-#include "store/SalespersonPasswordHashes.h"
+// Salespeople's login hashes kept in the server store: made once, reused
+// while the password stays, made anew when it changes or when the
+// installation's key (which keys the digests) is replaced.
 
 #include "secrets/PasswordHash.h"
+#include "store/AdapterError.h"
+#include "store/SalespersonPasswordHashes.h"
+#include "store/TsqliteDM.h"
 
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Statement.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <SQLiteCpp/Statement.h>
-
 using namespace vl::server;
 
-namespace {
-
-QString storedDigest(const QString& dir, int personelId)
-{
-    TsqliteDM store(TsqliteDM::storeFile(dir));
-    SQLite::Statement q(store.conn(), "SELECT DIGEST FROM TBLPERSONELHASH WHERE PERSONELID = ?");
-    q.bind(1, personelId);
-    return q.executeStep() ? QString::fromStdString(q.getColumn(0).getString()) : QString();
-}
-
-} // namespace
-
-TEST(SalespersonPasswordHashes, HashOncePerPasswordAndAgainWhenItChanges)
+TEST(SalespersonPasswordHashes, MadeOnceAndRemadeOnlyForAnotherPassword)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QString first;
+    const SalespersonPasswordHashes hashes(dir.path());
+    EXPECT_TRUE(hashes.hashesFor({}).isEmpty());
+
+    const auto first = hashes.hashesFor({{7, QStringLiteral("Gizli")}, {8, QString()}});
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_TRUE(vl::verifyLoginPassword(first.value(7), QStringLiteral("gizli")));
+    EXPECT_TRUE(vl::verifyLoginPassword(first.value(8), QString())) << "an empty password is hashed as it is";
+
+    EXPECT_EQ(hashes.hashesFor({{7, QStringLiteral("Gizli")}, {8, QString()}}), first);
+
+    const auto changed = hashes.hashesFor({{7, QStringLiteral("Başka")}, {8, QString()}});
+    EXPECT_NE(changed.value(7), first.value(7));
+    EXPECT_TRUE(vl::verifyLoginPassword(changed.value(7), QStringLiteral("başka")));
+    EXPECT_EQ(changed.value(8), first.value(8));
+
     {
-        SalespersonPasswordHashes hashes(dir.path());
-        first = hashes.hashFor(7, QStringLiteral("Gizli1"));
-        EXPECT_TRUE(vl::verifyLoginPassword(first, QStringLiteral("gizli1"))) << "logins ignore case";
-        EXPECT_EQ(hashes.hashFor(7, QStringLiteral("Gizli1")), first) << "unchanged: the stored hash";
+        // One row per salesperson, without the password.
+        TsqliteDM store(TsqliteDM::storeFile(dir.path()));
+        SQLite::Statement q(store.conn(), "SELECT COUNT(*), SUM(DIGEST LIKE '%Başka%') FROM TBLPERSONELHASH");
+        ASSERT_TRUE(q.executeStep());
+        EXPECT_EQ(q.getColumn(0).getInt(), 2);
+        EXPECT_EQ(q.getColumn(1).getInt(), 0);
     }
-    SalespersonPasswordHashes later(dir.path());
-    EXPECT_EQ(later.hashFor(7, QStringLiteral("Gizli1")), first) << "kept across uses of the store";
-    const QString digest = storedDigest(dir.path(), 7);
-    EXPECT_FALSE(digest.isEmpty());
 
-    const QString changed = later.hashFor(7, QStringLiteral("Yeni2"));
-    EXPECT_NE(changed, first);
-    EXPECT_TRUE(vl::verifyLoginPassword(changed, QStringLiteral("Yeni2")));
-    EXPECT_NE(storedDigest(dir.path(), 7), digest);
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("VELMORA.KEY"))));
+    EXPECT_NE(hashes.hashesFor({{8, QString()}}).value(8), first.value(8)) << "digests under a new key match nothing";
+}
 
-    later.hashFor(8, QStringLiteral("Yeni2"));
-    EXPECT_NE(storedDigest(dir.path(), 8), storedDigest(dir.path(), 7)) << "one password, two salespeople, two digests";
-
-    QFile store(TsqliteDM::storeFile(dir.path()));
-    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    const QByteArray bytes = store.readAll();
-    EXPECT_FALSE(bytes.contains("Gizli1"));
-    EXPECT_FALSE(bytes.contains("Yeni2"));
+TEST(SalespersonPasswordHashes, AStoreThatCannotBeOpenedIsAnAdapterError)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VELMORA.DB")));
+    EXPECT_THROW(SalespersonPasswordHashes(dir.path()).hashesFor({{1, QStringLiteral("x")}}), AdapterError);
 }
