@@ -1,6 +1,7 @@
 #include "AdapterRegistry.h"
 
 #include "adapters/fourm1a/Tvl4m1ADM.h"
+#include "adapters/velmora/TvlVelmoraDataMod.h"
 
 namespace vl::server {
 
@@ -9,6 +10,7 @@ AdapterRegistry AdapterRegistry::builtIn()
     AdapterRegistry registry;
     // Each ERP adapter built into the program adds its one line here.
     registry.add<Tvl4m1ADM>(QStringLiteral("4M1A"));
+    registry.add<TvlVelmoraDataMod>(QStringLiteral("VELMORA"));
     return registry;
 }
 

@@ -98,17 +98,23 @@ QString fixedSql(double value, int decimals)
 
 QString FilterOpToSql(int op, const QString& value)
 {
+    return FilterOpToSql(ErpDialect::Firebird, op, value);
+}
+
+QString FilterOpToSql(ErpDialect dialect, int op, const QString& value)
+{
+    const auto quoted = [dialect](const QString& v) { return textLiteral(dialect, v); };
     switch (op) {
-    case 0: return QStringLiteral(" LIKE ") + sqlQuoted(value + QLatin1Char('%'));
-    case 1: return QStringLiteral(" LIKE ") + sqlQuoted(QLatin1Char('%') + value);
-    case 2: return QStringLiteral(" LIKE ") + sqlQuoted(QLatin1Char('%') + value + QLatin1Char('%'));
-    case 3: return QStringLiteral(" NOT LIKE ") + sqlQuoted(QLatin1Char('%') + value + QLatin1Char('%'));
-    case 4: return QStringLiteral(" = ") + sqlQuoted(value);
-    case 5: return QStringLiteral(" <> ") + sqlQuoted(value);
+    case 0: return QStringLiteral(" LIKE ") + quoted(value + QLatin1Char('%'));
+    case 1: return QStringLiteral(" LIKE ") + quoted(QLatin1Char('%') + value);
+    case 2: return QStringLiteral(" LIKE ") + quoted(QLatin1Char('%') + value + QLatin1Char('%'));
+    case 3: return QStringLiteral(" NOT LIKE ") + quoted(QLatin1Char('%') + value + QLatin1Char('%'));
+    case 4: return QStringLiteral(" = ") + quoted(value);
+    case 5: return QStringLiteral(" <> ") + quoted(value);
     case 6: return QStringLiteral(" IS NULL");
     case 7: return QStringLiteral(" IS NOT NULL");
-    case 8: return QStringLiteral(" > ") + sqlQuoted(value);
-    case 9: return QStringLiteral(" < ") + sqlQuoted(value);
+    case 8: return QStringLiteral(" > ") + quoted(value);
+    case 9: return QStringLiteral(" < ") + quoted(value);
     default: return {};
     }
 }

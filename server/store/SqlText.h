@@ -45,5 +45,8 @@ QString fixedSql(double value, int decimals);
 // (LIKE 'V%', LIKE '%V', LIKE '%V%', NOT LIKE '%V%', =, <>, IS NULL,
 // IS NOT NULL, >, <); empty for any other OP.
 QString FilterOpToSql(int op, const QString& value);
+// The same with the value as the dialect's text literal (N'...' on SQL
+// Server, so a filter value in Turkish matches whatever the collation).
+QString FilterOpToSql(ErpDialect dialect, int op, const QString& value);
 
 } // namespace vl::server

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 using vl::server::AdapterRegistry;
 
 namespace {
@@ -29,4 +31,16 @@ TEST(AdapterRegistry, KindsCompareWithoutCaseAndUnregisteredOnesCannotBeCreated)
     EXPECT_EQ(AdapterRegistry::knownKinds(),
         QStringList({QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"), QStringLiteral("VEGA"),
             QStringLiteral("CODES"), QStringLiteral("4M1A")}));
+}
+
+TEST(AdapterRegistry, TheVelmoraBackOfficeIsBuiltIn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto factory = AdapterRegistry::builtIn().factory(QStringLiteral("velmora"));
+    ASSERT_TRUE(factory);
+    const auto adapter = factory(dir.path());
+    EXPECT_EQ(adapter->erpName(), QStringLiteral("VELMORA"));
+    EXPECT_EQ(adapter->dialect(), vl::server::ErpDialect::SqlServer);
+    EXPECT_EQ(adapter->componentName(), QStringLiteral("vlVelmoraDataMod"));
 }

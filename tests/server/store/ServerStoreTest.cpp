@@ -54,7 +54,8 @@ std::vector<std::string> columns(SQLite::Database& db, const char* table)
 }
 
 const std::vector<std::string> kTables{"TBLBOLGELER",     "TBLBOLGELERDETAY",    "TBLPRINTER",      "TBLPROTOKOLBASLIK",
-                                       "TBLPROTOKOLCARI", "TBLPROTOKOLKAMPANYA", "TBLPROTOKOLSTOK", "TBLYETKILER"};
+                                       "TBLPROTOKOLCARI", "TBLPROTOKOLKAMPANYA", "TBLPROTOKOLSTOK", "TBLYETKILER",
+                                       "TBLPERSONELHASH"};
 
 } // namespace
 

@@ -1,0 +1,367 @@
+// The downloads of the Velmora back office: one query on the period
+// database per call, one record per row, and the counts of StartSend.
+
+#include "velmora/TvlVelmoraDataMod.h"
+
+#include "core/Clock.h"
+#include "records/RecordFillers.h"
+#include "records/RecordStream.h"
+#include "records/SmallAnswers.h"
+#include "records/TextFields.h"
+#include "records/WireError.h"
+#include "store/AdminTextFile.h"
+#include "store/SalespersonPasswordHashes.h"
+#include "store/SqlText.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <functional>
+
+namespace vl::server {
+
+namespace {
+
+// A moment as a T-SQL literal that reads the same under every language and
+// DATEFORMAT setting of the session.
+QString sqlServerMoment(const QDateTime& t)
+{
+    return QLatin1Char('\'') + t.toString(QStringLiteral("yyyyMMdd HH:mm:ss")) + QLatin1Char('\'');
+}
+
+// Records from rows by the shared fillers, then `adjust` for what the
+// adapter computes itself. A row that does not fit its record is the
+// server's failure, not a malformed request.
+template <class Rec>
+QByteArray recordsFrom(const QueryRows& rows, const std::function<void(const QSqlRecord&, Rec&)>& adjust = {})
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(rows.size() * sizeof(Rec)));
+    for (const QSqlRecord& row : rows) {
+        Rec rec;
+        try {
+            records::fillRecord(row, rec);
+        } catch (const records::WireError& e) {
+            throw AdapterError(e.message());
+        }
+        if (adjust)
+            adjust(row, rec);
+        records::appendRecord(out, rec);
+    }
+    return out;
+}
+
+// The largest number after the salesperson's prefix among the document
+// numbers of a table (of any salesperson); only numbers whose rest after
+// the prefix is all digits count, so one odd number cannot fail the query.
+// The numbers are taken in a derived table because SQL Server refuses an
+// aggregate over an expression that mixes inner and outer columns.
+QString counterAfterPrefix(const char* table)
+{
+    const QString rest = QStringLiteral("SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18)");
+    return QStringLiteral("(SELECT MAX(X.N) FROM (SELECT CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK"
+                          " AND LEN(F.BELGENO) > LEN(H.BELGEBASLIK) AND LEN(F.BELGENO) - LEN(H.BELGEBASLIK) <= 18"
+                          " AND %1 NOT LIKE '%[^0-9]%' THEN CAST(%1 AS DECIMAL(18, 0)) END AS N FROM %2 F) X)")
+        .arg(rest, QLatin1String(table));
+}
+
+// The table stem of a statement's document kind.
+QString faturaDetayStem(qint32 T)
+{
+    switch (T) {
+    case 0: return QStringLiteral("SATFAT");
+    case 1: return QStringLiteral("SATFATIADE");
+    case 2: return QStringLiteral("ALFAT");
+    case 3: return QStringLiteral("ALFATIADE");
+    default: return {};
+    }
+}
+
+} // namespace
+
+void TvlVelmoraDataMod::CreateStokStream(QByteArray& S, qint32 uS)
+{
+    const QueryRows rows = openQ(QStringLiteral("SELECT TOP %1 * FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > %2%3"
+                                                " ORDER BY KARTNO")
+                                     .arg(QString::number(MAXSENDRECCOUNT), QString::number(uS), stokFilter()));
+    S.append(recordsFrom<records::TStokRecord>(rows));
+}
+
+void TvlVelmoraDataMod::CreateBirimStream(QByteArray& S, qint32 uS)
+{
+    // The unit's own key comes first, so it wins over a column of that name.
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT TOP %1 B.KARTNO AS EXTERNALDBIND, B.* FROM TBLBIRIMLEREX B"
+                             " WHERE B.STOKID IN (SELECT KARTNO FROM TBLSTOKLAR WHERE DELETED = 0%2)"
+                             " AND B.KARTNO > %3 ORDER BY B.KARTNO")
+                  .arg(QString::number(MAXSENDRECCOUNT), stokFilter(), QString::number(uS)));
+    S.append(recordsFrom<records::TStokBirimRecord>(rows));
+}
+
+void TvlVelmoraDataMod::CreateCariStream(QByteArray& S, qint32 uS)
+{
+    // The constant comes after the table's columns: a back office whose
+    // TBLCARI has EFATURACARI sends its value, an older one 0.
+    const QueryRows rows = openQ(QStringLiteral("SELECT TOP %1 *, 0 AS EFATURACARI FROM TBLCARI"
+                                                " WHERE DELETED = 0%2 AND KARTNO > %3 ORDER BY KARTNO")
+                                     .arg(QString::number(MAXSENDRECCOUNT), cariFilter(), QString::number(uS)));
+    S.append(recordsFrom<records::TCariRecord>(rows));
+}
+
+void TvlVelmoraDataMod::CreateDepoStream(QByteArray& S)
+{
+    S.append(recordsFrom<records::TDepoRecord>(openQ(QStringLiteral("SELECT * FROM TBLDEPOLAR WHERE DELETED = 0"))));
+}
+
+void TvlVelmoraDataMod::CreatePersonelStream(QByteArray& S)
+{
+    const QString helper = extraTable(QStringLiteral("TBLPERSONELHELPER"), false, false);
+    const QueryRows rows = openQ(QStringLiteral("SELECT P.*, H.MAXISKONTO, H.SATISLIMITI, H.KAPASITE, H.BELGEBASLIK,"
+                                                " %1 AS FATURANO, %2 AS THSILATNO"
+                                                " FROM TBLPERSONEL P LEFT JOIN %3 H ON H.PERSONEL = P.KARTNO"
+                                                " WHERE ISNULL(P.DELETED, 0) = 0")
+                                     .arg(counterAfterPrefix("TBLSATFATBASLIK"), counterAfterPrefix("TBLCARIGIRIS"),
+                                          helper));
+    std::vector<records::TPersonelRecord> people;
+    people.reserve(rows.size());
+    for (const QSqlRecord& row : rows) {
+        records::TPersonelRecord rec;
+        try {
+            records::FillPersonelRecord(row, rec);
+        } catch (const records::WireError& e) {
+            throw AdapterError(e.message());
+        }
+        if (row.value(QStringLiteral("BELGEBASLIK")).isNull())
+            records::StrToShortWideArray(QStringLiteral("B"), rec.BELGEBASLIK);
+        if (rec.DEPOKARTNO < 1)
+            rec.DEPOKARTNO = rec.DEPO;
+        if (rec.DEPO < 1)
+            rec.DEPO = rec.DEPOKARTNO;
+        people.push_back(rec);
+    }
+    hidePasswords(people);
+    for (const auto& rec : people)
+        records::appendRecord(S, rec);
+}
+
+void TvlVelmoraDataMod::hidePasswords(std::vector<records::TPersonelRecord>& people)
+{
+    if (people.empty())
+        return;
+    std::vector<SalespersonPasswordHashes::Login> logins;
+    logins.reserve(people.size());
+    for (const auto& rec : people)
+        logins.push_back({rec.KARTNO, records::WideArrayToStr(rec.PASSWORD)});
+    const QHash<qint32, QString> hashes = SalespersonPasswordHashes(exeDir()).hashesFor(logins);
+    for (auto& rec : people)
+        records::StrToWideArray(hashes.value(rec.KARTNO), rec.PASSWORD);
+}
+
+void TvlVelmoraDataMod::CreateBayrakKodStream(QByteArray& S)
+{
+    S.append(recordsFrom<records::TKodAdRecord>(openQ(QStringLiteral("SELECT * FROM TBLBAYRAKKODLARI"))));
+}
+
+void TvlVelmoraDataMod::CreateMuadilKodStream(QByteArray& S)
+{
+    S.append(recordsFrom<records::TMuadilKodRecord>(openQ(QStringLiteral("SELECT * FROM TBLBIRIMMUADILKOD"))));
+}
+
+void TvlVelmoraDataMod::CreateDovizStream(QByteArray& S)
+{
+    if (!FSendDoviz)
+        return;
+    // The latest rate of the currency dated today or earlier.
+    const QString tomorrow = sqlServerMoment(QDateTime(vl::Clock::today().addDays(1), QTime(0, 0)));
+    const auto latest = [&tomorrow](const char* column) {
+        return QStringLiteral("(SELECT TOP 1 K.%1 FROM TBLKURLAR K WHERE K.DOVIZID = D.KARTNO AND K.TARIH < %2"
+                              " ORDER BY K.TARIH DESC)")
+            .arg(QLatin1String(column), tomorrow);
+    };
+    const QueryRows rows = openQ(QStringLiteral("SELECT D.KARTNO AS ID, D.SEMBOL, D.ACIKLAMA, %1 AS SATISKURU,"
+                                                " %2 AS ALISKURU FROM TBLDOVIZLER D WHERE ISNULL(D.DELETED, 0) = 0")
+                                     .arg(latest("SATIS"), latest("ALIS")));
+    S.append(recordsFrom<records::TDovizRecord>(rows, [](const QSqlRecord& row, records::TDovizRecord& rec) {
+        // A currency without a rate up to today goes out at 1.
+        if (row.value(QStringLiteral("SATISKURU")).isNull())
+            rec.SATISKURU = 1;
+        if (row.value(QStringLiteral("ALISKURU")).isNull())
+            rec.ALISKURU = 1;
+    }));
+}
+
+void TvlVelmoraDataMod::CreatePictureStream(QByteArray& S, qint32 uS)
+{
+    const QueryRows rows = openQ(QStringLiteral("SELECT TOP 1 KARTNO, RESIM FROM TBLSTOKLAR"
+                                                " WHERE ISNULL(DELETED, 0) = 0 AND DATALENGTH(RESIM) > 0"
+                                                " AND KARTNO > %1 ORDER BY KARTNO")
+                                     .arg(uS));
+    if (rows.empty())
+        return;
+    bool ok = false;
+    const qint32 kartNo = rows.front().value(QStringLiteral("KARTNO")).toInt(&ok);
+    if (!ok)
+        throw AdapterError(QStringLiteral("a stock card with a picture has no usable KARTNO"));
+    S.append(records::writePicture(kartNo, rows.front().value(QStringLiteral("RESIM")).toByteArray()));
+}
+
+void TvlVelmoraDataMod::CreateBankalarStream(QByteArray& S)
+{
+    S.append(recordsFrom<records::TBankaRecord>(
+        openQ(QStringLiteral("SELECT * FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0") + bankaFilter())));
+}
+
+void TvlVelmoraDataMod::CreateKasalarStream(QByteArray& S)
+{
+    // Cash boxes are keyed by ID, and every one goes out as live.
+    S.append(recordsFrom<records::TKasaRecord>(openQ(
+        QStringLiteral("SELECT ID AS KARTNO, KASAADI, ACIKLAMA, 0 AS DELETED, KAYITTARIHI FROM TBLKASALAR"))));
+}
+
+void TvlVelmoraDataMod::CreateCariSubelerStream(QByteArray& S)
+{
+    S.append(recordsFrom<records::TCariSubeRecord>(openQ(QStringLiteral("SELECT * FROM TBLCARISUBELER"))));
+}
+
+void TvlVelmoraDataMod::CreateEkstreStream(qint32 CariID, QByteArray& S)
+{
+    S.append(recordsFrom<records::TEkstreRecord>(
+        openQ(QStringLiteral("SELECT TARIH, ISLEMTIPI, KARTNO, ISLEM, BORC, ALACAK FROM CARIDOKUM"
+                             " WHERE CARIID = %1 ORDER BY TARIH")
+                  .arg(CariID))));
+}
+
+void TvlVelmoraDataMod::CreateDetayEkstreStream(qint32 CariID, QByteArray& S)
+{
+    // Both names of an entry are the operation's name.
+    S.append(recordsFrom<records::TDetayEkstreRecord>(
+        openQ(QStringLiteral("SELECT TARIH, ISLEM, ISLEM AS ISLEMADI, ISLEM AS HAREKETADI, BELGENO, BIRIMADI,"
+                             " CINSI AS MALINCINSI, STOKKODU, BORC, ALACAK, MIKTARI AS MIKTAR,"
+                             " FIYATI AS BIRIMFIYATI FROM DETAYCARIDOKUM WHERE CARIID = %1")
+                  .arg(CariID))));
+}
+
+void TvlVelmoraDataMod::CreateEnvanterStream(QByteArray& S)
+{
+    S.append(recordsFrom<records::TEnvanterRecord>(openQ(
+        QStringLiteral("SELECT DEPOID, STOKID, SUM(DEPO) AS ENVANTER FROM DEPOSTOKDURUMU GROUP BY DEPOID, STOKID"))));
+}
+
+void TvlVelmoraDataMod::CreateFaturaDetayStream(qint32 T, qint32 IslemNo, QByteArray& S)
+{
+    const QString stem = faturaDetayStem(T);
+    if (stem.isEmpty())
+        throw AdapterError(QStringLiteral("CreateFaturaDetayStream: document kind %1 is not 0 to 3").arg(T));
+    const QString lines = QStringLiteral("TBL") + stem + QStringLiteral("HAREKET");
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT S.STOKKODU, S.CINSI, B.BIRIMADI, H.ISKONTO1, H.ISKONTO2, H.ISKONTO3, H.ISKONTO4,"
+                             " H.FIYATI, H.FIYATI * H.MIKTARI AS TUTARI, H.MIKTARI FROM %1 H WITH(INDEX=%1_FATURAID)"
+                             " LEFT JOIN TBLSTOKLAR S WITH(INDEX=TBLSTOKLAR_KARTNO) ON S.KARTNO = H.STOKID"
+                             " LEFT JOIN TBLBIRIMLEREX B WITH(INDEX=TBLBIRIMLEREX_KARTNO) ON B.KARTNO = H.BIRIMID"
+                             " WHERE H.FATURAID = %2")
+                  .arg(lines)
+                  .arg(IslemNo));
+    S.append(recordsFrom<records::TFaturaDetayRecord>(rows));
+}
+
+void TvlVelmoraDataMod::createVadesiGecenFaturaStream(qint32 C, QByteArray& M)
+{
+    const QDateTime now = vl::Clock::now();
+    const QString nowLiteral = QStringLiteral("CAST(%1 AS DATETIME)").arg(sqlServerMoment(now));
+    // Opening balances are due on the first of January of the period's
+    // year, which the back office keeps as the KARTNO of a marker row.
+    const QString periodStart =
+        QStringLiteral("ISNULL((SELECT TOP 1 DATEADD(YEAR, KARTNO - 1900, 0) FROM TBLDEVIR WHERE MODULID = -99999),"
+                       " CAST(%1 AS DATETIME))")
+            .arg(sqlServerMoment(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0, 1))));
+    const auto paid = [](int islem, const char* key) {
+        return QStringLiteral("ISNULL((SELECT SUM(K.TUTAR) FROM TBLFATURAKAPAT K WHERE K.ISLEM = %1"
+                              " AND K.BELGENO = %2), 0)")
+            .arg(islem)
+            .arg(QLatin1String(key));
+    };
+    const auto invoices = [&](const char* table, int islem) {
+        return QStringLiteral("SELECT F.CARIID, F.ACIKLAMA, F.KARTNO, F.TUTARI, F.BELGENO, F.TARIH, F.VADE,"
+                              " %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0 AND F.CARIID <> -1 AND F.VADE < %3")
+            .arg(paid(islem, "F.KARTNO"), QLatin1String(table), nowLiteral);
+    };
+    const QString devir = QStringLiteral("SELECT D.KARTNO AS CARIID, %1 AS ACIKLAMA, D.ID AS KARTNO, D.DEVIR AS TUTARI,"
+                                         " %1 AS BELGENO, %2 AS TARIH, %2 AS VADE, %3 AS ODENEN"
+                                         " FROM TBLDEVIR D WHERE D.MODULID = 1")
+                              .arg(tsqlText(QStringLiteral("DEVİR")), periodStart, paid(-1, "D.KARTNO"));
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT A.BELGENO, A.ACIKLAMA, A.KARTNO, CAST(%1 - A.VADE AS INT) AS GUN, A.TUTARI,"
+                             " A.ODENEN, A.TUTARI - A.ODENEN AS KALAN, A.TARIH, A.VADE FROM (%2 UNION ALL %3"
+                             " UNION ALL %4) A WHERE A.CARIID = %5 AND ROUND(A.TUTARI - A.ODENEN, 2) > 0"
+                             " AND A.VADE < %1 ORDER BY A.VADE")
+                  .arg(nowLiteral, invoices("TBLURETIMSATFATBASLIK", 2), devir, invoices("TBLSATFATBASLIK", 0),
+                       QString::number(C)));
+    M.append(recordsFrom<records::TVadesiGecenFaturaRecord>(rows));
+}
+
+void TvlVelmoraDataMod::createStokSatisFiyatlariStream(qint32 CariID, qint32 BirimID, QByteArray& S)
+{
+    S.append(recordsFrom<records::TStokSatisFiyatRecord>(
+        openQ(QStringLiteral("SELECT BELGENO, TARIH, MIKTARI, FIYATI FROM STOKHAREKET"
+                             " WHERE BIRIMID = %1 AND CARIID = %2 AND ISLEMTIPI = 2")
+                  .arg(BirimID)
+                  .arg(CariID))));
+}
+
+void TvlVelmoraDataMod::StartSend(QByteArray& S)
+{
+    const QString liveStok =
+        QStringLiteral("SELECT KARTNO FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0") + stokFilter();
+    const QueryRows rows = openQ(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0%1) AS CARI,"
+                       " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0%2) AS STOK,"
+                       " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0 AND DATALENGTH(RESIM) > 0)"
+                       " AS PICTURE,"
+                       " (SELECT COUNT(*) FROM TBLBIRIMLEREX WHERE STOKID IN (%3)) AS BIRIM,"
+                       " (SELECT COUNT(*) FROM TBLPERSONEL WHERE ISNULL(DELETED, 0) = 0) AS PERSONEL,"
+                       " (SELECT COUNT(*) FROM TBLDEPOLAR WHERE ISNULL(DELETED, 0) = 0) AS DEPO,"
+                       " (SELECT COUNT(*) FROM TBLKASALAR WHERE ISNULL(DELETED, 0) = 0) AS KASA,"
+                       " (SELECT COUNT(*) FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0) AS BANKA")
+            .arg(cariFilter(), stokFilter(), liveStok));
+
+    auto rec = records::zeroed<records::TSendData>();
+    if (!rows.empty()) {
+        const QSqlRecord& row = rows.front();
+        const auto count = [&row](const char* column) { return row.value(QLatin1String(column)).toInt(); };
+        rec.FCari = count("CARI");
+        rec.FStok = count("STOK");
+        rec.FPicture = count("PICTURE");
+        rec.FBirim = count("BIRIM");
+        rec.FPersonel = count("PERSONEL");
+        rec.FDepo = count("DEPO");
+        rec.FKasa = count("KASA");
+        rec.FBanka = count("BANKA");
+    }
+    // The devices count flag codes by the administrator's file, 3 without one.
+    const QString bayrak = adminFilePath(FExeDir, QStringLiteral("BAYRAKKOD.TXT"));
+    rec.FBayrak = 3;
+    if (!bayrak.isEmpty()) {
+        QFile f(bayrak);
+        if (!f.open(QIODevice::ReadOnly))
+            throw AdapterError(QStringLiteral("cannot read %1: %2").arg(bayrak, f.errorString()));
+        rec.FBayrak = static_cast<qint32>(textLines(decodeAdminText(f.readAll())).size());
+    }
+    rec.FDizayn = PrinterDesignCount();
+    rec.FKartAnlasma = 0;
+    // This back office takes the customers and stock cards made on devices.
+    rec.FYeniKayit = 1;
+    rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
+    rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
+    rec.FGPSDogrulama = FGPSDogrulama;
+    const QString komisyon = FKrediKartKomisyon.trimmed();
+    if (!komisyon.isEmpty()) {
+        bool ok = false;
+        rec.FKredKartKomisyonu = komisyon.toDouble(&ok); // always '.' decimals
+        if (!ok || !std::isfinite(rec.FKredKartKomisyonu))
+            throw AdapterError(QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number with '.' decimals")
+                                   .arg(komisyon.left(32)));
+    }
+    records::appendRecord(S, rec);
+}
+
+} // namespace vl::server

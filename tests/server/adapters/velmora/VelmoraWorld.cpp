@@ -1,0 +1,287 @@
+#include "VelmoraWorld.h"
+
+#include "core/Clock.h"
+#include "records/DayNumber.h"
+#include "records/RecordLayouts.h"
+#include "records/TextFields.h"
+#include "settings/IniFile.h"
+
+#include <QDir>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace vl::test {
+
+const QDateTime VelmoraWorld::kNow(QDate(2024, 3, 3), QTime(14, 5, 9));
+
+namespace {
+
+using namespace vl::records;
+
+// The columns of a record's fields, as the back office's table has them.
+template <class Rec>
+QString columnsOf(std::set<std::string> without = {})
+{
+    QStringList columns;
+    for (const FieldDesc& f : RecordTraits<Rec>::fields) {
+        if (f.type == FieldType::Reserved || without.count(std::string(f.name)))
+            continue;
+        QString type;
+        switch (f.type) {
+        case FieldType::Int32:
+        case FieldType::Byte: type = QStringLiteral("INT"); break;
+        case FieldType::Double:
+        case FieldType::Single: type = QStringLiteral("FLOAT"); break;
+        case FieldType::DateTime: type = QStringLiteral("DATETIME"); break;
+        case FieldType::Text255:
+        case FieldType::Text64: type = QStringLiteral("NVARCHAR(300)"); break;
+        case FieldType::Reserved: break;
+        }
+        columns << QString::fromLatin1(f.name.data(), f.name.size()) + QLatin1Char(' ') + type;
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+const char* const kDetayStems[] = {"SATFAT", "SATFATIADE", "ALFAT", "ALFATIADE"};
+
+// The number after a salesperson's prefix, as the adapter's T-SQL finds it.
+QString sqliteCounter(const char* table)
+{
+    return QStringLiteral("(SELECT MAX(CAST(substr(F.BELGENO, length(H.BELGEBASLIK) + 1) AS INTEGER)) FROM %1 F"
+                          " WHERE substr(F.BELGENO, 1, length(H.BELGEBASLIK)) = H.BELGEBASLIK"
+                          " AND length(F.BELGENO) > length(H.BELGEBASLIK)"
+                          " AND substr(F.BELGENO, length(H.BELGEBASLIK) + 1) NOT GLOB '*[^0-9]*')")
+        .arg(QLatin1String(table));
+}
+
+} // namespace
+
+QString text(const char16_t* units, int capacity)
+{
+    return vl::records::readTextUnits(units, capacity);
+}
+
+QDateTime moment(double dayNumber)
+{
+    return vl::records::fromDayNumber(dayNumber);
+}
+
+VelmoraWorld::VelmoraWorld(ErpTestServer& server)
+    : m_server(server)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(kNow));
+    m_catalogue = m_server.createDatabase(QStringLiteral("KATALOG"));
+    m_period = m_server.createDatabase(QStringLiteral("FIRMA01_2024"));
+    m_otherPeriod = m_server.createDatabase(QStringLiteral("FIRMA02_2023"));
+    createCatalogue();
+    createPeriodTables();
+    if (!m_server.isLive())
+        addDoubleRules();
+    const vl::server::ErpLogin login = m_server.login();
+    setSettings({{QStringLiteral("DATABASE/SERVER"), login.server},
+                 {QStringLiteral("DATABASE/USER"), login.user},
+                 {QStringLiteral("DATABASE/PASSWORD"), login.password},
+                 {QStringLiteral("DATABASE/DATABASE"), m_catalogue},
+                 {QStringLiteral("DATABASE/FIRMAADI"), QStringLiteral("01")},
+                 {QStringLiteral("DATABASE/DONEMADI"), QStringLiteral("2024")}});
+}
+
+VelmoraWorld::~VelmoraWorld()
+{
+    vl::Clock::setInstance(nullptr);
+}
+
+void VelmoraWorld::setSettings(const QMap<QString, QString>& settings)
+{
+    vl::IniFile ini(QDir(m_dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
+    ini.load();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        const QString section = it.key().section(QLatin1Char('/'), 0, 0);
+        const QString key = it.key().section(QLatin1Char('/'), 1);
+        if (it.value().isEmpty())
+            ini.remove(section, key);
+        else
+            ini.setValue(section, key, it.value());
+    }
+    ini.save();
+}
+
+std::unique_ptr<TestVelmora> VelmoraWorld::adapter(bool connect)
+{
+    auto a = vl::server::TvlUniversalDataMod::create<TestVelmora>(m_dir.path(), m_server.connections());
+    if (connect)
+        a->ConnectToDB();
+    return a;
+}
+
+void VelmoraWorld::createCatalogue()
+{
+    m_server.exec(m_catalogue,
+                  QStringLiteral("CREATE TABLE TBLFIRMALAR (ID INT, FIRMAKODU NVARCHAR(20), FIRMAADI NVARCHAR(100))"));
+    m_server.exec(m_catalogue, QStringLiteral("CREATE TABLE TBLDONEMLER (ID INT, FIRMAID INT, DONEMADI NVARCHAR(20),"
+                                              " DATABASEADI NVARCHAR(128))"));
+    m_server.insert(m_catalogue, QStringLiteral("TBLFIRMALAR"),
+                    {{"ID", 1}, {"FIRMAKODU", QStringLiteral("01")}, {"FIRMAADI", QStringLiteral("Merkez Dağıtım")}});
+    m_server.insert(m_catalogue, QStringLiteral("TBLFIRMALAR"),
+                    {{"ID", 2}, {"FIRMAKODU", QStringLiteral("02")}, {"FIRMAADI", QStringLiteral("İzmir Şube")}});
+    m_server.insert(m_catalogue, QStringLiteral("TBLDONEMLER"),
+                    {{"ID", 1}, {"FIRMAID", 2}, {"DONEMADI", QStringLiteral("2023")}, {"DATABASEADI", m_otherPeriod}});
+    m_server.insert(m_catalogue, QStringLiteral("TBLDONEMLER"),
+                    {{"ID", 2}, {"FIRMAID", 1}, {"DONEMADI", QStringLiteral("2024")}, {"DATABASEADI", m_period}});
+}
+
+void VelmoraWorld::createPeriodTables()
+{
+    const auto table = [this](const char* name, const QString& columns) {
+        m_server.exec(m_period, QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(name), columns));
+    };
+    const QString belge = QStringLiteral("KARTNO INT, CARIID INT, BELGENO NVARCHAR(32), ACIKLAMA NVARCHAR(100),"
+                                         " TARIH DATETIME, VADE DATETIME, TUTARI FLOAT, DELETED INT");
+    table("TBLSTOKLAR", columnsOf<TStokRecord>() + QStringLiteral(", RESIM IMAGE"));
+    table("TBLBIRIMLEREX", columnsOf<TStokBirimRecord>({"EXTERNALDBIND"}));
+    table("TBLCARI", columnsOf<TCariRecord>({"EFATURACARI"}));
+    table("TBLDEPOLAR", columnsOf<TDepoRecord>());
+    table("TBLPERSONEL",
+          columnsOf<TPersonelRecord>({"MAXISKONTO", "SATISLIMITI", "KAPASITE", "BELGEBASLIK", "FATURANO", "THSILATNO"}));
+    table("TBLPERSONELHELPER",
+          QStringLiteral("PERSONEL INT, MAXISKONTO FLOAT, SATISLIMITI FLOAT, KAPASITE FLOAT, BELGEBASLIK NVARCHAR(20)"));
+    table("TBLSATFATBASLIK", belge);
+    table("TBLURETIMSATFATBASLIK", belge);
+    table("TBLCARIGIRIS", QStringLiteral("KARTNO INT, BELGENO NVARCHAR(32)"));
+    table("TBLBAYRAKKODLARI", columnsOf<TKodAdRecord>());
+    table("TBLBIRIMMUADILKOD", columnsOf<TMuadilKodRecord>());
+    table("TBLDOVIZLER", QStringLiteral("KARTNO INT, SEMBOL NVARCHAR(20), ACIKLAMA NVARCHAR(100), DELETED INT"));
+    table("TBLKURLAR", QStringLiteral("DOVIZID INT, TARIH DATETIME, SATIS FLOAT, ALIS FLOAT"));
+    table("TBLBANKALAR", columnsOf<TBankaRecord>());
+    table("TBLKASALAR",
+          QStringLiteral("ID INT, KASAADI NVARCHAR(300), ACIKLAMA NVARCHAR(300), DELETED INT, KAYITTARIHI DATETIME"));
+    table("TBLCARISUBELER", columnsOf<TCariSubeRecord>());
+    table("CARIDOKUM", QStringLiteral("CARIID INT, TARIH DATETIME, ISLEMTIPI INT, KARTNO INT, ISLEM NVARCHAR(300),"
+                                      " BORC FLOAT, ALACAK FLOAT"));
+    table("DETAYCARIDOKUM", QStringLiteral("CARIID INT, TARIH DATETIME, ISLEM NVARCHAR(100), BELGENO NVARCHAR(100),"
+                                           " BIRIMADI NVARCHAR(100), CINSI NVARCHAR(300), STOKKODU NVARCHAR(300),"
+                                           " BORC FLOAT, ALACAK FLOAT, MIKTARI FLOAT, FIYATI FLOAT"));
+    table("DEPOSTOKDURUMU", QStringLiteral("DEPOID INT, STOKID INT, DEPO FLOAT"));
+    for (const char* stem : kDetayStems) {
+        const QString lines = QStringLiteral("TBL%1HAREKET").arg(QLatin1String(stem));
+        m_server.exec(m_period, QStringLiteral("CREATE TABLE %1 (FATURAID INT, STOKID INT, BIRIMID INT, MIKTARI FLOAT,"
+                                               " FIYATI FLOAT, ISKONTO1 FLOAT, ISKONTO2 FLOAT, ISKONTO3 FLOAT,"
+                                               " ISKONTO4 FLOAT)")
+                                    .arg(lines));
+        m_server.exec(m_period, QStringLiteral("CREATE INDEX %1_FATURAID ON %1 (FATURAID)").arg(lines));
+    }
+    m_server.exec(m_period, QStringLiteral("CREATE INDEX TBLSTOKLAR_KARTNO ON TBLSTOKLAR (KARTNO)"));
+    m_server.exec(m_period, QStringLiteral("CREATE INDEX TBLBIRIMLEREX_KARTNO ON TBLBIRIMLEREX (KARTNO)"));
+    table("TBLDEVIR", QStringLiteral("ID INT, KARTNO INT, MODULID INT, DEVIR FLOAT"));
+    table("TBLFATURAKAPAT", QStringLiteral("ISLEM INT, BELGENO INT, TUTAR FLOAT"));
+    table("STOKHAREKET", QStringLiteral("BELGENO NVARCHAR(64), TARIH DATETIME, MIKTARI FLOAT, FIYATI FLOAT,"
+                                        " BIRIMID INT, CARIID INT, ISLEMTIPI INT"));
+    table("IDRESERV", QStringLiteral("KARTNO INT, MODULID INT, BELGENO NVARCHAR(32)"));
+}
+
+// What the adapter's T-SQL answers, restated for SQLite. The latest rule
+// wins where one statement contains another's text: the counts of StartSend
+// name every table, so they come last.
+void VelmoraWorld::addDoubleRules()
+{
+    ErpTestServer& s = m_server;
+    const QString p = m_period;
+    const auto re = [](const char* pattern) { return QRegularExpression(QString::fromLatin1(pattern)); };
+
+    s.answer(m_catalogue, re("F\\.FIRMAKODU = N'(?<firma>[^']*)' AND D\\.DONEMADI = N'(?<donem>[^']*)'"),
+             QStringLiteral("SELECT D.DATABASEADI FROM TBLDONEMLER D INNER JOIN TBLFIRMALAR F ON F.ID = D.FIRMAID"
+                            " WHERE F.FIRMAKODU = :firma AND D.DONEMADI = :donem ORDER BY D.ID LIMIT 1"));
+
+    s.answer(p, re("^SELECT TOP (?<top>\\d+) \\* FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > (?<after>-?\\d+)"),
+             QStringLiteral("SELECT * FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > :after ORDER BY KARTNO LIMIT :top"));
+    s.answer(p, re("^SELECT TOP (?<top>\\d+) B\\.KARTNO AS EXTERNALDBIND, .* AND B\\.KARTNO > (?<after>-?\\d+)"),
+             QStringLiteral("SELECT B.KARTNO AS EXTERNALDBIND, B.* FROM TBLBIRIMLEREX B WHERE B.STOKID IN"
+                            " (SELECT KARTNO FROM TBLSTOKLAR WHERE DELETED = 0) AND B.KARTNO > :after"
+                            " ORDER BY B.KARTNO LIMIT :top"));
+    s.answer(p, re("^SELECT TOP (?<top>\\d+) \\*, 0 AS EFATURACARI FROM TBLCARI .* AND KARTNO > (?<after>-?\\d+)"),
+             QStringLiteral("SELECT *, 0 AS EFATURACARI FROM TBLCARI WHERE DELETED = 0 AND KARTNO > :after"
+                            " ORDER BY KARTNO LIMIT :top"));
+    s.runAsIs(p, QStringLiteral("SELECT * FROM TBLDEPOLAR WHERE DELETED = 0"));
+    s.answer(p, QStringLiteral("FROM TBLPERSONEL P LEFT JOIN TBLPERSONELHELPER H"),
+             QStringLiteral("SELECT P.*, H.MAXISKONTO, H.SATISLIMITI, H.KAPASITE, H.BELGEBASLIK, %1 AS FATURANO,"
+                            " %2 AS THSILATNO FROM TBLPERSONEL P LEFT JOIN TBLPERSONELHELPER H ON H.PERSONEL = P.KARTNO"
+                            " WHERE IFNULL(P.DELETED, 0) = 0")
+                 .arg(sqliteCounter("TBLSATFATBASLIK"), sqliteCounter("TBLCARIGIRIS")));
+    s.runAsIs(p, QStringLiteral("SELECT * FROM TBLBAYRAKKODLARI"));
+    s.runAsIs(p, QStringLiteral("SELECT * FROM TBLBIRIMMUADILKOD"));
+    s.answer(p, re("FROM TBLKURLAR K WHERE K\\.DOVIZID = D\\.KARTNO AND K\\.TARIH < '(?<before>\\d{8}) "),
+             QStringLiteral("SELECT D.KARTNO AS ID, D.SEMBOL, D.ACIKLAMA,"
+                            " (SELECT K.SATIS FROM TBLKURLAR K WHERE K.DOVIZID = D.KARTNO"
+                            " AND strftime('%Y%m%d', K.TARIH) < :before ORDER BY K.TARIH DESC LIMIT 1) AS SATISKURU,"
+                            " (SELECT K.ALIS FROM TBLKURLAR K WHERE K.DOVIZID = D.KARTNO"
+                            " AND strftime('%Y%m%d', K.TARIH) < :before ORDER BY K.TARIH DESC LIMIT 1) AS ALISKURU"
+                            " FROM TBLDOVIZLER D WHERE IFNULL(D.DELETED, 0) = 0"));
+    s.answer(p, re("^SELECT TOP 1 KARTNO, RESIM FROM TBLSTOKLAR .* AND KARTNO > (?<after>-?\\d+)"),
+             QStringLiteral("SELECT KARTNO, RESIM FROM TBLSTOKLAR WHERE IFNULL(DELETED, 0) = 0 AND length(RESIM) > 0"
+                            " AND KARTNO > :after ORDER BY KARTNO LIMIT 1"));
+    s.answer(p, QStringLiteral("SELECT * FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0"),
+             QStringLiteral("SELECT * FROM TBLBANKALAR WHERE IFNULL(DELETED, 0) = 0"));
+    s.runAsIs(p, QStringLiteral("FROM TBLKASALAR"));
+    s.runAsIs(p, QStringLiteral("SELECT * FROM TBLCARISUBELER"));
+    s.runAsIs(p, QStringLiteral("FROM CARIDOKUM WHERE"));
+    s.runAsIs(p, QStringLiteral("FROM DETAYCARIDOKUM WHERE"));
+    s.runAsIs(p, QStringLiteral("FROM DEPOSTOKDURUMU"));
+    for (const char* stem : kDetayStems) {
+        s.answer(p,
+                 QRegularExpression(QStringLiteral("FROM TBL%1HAREKET H WITH.* WHERE H\\.FATURAID = (?<id>-?\\d+)")
+                                        .arg(QLatin1String(stem))),
+                 QStringLiteral("SELECT S.STOKKODU, S.CINSI, B.BIRIMADI, H.ISKONTO1, H.ISKONTO2, H.ISKONTO3,"
+                                " H.ISKONTO4, H.FIYATI, H.FIYATI * H.MIKTARI AS TUTARI, H.MIKTARI FROM TBL%1HAREKET H"
+                                " LEFT JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID"
+                                " LEFT JOIN TBLBIRIMLEREX B ON B.KARTNO = H.BIRIMID WHERE H.FATURAID = :id")
+                     .arg(QLatin1String(stem)));
+    }
+    // The overdue invoices at the world's clock; a date-time cast to whole
+    // days rounds on SQL Server.
+    const QString now = QStringLiteral("'2024-03-03 14:05:09'");
+    const QString paid = QStringLiteral("IFNULL((SELECT SUM(K.TUTAR) FROM TBLFATURAKAPAT K WHERE K.ISLEM = %1"
+                                        " AND K.BELGENO = %2), 0)");
+    const QString invoices = QStringLiteral("SELECT F.CARIID, F.ACIKLAMA, F.KARTNO, F.TUTARI, F.BELGENO, F.TARIH, F.VADE,"
+                                            " %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0 AND F.CARIID <> -1"
+                                            " AND F.VADE < %3");
+    const QString start = QStringLiteral("IFNULL((SELECT printf('%04d-01-01 00:00:00', KARTNO) FROM TBLDEVIR"
+                                         " WHERE MODULID = -99999 LIMIT 1), '2024-01-01 00:00:01')");
+    s.answer(p, re("UNION ALL .* WHERE A\\.CARIID = (?<cari>-?\\d+) "),
+             QStringLiteral("SELECT A.BELGENO, A.ACIKLAMA, A.KARTNO,"
+                            " CAST(round(julianday(%1) - julianday(A.VADE)) AS INTEGER) AS GUN, A.TUTARI, A.ODENEN,"
+                            " A.TUTARI - A.ODENEN AS KALAN, A.TARIH, A.VADE FROM (%2 UNION ALL"
+                            " SELECT D.KARTNO AS CARIID, 'DEVİR' AS ACIKLAMA, D.ID AS KARTNO, D.DEVIR AS TUTARI,"
+                            " 'DEVİR' AS BELGENO, %3 AS TARIH, %3 AS VADE, %4 AS ODENEN FROM TBLDEVIR D"
+                            " WHERE D.MODULID = 1 UNION ALL %5) A WHERE A.CARIID = :cari"
+                            " AND round(A.TUTARI - A.ODENEN, 2) > 0 AND A.VADE < %1 ORDER BY A.VADE")
+                 .arg(now, invoices.arg(paid.arg(2).arg(QStringLiteral("F.KARTNO")),
+                                        QStringLiteral("TBLURETIMSATFATBASLIK"), now),
+                      start, paid.arg(-1).arg(QStringLiteral("D.KARTNO")),
+                      invoices.arg(paid.arg(0).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLSATFATBASLIK"),
+                                   now)));
+    s.runAsIs(p, QStringLiteral("FROM STOKHAREKET WHERE"));
+    s.answer(p,
+             re("FROM IDRESERV WHERE MODULID = (?<modul>-?\\d+)\\), 0\\) AS K1, ISNULL\\(\\(SELECT MAX\\(KARTNO\\)"
+                " FROM TBLSATFATBASLIK\\)"),
+             QStringLiteral("SELECT IFNULL((SELECT MAX(KARTNO) FROM IDRESERV WHERE MODULID = :modul), 0) AS K1,"
+                            " IFNULL((SELECT MAX(KARTNO) FROM TBLSATFATBASLIK), 0) AS K2"));
+    s.runAsIs(p, QStringLiteral("INSERT INTO IDRESERV"));
+    s.runAsIs(p, QStringLiteral("DELETE FROM IDRESERV"));
+    s.answer(p, QStringLiteral(") AS CARI,"),
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM TBLCARI WHERE IFNULL(DELETED, 0) = 0) AS CARI,"
+                            " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE IFNULL(DELETED, 0) = 0) AS STOK,"
+                            " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE IFNULL(DELETED, 0) = 0 AND length(RESIM) > 0)"
+                            " AS PICTURE,"
+                            " (SELECT COUNT(*) FROM TBLBIRIMLEREX WHERE STOKID IN"
+                            " (SELECT KARTNO FROM TBLSTOKLAR WHERE IFNULL(DELETED, 0) = 0)) AS BIRIM,"
+                            " (SELECT COUNT(*) FROM TBLPERSONEL WHERE IFNULL(DELETED, 0) = 0) AS PERSONEL,"
+                            " (SELECT COUNT(*) FROM TBLDEPOLAR WHERE IFNULL(DELETED, 0) = 0) AS DEPO,"
+                            " (SELECT COUNT(*) FROM TBLKASALAR WHERE IFNULL(DELETED, 0) = 0) AS KASA,"
+                            " (SELECT COUNT(*) FROM TBLBANKALAR WHERE IFNULL(DELETED, 0) = 0) AS BANKA"));
+}
+
+} // namespace vl::test
