@@ -33,9 +33,10 @@ public:
     static QString stokHareket(const Document& d, const records::TFaturaSatirRecord& line, qint64 stokHareketKey,
                                double referencePrice);
 
+private:
     // The header's OZELKOD5 or the kind's own.
     static QString ozelKod5(const Document& d);
-    // The document's moment on the device as 4M1A's time text.
+    // The moment the device wrote the document, as 4M1A's time text.
     static QString saat(const records::TFaturaBaslikRecord& header);
 };
 

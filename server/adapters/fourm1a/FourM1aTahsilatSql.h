@@ -52,6 +52,7 @@ public:
     static QString krediKartiHareket(const Collection& c, const records::TVisaGirisRecord& kart,
                                      qint64 cariHareketKey);
 
+    // The moment the device wrote the collection, as 4M1A's time text.
     static QString saat(const records::TCariGirisRecord& header);
 };
 

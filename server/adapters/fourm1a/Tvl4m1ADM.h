@@ -124,9 +124,9 @@ private:
     // One logged import in one transaction: unless the log holds the
     // document, it enters the log and its script (made by buildScript inside
     // the transaction, an empty one for a document that is only logged) is
-    // saved under SQL/RUN and run. Returns false for a resend. Errors are
-    // saved under SQL/HATA and thrown.
-    bool importLogged(const VLDataEntry& entry, qint32 istiyor, const std::function<QString()>& buildScript);
+    // saved under SQL/RUN and run; a resend writes nothing. Errors are saved
+    // under SQL/HATA and thrown.
+    void importLogged(const VLDataEntry& entry, qint32 istiyor, const std::function<QString()>& buildScript);
     // The commission percent a movement carries as PRIM, or empty: none
     // when the operation earns none, nor for a customer that
     // [PRIMDISICARI] leaves out.

@@ -63,11 +63,11 @@ qint64 Tvl4m1ADM::nextKey(const char* generator)
     return key;
 }
 
-bool Tvl4m1ADM::importLogged(const VLDataEntry& entry, qint32 istiyor, const std::function<QString()>& buildScript)
+void Tvl4m1ADM::importLogged(const VLDataEntry& entry, qint32 istiyor, const std::function<QString()>& buildScript)
 {
     FourM1aTransaction transaction(conn());
     if (checkVLDataExist(entry, VLTimeMatch::Exact, true))
-        return false;
+        return;
     const QString text = buildScript();
     const QString prefix = QString::number(entry.personel);
     bool running = false;
@@ -79,7 +79,6 @@ bool Tvl4m1ADM::importLogged(const VLDataEntry& entry, qint32 istiyor, const std
             ExecQuery(text, false);
         }
         transaction.commit();
-        return true;
     } catch (const ScriptRejected& e) {
         // A refused document script is under SQL/HATA already.
         if (!running)
