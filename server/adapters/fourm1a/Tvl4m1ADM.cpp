@@ -11,6 +11,7 @@
 #include "store/AdminTextFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 namespace vl::server {
@@ -38,6 +39,12 @@ void Tvl4m1ADM::readExtraOptions(const vl::IniFile& I)
 void Tvl4m1ADM::ConnectToDB()
 {
     m_filters = FourM1aFilters::fromSettings(FReadCariField, FReadCariFilter, FReadStokField, FReadStokFilter);
+    // The column comes from the settings file and goes into a query's text.
+    static const QRegularExpression column(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    if (!FPrimDisiCariField.isEmpty() && !column.match(FPrimDisiCariField).hasMatch())
+        throw AdapterError(QStringLiteral("[PRIMDISICARI] FIELD '%1' is not a column name of FIRMALAR")
+                               .arg(FPrimDisiCariField.left(64)));
+    m_primDisiCariField = FPrimDisiCariField;
     if (FDatabaseName.isEmpty())
         return;
     if (!m_vendorLib.isEmpty())

@@ -77,7 +77,7 @@ TEST(FourM1aAdapter, ANamedServerIsAskedInsteadOfTheEmbeddedEngine)
     }
 }
 
-TEST(FourM1aAdapter, AFilterOnAnAttributeWithoutAColumnIsRefused)
+TEST(FourM1aAdapter, SettingsThatNameNoColumnAreRefused)
 {
     struct Case {
         const char* settings;
@@ -86,7 +86,9 @@ TEST(FourM1aAdapter, AFilterOnAnAttributeWithoutAColumnIsRefused)
     for (const Case& c : {Case{"[CARIFILTRE]\r\nOP=0\r\nFIELD=3\r\nVALUE=A\r\n", "[CARIFILTRE] FIELD=3"},
                           Case{"[CARIFILTRE]\r\nOP=4\r\nFIELD=13\r\nVALUE=TR\r\n", "[CARIFILTRE] FIELD=13"},
                           Case{"[STOKFILTRE]\r\nOP=2\r\nFIELD=2\r\nVALUE=x\r\n", "[STOKFILTRE] FIELD=2"},
-                          Case{"[STOKFILTRE]\r\nOP=2\r\nFIELD=99\r\nVALUE=x\r\n", "[STOKFILTRE] FIELD=99"}}) {
+                          Case{"[STOKFILTRE]\r\nOP=2\r\nFIELD=99\r\nVALUE=x\r\n", "[STOKFILTRE] FIELD=99"},
+                          // The commission exclusion's column goes into a query: a name, nothing more.
+                          Case{"[PRIMDISICARI]\r\nFIELD=OZELKOD1 = 1 OR 1\r\nVALUE=x\r\n", "[PRIMDISICARI] FIELD"}}) {
         Adapter a(c.settings);
         try {
             a.adapter->ConnectToDB();

@@ -4,6 +4,7 @@
 #include "demoerp/DemoBackOffice.h"
 #include "demoerp/FirebirdConnection.h"
 #include "records/Zlib.h"
+#include "store/ExtraTableChecker.h"
 #include "wire/MethodCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,25 @@ const Generated& backOffice()
     return g;
 }
 
+// The back office after a "-U" start: made on first use from a copy.
+const QString& withExtraTables()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!dir.isValid())
+            throw std::runtime_error("no temporary folder for the back office");
+        path = dir.filePath(QStringLiteral("BACKOFFICE-U.FDB"));
+        if (!QFile::copy(backOffice().path, path))
+            throw std::runtime_error("cannot copy the generated back office");
+        tools::FirebirdConnection connection(path);
+        server::ExtraTableChecker checker(connection.db(), server::ErpDialect::Firebird, {});
+        checker.CheckTables();
+    });
+    return path;
+}
+
 std::vector<QSqlRecord> rowsOf(const QString& path, const QString& sql)
 {
     tools::FirebirdConnection connection(path);
@@ -77,6 +97,12 @@ void FourM1aTestServer::copyGenerated(const QString& path)
         throw std::runtime_error("cannot copy the generated back office");
 }
 
+void FourM1aTestServer::copyGeneratedWithExtraTables(const QString& path)
+{
+    if (!QFile::copy(withExtraTables(), path))
+        throw std::runtime_error("cannot copy the generated back office");
+}
+
 FourM1aTestServer::FourM1aTestServer()
     : FourM1aTestServer(Setup {})
 {
@@ -86,7 +112,10 @@ FourM1aTestServer::FourM1aTestServer(Setup setup)
     : m_pageSize(setup.pageSize)
 {
     m_databasePath = m_dataDir.filePath(QStringLiteral("4M1A.FDB"));
-    copyGenerated(m_databasePath);
+    if (setup.extraTables)
+        copyGeneratedWithExtraTables(m_databasePath);
+    else
+        copyGenerated(m_databasePath);
     if (setup.prepare) {
         tools::FirebirdConnection connection(m_databasePath);
         setup.prepare(connection.db());
@@ -114,6 +143,16 @@ HttpResult FourM1aTestServer::get(const QByteArray& path)
     return m_server->onClient([port, path] {
         return BlockingHttpClient(port).call("GET", QByteArray(wire::kRestPrefix) + path, kTestKey);
     });
+}
+
+HttpResult FourM1aTestServer::post(const QByteArray& method, const QByteArray& args, const QByteArray& body)
+{
+    const quint16 port = m_server->httpPort();
+    QByteArray target = QByteArray(wire::kRestPrefix) + "%22" + method + "%22";
+    if (!args.isEmpty())
+        target += '/' + args;
+    return m_server->onClient(
+        [port, target, body] { return BlockingHttpClient(port).call("POST", target, kTestKey, body); });
 }
 
 QByteArray FourM1aTestServer::download(const QByteArray& path)

@@ -4,9 +4,11 @@
 // own remote-method hosting, over real HTTP on loopback.
 //
 // The back office (a few dozen customers and stock cards, three
-// salespeople) is generated once per test program; each server works on a
-// copy of its own, which a test may change first (prepare) and read back
-// directly (rows). Construct and use it on the test's main thread.
+// salespeople) is generated once per test program, and once more with the
+// server's extra tables added as "-U" adds them (for the imports); each
+// server works on a copy of its own, which a test may change first
+// (prepare) and read back directly (rows). Construct and use it on the
+// test's main thread.
 
 #include "BlockingHttpClient.h"
 #include "InProcessServer.h"
@@ -35,6 +37,9 @@ public:
         int pageSize = 7;
         // Changes the copy before the server opens it.
         std::function<void(QSqlDatabase&)> prepare;
+        // Serve the back office with the server's extra tables (duplicate
+        // log, visits, GPS points, activity log, ...).
+        bool extraTables = false;
     };
 
     explicit FourM1aTestServer(Setup setup);
@@ -47,6 +52,8 @@ public:
     static std::vector<QSqlRecord> generatedRows(const QString& sql);
     // A copy of the generated back office at path.
     static void copyGenerated(const QString& path);
+    // The same with the server's extra tables.
+    static void copyGeneratedWithExtraTables(const QString& path);
 
     QString programDir() const { return m_server->programDir(); }
     QString databasePath() const { return m_databasePath; }
@@ -54,6 +61,8 @@ public:
 
     // One call over HTTP: "Method" or "Method/arg".
     HttpResult get(const QByteArray& path);
+    // One upload over HTTP: POST .../%22method%22[/args] with the stream as body.
+    HttpResult post(const QByteArray& method, const QByteArray& args, const QByteArray& body);
     // The reply of a download, inflated when the method compresses; fails
     // the test when the call does not answer 200.
     QByteArray download(const QByteArray& path);

@@ -1,0 +1,277 @@
+#include "FourM1aTahsilatSql.h"
+
+#include "FourM1aCariHareket.h"
+#include "FourM1aInsert.h"
+#include "FourM1aValues.h"
+
+#include "records/DayNumber.h"
+#include "records/TextFields.h"
+
+namespace vl::server {
+
+namespace {
+
+using V = FourM1aValues;
+using records::WideArrayToStr;
+
+const QString kNull = QStringLiteral("NULL");
+const QString kPortfoyde = QStringLiteral("'Portfoyde'");
+const QString kPortfoyeGiris = QStringLiteral("'Portfoye Giris'");
+
+constexpr qint32 kIslemNakit = 1;
+constexpr qint32 kIslemKart = 2;
+constexpr qint32 kIslemCek = 8;
+constexpr qint32 kIslemSenet = 9;
+
+QString text(const records::TString255& field)
+{
+    return V::text(WideArrayToStr(field));
+}
+
+QString headerTarih(const records::TCariGirisRecord& h)
+{
+    return V::date(records::fromDayNumber(h.TARIH));
+}
+
+// The values every movement of the collection shares (those of a cash item).
+FourM1aCariHareket movement(const FourM1aTahsilatSql::Collection& c, qint64 key, qint32 idIslem, double alacak)
+{
+    const records::TCariGirisRecord& h = c.header;
+    FourM1aCariHareket m;
+    m.prim = c.prim;
+    m.idCariHareket = key;
+    m.idFirma = V::key(h.CARIID);
+    m.belgeNo = text(h.BELGENO);
+    m.idIslem = idIslem;
+    m.alacak = V::amount(alacak);
+    m.borc = V::amount(0);
+    m.ozelKod1 = V::text(c.salesperson);
+    m.ozelKod2 = text(h.OZELKOD2);
+    m.aciklama = text(h.ACIKLAMA);
+    m.tarih = headerTarih(h);
+    m.vadeTarihi = m.tarih;
+    m.idPlasiyer = V::key(h.PERSONELID);
+    m.ozelKod3 = text(h.OZELKOD3);
+    m.ozelKod4 = text(h.OZELKOD4);
+    m.ozelKod5 = QStringLiteral("'VELMORA TAHSİLAT'");
+    m.idKasa = V::key(h.KASA);
+    m.saat = FourM1aTahsilatSql::saat(h);
+    return m;
+}
+
+// What a cheque and a note put into the portfolio.
+struct Portfolio {
+    qint32 islem = 0;
+    QString belgeNo;
+    double tutari = 0;
+    QString vade;
+    qint32 firmaMusteri = 0;
+    QString vergiDairesi = kNull;
+    QString vergiNo = kNull;
+    QString adres1 = kNull;
+    QString adres2 = kNull;
+};
+
+Portfolio cekPortfolio(const records::TCekGirisRecord& cek)
+{
+    Portfolio p;
+    p.islem = kIslemCek;
+    p.belgeNo = text(cek.BELGENO);
+    p.tutari = cek.TUTARI;
+    p.vade = V::date(records::fromDayNumber(cek.VADE));
+    p.firmaMusteri = 1;
+    return p;
+}
+
+Portfolio senetPortfolio(const records::TSenetGirisRecord& senet)
+{
+    Portfolio p;
+    p.islem = kIslemSenet;
+    p.belgeNo = text(senet.BELGENO);
+    p.tutari = senet.TUTARI;
+    p.vade = V::date(records::fromDayNumber(senet.VADE));
+    p.vergiDairesi = text(senet.VERGIDAIRESI);
+    p.vergiNo = text(senet.VERGINOSU);
+    p.adres1 = text(senet.ADRES1);
+    p.adres2 = text(senet.ADRES2);
+    return p;
+}
+
+QString cekSenet(const FourM1aTahsilatSql::Collection& c, const Portfolio& p,
+                 const FourM1aTahsilatSql::PortfolioKeys& k)
+{
+    const records::TCariGirisRecord& h = c.header;
+    FourM1aInsert row(QStringLiteral("CEKSENET"));
+    row.add("IDCEKSENET", k.cekSenet)
+        .add("IDFIRMA", h.CARIID)
+        .add("IDCARIHAREKET", k.cariHareket)
+        .add("BELGENO", p.belgeNo)
+        .add("DURUMU", kPortfoyde)
+        .add("ISLEMTARIHI", headerTarih(h))
+        .add("VERGIDAIRESI", p.vergiDairesi)
+        .add("VERGINO", p.vergiNo)
+        .add("ADRES1", p.adres1)
+        .add("ADRES2", p.adres2)
+        .add("CEKSENETNO", p.belgeNo)
+        .add("IDBANKA", kNull)
+        .add("ALACAK", V::amount(p.tutari))
+        .add("BORC", V::amount(0))
+        .add("ACIKLAMA", text(h.ACIKLAMA))
+        .add("FIRMAMUSTERI", p.firmaMusteri)
+        .add("SUBE", kNull)
+        .add("IDPARABIMI", 0)
+        .add("BANKAHESAPNO", kNull)
+        .add("ISLEMTIPI", p.islem)
+        .add("VADETARIHI", p.vade)
+        .add("IDCEKSAHIBI", -1)
+        .add("IDCEKSENETONCEKI", k.cekSenetHareket)
+        .add("TAKIPNO", p.belgeNo)
+        .add("IDTAKABANKA", -1)
+        .add("IDALISSATIS", -1)
+        .add("KURDEGERI", 1)
+        .add("IDKENDIPB", kNull)
+        .add("OZELKOD1", V::text(c.salesperson))
+        .add("OZELKOD2", text(h.OZELKOD2))
+        .add("OZELKOD3", text(h.OZELKOD3))
+        .add("OZELKOD4", text(h.OZELKOD4))
+        .add("MUSTERIBANKA", kNull)
+        .add("OZELKOD5", text(h.OZELKOD5))
+        .add("IDYURUYEN", 0)
+        .add("YURUYENMALIYET", 1)
+        .add("IDSIPARISLER", -1)
+        .add("IDISEMRIFATURA", -1);
+    return row.selectForm();
+}
+
+QString cekSenetHareket(const FourM1aTahsilatSql::Collection& c, const Portfolio& p,
+                        const FourM1aTahsilatSql::PortfolioKeys& k)
+{
+    const records::TCariGirisRecord& h = c.header;
+    FourM1aInsert row(QStringLiteral("CEKSENETHAREKET"));
+    row.add("IDCEKSENETHAREKET", k.cekSenetHareket)
+        .add("IDFIRMA", h.CARIID)
+        .add("IDCEKSENET", k.cekSenet)
+        .add("DURUMU", kPortfoyde)
+        .add("INSUSER", QStringLiteral("'ADMIN'"))
+        .add("INSDATE", headerTarih(h))
+        .add("EDITUSER", kNull)
+        .add("EDITDATE", kNull)
+        .add("TAKIPNO", p.belgeNo)
+        .add("ILK", 1)
+        .add("TUTAR", V::amount(p.tutari))
+        .add("FIRMAMUSTERI", 1)
+        .add("ISLEMTARIHI", headerTarih(h))
+        .add("IDBANKATAKAS", kNull)
+        .add("IDTAKABANKA", kNull)
+        .add("IDISLEM", p.islem)
+        .add("BELGENO", p.belgeNo)
+        .add("IDPARABIRIMI", 0)
+        .add("DURUMUSANAL", kPortfoyde)
+        .add("CEKASILSAHIBI", h.CARIID)
+        .add("IDONCEKI", kNull)
+        .add("IDKENDIPB", 0)
+        .add("KURDEGERI", 1)
+        .add("OZELKOD1", V::text(c.salesperson))
+        .add("OZELKOD2", text(h.OZELKOD2))
+        .add("OZELKOD3", text(h.OZELKOD3))
+        .add("OZELKOD4", text(h.OZELKOD4))
+        .add("VADETARIHI", p.vade)
+        .add("OZELKOD5", text(h.OZELKOD5))
+        .add("IDYURUYEN", 0)
+        .add("YURUYENMALIYET", 1);
+    return row.selectForm();
+}
+
+} // namespace
+
+QString FourM1aTahsilatSql::saat(const records::TCariGirisRecord& header)
+{
+    return V::text(V::timeText(records::fromDayNumber(header.KAYITTARIHI)));
+}
+
+QString FourM1aTahsilatSql::nakit(const Collection& c, const records::TCariGirisSatirRecord& item,
+                                  qint64 cariHareketKey)
+{
+    return movement(c, cariHareketKey, kIslemNakit, item.TUTAR).insert();
+}
+
+QString FourM1aTahsilatSql::cekCariHareket(const Collection& c, const records::TCekGirisRecord& cek,
+                                           const PortfolioKeys& k)
+{
+    FourM1aCariHareket m = movement(c, k.cariHareket, kIslemCek, cek.TUTARI);
+    m.belgeNo = text(cek.BELGENO);
+    m.bankaCekNo = m.belgeNo;
+    m.aciklama = kPortfoyeGiris;
+    m.idCekSenet = V::key(k.cekSenet);
+    m.idCekSenetHareket = V::key(k.cekSenetHareket);
+    return m.insert();
+}
+
+QString FourM1aTahsilatSql::cekCekSenet(const Collection& c, const records::TCekGirisRecord& cek,
+                                        const PortfolioKeys& k)
+{
+    return cekSenet(c, cekPortfolio(cek), k);
+}
+
+QString FourM1aTahsilatSql::cekCekSenetHareket(const Collection& c, const records::TCekGirisRecord& cek,
+                                               const PortfolioKeys& k)
+{
+    return cekSenetHareket(c, cekPortfolio(cek), k);
+}
+
+QString FourM1aTahsilatSql::senetCariHareket(const Collection& c, const records::TSenetGirisRecord& senet,
+                                             const PortfolioKeys& k)
+{
+    FourM1aCariHareket m = movement(c, k.cariHareket, kIslemSenet, senet.TUTARI);
+    m.belgeNo = text(senet.BELGENO);
+    m.evrakNo = m.belgeNo;
+    m.aciklama = kPortfoyeGiris;
+    m.idCekSenet = V::key(k.cekSenet);
+    return m.insert();
+}
+
+QString FourM1aTahsilatSql::senetCekSenet(const Collection& c, const records::TSenetGirisRecord& senet,
+                                          const PortfolioKeys& k)
+{
+    return cekSenet(c, senetPortfolio(senet), k);
+}
+
+QString FourM1aTahsilatSql::senetCekSenetHareket(const Collection& c, const records::TSenetGirisRecord& senet,
+                                                 const PortfolioKeys& k)
+{
+    return cekSenetHareket(c, senetPortfolio(senet), k);
+}
+
+QString FourM1aTahsilatSql::kartCariHareket(const Collection& c, const records::TVisaGirisRecord& kart,
+                                            qint64 cariHareketKey)
+{
+    FourM1aCariHareket m = movement(c, cariHareketKey, kIslemKart, kart.TUTARI);
+    m.idCekSenetHareket = kNull;
+    return m.insert();
+}
+
+QString FourM1aTahsilatSql::krediKartiHareket(const Collection& c, const records::TVisaGirisRecord& kart,
+                                              qint64 cariHareketKey)
+{
+    const QString bank = QStringLiteral("COALESCE((SELECT FIRST 1 IDBANKA FROM BANKA WHERE BANKAADI = %1), 0)")
+                             .arg(text(kart.BANKA));
+    FourM1aInsert row(QStringLiteral("KREDIKARTIHAREKET"));
+    row.add("IDKREDIKARTI", QStringLiteral("GEN_ID(KREDIKARTIHAREKET_GEN, 1)"))
+        .add("IDBANKA", bank)
+        .add("IDISLEM", kIslemKart)
+        .add("KREDIKARTITUTARI", V::amount(kart.TUTARI))
+        .add("TAHSILEDILENTUTAR", V::amount(0))
+        .add("IDPARABIRIM", 0)
+        .add("OZELKOD1", V::text(c.salesperson))
+        .add("OZELKOD2", kNull)
+        .add("ACIKLAMA", kNull)
+        .add("IDCARIHAREKET", cariHareketKey)
+        .add("MASRAF", V::amount(0))
+        .add("TARIH", headerTarih(c.header))
+        .add("IDKENDIPB", 0)
+        .add("KURDEGERI", 1)
+        .add("SAAT", saat(c.header));
+    return row.selectForm();
+}
+
+} // namespace vl::server
