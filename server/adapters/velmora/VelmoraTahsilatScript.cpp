@@ -72,7 +72,7 @@ QString VelmoraTahsilatScript::build(const records::CollectionStream& c, qint32 
               << QStringLiteral("UNION ALL") << nextNumberOf("IDRESERV", "BELGENO LIKE @BNS AND MODULID = 9")
               << QStringLiteral(") AS A)")
               << QStringLiteral("SET @BelgeNo = @BelgeNo + REPLICATE('0', 8 - LEN(CAST(@KartNo As nVarChar)))"
-                                " + Cast(@Kartno As nVarChar)");
+                                " + Cast(@KartNo As nVarChar)");
     }
     t.m_s << QStringLiteral("Set @KartNo = ") + num(kartNo) << QString();
     t.addTahsilatBaslik();
