@@ -163,7 +163,6 @@ public:
     QString listFaturaBaslikSQL(const QDateTime& T) override;
     QString listFaturaDetaySQL(qint32 ID, qint32 kodID) override;
     void addKoliListSQL(QStringList& FSQL, qint32 KN) override;
-    void CreateFaturaStream(QByteArray& S, const QString& BelgeNo) override;
     QString CreateAracYuklemeListSQL() override;
 
     QString FindPCPOSStokSQL(qint32 BirimKNo, qint32 StokId, qint32 DepoNo) override;

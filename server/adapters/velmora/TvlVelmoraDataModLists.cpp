@@ -433,8 +433,6 @@ void TvlVelmoraDataMod::addKoliListSQL(QStringList& FSQL, qint32 KN)
          << QStringLiteral("FROM @KoliTable K") << QStringLiteral("LEFT JOIN TBLSTOKLAR S ON S.KARTNO = K.STOKID");
 }
 
-void TvlVelmoraDataMod::CreateFaturaStream(QByteArray&, const QString&) {}
-
 QString TvlVelmoraDataMod::CreateAracYuklemeListSQL()
 {
     return {};
