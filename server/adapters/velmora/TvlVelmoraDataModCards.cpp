@@ -28,8 +28,7 @@ QString localText(const QByteArray& card, qsizetype offset)
     return records::ShortWideArrayToStr(t);
 }
 
-template <class T>
-T localValue(const QByteArray& card, qsizetype offset)
+template <class T> T localValue(const QByteArray& card, qsizetype offset)
 {
     T v;
     std::memcpy(&v, card.constData() + offset, sizeof v);
@@ -44,7 +43,8 @@ std::optional<qint64> keyOf(const QueryRows& rows, const char* column)
     bool ok = false;
     const qint64 key = rows.front().value(QLatin1String(column)).toLongLong(&ok);
     if (!ok)
-        throw AdapterError(QStringLiteral("the back office answered no %1 for the new card").arg(QLatin1String(column)));
+        throw AdapterError(
+            QStringLiteral("the back office answered no %1 for the new card").arg(QLatin1String(column)));
     return key;
 }
 
@@ -91,25 +91,28 @@ void TvlVelmoraDataMod::stokFiyatDegistir(qint32, qint32 BirimID, const QByteArr
 
 void TvlVelmoraDataMod::addNewCari(const TCariKart& C, bool minKartNo)
 {
-    ExecQuery(VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(C), minKartNo
-                                                                                ? VelmoraCardScripts::CariKey::BelowNegative
-                                                                                : VelmoraCardScripts::CariKey::Next),
+    ExecQuery(VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(C),
+                                             minKartNo ? VelmoraCardScripts::CariKey::BelowNegative
+                                                       : VelmoraCardScripts::CariKey::Next),
               false);
 }
 
 void TvlVelmoraDataMod::addNewStok(const TStokKart& C)
 {
-    ExecQuery(VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(C), VelmoraCardScripts::StokForm::Device, false),
-              false);
+    ExecQuery(
+        VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(C), VelmoraCardScripts::StokForm::Device, false),
+        false);
 }
 
 qint32 TvlVelmoraDataMod::createStok(const TStokKart& C)
 {
     const QueryRows rows = ExecQuery(
-        VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(C), VelmoraCardScripts::StokForm::Device, true), false);
+        VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(C), VelmoraCardScripts::StokForm::Device, true),
+        false);
     const std::optional<qint64> stok = keyOf(rows, "STOKNO");
     if (!stok)
-        throw AdapterError(QStringLiteral("the back office answered no key for the new stock card %1").arg(C.FStokKodu));
+        throw AdapterError(
+            QStringLiteral("the back office answered no key for the new stock card %1").arg(C.FStokKodu));
     return static_cast<qint32>(*stok);
 }
 
@@ -131,8 +134,8 @@ void TvlVelmoraDataMod::ReadYeniStokLocal(const QByteArray& S, qint64& StokNo, q
     s.grup = localText(S, 544);
     s.altGrup = localText(S, 674);
     s.kod[0] = localText(S, 804);
-    const QueryRows rows =
-        ExecQuery(VelmoraCardScripts::stokInsert(s, VelmoraCardScripts::StokForm::Local, true), false);
+    const QueryRows rows = ExecQuery(VelmoraCardScripts::stokInsert(s, VelmoraCardScripts::StokForm::Local, true),
+                                     false);
     const std::optional<qint64> stok = keyOf(rows, "STOKNO");
     const std::optional<qint64> birim = keyOf(rows, "BIRIMNO");
     if (!stok || !birim)

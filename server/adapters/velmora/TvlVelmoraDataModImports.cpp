@@ -45,10 +45,8 @@ bool keepsDeviceNumber(qint32 modul)
     case 43:
     case 44:
     case 72:
-    case 73:
-        return true;
-    default:
-        return false;
+    case 73: return true;
+    default: return false;
     }
 }
 
@@ -87,16 +85,15 @@ std::optional<qint32> TvlVelmoraDataMod::importFatura(TFaturaTip tip, const QByt
     for (const records::TFaturaSatirRecord& record : doc.lines) {
         VelmoraFaturaScript::Line line{record, 0};
         if (kind.pendingOrderView) {
-            line.siparisId =
-                GetDBValue(QStringLiteral("SELECT MIN(SIPARISID) FROM %1 WHERE CARIID = %2 AND STOKID = %3"
-                                          " AND RENKID = %4 AND DESENID = %5")
-                               .arg(QLatin1String(kind.pendingOrderView))
-                               .arg(h.CARIID)
-                               .arg(record.STOKID)
-                               .arg(record.RENKID)
-                               .arg(record.DESENID),
-                           0)
-                    .toInt();
+            line.siparisId = GetDBValue(QStringLiteral("SELECT MIN(SIPARISID) FROM %1 WHERE CARIID = %2 AND STOKID = %3"
+                                                       " AND RENKID = %4 AND DESENID = %5")
+                                            .arg(QLatin1String(kind.pendingOrderView))
+                                            .arg(h.CARIID)
+                                            .arg(record.STOKID)
+                                            .arg(record.RENKID)
+                                            .arg(record.DESENID),
+                                        0)
+                                 .toInt();
         }
         if (FBirimDonustur)
             toMainUnit(line.record);
@@ -105,8 +102,9 @@ std::optional<qint32> TvlVelmoraDataMod::importFatura(TFaturaTip tip, const QByt
     const QString script = VelmoraFaturaScript::build(kind, h, lines, key.kartNo(), premium, priceGroup);
 
     ImportScript import;
-    import.document = VLDataEntry{kind.modul, h.PERSONELID, h.CARIID, records::fromDayNumber(h.KAYITTARIHI), h.TUTARI,
-                                  records::WideArrayToStr(h.BELGENO)};
+    import.document = VLDataEntry{kind.modul, h.PERSONELID,
+                                  h.CARIID,   records::fromDayNumber(h.KAYITTARIHI),
+                                  h.TUTARI,   records::WideArrayToStr(h.BELGENO)};
     import.istiyor = h.ISTIYOR;
     import.script = script;
     import.duplicateSuffix = QStringLiteral("_MUKERRER_FATURA.SQL");
@@ -119,8 +117,8 @@ void TvlVelmoraDataMod::toMainUnit(records::TFaturaSatirRecord& line)
 {
     qint32 stok = line.STOKID;
     double lineCarpan = 1;
-    const QueryRows unit =
-        openQ(QStringLiteral("SELECT STOKID, CARPAN FROM TBLBIRIMLEREX WHERE KARTNO = %1").arg(line.BIRIMID));
+    const QueryRows unit = openQ(
+        QStringLiteral("SELECT STOKID, CARPAN FROM TBLBIRIMLEREX WHERE KARTNO = %1").arg(line.BIRIMID));
     if (!unit.empty()) {
         if (!unit.front().value(0).isNull())
             stok = unit.front().value(0).toInt();
@@ -145,8 +143,8 @@ void TvlVelmoraDataMod::ReadDepoHareket(TDepoHareketTip tip, const QByteArray& S
     const records::TDepoHareketBaslikRecord& h = doc.header;
 
     ImportScript import;
-    import.document = VLDataEntry{modul, h.PERSONELID, 0, records::fromDayNumber(h.KAYITTARIHI), 0,
-                                  records::WideArrayToStr(h.BELGENO)};
+    import.document = VLDataEntry{
+        modul, h.PERSONELID, 0, records::fromDayNumber(h.KAYITTARIHI), 0, records::WideArrayToStr(h.BELGENO)};
     import.script = VelmoraDepoHareketScript::build(tip, modul, h, doc.lines);
     import.duplicateSuffix = QStringLiteral("_MUKERRER_DEPOHAREKET.SQL");
     // Movements are not covered by the day-end check, so they are always
@@ -167,9 +165,9 @@ void TvlVelmoraDataMod::ReadCariIslem(qint32, const QByteArray& S)
     const QString premium = VelmoraTahsilatScript::premiumText(FPrimType, c.header.PERSONELID);
     const KartNoReservation key = takeKartNo(FTahsilatModulID, QStringLiteral("TBLCARIGIRIS"));
     ImportScript import;
-    import.document = VLDataEntry{FTahsilatModulID, c.header.PERSONELID, c.header.CARIID,
-                                  records::fromDayNumber(c.header.KAYITTARIHI), c.header.TUTARI,
-                                  records::WideArrayToStr(c.header.BELGENO)};
+    import.document = VLDataEntry{FTahsilatModulID, c.header.PERSONELID,
+                                  c.header.CARIID,  records::fromDayNumber(c.header.KAYITTARIHI),
+                                  c.header.TUTARI,  records::WideArrayToStr(c.header.BELGENO)};
     import.script = VelmoraTahsilatScript::build(c, key.kartNo(), premium);
     import.duplicateSuffix = QStringLiteral("_MUKERRER_TAHSILAT.SQL");
     try {
@@ -227,10 +225,12 @@ bool TvlVelmoraDataMod::belgeExists(const VLDataEntry& d, const QString& belgeNo
     const QString number = belgeNo.isEmpty()
         ? QString()
         : QStringLiteral(" AND BELGENO = CAST(") + VelmoraSql::text(belgeNo) + QStringLiteral(" AS nVarChar(32))");
-    const QString sql = QStringLiteral("SET DATEFORMAT DMY") + kScriptLineBreak + QStringLiteral("DECLARE @T DateTime = ")
+    const QString sql = QStringLiteral("SET DATEFORMAT DMY") + kScriptLineBreak
+        + QStringLiteral("DECLARE @T DateTime = ")
         + dateTimeLiteral(ErpDialect::SqlServer, minute, TimePrecision::Minute) + kScriptLineBreak
-        + QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ISNULL(DELETED, 0) = 0 AND CARIID = ")
-        + QString::number(d.cari) + QStringLiteral(" AND PERSONELID = ") + QString::number(d.personel)
+        + QStringLiteral("SELECT COUNT(*) FROM ") + table
+        + QStringLiteral(" WHERE ISNULL(DELETED, 0) = 0 AND CARIID = ") + QString::number(d.cari)
+        + QStringLiteral(" AND PERSONELID = ") + QString::number(d.personel)
         + QStringLiteral(" AND KAYITTARIHI >= @T AND KAYITTARIHI < DATEADD(MINUTE, 1, @T)"
                          " AND ABS(ISNULL(TUTARI, 0) - ")
         + VelmoraSql::amount(d.tutar) + QStringLiteral(") < 0.005") + number;

@@ -27,7 +27,8 @@ QString t(const QString& s)
 
 QString today()
 {
-    return QStringLiteral("CAST('") + vl::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("' AS DATE)");
+    return QStringLiteral("CAST('") + vl::Clock::today().toString(QStringLiteral("yyyyMMdd"))
+        + QStringLiteral("' AS DATE)");
 }
 
 QString andCondition(const QString& W)
@@ -95,8 +96,9 @@ void TvlVelmoraDataMod::uygulamaKalanPuan(qint32 cariID, qint32& puanToplam, dou
     // Unexpired points count as earned or used; every used row is taken off
     // once more, as the back office's own loyalty report does.
     const auto remaining = [](const char* column) {
-        return QStringLiteral("ISNULL(SUM(CASE WHEN SONKULLANMA >= %2 THEN CASE WHEN ISLEM = 0 THEN %1 ELSE -%1 END ELSE 0"
-                              " END), 0) - ISNULL(SUM(CASE WHEN ISLEM = 1 THEN %1 ELSE 0 END), 0)")
+        return QStringLiteral(
+                   "ISNULL(SUM(CASE WHEN SONKULLANMA >= %2 THEN CASE WHEN ISLEM = 0 THEN %1 ELSE -%1 END ELSE 0"
+                   " END), 0) - ISNULL(SUM(CASE WHEN ISLEM = 1 THEN %1 ELSE 0 END), 0)")
             .arg(QLatin1String(column), today());
     };
     const QueryRows rows = openQ(QStringLiteral("SELECT ") + remaining("ADET") + QStringLiteral(" AS KALANADET, ")
@@ -153,12 +155,13 @@ void TvlVelmoraDataMod::uygulmaKullan(const QString& W)
     if (ids.isEmpty())
         return;
     const QString h = extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true);
-    ExecQuery(QStringLiteral("INSERT INTO ") + h
-                  + QStringLiteral("(CARIID, TIP, SONKULLANMA, TUTAR, UYGULAMABELGENO, TARIH, BARKOD, ADET, ISLEM)"
-                                   " SELECT CARIID, TIP, SONKULLANMA, TUTAR, UYGULAMABELGENO, GETDATE(), BARKOD, ADET, 1"
-                                   " FROM ")
-                  + h + QStringLiteral(" WHERE ID IN (") + ids + QLatin1Char(')'),
-              false);
+    ExecQuery(
+        QStringLiteral("INSERT INTO ") + h
+            + QStringLiteral("(CARIID, TIP, SONKULLANMA, TUTAR, UYGULAMABELGENO, TARIH, BARKOD, ADET, ISLEM)"
+                             " SELECT CARIID, TIP, SONKULLANMA, TUTAR, UYGULAMABELGENO, GETDATE(), BARKOD, ADET, 1"
+                             " FROM ")
+            + h + QStringLiteral(" WHERE ID IN (") + ids + QLatin1Char(')'),
+        false);
 }
 
 void TvlVelmoraDataMod::uygulmaPuanKullan(qint32 CariID, double PuanTutari, qint32 PuanAdet)
@@ -200,7 +203,8 @@ QString TvlVelmoraDataMod::checkEFaturaEmptySQL(const QString& MN, const QString
         + QStringLiteral(" WHERE FIRMAID IS NULL OR CAST(FIRMAID AS NVARCHAR(64)) = N'') AS CARIID,"
                          " (SELECT COUNT(DISTINCT KODU) FROM ")
         + VelmoraSql::workTable(DN) + QStringLiteral(" D WHERE NOT EXISTS (SELECT 1 FROM ")
-        + extraTable(QStringLiteral("TBLEFATURASTOK"), true, true) + QStringLiteral(" E WHERE E.CINSI = D.KODU)) AS STOKID");
+        + extraTable(QStringLiteral("TBLEFATURASTOK"), true, true)
+        + QStringLiteral(" E WHERE E.CINSI = D.KODU)) AS STOKID");
 }
 
 void TvlVelmoraDataMod::updateEFatura(const QString& TN, const QString& DN)
@@ -219,7 +223,8 @@ void TvlVelmoraDataMod::updateEFatura(const QString& TN, const QString& DN)
                   + QStringLiteral(" E WHERE E.CINSI = D.KODU), -1) FROM ") + dn + QStringLiteral(" D"),
               false);
     ExecQuery(QStringLiteral("UPDATE D SET D.BIRIMI = ISNULL((SELECT TOP 1 E.BIRIMADI FROM ") + birim
-                  + QStringLiteral(" E WHERE E.EFATURABIRIMADI = D.BIRIMI), D.BIRIMI) FROM ") + dn + QStringLiteral(" D"),
+                  + QStringLiteral(" E WHERE E.EFATURABIRIMADI = D.BIRIMI), D.BIRIMI) FROM ") + dn
+                  + QStringLiteral(" D"),
               false);
 }
 
@@ -234,22 +239,21 @@ void TvlVelmoraDataMod::updateCariVergiDairesi(const QVariant& ID, const QString
 void TvlVelmoraDataMod::appendCari(const QString& VN)
 {
     const QString empty = t(QString());
-    ExecQuery(QStringLiteral("INSERT INTO TBLCARI(KAYITTARIHI, DELETED, BAKIYE, TLBAKIYE, SATISYAPILMASIN, KARTNO, DOVIZID,"
-                             " FIRMAKODU, FIRMAADI, FIRMAUNVANI, YETKILI, FIRMATIPI, VERGIDAIRESI, VERGINO, KOD1, KOD2,"
-                             " KOD3, KOD4, KOD5, URL, EMAIL, TELEFON1, TELEFON2, FAKS, ADRES, RISKLIMITI, SATISISKONTO,"
-                             " ALISISKONTO, FIYATGRUBU, VADEFARKI, OPSIYONGUN, SEHIR, ILCE, GRUPADI)")
-                  + kScriptLineBreak
-                  + QStringLiteral("SELECT TOP 1 GETDATE(), 0, 0, 0, 0, ISNULL((SELECT MAX(KARTNO) FROM TBLCARI), 0) + 1,"
-                                   " 0, CONVERT(NVARCHAR(50), ORGUNVAN), ORGUNVAN, ORGUNVAN, ")
-                  + empty
-                  + QStringLiteral(", 2, CONVERT(NVARCHAR(64), ORGVERGIDAIRESI), CONVERT(NVARCHAR(15), VERGINO), ")
-                  + empty + QStringLiteral(", ") + empty + QStringLiteral(", ") + empty + QStringLiteral(", ") + empty
-                  + QStringLiteral(", ") + empty
-                  + QStringLiteral(", ORGWEB, ORGEMAIL, CONVERT(NVARCHAR(64), ORGTEL), ") + empty
-                  + QStringLiteral(", CONVERT(NVARCHAR(64), ORGFAX), ORGADRES, 0, ") + empty + QStringLiteral(", ")
-                  + empty + QStringLiteral(", 1, 0, 0, ORGSEHIR, ORGILCE, ") + empty
-                  + QStringLiteral(" FROM #FATURABASLIK WHERE VERGINO = ") + t(VN),
-              false);
+    ExecQuery(
+        QStringLiteral("INSERT INTO TBLCARI(KAYITTARIHI, DELETED, BAKIYE, TLBAKIYE, SATISYAPILMASIN, KARTNO, DOVIZID,"
+                       " FIRMAKODU, FIRMAADI, FIRMAUNVANI, YETKILI, FIRMATIPI, VERGIDAIRESI, VERGINO, KOD1, KOD2,"
+                       " KOD3, KOD4, KOD5, URL, EMAIL, TELEFON1, TELEFON2, FAKS, ADRES, RISKLIMITI, SATISISKONTO,"
+                       " ALISISKONTO, FIYATGRUBU, VADEFARKI, OPSIYONGUN, SEHIR, ILCE, GRUPADI)")
+            + kScriptLineBreak
+            + QStringLiteral("SELECT TOP 1 GETDATE(), 0, 0, 0, 0, ISNULL((SELECT MAX(KARTNO) FROM TBLCARI), 0) + 1,"
+                             " 0, CONVERT(NVARCHAR(50), ORGUNVAN), ORGUNVAN, ORGUNVAN, ")
+            + empty + QStringLiteral(", 2, CONVERT(NVARCHAR(64), ORGVERGIDAIRESI), CONVERT(NVARCHAR(15), VERGINO), ")
+            + empty + QStringLiteral(", ") + empty + QStringLiteral(", ") + empty + QStringLiteral(", ") + empty
+            + QStringLiteral(", ") + empty + QStringLiteral(", ORGWEB, ORGEMAIL, CONVERT(NVARCHAR(64), ORGTEL), ")
+            + empty + QStringLiteral(", CONVERT(NVARCHAR(64), ORGFAX), ORGADRES, 0, ") + empty + QStringLiteral(", ")
+            + empty + QStringLiteral(", 1, 0, 0, ORGSEHIR, ORGILCE, ") + empty
+            + QStringLiteral(" FROM #FATURABASLIK WHERE VERGINO = ") + t(VN),
+        false);
 }
 
 void TvlVelmoraDataMod::saveStok(const QString& TN)
@@ -304,7 +308,8 @@ void TvlVelmoraDataMod::ReadEFatura(TFaturaTip tip, const QByteArray& S, const Q
 QString TvlVelmoraDataMod::EFaturaListSQL(const QDateTime& T1, const QDateTime& T2)
 {
     const QString from = QLatin1Char('\'') + T1.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\'');
-    const QString to = QLatin1Char('\'') + T2.date().addDays(1).toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\'');
+    const QString to = QLatin1Char('\'') + T2.date().addDays(1).toString(QStringLiteral("yyyyMMdd"))
+        + QLatin1Char('\'');
     const QString log = extraTable(QStringLiteral("TBLEFATURALOG"), true, true);
     const auto part = [&](const char* table, int modul, const char* tip) {
         return QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, C.FIRMAKODU, C.FIRMAUNVANI, F.TUTARI,"
@@ -326,45 +331,50 @@ void TvlVelmoraDataMod::createEFAtSQLS(const QString& Tip, const QVariant& KNo, 
 {
     const EFaturaTables tables = eFaturaTables(Tip);
     const QString key = num(VelmoraSql::key(KNo.toString(), QStringLiteral("invoice")));
-    const QString discounts =
-        QStringLiteral("ISNULL(F.ALTISKONTO1, 0) + ISNULL(F.ALTISKONTO2, 0) + ISNULL(F.SATIRISKONTOSU, 0)");
+    const QString discounts = QStringLiteral(
+        "ISNULL(F.ALTISKONTO1, 0) + ISNULL(F.ALTISKONTO2, 0) + ISNULL(F.SATIRISKONTOSU, 0)");
     const QString lineBase = QStringLiteral("H.MIKTARI * H.FIYATI - ISNULL(H.ISKONTOTOPLAMI, 0)");
-    saticiQ = openQ(QStringLiteral("SELECT TOP 1 * FROM ") + extraTable(QStringLiteral("TBLEFATURAGONDERICI"), true, true));
-    baslikQ = openQ(QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, CONVERT(VARCHAR(8), F.KAYITTARIHI, 108)"
-                                   " AS SAAT, 'TRY' AS PARABIRIMI, 1 AS KUR, ROUND(F.KDV, 2) AS KDV, ROUND(F.TUTARI + ")
-                    + discounts + QStringLiteral(" - F.KDV, 2) AS TUTAR, ROUND(F.TUTARI - F.KDV, 2) AS MATRAH,"
-                                                 " (SELECT ROUND(SUM(H.MIKTARI * H.FIYATI), 2) FROM ")
-                    + tables.hareket + QStringLiteral(" H WHERE H.FATURAID = F.KARTNO) AS HARTUT, ROUND(") + discounts
-                    + QStringLiteral(", 2) AS ISKONTO, ROUND(F.TUTARI, 2) AS TUTARI FROM ") + tables.baslik
-                    + QStringLiteral(" F WHERE F.KARTNO = ") + key);
-    detayQ = openQ(QStringLiteral("SELECT H.SIRANO, S.STOKKODU, S.CINSI, H.MIKTARI, ISNULL(E.EFATURABIRIMADI, B.BIRIMADI)"
-                                  " AS BIRIMADI, H.FIYATI, ROUND(H.MIKTARI * H.FIYATI, 2) AS TUTAR, H.ISKONTO1 AS"
-                                  " ISKONTOORANI, ROUND(ISNULL(H.ISKONTOTOPLAMI, 0), 2) AS ISKONTO, ROUND(")
-                   + lineBase + QStringLiteral(", 2) AS MATRAH, H.KDV, ROUND(H.KDVTUTARI, 2) AS KDVTUTARI FROM ")
-                   + tables.hareket
-                   + QStringLiteral(" H LEFT JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID LEFT JOIN TBLBIRIMLEREX B ON"
-                                    " B.KARTNO = H.BIRIMID LEFT JOIN ")
-                   + extraTable(QStringLiteral("TBLEFATURABIRIM"), true, true)
-                   + QStringLiteral(" E ON E.BIRIMADI = B.BIRIMADI WHERE H.FATURAID = ") + key
-                   + QStringLiteral(" ORDER BY H.SIRANO"));
+    saticiQ = openQ(QStringLiteral("SELECT TOP 1 * FROM ")
+                    + extraTable(QStringLiteral("TBLEFATURAGONDERICI"), true, true));
+    baslikQ = openQ(
+        QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, CONVERT(VARCHAR(8), F.KAYITTARIHI, 108)"
+                       " AS SAAT, 'TRY' AS PARABIRIMI, 1 AS KUR, ROUND(F.KDV, 2) AS KDV, ROUND(F.TUTARI + ")
+        + discounts
+        + QStringLiteral(" - F.KDV, 2) AS TUTAR, ROUND(F.TUTARI - F.KDV, 2) AS MATRAH,"
+                         " (SELECT ROUND(SUM(H.MIKTARI * H.FIYATI), 2) FROM ")
+        + tables.hareket + QStringLiteral(" H WHERE H.FATURAID = F.KARTNO) AS HARTUT, ROUND(") + discounts
+        + QStringLiteral(", 2) AS ISKONTO, ROUND(F.TUTARI, 2) AS TUTARI FROM ") + tables.baslik
+        + QStringLiteral(" F WHERE F.KARTNO = ") + key);
+    detayQ = openQ(
+        QStringLiteral("SELECT H.SIRANO, S.STOKKODU, S.CINSI, H.MIKTARI, ISNULL(E.EFATURABIRIMADI, B.BIRIMADI)"
+                       " AS BIRIMADI, H.FIYATI, ROUND(H.MIKTARI * H.FIYATI, 2) AS TUTAR, H.ISKONTO1 AS"
+                       " ISKONTOORANI, ROUND(ISNULL(H.ISKONTOTOPLAMI, 0), 2) AS ISKONTO, ROUND(")
+        + lineBase + QStringLiteral(", 2) AS MATRAH, H.KDV, ROUND(H.KDVTUTARI, 2) AS KDVTUTARI FROM ") + tables.hareket
+        + QStringLiteral(" H LEFT JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID LEFT JOIN TBLBIRIMLEREX B ON"
+                         " B.KARTNO = H.BIRIMID LEFT JOIN ")
+        + extraTable(QStringLiteral("TBLEFATURABIRIM"), true, true)
+        + QStringLiteral(" E ON E.BIRIMADI = B.BIRIMADI WHERE H.FATURAID = ") + key
+        + QStringLiteral(" ORDER BY H.SIRANO"));
     KDVQ = openQ(QStringLiteral("SELECT H.KDV, ROUND(SUM(") + lineBase
                  + QStringLiteral("), 2) AS MATRAH, ROUND(SUM(H.KDVTUTARI), 2) AS KDVTUTARI FROM ") + tables.hareket
                  + QStringLiteral(" H WHERE H.FATURAID = ") + key + QStringLiteral(" GROUP BY H.KDV"));
-    cariQ = openQ(QStringLiteral("SELECT C.KARTNO, C.FIRMAKODU, C.FIRMAUNVANI, C.VERGIDAIRESI, C.VERGINO, C.ADRES, C.ILCE,"
-                                 " C.SEHIR, C.ULKE, C.POSTAKODU, C.TELEFON1, C.FAKS, C.EMAIL, C.URL, C.EFATURACARI FROM"
-                                 " TBLCARI C WHERE C.KARTNO = (SELECT CARIID FROM ")
-                  + tables.baslik + QStringLiteral(" WHERE KARTNO = ") + key + QLatin1Char(')'));
+    cariQ = openQ(
+        QStringLiteral("SELECT C.KARTNO, C.FIRMAKODU, C.FIRMAUNVANI, C.VERGIDAIRESI, C.VERGINO, C.ADRES, C.ILCE,"
+                       " C.SEHIR, C.ULKE, C.POSTAKODU, C.TELEFON1, C.FAKS, C.EMAIL, C.URL, C.EFATURACARI FROM"
+                       " TBLCARI C WHERE C.KARTNO = (SELECT CARIID FROM ")
+        + tables.baslik + QStringLiteral(" WHERE KARTNO = ") + key + QLatin1Char(')'));
 }
 
 void TvlVelmoraDataMod::saveEFaturaOID(const QString& Tip, const QString& guid, const QString& oid, QueryRows& Q)
 {
     if (Q.empty())
         throw AdapterError(QStringLiteral("saveEFaturaOID: no invoice row to log"));
-    const QString key = num(VelmoraSql::key(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
+    const QString key = num(
+        VelmoraSql::key(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLEFATURALOG"), true, true)
                   + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH, OID) VALUES(") + num(eFaturaTables(Tip).modul)
-                  + QStringLiteral(", ") + key + QStringLiteral(", ") + t(guid) + QStringLiteral(", GETDATE(), ") + t(oid)
-                  + QLatin1Char(')'),
+                  + QStringLiteral(", ") + key + QStringLiteral(", ") + t(guid) + QStringLiteral(", GETDATE(), ")
+                  + t(oid) + QLatin1Char(')'),
               false);
 }
 

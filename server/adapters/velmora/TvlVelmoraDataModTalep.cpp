@@ -17,14 +17,14 @@ void TvlVelmoraDataMod::createTalepFatura(qint32 DepoID, qint32 PersonelID, QByt
     // looks back to Monday too.
     const int daysBack = vl::Clock::today().dayOfWeek() == Qt::Saturday ? 5 : 6;
     try {
-        const QueryRows rows =
-            openQ(QStringLiteral("SET DATEFORMAT DMY Select BIRIMID, STOKID, SUM(MIKTARI) AS MIKTAR  from TBLSATFATHAREKET"
-                                 " H  LEFT OUTER JOIN TBLSATFATBASLIK B WITH(INDEX=TBLSATFATBASLIK_KARTNO) ON B.KARTNO ="
-                                 " H.FATURAID  WHERE TARIH = CONVERT(VARCHAR, GETDATE() - %1, 104) AND H.DEPOID = %2"
-                                 " AND H.PERSONEL = %3 GROUP BY BIRIMID,  STOKID ")
-                      .arg(daysBack)
-                      .arg(DepoID)
-                      .arg(PersonelID));
+        const QueryRows rows = openQ(
+            QStringLiteral("SET DATEFORMAT DMY Select BIRIMID, STOKID, SUM(MIKTARI) AS MIKTAR  from TBLSATFATHAREKET"
+                           " H  LEFT OUTER JOIN TBLSATFATBASLIK B WITH(INDEX=TBLSATFATBASLIK_KARTNO) ON B.KARTNO ="
+                           " H.FATURAID  WHERE TARIH = CONVERT(VARCHAR, GETDATE() - %1, 104) AND H.DEPOID = %2"
+                           " AND H.PERSONEL = %3 GROUP BY BIRIMID,  STOKID ")
+                .arg(daysBack)
+                .arg(DepoID)
+                .arg(PersonelID));
         for (const QSqlRecord& row : rows) {
             auto rec = records::zeroed<records::TTalepSatirRecord>();
             rec.STOKID = row.value(QStringLiteral("STOKID")).toInt();
@@ -41,12 +41,12 @@ void TvlVelmoraDataMod::talepToDepoHareket(qint32 ID)
 {
     const QString baslik = extraTable(QStringLiteral("TBLTALEPBASLIK"), true, true);
     const QString detay = extraTable(QStringLiteral("TBLTALEPDETAY"), true, true);
-    const QueryRows requests =
-        openQ(QStringLiteral("Select  B.ID, B.TARIH, B.PLASIYER, P.DEPO AS DEPO,  (Select SUM(T.MIKTAR *"
-                             " BX.SATISFIYATI1) from %1 T     LEFT OUTER JOIN TBLBIRIMLEREX BX ON BX.KARTNO = T.BIRIMID"
-                             " WHERE T.BASLIKID = B.ID) AS TUTAR  from %2 B  LEFT OUTER JOIN TBLPERSONEL P ON P.KARTNO ="
-                             " B.PLASIYER  WHERE B.ID = %3")
-                  .arg(detay, baslik, QString::number(ID)));
+    const QueryRows requests = openQ(
+        QStringLiteral("Select  B.ID, B.TARIH, B.PLASIYER, P.DEPO AS DEPO,  (Select SUM(T.MIKTAR *"
+                       " BX.SATISFIYATI1) from %1 T     LEFT OUTER JOIN TBLBIRIMLEREX BX ON BX.KARTNO = T.BIRIMID"
+                       " WHERE T.BASLIKID = B.ID) AS TUTAR  from %2 B  LEFT OUTER JOIN TBLPERSONEL P ON P.KARTNO ="
+                       " B.PLASIYER  WHERE B.ID = %3")
+            .arg(detay, baslik, QString::number(ID)));
     if (requests.empty())
         return;
     const QSqlRecord& request = requests.front();

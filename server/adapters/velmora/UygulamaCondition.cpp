@@ -12,7 +12,7 @@ namespace vl::server {
 
 namespace {
 
-constexpr std::array kColumns{"ID",   "CARIID", "TIP", "SONKULLANMA", "TUTAR", "UYGULAMABELGENO",
+constexpr std::array kColumns{"ID",    "CARIID", "TIP",  "SONKULLANMA", "TUTAR", "UYGULAMABELGENO",
                               "TARIH", "BARKOD", "ADET", "ISLEM"};
 
 class Reader {
@@ -37,8 +37,8 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw AdapterError(QStringLiteral("the campaign condition is not understood (%1 at '%2')")
-                               .arg(why, m_text.mid(m_pos, 24)));
+        throw AdapterError(
+            QStringLiteral("the campaign condition is not understood (%1 at '%2')").arg(why, m_text.mid(m_pos, 24)));
     }
 
     void skipBlanks()

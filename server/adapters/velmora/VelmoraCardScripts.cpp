@@ -39,10 +39,10 @@ QStringList insertRow(const QString& table, const std::vector<std::pair<const ch
 
 VelmoraCardScripts::Cari VelmoraCardScripts::cariOf(const records::TYeniCariRecord& r)
 {
-    return {ShortWideArrayToStr(r.FIRMAKODU), ShortWideArrayToStr(r.FIRMAADI), ShortWideArrayToStr(r.FIRMAUNVANI),
-            ShortWideArrayToStr(r.VERGIDAIRESI), ShortWideArrayToStr(r.VERGINO), ShortWideArrayToStr(r.SEHIR),
-            ShortWideArrayToStr(r.ILCE), ShortWideArrayToStr(r.TELEFON1), ShortWideArrayToStr(r.ADRES),
-            ShortWideArrayToStr(r.KOD1), ShortWideArrayToStr(r.KOD2)};
+    return {ShortWideArrayToStr(r.FIRMAKODU),    ShortWideArrayToStr(r.FIRMAADI), ShortWideArrayToStr(r.FIRMAUNVANI),
+            ShortWideArrayToStr(r.VERGIDAIRESI), ShortWideArrayToStr(r.VERGINO),  ShortWideArrayToStr(r.SEHIR),
+            ShortWideArrayToStr(r.ILCE),         ShortWideArrayToStr(r.TELEFON1), ShortWideArrayToStr(r.ADRES),
+            ShortWideArrayToStr(r.KOD1),         ShortWideArrayToStr(r.KOD2)};
 }
 
 VelmoraCardScripts::Cari VelmoraCardScripts::cariOf(const TCariKart& c)
@@ -175,18 +175,24 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
         {"ISLEMUYARISI", t(QString())},
         {"UYARIACIKLAMA", t(QString())},
         {"KDVGRUBU",
-         local ? QStringLiteral("(SELECT TOP 1 ID FROM TBLYAZARKASAKDVDEPARTMANLAR WHERE KDV = ") + kdv
-                     + QLatin1Char(')')
-               : QStringLiteral("0")},
+         local
+             ? QStringLiteral("(SELECT TOP 1 ID FROM TBLYAZARKASAKDVDEPARTMANLAR WHERE KDV = ") + kdv + QLatin1Char(')')
+             : QStringLiteral("0")},
     };
     const QString satis = local ? VelmoraSql::amount(s.satisFiyati) : VelmoraSql::general(s.satisFiyati);
     std::vector<std::pair<const char*, QString>> birim{
-        {"KARTNO", QStringLiteral("@BK")},         {"STOKID", QStringLiteral("@SK")},
-        {"KAYITTARIHI", QStringLiteral("GETDATE()")}, {"BARKOD", t(s.barkod)},
-        {"BIRIMADI", t(s.birimAdi)},               {"CARPAN", QStringLiteral("1")},
-        {"EN", QStringLiteral("0")},               {"BOY", QStringLiteral("0")},
-        {"YUKSEKLIK", QStringLiteral("0")},        {"SATISFIYATI1", satis},
-        {"SATISFIYATI2", QStringLiteral("0")},     {"SATISFIYATI3", QStringLiteral("0")},
+        {"KARTNO", QStringLiteral("@BK")},
+        {"STOKID", QStringLiteral("@SK")},
+        {"KAYITTARIHI", QStringLiteral("GETDATE()")},
+        {"BARKOD", t(s.barkod)},
+        {"BIRIMADI", t(s.birimAdi)},
+        {"CARPAN", QStringLiteral("1")},
+        {"EN", QStringLiteral("0")},
+        {"BOY", QStringLiteral("0")},
+        {"YUKSEKLIK", QStringLiteral("0")},
+        {"SATISFIYATI1", satis},
+        {"SATISFIYATI2", QStringLiteral("0")},
+        {"SATISFIYATI3", QStringLiteral("0")},
     };
     if (local)
         birim.emplace_back("SATISFIYATI4", QStringLiteral("0"));

@@ -47,8 +47,8 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         QStringLiteral("Set @KartNo = ISNULL((SELECT MAX(K) FROM (SELECT MAX(KARTNO) AS K FROM ") + baslik
             + QStringLiteral(" UNION ALL SELECT MAX(KARTNO) FROM IDRESERV WHERE MODULID = ") + num(modul)
             + QStringLiteral(") AS A), 0) + 1"),
-        QStringLiteral("Set @BelgeNo = (Select ISNULL(") + VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("1"))
-            + QStringLiteral(", 0) + 1"),
+        QStringLiteral("Set @BelgeNo = (Select ISNULL(")
+            + VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("1")) + QStringLiteral(", 0) + 1"),
         QStringLiteral("   From ") + baslik + QStringLiteral(" WHERE BELGENO LIKE 'B%')"),
         QStringLiteral("Set @BelgeNo = 'B' + Replicate('0', 8 - Len(@BelgeNo)) + @BelgeNo"),
         QString(),
@@ -99,17 +99,20 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         columns << QLatin1String(column);
         values << value;
     }
-    s << QStringLiteral("INSERT INTO ") + baslik + QLatin1Char('(') << VelmoraSql::listLines(columns, QStringLiteral(")"))
-      << QStringLiteral("VALUES(") << VelmoraSql::listLines(values, QString()) << QStringLiteral(")") << QString();
+    s << QStringLiteral("INSERT INTO ") + baslik + QLatin1Char('(')
+      << VelmoraSql::listLines(columns, QStringLiteral(")")) << QStringLiteral("VALUES(")
+      << VelmoraSql::listLines(values, QString()) << QStringLiteral(")") << QString();
 
-    const QStringList lineColumns{
-        QStringLiteral("FATURAID"), QStringLiteral("STOKID"),   QStringLiteral("BIRIMID"),
-        QStringLiteral("MIKTARI"),  QStringLiteral("KDV"),      QStringLiteral("KDVTUTARI"),
-        QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"), QStringLiteral("ISKONTO3"),
-        QStringLiteral("ISKONTO4"), QStringLiteral("FIYATI"),   QStringLiteral("DOVIZID"),
-        QStringLiteral("KUR"),      QStringLiteral("ISKONTOTOPLAMI"), QStringLiteral("SIRANO"),
-        QStringLiteral("SERINO"),   QStringLiteral("TESLIMALINAN"), QStringLiteral("RENKID"),
-        QStringLiteral("DESEN"),    QStringLiteral("BEDENID")};
+    const QStringList lineColumns{QStringLiteral("FATURAID"),     QStringLiteral("STOKID"),
+                                  QStringLiteral("BIRIMID"),      QStringLiteral("MIKTARI"),
+                                  QStringLiteral("KDV"),          QStringLiteral("KDVTUTARI"),
+                                  QStringLiteral("ISKONTO1"),     QStringLiteral("ISKONTO2"),
+                                  QStringLiteral("ISKONTO3"),     QStringLiteral("ISKONTO4"),
+                                  QStringLiteral("FIYATI"),       QStringLiteral("DOVIZID"),
+                                  QStringLiteral("KUR"),          QStringLiteral("ISKONTOTOPLAMI"),
+                                  QStringLiteral("SIRANO"),       QStringLiteral("SERINO"),
+                                  QStringLiteral("TESLIMALINAN"), QStringLiteral("RENKID"),
+                                  QStringLiteral("DESEN"),        QStringLiteral("BEDENID")};
     s << QStringLiteral("INSERT INTO TBL") + st + QStringLiteral("HAREKET(")
       << VelmoraSql::listLines(lineColumns, QStringLiteral(")"));
     QStringList stock;

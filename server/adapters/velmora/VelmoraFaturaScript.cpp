@@ -87,14 +87,18 @@ QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
 
 QStringList lineColumns(const VelmoraFaturaKind& kind)
 {
-    QStringList columns{QStringLiteral("FATURAID"),  QStringLiteral("STOKID"),    QStringLiteral("BIRIMID"),
-                        QStringLiteral("MIKTARI"),   QStringLiteral("KDV"),       QStringLiteral("KDVTUTARI"),
-                        QStringLiteral("ISKONTO1"),  QStringLiteral("ISKONTO2"),  QStringLiteral("ISKONTO3"),
-                        QStringLiteral("ISKONTO4"),  QStringLiteral("FIYATI"),    QStringLiteral("DOVIZID"),
-                        QStringLiteral("KUR"),       QStringLiteral("ISKONTOTOPLAMI"), QStringLiteral("SIRANO"),
-                        QStringLiteral("SERINO"),    QStringLiteral("DEPOID"),    QStringLiteral("PERSONEL"),
-                        QStringLiteral("MALIYET"),   QStringLiteral("RENKID"),    QStringLiteral("DESEN"),
-                        QStringLiteral("BEDENID"),   QStringLiteral("OTVYUZDE"),  QStringLiteral("OTVTUTARI"),
+    QStringList columns{QStringLiteral("FATURAID"), QStringLiteral("STOKID"),
+                        QStringLiteral("BIRIMID"),  QStringLiteral("MIKTARI"),
+                        QStringLiteral("KDV"),      QStringLiteral("KDVTUTARI"),
+                        QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"),
+                        QStringLiteral("ISKONTO3"), QStringLiteral("ISKONTO4"),
+                        QStringLiteral("FIYATI"),   QStringLiteral("DOVIZID"),
+                        QStringLiteral("KUR"),      QStringLiteral("ISKONTOTOPLAMI"),
+                        QStringLiteral("SIRANO"),   QStringLiteral("SERINO"),
+                        QStringLiteral("DEPOID"),   QStringLiteral("PERSONEL"),
+                        QStringLiteral("MALIYET"),  QStringLiteral("RENKID"),
+                        QStringLiteral("DESEN"),    QStringLiteral("BEDENID"),
+                        QStringLiteral("OTVYUZDE"), QStringLiteral("OTVTUTARI"),
                         QStringLiteral("PRIM")};
     if (kind.pendingOrderView)
         columns << QStringLiteral("SIPARISID");
@@ -107,33 +111,16 @@ QString lineValues(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h, 
     const TFaturaSatirRecord& l = line.record;
     const double otvYuzde = l.OTVYUZDE < kNoAmount ? 0.0 : l.OTVYUZDE;
     const double otvTutari = l.OTVTUTARI < kNoAmount ? 0.0 : l.OTVTUTARI;
-    QStringList v{QStringLiteral("@KartNo"),
-                  num(l.STOKID),
-                  num(l.BIRIMID),
-                  VelmoraSql::amount(l.MIKTARI),
-                  num(l.KDV),
-                  VelmoraSql::amount(l.KDVTUTARI),
-                  VelmoraSql::amount(l.ISKONTO1),
-                  VelmoraSql::amount(l.ISKONTO2),
-                  VelmoraSql::amount(l.ISKONTO3),
-                  VelmoraSql::amount(l.ISKONTO4),
-                  VelmoraSql::amount(l.FIYATI),
-                  QStringLiteral("0"),
-                  QStringLiteral("1"),
-                  VelmoraSql::amount(l.ISKONTOTOPLAMI),
-                  num(sira),
-                  VelmoraSql::text(QString()),
-                  num(h.DEPOID),
-                  num(h.PERSONELID),
+    QStringList v{QStringLiteral("@KartNo"), num(l.STOKID), num(l.BIRIMID), VelmoraSql::amount(l.MIKTARI), num(l.KDV),
+                  VelmoraSql::amount(l.KDVTUTARI), VelmoraSql::amount(l.ISKONTO1), VelmoraSql::amount(l.ISKONTO2),
+                  VelmoraSql::amount(l.ISKONTO3), VelmoraSql::amount(l.ISKONTO4), VelmoraSql::amount(l.FIYATI),
+                  QStringLiteral("0"), QStringLiteral("1"), VelmoraSql::amount(l.ISKONTOTOPLAMI), num(sira),
+                  VelmoraSql::text(QString()), num(h.DEPOID), num(h.PERSONELID),
                   // The cost before this document: the purchase follow-ups run after the lines.
                   QStringLiteral("(Select MALIYET From TBLSTOKLAR WITH(INDEX=TBLSTOKLAR_KARTNO) WHERE KARTNO = ")
                       + num(l.STOKID) + QLatin1Char(')'),
-                  num(l.RENKID),
-                  num(l.DESENID),
-                  num(l.BEDENID),
-                  VelmoraSql::amount(otvYuzde),
-                  VelmoraSql::amount(otvTutari),
-                  premium};
+                  num(l.RENKID), num(l.DESENID), num(l.BEDENID), VelmoraSql::amount(otvYuzde),
+                  VelmoraSql::amount(otvTutari), premium};
     if (kind.pendingOrderView)
         v << num(line.siparisId);
     return QStringLiteral("  SELECT ") + v.join(QStringLiteral(", "));
@@ -160,8 +147,7 @@ QStringList followUps(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
                     + QStringLiteral(" AND BIRIMID IN (SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + stok
                     + QStringLiteral(") AND RENKID = ") + num(l.RENKID) + QStringLiteral(" AND DESENID = ")
                     + num(l.DESENID)};
-    case F::None:
-        break;
+    case F::None: break;
     }
     return {};
 }

@@ -21,6 +21,15 @@ QString VelmoraSql::dateTime(double dayNumber)
     return dateTimeLiteral(ErpDialect::SqlServer, records::fromDayNumber(dayNumber), TimePrecision::Second);
 }
 
+QString VelmoraSql::onDay(const QString& column, const QDate& day)
+{
+    const auto literal = [](const QDate& d) {
+        return QLatin1Char('\'') + d.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\'');
+    };
+    return column + QStringLiteral(" >= ") + literal(day) + QStringLiteral(" AND ") + column + QStringLiteral(" < ")
+        + literal(day.addDays(1));
+}
+
 QString VelmoraSql::amount(double value)
 {
     return fixedSql(value, 4);
@@ -111,8 +120,8 @@ QString VelmoraSql::workTable(const QString& name)
 {
     static const QRegularExpression temporary(QStringLiteral("^#[A-Za-z_][A-Za-z0-9_]{0,114}$"));
     if (!temporary.match(name).hasMatch())
-        throw AdapterError(
-            QStringLiteral("'%1' is not the name of a temporary work table (# and letters, digits or _)").arg(name.left(64)));
+        throw AdapterError(QStringLiteral("'%1' is not the name of a temporary work table (# and letters, digits or _)")
+                               .arg(name.left(64)));
     return name;
 }
 

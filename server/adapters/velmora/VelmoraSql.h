@@ -5,6 +5,7 @@
 // independent and thread-safe; a value that cannot be written safely throws
 // AdapterError before any SQL is built.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ public:
     // by the scripts under SET DATEFORMAT DMY.
     static QString date(double dayNumber);
     static QString dateTime(double dayNumber);
+    // The rows whose date-time column falls on the day, in a form that
+    // reads the same under every DATEFORMAT ('yyyymmdd').
+    static QString onDay(const QString& column, const QDate& day);
     // Amounts with four decimals ("0.0000").
     static QString amount(double value);
     // Up to 15 significant digits, '.' decimals, no grouping.

@@ -104,7 +104,8 @@ void VelmoraTahsilatScript::addTahsilatBaslik()
     m_s << QStringLiteral("Set @Aciklama = ") + text(h.ACIKLAMA)
         << QStringLiteral("Set @PersonelID = ") + num(h.PERSONELID) << QStringLiteral("Set @CariID = ") + num(h.CARIID)
         << QStringLiteral("Set @Tarih = ") + VelmoraSql::date(h.TARIH)
-        << QStringLiteral("Set @Tutar = ") + VelmoraSql::amount(h.TUTARI) << QStringLiteral("Set @Kasa = ") + num(h.KASA)
+        << QStringLiteral("Set @Tutar = ") + VelmoraSql::amount(h.TUTARI)
+        << QStringLiteral("Set @Kasa = ") + num(h.KASA)
         << QStringLiteral("Set @KayitTarihi = ") + VelmoraSql::dateTime(h.KAYITTARIHI)
         << QStringLiteral("INSERT INTO TBLCARIGIRIS(")
         << QStringLiteral("  KARTNO, KASA, ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, TUTARI,"
@@ -112,8 +113,8 @@ void VelmoraTahsilatScript::addTahsilatBaslik()
                           " YIL, AY, ENTEGRE)")
         << QStringLiteral("SELECT")
         << QStringLiteral("  @KartNo, @Kasa, @Aciklama, @BelgeNo, @Tarih, @CariID, @PersonelID, 0, 1, @Tutar, @Tutar, ")
-               + text(h.OZELKOD1)
-               + QStringLiteral(", N'', N'', N'', N'', @KayitTarihi, 0, YEAR(@Tarih), MONTH(@Tarih), 0");
+            + text(h.OZELKOD1)
+            + QStringLiteral(", N'', N'', N'', N'', @KayitTarihi, 0, YEAR(@Tarih), MONTH(@Tarih), 0");
 }
 
 void VelmoraTahsilatScript::addItem(int islem, const QString& portfoyNo, const QString& aciklama, const QString& vade,
@@ -124,8 +125,8 @@ void VelmoraTahsilatScript::addItem(int islem, const QString& portfoyNo, const Q
         << QStringLiteral("  BASLIKID, ISLEM, PORTFOYNO, ACIKLAMA, VADE, TUTAR, DOVIZID, KUR, SIRANO, PRIM)")
         << QStringLiteral("SELECT")
         << QStringLiteral("  @KartNo, ") + num(islem) + QStringLiteral(", ") + portfoyNo + QStringLiteral(", ")
-               + aciklama + QStringLiteral(", ") + vade + QStringLiteral(", ") + tutar
-               + QStringLiteral(", 0, 1, ") + num(m_sira) + QStringLiteral(", ") + m_premium;
+            + aciklama + QStringLiteral(", ") + vade + QStringLiteral(", ") + tutar + QStringLiteral(", 0, 1, ")
+            + num(m_sira) + QStringLiteral(", ") + m_premium;
 }
 
 void VelmoraTahsilatScript::addNakitSatir(const records::TCariGirisSatirRecord& item)
@@ -146,9 +147,10 @@ void VelmoraTahsilatScript::addPortfoyNo(const char* table)
 {
     m_s << QString()
         << QStringLiteral("SET @PN = ISNULL((SELECT ")
-               + VelmoraSql::maxNumberAfter(QStringLiteral("PORTFOYNO"), QStringLiteral("1")) + QStringLiteral(" FROM ")
-               + QLatin1String(table) + QStringLiteral("), 0) + 1")
-        << QStringLiteral("SET @PortfoyNo = 'B' + REPLICATE('0', 8 - LEN(CAST(@PN As nVarChar))) + Cast(@PN As nVarChar)")
+            + VelmoraSql::maxNumberAfter(QStringLiteral("PORTFOYNO"), QStringLiteral("1")) + QStringLiteral(" FROM ")
+            + QLatin1String(table) + QStringLiteral("), 0) + 1")
+        << QStringLiteral(
+               "SET @PortfoyNo = 'B' + REPLICATE('0', 8 - LEN(CAST(@PN As nVarChar))) + Cast(@PN As nVarChar)")
         << QString();
 }
 

@@ -33,10 +33,8 @@ TsqlScan scanTsql(const QString& sql)
     TsqlScan scan;
     const auto open = [&scan, &sql](const char* what, qsizetype at) {
         scan.wellFormed = false;
-        scan.error = QStringLiteral("%1 opened at %2 is not closed: %3")
-                         .arg(QLatin1String(what))
-                         .arg(at)
-                         .arg(sql.mid(at, 40));
+        scan.error =
+            QStringLiteral("%1 opened at %2 is not closed: %3").arg(QLatin1String(what)).arg(at).arg(sql.mid(at, 40));
     };
     qsizetype i = 0;
     while (i < sql.size()) {

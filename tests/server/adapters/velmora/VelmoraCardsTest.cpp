@@ -66,7 +66,8 @@ TEST_P(VelmoraCards, ANewCustomerIsAnsweredWithTheKeyItsInsertGave)
     EXPECT_EQ(readNewCustomerKey(answer), 1) << "the first customer";
     EXPECT_EQ(count(*a, QStringLiteral("TBLCARI WHERE KARTNO = 1 AND FIRMATIPI = 2 AND FIYATGRUBU = 1")), 1);
     if (m_server->isLive()) {
-        EXPECT_EQ(count(*a, QStringLiteral("TBLCARI WHERE KARTNO = 1 AND KOD3 = '' AND FIRMAADI = N'Çınar Market'")), 1);
+        EXPECT_EQ(count(*a, QStringLiteral("TBLCARI WHERE KARTNO = 1 AND KOD3 = '' AND FIRMAADI = N'Çınar Market'")),
+                  1);
     }
 
     world().insert(QStringLiteral("TBLCARI"), {{"KARTNO", 41}, {"DELETED", 0}});
@@ -103,8 +104,9 @@ TEST_P(VelmoraCards, ANewStockCardIsAnsweredWithBothKeysOfItsBatch)
     a->ReadYeniStok(bytesOf(r), answer);
     EXPECT_EQ(answer, newStockKeyAnswer(10, 31));
     if (m_server->isLive()) {
-        EXPECT_EQ(count(*a, QStringLiteral("TBLSTOKLAR WHERE KARTNO = 10 AND ANABIRIM = 31 AND LEN(CINSI) = 50"
-                                           " AND ETKENMADDE = N'Kuruyemiş' AND GRUPADI = N'Fındık'")),
+        EXPECT_EQ(count(*a,
+                        QStringLiteral("TBLSTOKLAR WHERE KARTNO = 10 AND ANABIRIM = 31 AND LEN(CINSI) = 50"
+                                       " AND ETKENMADDE = N'Kuruyemiş' AND GRUPADI = N'Fındık'")),
                   1);
         EXPECT_EQ(count(*a, QStringLiteral("TBLBIRIMLEREX WHERE KARTNO = 31 AND STOKID = 10 AND CARPAN = 1")), 1);
     }
@@ -116,8 +118,9 @@ TEST_P(VelmoraCards, ANewStockCardIsAnsweredWithBothKeysOfItsBatch)
 
 TEST_P(VelmoraCards, APriceChangeSetsTheFourPricesInTheLocalCurrency)
 {
-    world().insert(QStringLiteral("TBLBIRIMLEREX"),
-                   {{"KARTNO", 44}, {"STOKID", 3}, {"SATISFIYATI1", 1.0}, {"SATISFIYATIPB1", 2}, {"SATISFIYATIPB4", 3}});
+    world().insert(
+        QStringLiteral("TBLBIRIMLEREX"),
+        {{"KARTNO", 44}, {"STOKID", 3}, {"SATISFIYATI1", 1.0}, {"SATISFIYATIPB1", 2}, {"SATISFIYATIPB4", 3}});
     auto a = world().adapter();
     auto prices = zeroed<TStokFiyatRecord>();
     prices.SATISFIYATI1 = 12.34567;
@@ -127,8 +130,9 @@ TEST_P(VelmoraCards, APriceChangeSetsTheFourPricesInTheLocalCurrency)
     QByteArray in;
     appendRecord(in, prices);
     a->stokFiyatDegistir(3, 44, in);
-    EXPECT_EQ(count(*a, QStringLiteral("TBLBIRIMLEREX WHERE KARTNO = 44 AND ABS(SATISFIYATI1 - 12.3457) < 0.000001"
-                                       " AND SATISFIYATI4 = 9.25 AND SATISFIYATIPB1 = 0 AND SATISFIYATIPB4 = 0")),
+    EXPECT_EQ(count(*a,
+                    QStringLiteral("TBLBIRIMLEREX WHERE KARTNO = 44 AND ABS(SATISFIYATI1 - 12.3457) < 0.000001"
+                                   " AND SATISFIYATI4 = 9.25 AND SATISFIYATIPB1 = 0 AND SATISFIYATIPB4 = 0")),
               1);
     EXPECT_THROW(a->stokFiyatDegistir(3, 44, in.left(63)), WireError);
 }
@@ -189,7 +193,8 @@ TEST_P(VelmoraCards, AStoredRequestBecomesATransferToTheSalespersonsWarehouse)
         m_server->statementsOn(world().period()).filter(QStringLiteral("INSERT INTO TBLDEPOHAREKETHAREKET("));
     ASSERT_EQ(run.size(), 1);
     // From warehouse 1 to the salesperson's 6; the stock card is the unit's.
-    EXPECT_TRUE(run.front().contains(QStringLiteral("VALUES(\r\n  0,\r\n  0.0,\r\n  @BelgeNo,\r\n  N'',\r\n  '01.03.2024',")));
+    EXPECT_TRUE(
+        run.front().contains(QStringLiteral("VALUES(\r\n  0,\r\n  0.0,\r\n  @BelgeNo,\r\n  N'',\r\n  '01.03.2024',")));
     EXPECT_TRUE(run.front().contains(QStringLiteral(",\r\n  1,\r\n  1,\r\n  6,\r\n  17,\r\n")));
     EXPECT_TRUE(run.front().contains(QStringLiteral("  SELECT @KartNo, 3, 4, 7.5000,")));
     EXPECT_EQ(count(*a, QStringLiteral("TBLDEPOHAREKETBASLIK WHERE PERSONELID = 17")), 1);
@@ -223,12 +228,13 @@ TEST(VelmoraTalep, TheProposalLooksBackToLastWeeksSameDay)
         a->createTalepFatura(2, 17, S);
         const QStringList sql = server.statementsOn(world.period());
         ASSERT_EQ(sql.size(), 1);
-        EXPECT_EQ(sql.front(),
-                  QStringLiteral("SET DATEFORMAT DMY Select BIRIMID, STOKID, SUM(MIKTARI) AS MIKTAR  from TBLSATFATHAREKET H"
-                                 "  LEFT OUTER JOIN TBLSATFATBASLIK B WITH(INDEX=TBLSATFATBASLIK_KARTNO) ON B.KARTNO ="
-                                 " H.FATURAID  WHERE TARIH = CONVERT(VARCHAR, %1, 104) AND H.DEPOID = 2 AND H.PERSONEL"
-                                 " = 17 GROUP BY BIRIMID,  STOKID ")
-                      .arg(QLatin1String(c.back)));
+        EXPECT_EQ(
+            sql.front(),
+            QStringLiteral("SET DATEFORMAT DMY Select BIRIMID, STOKID, SUM(MIKTARI) AS MIKTAR  from TBLSATFATHAREKET H"
+                           "  LEFT OUTER JOIN TBLSATFATBASLIK B WITH(INDEX=TBLSATFATBASLIK_KARTNO) ON B.KARTNO ="
+                           " H.FATURAID  WHERE TARIH = CONVERT(VARCHAR, %1, 104) AND H.DEPOID = 2 AND H.PERSONEL"
+                           " = 17 GROUP BY BIRIMID,  STOKID ")
+                .arg(QLatin1String(c.back)));
         const auto lines = readRecords<TTalepSatirRecord>(S);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].BIRIMID, 4);

@@ -88,14 +88,16 @@ TEST_P(VelmoraImportFlow, AResentTradeDocumentIsSavedAsADuplicateNotRunAndItsKey
 
     server().clearLog();
     a->ReadFatura(TFaturaTip::ftSatis, fatura());
-    EXPECT_EQ(files("RUN"), (QStringList{QStringLiteral("17_140509.SQL"), QStringLiteral("17_140509_MUKERRER_FATURA.SQL")}));
+    EXPECT_EQ(files("RUN"),
+              (QStringList{QStringLiteral("17_140509.SQL"), QStringLiteral("17_140509_MUKERRER_FATURA.SQL")}));
     EXPECT_EQ(sent(QStringLiteral("INSERT INTO TBLSATFATHAREKET(")), 0) << "a duplicate is not run";
     EXPECT_EQ(sent(QStringLiteral("INSERT INTO IDRESERV (KARTNO, MODULID) VALUES (2, 12)")), 1);
     EXPECT_EQ(sent(QStringLiteral("DELETE FROM IDRESERV WHERE KARTNO = 2 AND MODULID = 12")), 1);
     EXPECT_EQ(count(*a, QStringLiteral("TBLSATFATBASLIK")), 1);
     EXPECT_EQ(count(*a, QStringLiteral("TBLVLONLINEDATA")), 1) << "a resend adds no second log row";
     EXPECT_EQ(count(*a, QStringLiteral("IDRESERV")), 0);
-    EXPECT_TRUE(fileText("RUN", QStringLiteral("17_140509_MUKERRER_FATURA.SQL")).contains(QStringLiteral("Set @KartNo = 2")));
+    EXPECT_TRUE(
+        fileText("RUN", QStringLiteral("17_140509_MUKERRER_FATURA.SQL")).contains(QStringLiteral("Set @KartNo = 2")));
 }
 
 TEST_P(VelmoraImportFlow, GenuineSecondDocumentsInTheSameMinuteAreNotDuplicates)
@@ -162,7 +164,8 @@ TEST_P(VelmoraImportFlow, TheAdaptersLookUpsShapeTheScript)
     auto a = world().adapter();
     server().clearLog();
     a->ReadFatura(TFaturaTip::ftSatis, fatura());
-    const QStringList run = server().statementsOn(world().period()).filter(QStringLiteral("INSERT INTO TBLSATFATHAREKET("));
+    const QStringList run =
+        server().statementsOn(world().period()).filter(QStringLiteral("INSERT INTO TBLSATFATHAREKET("));
     ASSERT_EQ(run.size(), 1);
     // Two boxes of 12 at 120.0000 are 24 of the main unit 40 at 10.0000; the
     // lowest open order is linked; FIATGRUBU 7 is group 4.
@@ -170,9 +173,11 @@ TEST_P(VelmoraImportFlow, TheAdaptersLookUpsShapeTheScript)
                                                     " 0.0000, 0.0000, 10.0000,")))
         << run.front().toStdString();
     EXPECT_TRUE(run.front().contains(QStringLiteral(", 41\r\nUNION ALL"))) << run.front().toStdString();
-    EXPECT_TRUE(run.front().contains(QStringLiteral("UPDATE TBLSTOKLAR SET SATF4DTARIH = '03.03.2024' WHERE KARTNO = 3")));
+    EXPECT_TRUE(
+        run.front().contains(QStringLiteral("UPDATE TBLSTOKLAR SET SATF4DTARIH = '03.03.2024' WHERE KARTNO = 3")));
     // A unit the back office does not know keeps the line as it is.
-    EXPECT_TRUE(run.front().contains(QStringLiteral("  SELECT @KartNo, 6, 6, 1.5000,"))) << "stock 6 is its own main unit";
+    EXPECT_TRUE(run.front().contains(QStringLiteral("  SELECT @KartNo, 6, 6, 1.5000,")))
+        << "stock 6 is its own main unit";
 }
 
 TEST_P(VelmoraImportFlow, AUnitFactorOfZeroStopsTheDocumentAndGivesItsKeyBack)
@@ -250,8 +255,10 @@ TEST_P(VelmoraImportFlow, MovementNumbersSkipNumbersThatAreNotNumeric)
 {
     if (!server().isLive())
         GTEST_SKIP() << "the numbering runs inside the T-SQL script; only a real server runs it";
-    world().insert(QStringLiteral("TBLDEPOHAREKETBASLIK"), {{"KARTNO", 5}, {"BELGENO", QStringLiteral("BX1")}, {"DELETED", 1}});
-    world().insert(QStringLiteral("TBLDEPOHAREKETBASLIK"), {{"KARTNO", 6}, {"BELGENO", QStringLiteral("B00000041")}, {"DELETED", 1}});
+    world().insert(QStringLiteral("TBLDEPOHAREKETBASLIK"),
+                   {{"KARTNO", 5}, {"BELGENO", QStringLiteral("BX1")}, {"DELETED", 1}});
+    world().insert(QStringLiteral("TBLDEPOHAREKETBASLIK"),
+                   {{"KARTNO", 6}, {"BELGENO", QStringLiteral("B00000041")}, {"DELETED", 1}});
     world().insert(QStringLiteral("IDRESERV"), {{"KARTNO", 9}, {"MODULID", 18}});
     auto a = world().adapter();
     a->ReadDepoHareket(TDepoHareketTip::dhtDepoHareket, depoHareket());
@@ -268,7 +275,8 @@ TEST_P(VelmoraImportFlow, AResentCollectionIsSavedAsADuplicate)
     EXPECT_EQ(count(*a, QStringLiteral("TBLCARIGIRIS WHERE KARTNO = 1 AND BELGENO = 'T-9'")), 1);
     server().clearLog();
     a->ReadCariIslem(0, cek);
-    EXPECT_EQ(files("RUN"), (QStringList{QStringLiteral("17_140509.SQL"), QStringLiteral("17_140509_MUKERRER_TAHSILAT.SQL")}));
+    EXPECT_EQ(files("RUN"),
+              (QStringList{QStringLiteral("17_140509.SQL"), QStringLiteral("17_140509_MUKERRER_TAHSILAT.SQL")}));
     EXPECT_EQ(sent(QStringLiteral("INSERT INTO TBLCEKGIRIS(")), 0);
     EXPECT_EQ(sent(QStringLiteral("DELETE FROM IDRESERV WHERE KARTNO = 2 AND MODULID = 9")), 1);
     EXPECT_EQ(count(*a, QStringLiteral("IDRESERV")), 0);
@@ -328,7 +336,8 @@ TEST_P(VelmoraImportFlow, CollectionNumbersAndPortfolioNumbersComeFromTheScript)
 {
     if (!server().isLive())
         GTEST_SKIP() << "the numbering runs inside the T-SQL script; only a real server runs it";
-    world().insert(QStringLiteral("TBLCARIGIRIS"), {{"KARTNO", 3}, {"BELGENO", QStringLiteral("B00000007")}, {"DELETED", 1}});
+    world().insert(QStringLiteral("TBLCARIGIRIS"),
+                   {{"KARTNO", 3}, {"BELGENO", QStringLiteral("B00000007")}, {"DELETED", 1}});
     world().insert(QStringLiteral("TBLCARIGIRIS"), {{"KARTNO", 4}, {"BELGENO", QStringLiteral("BAX")}, {"DELETED", 1}});
     world().insert(QStringLiteral("TBLCEKGIRIS"), {{"PORTFOYNO", QStringLiteral("B00000011")}});
     world().insert(QStringLiteral("TBLCEKGIRIS"), {{"PORTFOYNO", QStringLiteral("ELDEN")}});
@@ -340,7 +349,8 @@ TEST_P(VelmoraImportFlow, CollectionNumbersAndPortfolioNumbersComeFromTheScript)
     auto a = world().adapter();
     a->ReadCariIslem(0, writeCollection(c));
     EXPECT_EQ(count(*a, QStringLiteral("TBLCARIGIRIS WHERE KARTNO = 5 AND BELGENO = 'B00000008'")), 1);
-    EXPECT_EQ(count(*a, QStringLiteral("TBLCEKGIRIS WHERE PORTFOYNO IN ('B00000012', 'B00000013') AND BASLIKID = 5")), 2);
+    EXPECT_EQ(count(*a, QStringLiteral("TBLCEKGIRIS WHERE PORTFOYNO IN ('B00000012', 'B00000013') AND BASLIKID = 5")),
+              2);
     EXPECT_EQ(count(*a, QStringLiteral("TBLCARIGIRIS WHERE KARTNO = 5 AND KAYITTARIHI = '20240303 09:41:07'")), 1);
 }
 

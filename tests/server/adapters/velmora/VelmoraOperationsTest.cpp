@@ -46,9 +46,9 @@ TEST_F(VelmoraOperations, TheWindowsListsTakeOnlyKeys)
     TestVelmora& a = *m_adapter;
     const QString cari = QStringLiteral(
         "SELECT 0 AS KARTNO, 0 AS ISSEL, N'PEŞİN' AS FIRMAKODU, N'PEŞİN' AS FIRMAADI, N'PEŞİN' AS FIRMAUNVANI, N'' AS KOD1,"
-        " N'' AS KOD2, N'' AS KOD3, N'' AS KOD4, N'' AS KOD5, 0 AS BAKIYE, N'' AS TELEFON UNION ALL SELECT KARTNO, 0 AS"
-        " ISSEL, FIRMAKODU, FIRMAADI, FIRMAUNVANI, KOD1, KOD2, KOD3, KOD4, KOD5, ROUND(BAKIYE, 2) AS BAKIYE, TELEFON1 FROM"
-        " TBLCARI WHERE ISNULL(DELETED, 0) = 0");
+        " N'' AS KOD2, N'' AS KOD3, N'' AS KOD4, N'' AS KOD5, 0 AS BAKIYE, N'' AS TELEFON UNION ALL SELECT KARTNO,"
+        " 0 AS ISSEL, FIRMAKODU, FIRMAADI, FIRMAUNVANI, KOD1, KOD2, KOD3, KOD4, KOD5, ROUND(BAKIYE, 2) AS BAKIYE,"
+        " TELEFON1 FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
     EXPECT_EQ(a.SelectCariSQL(QString(), true), cari);
     EXPECT_EQ(a.SelectCariSQL(QStringLiteral(" 12, 15 "), true), cari + QStringLiteral(" AND KARTNO NOT IN (12, 15)"));
     EXPECT_EQ(a.SelectCariSQL(QStringLiteral("7"), false), cari + QStringLiteral(" AND KARTNO IN (7)"));
@@ -57,12 +57,14 @@ TEST_F(VelmoraOperations, TheWindowsListsTakeOnlyKeys)
                              " AND KARTNO IN (3, -4)"));
     EXPECT_EQ(a.ReadStokSQL(QString()),
               QStringLiteral("SELECT KARTNO, STOKKODU, CINSI FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0"));
-    EXPECT_EQ(a.SelectPersonelSQL(),
-              QStringLiteral("SELECT KARTNO, AD + ' ' + SOYAD AS ADSOYAD FROM TBLPERSONEL WHERE ISNULL(DELETED, 0) = 0"));
-    EXPECT_EQ(a.SelectStokSQL(-1), QStringLiteral("SELECT S.KARTNO, S.ANABIRIM, S.STOKKODU, S.CINSI, S.GIREN - S.CIKAN AS"
-                                                  " DEPO FROM TBLSTOKLAR S WHERE ISNULL(S.DELETED, 0) = 0"));
-    EXPECT_TRUE(a.SelectStokSQL(3).contains(
-        QStringLiteral("(SELECT SUM(D.DEPO) FROM DEPOSTOKDURUMU D WHERE D.STOKID = S.KARTNO AND D.DEPOID = 3) AS DEPO")));
+    EXPECT_EQ(
+        a.SelectPersonelSQL(),
+        QStringLiteral("SELECT KARTNO, AD + ' ' + SOYAD AS ADSOYAD FROM TBLPERSONEL WHERE ISNULL(DELETED, 0) = 0"));
+    EXPECT_EQ(a.SelectStokSQL(-1),
+              QStringLiteral("SELECT S.KARTNO, S.ANABIRIM, S.STOKKODU, S.CINSI, S.GIREN - S.CIKAN AS"
+                             " DEPO FROM TBLSTOKLAR S WHERE ISNULL(S.DELETED, 0) = 0"));
+    EXPECT_TRUE(a.SelectStokSQL(3).contains(QStringLiteral(
+        "(SELECT SUM(D.DEPO) FROM DEPOSTOKDURUMU D WHERE D.STOKID = S.KARTNO AND D.DEPOID = 3) AS DEPO")));
     for (const char* bad : {"12,x", "12) OR (1=1", "1;DROP TABLE TBLCARI", "99999999999", "1,,2"}) {
         EXPECT_THROW(a.SelectCariSQL(QString::fromLatin1(bad), true), AdapterError) << bad;
         EXPECT_THROW(a.ReadStokSQL(QString::fromLatin1(bad)), AdapterError) << bad;
@@ -72,10 +74,14 @@ TEST_F(VelmoraOperations, TheWindowsListsTakeOnlyKeys)
 TEST_F(VelmoraOperations, NoOperationReturnsAPassword)
 {
     TestVelmora& a = *m_adapter;
-    const QString texts[] = {a.SubeUserNamesSQL(QString()),   a.SubeUserNamesSQL(QStringLiteral("Merkez")),
-                             a.UserNamesSQL(),                a.SelectSubeSQL(1),
-                             a.SubePersonelAyarSQL(17, 1),    a.SelectSubePersonelYetkiSQL(17),
-                             a.SelectSubeSendPersonelSQL(),   a.SelectSubePersonelSQL()};
+    const QString texts[] = {a.SubeUserNamesSQL(QString()),
+                             a.SubeUserNamesSQL(QStringLiteral("Merkez")),
+                             a.UserNamesSQL(),
+                             a.SelectSubeSQL(1),
+                             a.SubePersonelAyarSQL(17, 1),
+                             a.SelectSubePersonelYetkiSQL(17),
+                             a.SelectSubeSendPersonelSQL(),
+                             a.SelectSubePersonelSQL()};
     static const QRegularExpression nullColumn(QStringLiteral("NULL AS (PASS|PASSWORD|SQLPASS|YONETICISIFRESI)\\b"));
     for (const QString& t : texts) {
         QString rest = t;
@@ -85,7 +91,8 @@ TEST_F(VelmoraOperations, NoOperationReturnsAPassword)
         EXPECT_FALSE(rest.contains(QStringLiteral("S.*"))) << t.toStdString();
     }
     // The catalogue's users, from the catalogue the settings name.
-    EXPECT_EQ(a.UserNamesSQL(), QStringLiteral("SELECT ID, USERNAME, NULL AS PASS, FULLNAME FROM [KATALOG].dbo.TBLKULLANICILAR"));
+    EXPECT_EQ(a.UserNamesSQL(),
+              QStringLiteral("SELECT ID, USERNAME, NULL AS PASS, FULLNAME FROM [KATALOG].dbo.TBLKULLANICILAR"));
     m_world.setSettings({{QStringLiteral("DATABASE/DATABASE"), QStringLiteral("KAT]ALOG 2")}});
     EXPECT_EQ(a.firmaNameSQL(), QStringLiteral("SELECT ID, FIRMAADI FROM [KAT]]ALOG 2].dbo.TBLFIRMALAR"));
 }
@@ -93,10 +100,11 @@ TEST_F(VelmoraOperations, NoOperationReturnsAPassword)
 TEST_F(VelmoraOperations, WorkTablesMustBeTemporaryTables)
 {
     TestVelmora& a = *m_adapter;
-    EXPECT_EQ(a.checkEFaturaEmptySQL(QStringLiteral("#GELEN"), QStringLiteral("#GELENDETAY")),
-              QStringLiteral("SELECT (SELECT COUNT(DISTINCT VERGINO) FROM #GELEN WHERE FIRMAID IS NULL OR CAST(FIRMAID AS"
-                             " NVARCHAR(64)) = N'') AS CARIID, (SELECT COUNT(DISTINCT KODU) FROM #GELENDETAY D WHERE NOT"
-                             " EXISTS (SELECT 1 FROM TBLEFATURASTOK E WHERE E.CINSI = D.KODU)) AS STOKID"));
+    EXPECT_EQ(
+        a.checkEFaturaEmptySQL(QStringLiteral("#GELEN"), QStringLiteral("#GELENDETAY")),
+        QStringLiteral("SELECT (SELECT COUNT(DISTINCT VERGINO) FROM #GELEN WHERE FIRMAID IS NULL OR CAST(FIRMAID AS"
+                       " NVARCHAR(64)) = N'') AS CARIID, (SELECT COUNT(DISTINCT KODU) FROM #GELENDETAY D WHERE NOT"
+                       " EXISTS (SELECT 1 FROM TBLEFATURASTOK E WHERE E.CINSI = D.KODU)) AS STOKID"));
     const std::function<void(const QString&)> uses[] = {
         [&a](const QString& t) { a.checkEFaturaEmptySQL(t, QStringLiteral("#D")); },
         [&a](const QString& t) { a.updateEFatura(QStringLiteral("#T"), t); },
@@ -139,7 +147,8 @@ TEST(UygulamaCondition, ConditionsAreReadAndWrittenAnew)
     };
     for (const Case& c : cases) {
         if (c.sql) {
-            EXPECT_EQ(UygulamaCondition::toSql(QString::fromUtf8(c.condition)), QString::fromUtf8(c.sql)) << c.condition;
+            EXPECT_EQ(UygulamaCondition::toSql(QString::fromUtf8(c.condition)), QString::fromUtf8(c.sql))
+                << c.condition;
         } else {
             EXPECT_THROW(UygulamaCondition::toSql(QString::fromUtf8(c.condition)), AdapterError) << c.condition;
         }
@@ -151,8 +160,9 @@ TEST_F(VelmoraOperations, CampaignOperationsUseTheConditionAsRead)
     TestVelmora& a = *m_adapter;
     m_server.answer(m_world.period(), QStringLiteral("SELECT ISNULL(SUM(TUTAR), 0)"), QStringLiteral("SELECT 42.5"));
     EXPECT_DOUBLE_EQ(a.uygulamaTutar(QStringLiteral("cariid = 5")), 42.5);
-    EXPECT_EQ(sent().last(), QStringLiteral("SELECT ISNULL(SUM(TUTAR), 0) FROM TBLMAGAZAUYGULAMAHAREKET WHERE ISLEM = 0"
-                                            " AND (CARIID = 5)"));
+    EXPECT_EQ(sent().last(),
+              QStringLiteral("SELECT ISNULL(SUM(TUTAR), 0) FROM TBLMAGAZAUYGULAMAHAREKET WHERE ISLEM = 0"
+                             " AND (CARIID = 5)"));
     EXPECT_THROW(a.uygulamaTutar(QStringLiteral("1=1) OR (1=1")), AdapterError);
     EXPECT_THROW(a.uygulmaKullan(QStringLiteral("3) OR (1=1")), AdapterError);
     m_server.clearLog();
@@ -163,8 +173,10 @@ TEST_F(VelmoraOperations, CampaignOperationsUseTheConditionAsRead)
                     .startsWith(QStringLiteral("SELECT ISNULL(SUM(A.KALAN), 0) - 10.0000 AS KALAN FROM (SELECT")));
 
     // The new campaign number is the one the insert gave.
-    m_server.answer(m_world.period(), QStringLiteral("OUTPUT INSERTED.UYGULAMABELGENO INTO @Yeni"), QStringLiteral("SELECT 17"));
-    EXPECT_EQ(a.saveuygulama(1, 5, 2, QStringLiteral("O'B"), 25, QDateTime(QDate(2024, 12, 31), QTime())), QStringLiteral("17"));
+    m_server.answer(m_world.period(), QStringLiteral("OUTPUT INSERTED.UYGULAMABELGENO INTO @Yeni"),
+                    QStringLiteral("SELECT 17"));
+    EXPECT_EQ(a.saveuygulama(1, 5, 2, QStringLiteral("O'B"), 25, QDateTime(QDate(2024, 12, 31), QTime())),
+              QStringLiteral("17"));
     EXPECT_TRUE(sent().last().contains(QStringLiteral("SELECT 0, 5, 1, 2, N'O''B', '31.12.2024', 25.0000,"
                                                       " ISNULL(MAX(UYGULAMABELGENO), 0) + 1, GETDATE()")));
     EXPECT_EQ(a.saveuygulama(1, 5, 2, QString(), 0, QDateTime()), QString()) << "no amount, no campaign row";
@@ -175,21 +187,23 @@ TEST_F(VelmoraOperations, ScaleBarcodesGiveTheItemAndItsWeight)
     TestVelmora& a = *m_adapter;
     m_world.insert(QStringLiteral("TBLBAYRAKKODLARI"), {{"KOD", 27}});
     m_world.insert(QStringLiteral("TBLSTOKLAR"), {{"KARTNO", 3}, {"DELETED", 0}});
-    m_world.insert(QStringLiteral("TBLBIRIMLEREX"), {{"KARTNO", 4}, {"STOKID", 3}, {"BARKOD", QStringLiteral("12345")}});
+    m_world.insert(QStringLiteral("TBLBIRIMLEREX"),
+                   {{"KARTNO", 4}, {"STOKID", 3}, {"BARKOD", QStringLiteral("12345")}});
     m_server.runAsIs(m_world.period(), QStringLiteral("SELECT COUNT(*) FROM TBLBAYRAKKODLARI WHERE KOD = "));
-    m_server.answer(m_world.period(), QRegularExpression(QStringLiteral("AND B\\.BARKOD = N'(?<code>[^']*)' UNION ALL")),
-                    QStringLiteral("SELECT B.KARTNO, S.KARTNO FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S ON S.KARTNO ="
-                                   " B.STOKID WHERE IFNULL(S.DELETED, 0) = 0 AND B.BARKOD = :code"));
+    m_server.answer(
+        m_world.period(), QRegularExpression(QStringLiteral("AND B\\.BARKOD = N'(?<code>[^']*)' UNION ALL")),
+        QStringLiteral("SELECT B.KARTNO, S.KARTNO FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S ON S.KARTNO ="
+                       " B.STOKID WHERE IFNULL(S.DELETED, 0) = 0 AND B.BARKOD = :code"));
     struct Case {
         const char* barcode;
         qint32 birim;
         double miktar;
     };
     const Case cases[] = {
-        {"271234501250", 4, 1.25},  // flag 27: item 12345, 01.250 kg
-        {"281234501250", -1, 1.0},  // 28 is no flag: the whole code is unknown
-        {"12345", 4, 1.0},          // a plain barcode
-        {"27123", -1, 1.0},         // a flag and a short code: no weight
+        {"271234501250", 4, 1.25}, // flag 27: item 12345, 01.250 kg
+        {"281234501250", -1, 1.0}, // 28 is no flag: the whole code is unknown
+        {"12345", 4, 1.0}, // a plain barcode
+        {"27123", -1, 1.0}, // a flag and a short code: no weight
     };
     for (const Case& c : cases) {
         qint32 stok = 0;
@@ -209,15 +223,18 @@ TEST_F(VelmoraOperations, DocumentNumbersAndBarcodes)
                     QStringLiteral("SELECT 'S_F'"));
     m_server.answer(m_world.period(), QStringLiteral("LIKE N'S[_]F00%'"), QStringLiteral("SELECT 20"));
     EXPECT_EQ(a.YeniSatisBelgeNo(), QStringLiteral("N'S_F0000021'"));
-    EXPECT_TRUE(sent().last().contains(QStringLiteral(" FROM TBLSATFATBASLIK WHERE BELGENO LIKE N'S[_]F00%' UNION ALL")))
+    EXPECT_TRUE(
+        sent().last().contains(QStringLiteral(" FROM TBLSATFATBASLIK WHERE BELGENO LIKE N'S[_]F00%' UNION ALL")))
         << sent().last().toStdString();
-    EXPECT_TRUE(sent().last().contains(QStringLiteral(" FROM IDRESERV WHERE MODULID = 12 AND BELGENO LIKE N'S[_]F00%'")));
+    EXPECT_TRUE(
+        sent().last().contains(QStringLiteral(" FROM IDRESERV WHERE MODULID = 12 AND BELGENO LIKE N'S[_]F00%'")));
     EXPECT_EQ(a.YeniCariGirisBelgeNo(), QStringLiteral("N'B0000001'")) << "no prefix and no number yet";
 
     for (const char* b : {"FB00000012", "FB00000013X", "FBXYZ", "FB12A4"})
         m_world.insert(QStringLiteral("TBLSATFATBASLIK"), {{"KARTNO", 1}, {"BARKOD", QString::fromLatin1(b)}});
-    m_server.answer(m_world.period(), QRegularExpression(QStringLiteral("^SELECT BARKOD FROM TBLSATFATBASLIK WHERE BARKOD"
-                                                                       " LIKE N'(?<p>[^']*)'$")),
+    m_server.answer(m_world.period(),
+                    QRegularExpression(QStringLiteral("^SELECT BARKOD FROM TBLSATFATBASLIK WHERE BARKOD"
+                                                      " LIKE N'(?<p>[^']*)'$")),
                     QStringLiteral("SELECT BARKOD FROM TBLSATFATBASLIK WHERE BARKOD LIKE :p"));
     EXPECT_EQ(a.generateFaturaBarkod(QStringLiteral("FB")), QStringLiteral("FB00000014"));
     EXPECT_EQ(a.generateFaturaBarkod(QStringLiteral("YOK")), QStringLiteral("YOK00000001"));
@@ -228,8 +245,10 @@ TEST_F(VelmoraOperations, CodeListsAsRecords)
 {
     TestVelmora& a = *m_adapter;
     m_world.exec(QStringLiteral("CREATE TABLE TBLRENKLER (ID INT, KOD NVARCHAR(64), ACIKLAMA NVARCHAR(64))"));
-    m_world.insert(QStringLiteral("TBLRENKLER"), {{"ID", 7}, {"KOD", QStringLiteral("KRM")}, {"ACIKLAMA", QStringLiteral("Kırmızı")}});
-    m_world.insert(QStringLiteral("TBLSTOKHAREKETTANIMLAR"), {{"ID", 3}, {"ACIKLAMA", QStringLiteral("Fire")}, {"GIRIS", 0}});
+    m_world.insert(QStringLiteral("TBLRENKLER"),
+                   {{"ID", 7}, {"KOD", QStringLiteral("KRM")}, {"ACIKLAMA", QStringLiteral("Kırmızı")}});
+    m_world.insert(QStringLiteral("TBLSTOKHAREKETTANIMLAR"),
+                   {{"ID", 3}, {"ACIKLAMA", QStringLiteral("Fire")}, {"GIRIS", 0}});
     m_server.runAsIs(m_world.period(), QStringLiteral("SELECT ID, KOD, ACIKLAMA FROM TBLRENKLER"));
     m_server.runAsIs(m_world.period(), QStringLiteral("SELECT ID, ACIKLAMA, GIRIS FROM TBLSTOKHAREKETTANIMLAR"));
     const auto text = [](const QByteArray& b, int offset) {
@@ -262,8 +281,9 @@ TEST_F(VelmoraOperations, AnEInvoiceIsLoggedUnderTheKeyItsImportUsed)
     const vl::records::FaturaStream f = sampleFatura();
     const QByteArray doc = vl::records::writeDocument(f.header, f.lines);
     a.ReadEFatura(vl::server::TFaturaTip::ftSatis, doc, QStringLiteral("ettn-1"));
-    EXPECT_EQ(sent().filter(QStringLiteral("INSERT INTO TBLEFATURALOG(MODULID, KARTNO, ETTN, TARIH) VALUES(12, 1,"
-                                           " N'ettn-1', GETDATE())"))
+    EXPECT_EQ(sent()
+                  .filter(QStringLiteral("INSERT INTO TBLEFATURALOG(MODULID, KARTNO, ETTN, TARIH) VALUES(12, 1,"
+                                         " N'ettn-1', GETDATE())"))
                   .size(),
               1);
     m_server.clearLog();

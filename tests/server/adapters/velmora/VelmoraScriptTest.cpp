@@ -59,7 +59,8 @@ QString faturaScript(TFaturaTip tip, const FaturaStream& f, int primTipi = 0)
     for (std::size_t i = 0; i < f.lines.size(); ++i)
         lines.push_back({f.lines[i], kind.pendingOrderView && i == 0 ? kSiparis : 0});
     return VelmoraFaturaScript::build(kind, f.header, lines, kKartNo,
-                                      VelmoraFaturaScript::premiumText(kind, primTipi, f.header.PERSONELID), kPriceGroup);
+                                      VelmoraFaturaScript::premiumText(kind, primTipi, f.header.PERSONELID),
+                                      kPriceGroup);
 }
 
 QString depoScript(TDepoHareketTip tip, const DepoHareketStream& d)
@@ -176,7 +177,8 @@ TEST(VelmoraScripts, EachWarehouseMovementKindAgainstItsGoldenScript)
 TEST(VelmoraScripts, EachCollectionKindAgainstItsGoldenScript)
 {
     for (CollectionKind k : kCollectionKinds)
-        expectGolden(QStringLiteral("tahsilat-") + QLatin1String(collectionName(k)), tahsilatScript(sampleCollection(k)));
+        expectGolden(QStringLiteral("tahsilat-") + QLatin1String(collectionName(k)),
+                     tahsilatScript(sampleCollection(k)));
 }
 
 // ---- values of trade documents ----
@@ -223,7 +225,8 @@ TEST(VelmoraScripts, TradeDocumentKindsGoToTheirTablesWithTheirModules)
             EXPECT_EQ(rows[1].at(QStringLiteral("SIPARISID")), QStringLiteral("0")) << name;
         }
         EXPECT_EQ(rows[0].at(QStringLiteral("PRIM")),
-                  c.premium ? QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = 17)") : QStringLiteral("0"))
+                  c.premium ? QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = 17)")
+                            : QStringLiteral("0"))
             << name;
         EXPECT_EQ(script.contains(QStringLiteral("SET MALIYET")), c.followUp == F::Purchase) << name;
         EXPECT_EQ(script.contains(QStringLiteral("UPDATE TBLRESERVE")), c.followUp == F::Sale) << name;
@@ -265,7 +268,8 @@ TEST(VelmoraScripts, TradeDocumentHeaderCarriesTheDeviceValues)
 
 TEST(VelmoraScripts, TradeDocumentLinesCarryQuantitiesPricesDiscountsAndVat)
 {
-    const auto rows = selectedRows(faturaScript(TFaturaTip::ftSatis, sampleFatura()), QStringLiteral("TBLSATFATHAREKET"));
+    const auto rows = selectedRows(faturaScript(TFaturaTip::ftSatis, sampleFatura()),
+                                   QStringLiteral("TBLSATFATHAREKET"));
     ASSERT_EQ(rows.size(), 2u);
     const std::map<QString, QString> second{
         {QStringLiteral("FATURAID"), QStringLiteral("@KartNo")},
@@ -283,8 +287,9 @@ TEST(VelmoraScripts, TradeDocumentLinesCarryQuantitiesPricesDiscountsAndVat)
         {QStringLiteral("SIRANO"), QStringLiteral("1")},
         {QStringLiteral("DEPOID"), QStringLiteral("2")},
         {QStringLiteral("PERSONEL"), QStringLiteral("17")},
-        {QStringLiteral("MALIYET"), QStringLiteral("(Select MALIYET From TBLSTOKLAR WITH(INDEX=TBLSTOKLAR_KARTNO) WHERE"
-                                                   " KARTNO = 6)")},
+        {QStringLiteral("MALIYET"),
+         QStringLiteral("(Select MALIYET From TBLSTOKLAR WITH(INDEX=TBLSTOKLAR_KARTNO) WHERE"
+                        " KARTNO = 6)")},
         {QStringLiteral("RENKID"), QStringLiteral("2")},
         {QStringLiteral("DESEN"), QStringLiteral("3")},
         {QStringLiteral("BEDENID"), QStringLiteral("1")},
@@ -307,14 +312,17 @@ TEST(VelmoraScripts, FollowUpsOfPurchasesAndSalesUseTheLinesAndThePriceGroup)
           "UPDATE TBLBIRIMLEREX SET ALISFIYATI2 = 40.0000 WHERE KARTNO = 7"})
         EXPECT_TRUE(lines(purchase).contains(QString::fromLatin1(statement))) << statement;
     // The follow-ups come after every line, before the recomputation.
-    EXPECT_GT(purchase.indexOf(QStringLiteral("SET MALIYET")), purchase.lastIndexOf(QStringLiteral("  SELECT @KartNo")));
-    EXPECT_LT(purchase.indexOf(QStringLiteral("SET MALIYET")), purchase.indexOf(QStringLiteral("Update TBLSTOKLAR SET  GIREN")));
+    EXPECT_GT(purchase.indexOf(QStringLiteral("SET MALIYET")),
+              purchase.lastIndexOf(QStringLiteral("  SELECT @KartNo")));
+    EXPECT_LT(purchase.indexOf(QStringLiteral("SET MALIYET")),
+              purchase.indexOf(QStringLiteral("Update TBLSTOKLAR SET  GIREN")));
 
     const QString sale = faturaScript(TFaturaTip::ftStokCikis, sampleFatura());
-    for (const char* statement :
-         {"UPDATE TBLSTOKLAR SET SATF2DTARIH = '03.03.2024' WHERE KARTNO = 6",
-          "UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - 1.5000 WHERE CARIID = 5 AND BIRIMID IN (SELECT KARTNO FROM"
-          " TBLBIRIMLEREX WHERE STOKID = 6) AND RENKID = 2 AND DESENID = 3"})
+    for (
+        const char* statement :
+        {"UPDATE TBLSTOKLAR SET SATF2DTARIH = '03.03.2024' WHERE KARTNO = 6",
+         "UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - 1.5000 WHERE CARIID = 5 AND BIRIMID IN (SELECT KARTNO FROM"
+         " TBLBIRIMLEREX WHERE STOKID = 6) AND RENKID = 2 AND DESENID = 3"})
         EXPECT_TRUE(lines(sale).contains(QString::fromLatin1(statement))) << statement;
     for (const QString& s : {purchase, sale}) {
         EXPECT_TRUE(s.contains(QStringLiteral("Update TBLSTOKLAR SET  GIREN = (Select SUM(GIREN) FROM STOKDURUMU")));
@@ -330,16 +338,16 @@ TEST(VelmoraScripts, PremiumFollowsPrimTipiOnSalesOnly)
         bool premium;
     };
     const Case cases[] = {
-        {TFaturaTip::ftSatis, 0, true},         {TFaturaTip::ftSatis, 2, true},
-        {TFaturaTip::ftSatis, 1, false},        {TFaturaTip::ftSatis, -1, false},
-        {TFaturaTip::ftSatisIrsaliye, 2, true}, {TFaturaTip::ftStokCikis, 0, true},
-        {TFaturaTip::ftAlis, 0, false},         {TFaturaTip::ftSatisIade, 2, false},
+        {TFaturaTip::ftSatis, 0, true},   {TFaturaTip::ftSatis, 2, true},         {TFaturaTip::ftSatis, 1, false},
+        {TFaturaTip::ftSatis, -1, false}, {TFaturaTip::ftSatisIrsaliye, 2, true}, {TFaturaTip::ftStokCikis, 0, true},
+        {TFaturaTip::ftAlis, 0, false},   {TFaturaTip::ftSatisIade, 2, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VelmoraFaturaScript::premiumText(VelmoraFaturaKind::of(c.tip), c.primTipi, 17) != QLatin1String("0"),
                   c.premium)
             << static_cast<int>(c.tip) << " / " << c.primTipi;
-    EXPECT_EQ(VelmoraTahsilatScript::premiumText(1, 9), QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = 9)"));
+    EXPECT_EQ(VelmoraTahsilatScript::premiumText(1, 9),
+              QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = 9)"));
     EXPECT_EQ(VelmoraTahsilatScript::premiumText(0, 9), QStringLiteral("0"));
 }
 
@@ -385,14 +393,16 @@ TEST(VelmoraScripts, MovementsNumberThemselvesAndStoreNothingOfTheDevicesTextsOr
         const QString script = depoScript(t, sampleDepoHareket());
         const std::string name = stem.toStdString();
         const QString modul = QString::number(TvlUniversalDataMod::depoHareketModul(t));
-        EXPECT_TRUE(script.contains(QStringLiteral("FROM TBL") + stem + QStringLiteral("BASLIK UNION ALL SELECT"
-                                                                                        " MAX(KARTNO) FROM IDRESERV WHERE MODULID = ")
+        EXPECT_TRUE(script.contains(QStringLiteral("FROM TBL") + stem
+                                    + QStringLiteral("BASLIK UNION ALL SELECT"
+                                                     " MAX(KARTNO) FROM IDRESERV WHERE MODULID = ")
                                     + modul + QLatin1Char(')')))
             << name;
         // Only numeric numbers count, so an odd "BX1" cannot stop the next movement.
-        EXPECT_TRUE(script.contains(QStringLiteral("NOT LIKE '%[^0-9]%' THEN CAST(SUBSTRING(BELGENO, 1 + 1, LEN(BELGENO) - 1)"
-                                                   " AS INTEGER) END), 0) + 1\r\n   From TBL")
-                                    + stem + QStringLiteral("BASLIK WHERE BELGENO LIKE 'B%')")))
+        EXPECT_TRUE(
+            script.contains(QStringLiteral("NOT LIKE '%[^0-9]%' THEN CAST(SUBSTRING(BELGENO, 1 + 1, LEN(BELGENO) - 1)"
+                                           " AS INTEGER) END), 0) + 1\r\n   From TBL")
+                            + stem + QStringLiteral("BASLIK WHERE BELGENO LIKE 'B%')")))
             << name;
         for (const char* deviceText : {"D-7", "Araç 2", "55.0000", "99.0000"})
             EXPECT_FALSE(script.contains(QString::fromUtf8(deviceText))) << name << " " << deviceText;
@@ -403,7 +413,8 @@ TEST(VelmoraScripts, MovementsNumberThemselvesAndStoreNothingOfTheDevicesTextsOr
         EXPECT_EQ(header.count(QStringLiteral("ISLEMTIPI")), t == TDepoHareketTip::dhtStokHareket ? 1u : 0u) << name;
         const auto rows = selectedRows(script, QStringLiteral("TBL") + stem + QStringLiteral("HAREKET"));
         ASSERT_EQ(rows.size(), 2u) << name;
-        EXPECT_EQ(rows[1].at(QStringLiteral("KDV")), QStringLiteral("(SELECT KDV FROM TBLSTOKLAR WHERE KARTNO = 6)")) << name;
+        EXPECT_EQ(rows[1].at(QStringLiteral("KDV")), QStringLiteral("(SELECT KDV FROM TBLSTOKLAR WHERE KARTNO = 6)"))
+            << name;
         EXPECT_EQ(rows[1].at(QStringLiteral("FIYATI")),
                   QStringLiteral("(SELECT SATISFIYATI1 FROM TBLBIRIMLEREX WHERE KARTNO = 7)"))
             << name;
@@ -411,10 +422,11 @@ TEST(VelmoraScripts, MovementsNumberThemselvesAndStoreNothingOfTheDevicesTextsOr
         EXPECT_EQ(script.contains(QStringLiteral("@Giris = 1")), t == TDepoHareketTip::dhtStokHareket) << name;
     }
     const QString stok = depoScript(TDepoHareketTip::dhtStokHareket, sampleDepoHareket());
-    EXPECT_TRUE(lines(stok).contains(QStringLiteral("Set @Giris = (SELECT GIRIS FROM TBLSTOKHAREKETTANIMLAR WHERE ID = 3)")));
+    EXPECT_TRUE(
+        lines(stok).contains(QStringLiteral("Set @Giris = (SELECT GIRIS FROM TBLSTOKHAREKETTANIMLAR WHERE ID = 3)")));
     EXPECT_TRUE(lines(stok).contains(QStringLiteral(
-        "IF @Giris = 1 UPDATE TBLSTOKLAR SET GIREN = ISNULL(GIREN, 0) + 1.5000 WHERE KARTNO = 6 ELSE UPDATE TBLSTOKLAR SET"
-        " CIKAN = ISNULL(CIKAN, 0) + 1.5000 WHERE KARTNO = 6")));
+        "IF @Giris = 1 UPDATE TBLSTOKLAR SET GIREN = ISNULL(GIREN, 0) + 1.5000 WHERE KARTNO = 6 ELSE UPDATE"
+        " TBLSTOKLAR SET CIKAN = ISNULL(CIKAN, 0) + 1.5000 WHERE KARTNO = 6")));
 }
 
 // ---- values of collections ----
@@ -456,8 +468,9 @@ TEST(VelmoraScripts, CollectionNumbersAndCards)
 
     CollectionStream kart = sampleCollection(CollectionKind::Kart);
     const QString byCode = tahsilatScript(kart);
-    EXPECT_TRUE(byCode.contains(QStringLiteral("(Select ISNULL((Select ISNULL(KARTNO, 0) From TBLBANKALAR WHERE BANKAKODU ="
-                                               " N'ZRT'), 0)), N'Bonus', N'454360******7890'")))
+    EXPECT_TRUE(
+        byCode.contains(QStringLiteral("(Select ISNULL((Select ISNULL(KARTNO, 0) From TBLBANKALAR WHERE BANKAKODU ="
+                                       " N'ZRT'), 0)), N'Bonus', N'454360******7890'")))
         << "bank by its code; the card number masked";
     EXPECT_FALSE(byCode.contains(QStringLiteral("6012 3456")));
     kart.kartlar[0].BANKAID = 14;
@@ -491,8 +504,8 @@ void expectSameOutsideLiterals(const char* name, const Build& build)
         EXPECT_EQ(scan.skeleton, base.skeleton) << name << " / " << hostile.toStdString();
         ASSERT_EQ(scan.literals.size(), base.literals.size()) << name;
         for (qsizetype i = 0; i < base.literals.size(); ++i) {
-            const bool maskedCard =
-                scan.literals[i] == maskCardNumber(hostile) && base.literals[i] == maskCardNumber(harmless);
+            const bool maskedCard = scan.literals[i] == maskCardNumber(hostile)
+                && base.literals[i] == maskCardNumber(harmless);
             if (base.literals[i] == harmless) {
                 EXPECT_EQ(scan.literals[i], hostile) << name << " literal " << i;
             } else if (!maskedCard) {
@@ -547,7 +560,8 @@ TEST(VelmoraScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
     expectSameOutsideLiterals("new stock card", [](const QString& text) {
         TYeniStokRecord r = sampleYeniStok();
         fillTexts(r, text);
-        return VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(r), VelmoraCardScripts::StokForm::Device, true);
+        return VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(r), VelmoraCardScripts::StokForm::Device,
+                                              true);
     });
 }
 
@@ -555,14 +569,15 @@ TEST(VelmoraScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
 
 TEST(VelmoraScripts, NewCardsAndPriceChanges)
 {
-    const QString cari =
-        VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(sampleYeniCari()), VelmoraCardScripts::CariKey::Next);
+    const QString cari = VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(sampleYeniCari()),
+                                                        VelmoraCardScripts::CariKey::Next);
     expectGolden(QStringLiteral("yenicari"), cari);
     EXPECT_FALSE(cari.contains(QStringLiteral("not stored"))) << "KOD3 to KOD5 of a device are not stored";
     EXPECT_TRUE(cari.contains(QStringLiteral("OUTPUT INSERTED.KARTNO INTO @Yeni")));
-    EXPECT_TRUE(
-        VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(sampleYeniCari()), VelmoraCardScripts::CariKey::BelowNegative)
-            .contains(QStringLiteral("Set @KartNo = ISNULL((SELECT MIN(KARTNO) - 1 FROM TBLCARI WHERE KARTNO < 0), -1)")));
+    EXPECT_TRUE(VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(sampleYeniCari()),
+                                               VelmoraCardScripts::CariKey::BelowNegative)
+                    .contains(QStringLiteral(
+                        "Set @KartNo = ISNULL((SELECT MIN(KARTNO) - 1 FROM TBLCARI WHERE KARTNO < 0), -1)")));
 
     const QString stok = VelmoraCardScripts::stokInsert(VelmoraCardScripts::stokOf(sampleYeniStok()),
                                                         VelmoraCardScripts::StokForm::Device, true);
