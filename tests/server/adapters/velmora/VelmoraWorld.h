@@ -3,9 +3,9 @@
 // A Velmora back office for the adapter's tests, on the double or on a live
 // SQL Server (ErpTestServer): a catalogue database KATALOG that names firm
 // "01" with period "2024" (the period database, holding every table the
-// downloads read, empty) and firm "02" with period "2023" (a database
-// without tables); a program folder with VELMORA.DAT pointing at firm 01,
-// period 2024; the clock at 3 March 2024 14:05:09. On the double, rules
+// downloads and imports read and write, empty) and firm "02" with period
+// "2023" (a database without tables); a program folder with VELMORA.DAT
+// pointing at firm 01, period 2024; the clock at 3 March 2024 14:05:09. On the double, rules
 // answer each of the adapter's statements the way the T-SQL does; of an
 // import script the double writes only the header row.
 
