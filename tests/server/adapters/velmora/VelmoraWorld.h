@@ -5,9 +5,9 @@
 // "01" with period "2024" (the period database, holding every table the
 // downloads and imports read and write, empty) and firm "02" with period
 // "2023" (a database without tables); a program folder with VELMORA.DAT
-// pointing at firm 01, period 2024; the clock at 3 March 2024 14:05:09. On the double, rules
-// answer each of the adapter's statements the way the T-SQL does; of an
-// import script the double writes only the header row.
+// pointing at firm 01, period 2024; the clock at 3 March 2024 14:05:09. On
+// the double, rules answer each of the adapter's statements the way the
+// T-SQL does; of an import script the double writes only the header row.
 
 #include "ErpTestServer.h"
 
