@@ -202,8 +202,7 @@ QueryRows TvlUniversalDataMod::ExecQuery(const QString& SQLStr, bool openExecute
         return {};
     if (openExecute)
         return openMode(SQLStr);
-    executeMode(SQLStr);
-    return {};
+    return executeMode(SQLStr);
 }
 
 QueryRows TvlUniversalDataMod::openMode(const QString& sql)
@@ -217,11 +216,11 @@ QueryRows TvlUniversalDataMod::openMode(const QString& sql)
     }
 }
 
-void TvlUniversalDataMod::executeMode(const QString& script)
+QueryRows TvlUniversalDataMod::executeMode(const QString& script)
 {
     const QString text = dialect() == ErpDialect::SqlServer ? wrapTsqlTransaction(script) : script;
     try {
-        runScript(text);
+        return runScript(text);
     } catch (const DatabaseError& e) {
         rollbackOpenTransaction();
         const QString saved = commentLine(e.message()) + kScriptLineBreak + text;
@@ -244,13 +243,11 @@ void TvlUniversalDataMod::executeMode(const QString& script)
 // SQL Server takes the wrapped script as one batch. Firebird runs the
 // statements one by one in one transaction: the caller's when one is open,
 // else its own, which commits only when every statement succeeded.
-void TvlUniversalDataMod::runScript(const QString& text)
+QueryRows TvlUniversalDataMod::runScript(const QString& text)
 {
     ErpConnection& c = conn();
-    if (c.dialect() == ErpDialect::SqlServer) {
-        c.query(text);
-        return;
-    }
+    if (c.dialect() == ErpDialect::SqlServer)
+        return c.query(text);
     const QStringList statements = splitFirebirdScript(text);
     const bool own = !c.inTransaction();
     if (own)
@@ -265,6 +262,7 @@ void TvlUniversalDataMod::runScript(const QString& text)
             rollbackOpenTransaction();
         throw;
     }
+    return {};
 }
 
 void TvlUniversalDataMod::rollbackOpenTransaction() noexcept

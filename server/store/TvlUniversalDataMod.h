@@ -110,7 +110,9 @@ public:
     // SQL/HATA/yyyymmdd/EXEC_hhnnss + componentName() in upper case + ".SQL"
     // with "-- " and the message on top, and ScriptRejected is thrown; any
     // other failure leaves the script in HATALI.SQL. Every error rolls back
-    // the connection's open transaction. An empty text does nothing.
+    // the connection's open transaction. An empty text does nothing. On SQL
+    // Server a script's own result (the first it selects, for example the
+    // keys an INSERT ... OUTPUT gave its rows) is returned; on Firebird none.
     virtual QueryRows ExecQuery(const QString& SQLStr, bool openExecute);
     virtual void ConnectToDB();
 
@@ -435,8 +437,8 @@ private:
     void readSettings();
     QString revealPassword(vl::IniFile& ini);
     QueryRows openMode(const QString& sql);
-    void executeMode(const QString& script);
-    void runScript(const QString& text);
+    QueryRows executeMode(const QString& script);
+    QueryRows runScript(const QString& text);
     void writeHataliSql(const QString& text) noexcept;
     void rollbackOpenTransaction() noexcept;
     // The INSERT of one duplicate-log row, in this adapter's dialect.

@@ -3,10 +3,11 @@
 // A Velmora back office for the adapter's tests, on the double or on a live
 // SQL Server (ErpTestServer): a catalogue database KATALOG that names firm
 // "01" with period "2024" (the period database, holding every table the
-// downloads read, empty) and firm "02" with period "2023" (a database
-// without tables); a program folder with VELMORA.DAT pointing at firm 01,
-// period 2024; the clock at 3 March 2024 14:05:09. On the double, rules
-// answer each of the adapter's statements the way the T-SQL does.
+// downloads and imports read and write, empty) and firm "02" with period
+// "2023" (a database without tables); a program folder with VELMORA.DAT
+// pointing at firm 01, period 2024; the clock at 3 March 2024 14:05:09. On
+// the double, rules answer each of the adapter's statements the way the
+// T-SQL does; of an import script the double writes only the header row.
 
 #include "ErpTestServer.h"
 
@@ -55,10 +56,19 @@ public:
     void insert(const QString& table, const QVariantMap& row) { m_server.insert(m_period, table, row); }
     void exec(const QString& sql) { m_server.exec(m_period, sql); }
 
+    // Every insert into the table fails in the database from now on (a
+    // column that does not allow NULL and that no script fills).
+    void refuseLines(const QString& table);
+    // The duplicate log TBLVLONLINEDATA cannot be read or written.
+    void breakDuplicateLog();
+    // SELECT COUNT(*) FROM `from` (a table and its condition) through the adapter.
+    static int count(vl::server::TvlUniversalDataMod& adapter, const QString& from);
+
 private:
     void createCatalogue();
     void createPeriodTables();
     void addDoubleRules();
+    void addImportRules();
 
     ErpTestServer& m_server;
     QTemporaryDir m_dir;

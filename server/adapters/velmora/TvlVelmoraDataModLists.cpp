@@ -1,0 +1,392 @@
+// The lists of the administration windows and the further operations of the
+// Velmora back office that no code of the server calls: look-ups, single
+// statements and document numbers.
+
+#include "velmora/TvlVelmoraDataMod.h"
+
+#include "velmora/VelmoraSql.h"
+
+#include "records/DayNumber.h"
+#include "records/TextFields.h"
+#include "records/WireError.h"
+#include "store/BaseFunctions.h"
+#include "store/SqlScript.h"
+#include "store/SqlText.h"
+
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace vl::server {
+
+namespace {
+
+QString num(qint64 v)
+{
+    return QString::number(v);
+}
+
+QString t(const QString& s)
+{
+    return VelmoraSql::text(s);
+}
+
+} // namespace
+
+// ---- lists of the administration windows ----
+
+QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
+{
+    const QString keys = VelmoraSql::keyList(EID, QStringLiteral("customer"));
+    const QString pesin = t(QStringLiteral("PEŞİN"));
+    const QString empty = t(QString());
+    QString sql = QStringLiteral("SELECT 0 AS KARTNO, 0 AS ISSEL, ") + pesin + QStringLiteral(" AS FIRMAKODU, ") + pesin
+        + QStringLiteral(" AS FIRMAADI, ") + pesin + QStringLiteral(" AS FIRMAUNVANI");
+    for (int k = 1; k <= 5; ++k)
+        sql += QStringLiteral(", ") + empty + QStringLiteral(" AS KOD") + num(k);
+    sql += QStringLiteral(", 0 AS BAKIYE, ") + empty
+        + QStringLiteral(" AS TELEFON UNION ALL SELECT KARTNO, 0 AS ISSEL, FIRMAKODU, FIRMAADI, FIRMAUNVANI, KOD1,"
+                         " KOD2, KOD3, KOD4, KOD5, ROUND(BAKIYE, 2) AS BAKIYE, TELEFON1 FROM TBLCARI"
+                         " WHERE ISNULL(DELETED, 0) = 0");
+    if (!keys.isEmpty())
+        sql += (isNot ? QStringLiteral(" AND KARTNO NOT IN (") : QStringLiteral(" AND KARTNO IN (")) + keys
+            + QLatin1Char(')');
+    return sql;
+}
+
+QString TvlVelmoraDataMod::ReadCariSQL(const QString& EID)
+{
+    const QString keys = VelmoraSql::keyList(EID, QStringLiteral("customer"));
+    QString sql = QStringLiteral(
+        "SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
+    if (!keys.isEmpty())
+        sql += QStringLiteral(" AND KARTNO IN (") + keys + QLatin1Char(')');
+    return sql;
+}
+
+QString TvlVelmoraDataMod::SelectPersonelSQL()
+{
+    return QStringLiteral("SELECT KARTNO, AD + ' ' + SOYAD AS ADSOYAD FROM TBLPERSONEL WHERE ISNULL(DELETED, 0) = 0");
+}
+
+QString TvlVelmoraDataMod::SelectStokSQL(qint32 DepoID)
+{
+    const QString depo = DepoID == -1
+        ? QStringLiteral("S.GIREN - S.CIKAN")
+        : QStringLiteral("(SELECT SUM(D.DEPO) FROM DEPOSTOKDURUMU D WHERE D.STOKID = S.KARTNO AND D.DEPOID = ")
+            + num(DepoID) + QLatin1Char(')');
+    return QStringLiteral("SELECT S.KARTNO, S.ANABIRIM, S.STOKKODU, S.CINSI, ") + depo
+        + QStringLiteral(" AS DEPO FROM TBLSTOKLAR S WHERE ISNULL(S.DELETED, 0) = 0");
+}
+
+// ---- look-ups and single statements ----
+
+QString TvlVelmoraDataMod::BankaAdi(qint32 ID)
+{
+    return GetDBValue(QStringLiteral("SELECT BANKAADI FROM TBLBANKALAR WHERE KARTNO = ") + num(ID), QString())
+        .toString();
+}
+
+QString TvlVelmoraDataMod::BankaKodu(qint32 ID)
+{
+    return GetDBValue(QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR WHERE KARTNO = ") + num(ID), QString())
+        .toString();
+}
+
+QVariant TvlVelmoraDataMod::FindBirimID(const QString& SID, const QString& PK)
+{
+    const qint32 stok = VelmoraSql::key(SID, QStringLiteral("stock card"));
+    return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + num(stok)
+                          + QStringLiteral(" AND BIRIMADI = ") + t(PK),
+                      0)
+        .toInt();
+}
+
+qint32 TvlVelmoraDataMod::FindStokKartNo(qint32 BirimID)
+{
+    return GetDBValue(QStringLiteral("SELECT STOKID FROM TBLBIRIMLEREX WHERE KARTNO = ") + num(BirimID), -1).toInt();
+}
+
+qint32 TvlVelmoraDataMod::FindBirimKartNo(const QString& Barkod, qint32& stokID, double& Miktar)
+{
+    static const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}"));
+    static const QRegularExpression quantity(QStringLiteral("^[0-9]{5}$"));
+    QString code = Barkod;
+    if (Barkod.size() > 2 && twoDigits.match(Barkod).hasMatch()
+        && GetDBValue(
+               QStringLiteral("SELECT COUNT(*) FROM TBLBAYRAKKODLARI WHERE KOD = ") + num(Barkod.left(2).toInt()), 0)
+                .toInt()
+            > 0) {
+        // A scale's label: the item's code, then its weight as NN.NNN.
+        code = Barkod.mid(2, 5);
+        const QString weight = Barkod.mid(7, 5);
+        if (quantity.match(weight).hasMatch())
+            Miktar = weight.left(2).toInt() + weight.mid(2).toInt() / 1000.0;
+    }
+    const QString c = t(code);
+    const QueryRows rows = openQ(
+        QStringLiteral(
+            "SELECT B.KARTNO AS BIRIMKARTNO, S.KARTNO AS STOKKARTNO FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S"
+            " ON S.KARTNO = B.STOKID WHERE ISNULL(S.DELETED, 0) = 0 AND B.BARKOD = ")
+        + c
+        + QStringLiteral(" UNION ALL SELECT B.KARTNO, S.KARTNO FROM TBLBIRIMMUADILKOD M INNER JOIN TBLBIRIMLEREX B ON"
+                         " B.KARTNO = M.BIRIMKARTNO INNER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID WHERE"
+                         " ISNULL(S.DELETED, 0) = 0 AND M.BARKOD = ")
+        + c);
+    if (rows.empty())
+        return -1;
+    stokID = rows.front().value(1).toInt();
+    return rows.front().value(0).toInt();
+}
+
+void TvlVelmoraDataMod::FindCariIskonto(qint32 KNo, double& Isk1, double& Isk2)
+{
+    Isk1 = 0;
+    Isk2 = 0;
+    const QString iskonto = GetDBValue(QStringLiteral("SELECT SATISISKONTO FROM TBLCARI WHERE KARTNO = ") + num(KNo)
+                                           + QStringLiteral(" AND ISNULL(DELETED, 0) = 0"),
+                                       QString())
+                                .toString();
+    const QStringList parts = iskonto.split(QLatin1Char('+'));
+    if (!parts.isEmpty() && IsNumber(parts.at(0)))
+        Isk1 = parts.at(0).trimmed().toDouble();
+    if (parts.size() > 1 && IsNumber(parts.at(1)))
+        Isk2 = parts.at(1).trimmed().toDouble();
+}
+
+QString TvlVelmoraDataMod::FindCariSQL(const QVariant& K)
+{
+    const QString cari = num(VelmoraSql::key(K.toString(), QStringLiteral("customer")));
+    return QStringLiteral("SELECT C.FIRMAKODU, C.FIRMAADI, C.FIRMAUNVANI, C.KOD1, C.KOD2, C.KOD3, C.KOD4, C.KOD5,"
+                          " ISNULL(C.BAKIYE, 0) AS BAKIYE, C.RISKLIMITI, C.FIYATGRUBU, (SELECT MAX(D.TARIH) FROM"
+                          " CARIDOKUM D WHERE D.CARIID = C.KARTNO AND D.ISLEMTIPI IN (2, 157)) AS SONFATURATARIHI,"
+                          " (SELECT MAX(G.TARIH) FROM TBLCARIGIRIS G WHERE G.CARIID = C.KARTNO AND"
+                          " ISNULL(G.DELETED, 0) = 0) AS SONODEMETARIHI FROM TBLCARI C WHERE C.KARTNO = ")
+        + cari + QStringLiteral(" AND ISNULL(C.DELETED, 0) = 0");
+}
+
+qint32 TvlVelmoraDataMod::FindCariKartWithFirmaKodu(const QString& FKodu)
+{
+    return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0 AND FIRMAKODU = ")
+                          + t(FKodu),
+                      -1)
+        .toInt();
+}
+
+qint32 TvlVelmoraDataMod::FindCariKartWithTel(const QString& TelNo)
+{
+    const QString tel = t(TelNo);
+    return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0 AND (TELEFON1 = ") + tel
+                          + QStringLiteral(" OR TELEFON2 = ") + tel + QStringLiteral(" OR TELEFON3 = ") + tel
+                          + QStringLiteral(" OR FAKS = ") + tel + QLatin1Char(')'),
+                      -1)
+        .toInt();
+}
+
+void TvlVelmoraDataMod::readCariData(qint32 KN, TCariKart& K)
+{
+    K = TCariKart{};
+    const QueryRows rows = openQ(
+        QStringLiteral("SELECT KARTNO, TELEFON1, FIRMAKODU, FIRMAADI, FIRMAUNVANI, VERGIDAIRESI,"
+                       " VERGINO, ADRES, SEHIR, ILCE FROM TBLCARI WHERE KARTNO = ")
+        + num(KN));
+    if (rows.empty())
+        return;
+    const QSqlRecord& r = rows.front();
+    const auto v = [&r](const char* column) { return r.value(QLatin1String(column)).toString(); };
+    K.FTelefon = v("TELEFON1");
+    K.FFirmaKodu = v("FIRMAKODU");
+    K.FFirmaAdi = v("FIRMAADI");
+    K.FFirmaUnvani = v("FIRMAUNVANI");
+    K.FVergiDairesi = v("VERGIDAIRESI");
+    K.FVergiNosu = v("VERGINO");
+    K.FAdres = v("ADRES");
+    K.FSehir = v("SEHIR");
+    K.FIlce = v("ILCE");
+}
+
+bool TvlVelmoraDataMod::changeBirimFiyat(qint32 BirimID, double Fiyat)
+{
+    ExecQuery(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATI") + num(VelmoraSql::priceGroup(FFiyatGrubu))
+                  + QStringLiteral(" = ") + VelmoraSql::amount(Fiyat) + QStringLiteral(" WHERE KARTNO = ")
+                  + num(BirimID),
+              false);
+    return true;
+}
+
+double TvlVelmoraDataMod::stokBirimFiyat(qint32 BirimID, qint32 fiyatGrubu)
+{
+    const QString price = QStringLiteral("B.SATISFIYATI") + num(VelmoraSql::requirePriceGroup(fiyatGrubu));
+    return GetDBValue(QStringLiteral("SELECT CASE WHEN S.KDVDAHIL = 1 THEN ") + price
+                          + QStringLiteral(" / ((100.0 + S.KDV) / 100.0) ELSE ") + price
+                          + QStringLiteral(" END FROM TBLBIRIMLEREX B LEFT JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID"
+                                           " WHERE B.KARTNO = ")
+                          + num(BirimID),
+                      0)
+        .toDouble();
+}
+
+void TvlVelmoraDataMod::SaveDeleteLog(qint32 Personel, qint32 Tip, double Tutar)
+{
+    openQ(QStringLiteral("INSERT INTO TBLDELETELOG(TARIH, PERSONEL, TIP, TUTAR) VALUES(GETDATE(), ") + num(Personel)
+          + QStringLiteral(", ") + num(Tip) + QStringLiteral(", ") + fixedSql(Tutar, 2) + QLatin1Char(')'));
+}
+
+void TvlVelmoraDataMod::ReadKasaIslem(const QByteArray& S)
+{
+    // TARIH (Double at 0), KASA, ISLEM, PARABIRIMI (Int32 at 8, 12, 16),
+    // ACIKLAMA (64 characters at 20), TUTAR (Double at 152).
+    constexpr qsizetype kSize = 160;
+    if (S.isEmpty())
+        return;
+    if (S.size() != kSize)
+        throw records::WireError(
+            QStringLiteral("a cash-box entry of %1 bytes; exactly %2 expected").arg(S.size()).arg(kSize));
+    const auto value = [&S](qsizetype offset, auto v) {
+        std::memcpy(&v, S.constData() + offset, sizeof v);
+        return v;
+    };
+    records::TString64 aciklama;
+    std::memcpy(&aciklama, S.constData() + 20, sizeof aciklama);
+    ExecQuery(
+        QStringLiteral("Set DateFormat DMY") + kScriptLineBreak
+            + QStringLiteral("INSERT INTO TBLKASAHAREKET(PARABIRIMI, TARIH, KASA, ISLEM, TUTAR, ACIKLAMA, ENTEGRE)"
+                             " VALUES(")
+            + num(value(16, qint32{})) + QStringLiteral(", ") + VelmoraSql::dateTime(value(0, double{}))
+            + QStringLiteral(", ") + num(value(8, qint32{})) + QStringLiteral(", ") + num(value(12, qint32{}))
+            + QStringLiteral(", ") + VelmoraSql::amount(value(152, double{})) + QStringLiteral(", ")
+            + t(records::ShortWideArrayToStr(aciklama)) + QStringLiteral(", 0)"),
+        false);
+}
+
+void TvlVelmoraDataMod::readSubeData(qint32 ID, qint32& PersonelID, qint32& DepoID, qint32& KasaID)
+{
+    PersonelID = -1;
+    DepoID = -1;
+    KasaID = -1;
+    const QueryRows rows = openQ(QStringLiteral("SELECT PERSONEL, DEPO, KASA FROM TBLSUBELER WHERE ID = ") + num(ID));
+    if (rows.empty())
+        return;
+    PersonelID = rows.front().value(0).toInt();
+    DepoID = rows.front().value(1).toInt();
+    KasaID = rows.front().value(2).toInt();
+}
+
+// ---- document numbers ----
+
+QString TvlVelmoraDataMod::newBelgeNo(qint32 modul)
+{
+    const QString table = moduleHeaderTable(modul);
+    QString prefix = GetDBValue(QStringLiteral("SELECT BASLIK FROM TBLBELGEBASLIKLARI WHERE MODULID = ") + num(modul),
+                                QString())
+                         .toString();
+    if (prefix.isEmpty())
+        prefix = QStringLiteral("B");
+    const QString like = t(VelmoraSql::likePrefix(prefix) + QStringLiteral("00%"));
+    const QString largest = VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), num(prefix.size()));
+    const qint64 number =
+        GetDBValue(QStringLiteral("SELECT MAX(N) FROM (SELECT ") + largest + QStringLiteral(" AS N FROM ") + table
+                       + QStringLiteral(" WHERE BELGENO LIKE ") + like + QStringLiteral(" UNION ALL SELECT ") + largest
+                       + QStringLiteral(" FROM IDRESERV WHERE MODULID = ") + num(modul)
+                       + QStringLiteral(" AND BELGENO LIKE ") + like + QStringLiteral(") AS A"),
+                   0)
+            .toLongLong()
+        + 1;
+    return t(prefix + ZeroPadInt(number, 7));
+}
+
+QString TvlVelmoraDataMod::YeniSatisBelgeNo()
+{
+    return newBelgeNo(FSatisModulID);
+}
+
+QString TvlVelmoraDataMod::YeniAlisBelgeNo()
+{
+    return newBelgeNo(13);
+}
+
+QString TvlVelmoraDataMod::YeniSatisIadeBelgeNo()
+{
+    return newBelgeNo(14);
+}
+
+QString TvlVelmoraDataMod::YeniCariGirisBelgeNo()
+{
+    return newBelgeNo(FTahsilatModulID);
+}
+
+qint32 TvlVelmoraDataMod::SonBelgeKartNo(qint32 modNo, double Tutar)
+{
+    switch (modNo) {
+    case 9:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 72: break;
+    default: throw AdapterError(QStringLiteral("SonBelgeKartNo: module %1 has no document table here").arg(modNo));
+    }
+    return GetDBValue(QStringLiteral("SELECT MAX(KARTNO) FROM ") + moduleHeaderTable(modNo)
+                          + QStringLiteral(" WHERE ROUND(TUTARI, 2) = ROUND(") + fixedSql(Tutar, 2)
+                          + QStringLiteral(", 2)"),
+                      0)
+        .toInt();
+}
+
+QString TvlVelmoraDataMod::generateFaturaBarkod(const QString& Baslama)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+    const QueryRows rows = openQ(QStringLiteral("SELECT BARKOD FROM TBLSATFATBASLIK WHERE BARKOD LIKE ")
+                                 + t(VelmoraSql::likePrefix(Baslama) + QLatin1Char('%')));
+    qint64 largest = 0;
+    for (const QSqlRecord& row : rows) {
+        QString rest = row.value(0).toString().mid(Baslama.size());
+        // A check letter at the end is not part of the number.
+        if (!rest.isEmpty() && !rest.back().isDigit())
+            rest.chop(1);
+        if (digits.match(rest).hasMatch())
+            largest = std::max(largest, rest.toLongLong());
+    }
+    return Baslama + ZeroPadInt(largest + 1, 8).right(8);
+}
+
+void TvlVelmoraDataMod::setFaturaBarkod(qint32 K, const QString& B)
+{
+    ExecQuery(QStringLiteral("UPDATE TBLSATFATBASLIK SET BARKOD = ") + t(B) + QStringLiteral(" WHERE KARTNO = ")
+                  + num(K),
+              false);
+}
+
+QString TvlVelmoraDataMod::listFaturaBaslikSQL(const QDateTime& T)
+{
+    QString sql = QStringLiteral("SELECT F.KARTNO, F.BELGENO, C.FIRMAADI FROM TBLSATFATBASLIK F LEFT JOIN TBLCARI C ON"
+                                 " C.KARTNO = F.CARIID");
+    if (T.isValid() && records::toDayNumber(T) > 100)
+        sql += QStringLiteral(" WHERE ") + VelmoraSql::onDay(QStringLiteral("F.TARIH"), T.date());
+    return sql;
+}
+
+QString TvlVelmoraDataMod::listFaturaDetaySQL(qint32 ID, qint32 kodID)
+{
+    QString sql = QStringLiteral("SELECT H.FATURAID, H.STOKID, S.CINSI, H.MIKTARI, B.BIRIMADI, S.")
+        + VelmoraSql::kodColumn(kodID)
+        + QStringLiteral(" AS KOLIADI FROM TBLSATFATHAREKET H LEFT JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID"
+                         " LEFT JOIN TBLBIRIMLEREX B ON B.KARTNO = H.BIRIMID");
+    if (ID > 0)
+        sql += QStringLiteral(" WHERE H.FATURAID = ") + num(ID);
+    return sql;
+}
+
+void TvlVelmoraDataMod::addKoliListSQL(QStringList& FSQL, qint32 KN)
+{
+    FSQL << QStringLiteral("SELECT K.KOLINO, S.") + VelmoraSql::kodColumn(KN)
+            + QStringLiteral(" AS KOLIADI, S.CINSI, K.SIRANO, K.ADET")
+         << QStringLiteral("FROM @KoliTable K") << QStringLiteral("LEFT JOIN TBLSTOKLAR S ON S.KARTNO = K.STOKID");
+}
+
+QString TvlVelmoraDataMod::CreateAracYuklemeListSQL()
+{
+    return {};
+}
+
+} // namespace vl::server

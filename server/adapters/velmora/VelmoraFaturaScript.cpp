@@ -1,0 +1,211 @@
+#include "velmora/VelmoraFaturaScript.h"
+
+#include "velmora/VelmoraSql.h"
+
+#include "records/TextFields.h"
+#include "store/AdapterError.h"
+#include "store/SqlScript.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <utility>
+
+namespace vl::server {
+
+namespace {
+
+using records::TFaturaBaslikRecord;
+using records::TFaturaSatirRecord;
+using F = VelmoraFaturaKind::FollowUp;
+
+// Amounts below this count as none (negative ones included).
+constexpr double kNoAmount = 0.00001;
+
+QString num(qint64 v)
+{
+    return QString::number(v);
+}
+
+QString text(const records::TString255& t)
+{
+    return VelmoraSql::text(records::WideArrayToStr(t));
+}
+
+QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h)
+{
+    const double otv = h.OTVTUTARI < kNoAmount ? 0.0 : h.OTVTUTARI;
+    std::vector<std::pair<const char*, QString>> row{
+        {"CARIID", num(h.CARIID)},
+        {"TUTARI", VelmoraSql::amount(h.TUTARI)},
+        {"BELGENO", QStringLiteral("@BelgeNo")},
+        {"ACIKLAMA", text(h.ACIKLAMA)},
+        {"TARIH", VelmoraSql::date(h.TARIH)},
+        {"ISKONTOTIP", num(h.ISKONTOTIP)},
+        {"ALTISKONTO1Y", VelmoraSql::amount(h.ALTISKONTO1Y)},
+        {"ALTISKONTO2Y", VelmoraSql::amount(h.ALTISKONTO2Y)},
+        {"ALTISKONTO1", VelmoraSql::amount(h.ALTISKONTO1)},
+        {"ALTISKONTO2", VelmoraSql::amount(h.ALTISKONTO2)},
+        {"SATIRISKONTOSU", VelmoraSql::amount(h.SATIRISKONTOSU)},
+        {"OZELKOD1", text(h.OZELKOD1)},
+        {"OZELKOD2", text(h.OZELKOD2)},
+        {"OZELKOD3", text(h.OZELKOD3)},
+        {"OZELKOD4", text(h.OZELKOD4)},
+        {"OZELKOD5", text(h.OZELKOD5)},
+        {"DOVIZID", QStringLiteral("0")},
+        {"KUR", QStringLiteral("1")},
+        {"DEPOID", num(h.DEPOID)},
+        {"PERSONELID", num(h.PERSONELID)},
+        {"CARIDOVIZTUTARI", VelmoraSql::amount(h.TUTARI)},
+        {"KDV", VelmoraSql::amount(h.KDV)},
+        {"AY", num(h.AY)},
+        {"YIL", num(h.YIL)},
+        {"DELETED", QStringLiteral("0")},
+        {"KAYITTARIHI", VelmoraSql::dateTime(h.KAYITTARIHI)},
+        {"KARTNO", QStringLiteral("@KartNo")},
+        {"VADE", VelmoraSql::date(h.VADE)},
+        {"MASRAF", QStringLiteral("0")},
+        {"ENTEGRE", QStringLiteral("0")},
+        {"OTVTUTARI", VelmoraSql::amount(otv)},
+    };
+    if (kind.faturalasti)
+        row.emplace_back("FATURALASTI", QStringLiteral("0"));
+    if (kind.subeId)
+        row.emplace_back("SUBEID", num(h.SUBEID));
+    QStringList columns;
+    QStringList values;
+    for (const auto& [column, value] : row) {
+        columns << QLatin1String(column);
+        values << value;
+    }
+    QStringList out;
+    out << QStringLiteral("INSERT INTO ") + kind.headerTable() + QLatin1Char('(')
+        << VelmoraSql::listLines(columns, QStringLiteral(")")) << QStringLiteral("VALUES(")
+        << VelmoraSql::listLines(values, QString()) << QStringLiteral(")") << QString();
+    return out;
+}
+
+QStringList lineColumns(const VelmoraFaturaKind& kind)
+{
+    QStringList columns{QStringLiteral("FATURAID"), QStringLiteral("STOKID"),
+                        QStringLiteral("BIRIMID"),  QStringLiteral("MIKTARI"),
+                        QStringLiteral("KDV"),      QStringLiteral("KDVTUTARI"),
+                        QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"),
+                        QStringLiteral("ISKONTO3"), QStringLiteral("ISKONTO4"),
+                        QStringLiteral("FIYATI"),   QStringLiteral("DOVIZID"),
+                        QStringLiteral("KUR"),      QStringLiteral("ISKONTOTOPLAMI"),
+                        QStringLiteral("SIRANO"),   QStringLiteral("SERINO"),
+                        QStringLiteral("DEPOID"),   QStringLiteral("PERSONEL"),
+                        QStringLiteral("MALIYET"),  QStringLiteral("RENKID"),
+                        QStringLiteral("DESEN"),    QStringLiteral("BEDENID"),
+                        QStringLiteral("OTVYUZDE"), QStringLiteral("OTVTUTARI"),
+                        QStringLiteral("PRIM")};
+    if (kind.pendingOrderView)
+        columns << QStringLiteral("SIPARISID");
+    return columns;
+}
+
+QString lineValues(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h, const VelmoraFaturaScript::Line& line,
+                   int sira, const QString& premium)
+{
+    const TFaturaSatirRecord& l = line.record;
+    const double otvYuzde = l.OTVYUZDE < kNoAmount ? 0.0 : l.OTVYUZDE;
+    const double otvTutari = l.OTVTUTARI < kNoAmount ? 0.0 : l.OTVTUTARI;
+    QStringList v{QStringLiteral("@KartNo"), num(l.STOKID), num(l.BIRIMID), VelmoraSql::amount(l.MIKTARI), num(l.KDV),
+                  VelmoraSql::amount(l.KDVTUTARI), VelmoraSql::amount(l.ISKONTO1), VelmoraSql::amount(l.ISKONTO2),
+                  VelmoraSql::amount(l.ISKONTO3), VelmoraSql::amount(l.ISKONTO4), VelmoraSql::amount(l.FIYATI),
+                  QStringLiteral("0"), QStringLiteral("1"), VelmoraSql::amount(l.ISKONTOTOPLAMI), num(sira),
+                  VelmoraSql::text(QString()), num(h.DEPOID), num(h.PERSONELID),
+                  // The cost before this document: the purchase follow-ups run after the lines.
+                  QStringLiteral("(Select MALIYET From TBLSTOKLAR WITH(INDEX=TBLSTOKLAR_KARTNO) WHERE KARTNO = ")
+                      + num(l.STOKID) + QLatin1Char(')'),
+                  num(l.RENKID), num(l.DESENID), num(l.BEDENID), VelmoraSql::amount(otvYuzde),
+                  VelmoraSql::amount(otvTutari), premium};
+    if (kind.pendingOrderView)
+        v << num(line.siparisId);
+    return QStringLiteral("  SELECT ") + v.join(QStringLiteral(", "));
+}
+
+QStringList followUps(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h, const TFaturaSatirRecord& l,
+                      int priceGroup)
+{
+    const QString stok = num(l.STOKID);
+    const QString birim = num(l.BIRIMID);
+    const QString group = num(priceGroup);
+    switch (kind.followUp) {
+    case F::Purchase:
+        return {QStringLiteral("UPDATE TBLSTOKLAR SET MALIYET = ") + VelmoraSql::amount(l.FIYATI)
+                    + QStringLiteral(" / (SELECT ISNULL(CARPAN, 1) FROM TBLBIRIMLEREX WHERE KARTNO = ") + birim
+                    + QStringLiteral(") WHERE KARTNO = ") + stok,
+                QStringLiteral("UPDATE TBLBIRIMLEREX SET ALISFIYATI") + group + QStringLiteral(" = ")
+                    + VelmoraSql::amount(l.FIYATI) + QStringLiteral(" WHERE KARTNO = ") + birim};
+    case F::Sale:
+        return {QStringLiteral("UPDATE TBLSTOKLAR SET SATF") + group + QStringLiteral("DTARIH = ")
+                    + VelmoraSql::date(h.TARIH) + QStringLiteral(" WHERE KARTNO = ") + stok,
+                QStringLiteral("UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - ") + VelmoraSql::amount(l.MIKTARI)
+                    + QStringLiteral(" WHERE CARIID = ") + num(h.CARIID)
+                    + QStringLiteral(" AND BIRIMID IN (SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + stok
+                    + QStringLiteral(") AND RENKID = ") + num(l.RENKID) + QStringLiteral(" AND DESENID = ")
+                    + num(l.DESENID)};
+    case F::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString VelmoraFaturaScript::premiumText(const VelmoraFaturaKind& kind, qint32 primTipi, qint32 personelId)
+{
+    if (kind.premium && (primTipi == 0 || primTipi == 2))
+        return QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = ") + num(personelId)
+            + QLatin1Char(')');
+    return QStringLiteral("0");
+}
+
+void VelmoraFaturaScript::toMainUnit(TFaturaSatirRecord& line, double lineCarpan, qint32 mainUnit, double mainCarpan)
+{
+    const auto refuse = [&line](qint32 unit, double carpan) {
+        throw AdapterError(QStringLiteral("unit %1 of stock card %2 has the factor (CARPAN) %3; the line cannot be"
+                                          " converted to the stock's main unit")
+                               .arg(unit)
+                               .arg(line.STOKID)
+                               .arg(carpan));
+    };
+    if (lineCarpan == 0 || !std::isfinite(lineCarpan))
+        refuse(line.BIRIMID, lineCarpan);
+    if (mainCarpan == 0 || !std::isfinite(mainCarpan))
+        refuse(mainUnit, mainCarpan);
+    line.BIRIMID = mainUnit;
+    line.FIYATI = line.FIYATI / lineCarpan;
+    line.MIKTARI = lineCarpan * line.MIKTARI / mainCarpan;
+}
+
+QString VelmoraFaturaScript::build(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& header,
+                                   const std::vector<Line>& lines, qint32 kartNo, const QString& premium,
+                                   int priceGroup)
+{
+    QStringList s{QStringLiteral("Set DateFormat DMY"), QStringLiteral("Declare @BelgeNo nVarChar(32), @KartNo Int"),
+                  QString(), QStringLiteral("Set @KartNo = ") + num(kartNo),
+                  // The device's number is kept as it is.
+                  QStringLiteral("Set @BelgeNo = ") + text(header.BELGENO)};
+    s << headerRow(kind, header);
+    s << QStringLiteral("INSERT INTO ") + kind.lineTable() + QLatin1Char('(')
+      << VelmoraSql::listLines(lineColumns(kind), QStringLiteral(")"));
+    QStringList after;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            s << QStringLiteral("UNION ALL");
+        s << lineValues(kind, header, lines[i], static_cast<int>(i), premium);
+        after << followUps(kind, header, lines[i].record, priceGroup);
+    }
+    s << QString() << after
+      << QStringLiteral("Update TBLSTOKLAR SET  GIREN = (Select SUM(GIREN) FROM STOKDURUMU WHERE STOKKARTNO ="
+                        " TBLSTOKLAR.KARTNO),  CIKAN = (Select SUM(CIKAN) FROM STOKDURUMU WHERE STOKKARTNO ="
+                        " TBLSTOKLAR.KARTNO)")
+      << QStringLiteral("UPDATE TBLCARI SET  BAKIYE = (SELECT SUM(CARIBORC - CARIALACAK) FROM CARIDOKUM WHERE CARIID ="
+                        " TBLCARI.KARTNO),  TLBAKIYE = (SELECT SUM(TLBORC - TLALACAK) FROM CARIDOKUM WHERE CARIID ="
+                        " TBLCARI.KARTNO)");
+    return s.join(kScriptLineBreak);
+}
+
+} // namespace vl::server

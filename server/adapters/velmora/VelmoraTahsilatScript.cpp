@@ -1,0 +1,257 @@
+#include "velmora/VelmoraTahsilatScript.h"
+
+#include "velmora/VelmoraSql.h"
+
+#include "records/TextFields.h"
+#include "store/BaseFunctions.h"
+#include "store/SqlScript.h"
+
+#include <utility>
+
+namespace vl::server {
+
+namespace {
+
+using records::WideArrayToStr;
+
+QString num(qint64 v)
+{
+    return QString::number(v);
+}
+
+QString text(const records::TString255& t)
+{
+    return VelmoraSql::text(WideArrayToStr(t));
+}
+
+// The largest number of the collections and of the keys reserved for
+// collections that carry the prefix in @BelgeNo, plus one.
+QString nextNumberOf(const char* table, const char* condition)
+{
+    return QStringLiteral("Select") + kScriptLineBreak + QStringLiteral("  ISNULL(")
+        + VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("LEN(@BelgeNo)"))
+        + QStringLiteral(", 0) + 1 AS ID") + kScriptLineBreak + QStringLiteral("FROM ") + QLatin1String(table)
+        + kScriptLineBreak + QStringLiteral("WHERE ") + QLatin1String(condition);
+}
+
+} // namespace
+
+QString VelmoraTahsilatScript::premiumText(qint32 primTipi, qint32 personelId)
+{
+    if (primTipi == 1 || primTipi == 2)
+        return QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = ") + num(personelId)
+            + QLatin1Char(')');
+    return QStringLiteral("0");
+}
+
+VelmoraTahsilatScript::VelmoraTahsilatScript(const records::TCariGirisRecord& header, QString premium)
+    : m_header(header)
+    , m_premium(std::move(premium))
+{
+}
+
+QString VelmoraTahsilatScript::build(const records::CollectionStream& c, qint32 kartNo, const QString& premium)
+{
+    VelmoraTahsilatScript t(c.header, premium);
+    // @Aciklama is national text: a description in Turkish keeps its letters
+    // whatever the database's code page.
+    t.m_s << QStringLiteral("Set DateFormat DMY")
+          << QStringLiteral("Declare @BelgeNo nVarChar(32), @BNS nVarChar(64), @KartNo Int, @Kasa Int,"
+                            " @Aciklama nVarChar(64),")
+          << QStringLiteral("@Tarih DateTime, @Tutar decimal(18,8), @PersonelID Int, @CariID Integer, @PN Integer,")
+          << QStringLiteral("@PortfoyNo nVarChar(32), @KayitTarihi DateTime, @Banka Integer") << QString();
+    const QString belgeNo = WideArrayToStr(c.header.BELGENO);
+    if (!belgeNo.isEmpty()) {
+        t.m_s << QStringLiteral("SET @BelgeNo = ") + VelmoraSql::text(belgeNo);
+    } else {
+        t.m_s << QStringLiteral("SET @BelgeNo = ISNULL((Select ISNULL(BASLIK, 'B') from TBLBELGEBASLIKLARI WHERE"
+                                " MODULID = 9), 'B')")
+              << QString() << QStringLiteral("IF @BelgeNo = '' SET @BelgeNo = 'B'")
+              << QStringLiteral("SET @BNS = @BelgeNo + '%'") << QStringLiteral("SET @KartNo = (")
+              << QStringLiteral("  SELECT MAX(ID) FROM(") << nextNumberOf("TBLCARIGIRIS", "BELGENO LIKE @BNS")
+              << QStringLiteral("UNION ALL") << nextNumberOf("IDRESERV", "BELGENO LIKE @BNS AND MODULID = 9")
+              << QStringLiteral(") AS A)")
+              << QStringLiteral("SET @BelgeNo = @BelgeNo + REPLICATE('0', 8 - LEN(CAST(@KartNo As nVarChar)))"
+                                " + Cast(@KartNo As nVarChar)");
+    }
+    t.m_s << QStringLiteral("Set @KartNo = ") + num(kartNo) << QString();
+    t.addTahsilatBaslik();
+
+    for (const records::TCariGirisSatirRecord& item : c.items) {
+        if (item.ISLEM == records::kItemNakit)
+            t.addNakitSatir(item);
+        else if (item.ISLEM == records::kItemDiger)
+            t.addDigerSatir(item);
+    }
+    if (!c.cekler.empty())
+        t.addCekSatirlari(c.cekler);
+    if (!c.senetler.empty())
+        t.addSenetSatirlari(c.senetler);
+    if (!c.kartlar.empty())
+        t.addVisaSatirlari(c.kartlar);
+
+    // Only this customer's balance is recomputed.
+    t.m_s << QString()
+          << QStringLiteral("UPDATE TBLCARI SET BAKIYE = (Select SUM(CARIBORC) - SUM(CARIALACAK) From CARIDOKUM WHERE"
+                            " CARIID = @CariID), TLBAKIYE= (Select SUM(TLBORC) - SUM(TLALACAK) From CARIDOKUM WHERE"
+                            " CARIID = @CariID)  WHERE KARTNO = @CariID");
+    return t.m_s.join(kScriptLineBreak);
+}
+
+void VelmoraTahsilatScript::addTahsilatBaslik()
+{
+    const records::TCariGirisRecord& h = m_header;
+    m_s << QStringLiteral("Set @Aciklama = ") + text(h.ACIKLAMA)
+        << QStringLiteral("Set @PersonelID = ") + num(h.PERSONELID) << QStringLiteral("Set @CariID = ") + num(h.CARIID)
+        << QStringLiteral("Set @Tarih = ") + VelmoraSql::date(h.TARIH)
+        << QStringLiteral("Set @Tutar = ") + VelmoraSql::amount(h.TUTARI)
+        << QStringLiteral("Set @Kasa = ") + num(h.KASA)
+        << QStringLiteral("Set @KayitTarihi = ") + VelmoraSql::dateTime(h.KAYITTARIHI)
+        << QStringLiteral("INSERT INTO TBLCARIGIRIS(")
+        << QStringLiteral("  KARTNO, KASA, ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, TUTARI,"
+                          " CARIDOVIZTUTARI, OZELKOD1, OZELKOD2, OZELKOD3, OZELKOD4, OZELKOD5, KAYITTARIHI, DELETED,"
+                          " YIL, AY, ENTEGRE)")
+        << QStringLiteral("SELECT")
+        << QStringLiteral("  @KartNo, @Kasa, @Aciklama, @BelgeNo, @Tarih, @CariID, @PersonelID, 0, 1, @Tutar, @Tutar, ")
+            + text(h.OZELKOD1)
+            + QStringLiteral(", N'', N'', N'', N'', @KayitTarihi, 0, YEAR(@Tarih), MONTH(@Tarih), 0");
+}
+
+void VelmoraTahsilatScript::addItem(int islem, const QString& portfoyNo, const QString& aciklama, const QString& vade,
+                                    const QString& tutar)
+{
+    ++m_sira;
+    m_s << QStringLiteral("INSERT INTO TBLCARIGIRISDETAY(")
+        << QStringLiteral("  BASLIKID, ISLEM, PORTFOYNO, ACIKLAMA, VADE, TUTAR, DOVIZID, KUR, SIRANO, PRIM)")
+        << QStringLiteral("SELECT")
+        << QStringLiteral("  @KartNo, ") + num(islem) + QStringLiteral(", ") + portfoyNo + QStringLiteral(", ")
+            + aciklama + QStringLiteral(", ") + vade + QStringLiteral(", ") + tutar + QStringLiteral(", 0, 1, ")
+            + num(m_sira) + QStringLiteral(", ") + m_premium;
+}
+
+void VelmoraTahsilatScript::addNakitSatir(const records::TCariGirisSatirRecord& item)
+{
+    m_s << QString();
+    addItem(records::kItemNakit, VelmoraSql::text(QString()), VelmoraSql::text(QString()),
+            VelmoraSql::date(m_header.TARIH), VelmoraSql::amount(item.TUTAR));
+}
+
+void VelmoraTahsilatScript::addDigerSatir(const records::TCariGirisSatirRecord& item)
+{
+    m_s << QString();
+    addItem(records::kItemDiger, VelmoraSql::text(QString()), text(item.ACIKLAMA), VelmoraSql::date(m_header.TARIH),
+            VelmoraSql::amount(item.TUTAR));
+}
+
+void VelmoraTahsilatScript::addPortfoyNo(const char* table)
+{
+    m_s << QString()
+        << QStringLiteral("SET @PN = ISNULL((SELECT ")
+            + VelmoraSql::maxNumberAfter(QStringLiteral("PORTFOYNO"), QStringLiteral("1")) + QStringLiteral(" FROM ")
+            + QLatin1String(table) + QStringLiteral("), 0) + 1")
+        << QStringLiteral(
+               "SET @PortfoyNo = 'B' + REPLICATE('0', 8 - LEN(CAST(@PN As nVarChar))) + Cast(@PN As nVarChar)")
+        << QString();
+}
+
+void VelmoraTahsilatScript::addCekSatirlari(const std::vector<records::TCekGirisRecord>& cekler)
+{
+    for (const records::TCekGirisRecord& c : cekler) {
+        addPortfoyNo("TBLCEKGIRIS");
+        const QString vade = VelmoraSql::date(c.VADE);
+        const QString tutar = VelmoraSql::amount(c.TUTARI);
+        addItem(records::kItemCek, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), vade, tutar);
+        const QStringList values{text(c.BANKA),
+                                 text(c.SUBE),
+                                 text(c.HESAPNO),
+                                 text(c.BELGENO),
+                                 QStringLiteral("@PortfoyNo"),
+                                 text(c.KESIDEYERI),
+                                 text(c.KESIDEEDEN),
+                                 VelmoraSql::date(c.KESIDETARIHI),
+                                 text(c.CIROEDEN),
+                                 tutar,
+                                 vade,
+                                 QStringLiteral("1"),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("@KartNo"),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("@KayitTarihi"),
+                                 num(m_sira),
+                                 QStringLiteral("0")};
+        m_s << QString() << QStringLiteral("INSERT INTO TBLCEKGIRIS(")
+            << QStringLiteral("  BANKA, SUBE, HESAPNO, BELGENO, PORTFOYNO, KESIDEYERI, KESIDEEDEN, KESIDETARIHI,"
+                              " CIROEDEN, TUTARI, VADE, KUR, DOVIZID, BASLIKID, STATUS, KAYITTARIHI, SIRANO, ODENEN)")
+            << QStringLiteral("SELECT") << QStringLiteral("  ") + values.join(QStringLiteral(", "));
+    }
+}
+
+void VelmoraTahsilatScript::addSenetSatirlari(const std::vector<records::TSenetGirisRecord>& senetler)
+{
+    for (const records::TSenetGirisRecord& n : senetler) {
+        addPortfoyNo("TBLSENETGIRIS");
+        const QString vade = VelmoraSql::date(n.VADE);
+        const QString tutar = VelmoraSql::amount(n.TUTARI);
+        addItem(records::kItemSenet, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), vade, tutar);
+        const QStringList values{text(n.KESIDEYERI),
+                                 text(n.KESIDEEDEN),
+                                 VelmoraSql::date(n.KESIDETARIHI),
+                                 text(n.SEHIR),
+                                 text(n.VERGIDAIRESI),
+                                 text(n.VERGINOSU),
+                                 text(n.CIROEDEN),
+                                 text(n.BELGENO),
+                                 QStringLiteral("@PortfoyNo"),
+                                 text(n.ADRES1),
+                                 text(n.ADRES2),
+                                 tutar,
+                                 vade,
+                                 QStringLiteral("1"),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("@KartNo"),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("@KayitTarihi"),
+                                 num(m_sira),
+                                 QStringLiteral("0")};
+        m_s << QString() << QStringLiteral("INSERT INTO TBLSENETGIRIS(")
+            << QStringLiteral("  KESIDEYERI, KESIDEEDEN, KESIDETARIHI, SEHIR, VERGIDAIRESI, VERGINOSU, CIROEDEN,"
+                              " BELGENO, PORTFOYNO, ADRES1, ADRES2, TUTARI, VADE, KUR, DOVIZID, BASLIKID, STATUS,"
+                              " KAYITTARIHI, SIRANO, ODENEN)")
+            << QStringLiteral("SELECT") << QStringLiteral("  ") + values.join(QStringLiteral(", "));
+    }
+}
+
+void VelmoraTahsilatScript::addVisaSatirlari(const std::vector<records::TVisaGirisRecord>& kartlar)
+{
+    for (const records::TVisaGirisRecord& k : kartlar) {
+        addPortfoyNo("TBLVISAGIRIS");
+        const QString tutar = VelmoraSql::amount(k.TUTARI);
+        addItem(records::kItemKart, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), QStringLiteral("@Tarih"),
+                tutar);
+        // The bank by its key, or else by its code; 0 when the back office has no such bank.
+        const QString banka = k.BANKAID > 0
+            ? num(k.BANKAID)
+            : QStringLiteral("(Select ISNULL((Select ISNULL(KARTNO, 0) From TBLBANKALAR WHERE BANKAKODU = ")
+                + text(k.BANKA) + QStringLiteral("), 0))");
+        const QStringList values{QStringLiteral("@PortfoyNo"),
+                                 banka,
+                                 text(k.KARTADI),
+                                 VelmoraSql::text(maskCardNumber(WideArrayToStr(k.KARTNOSU))),
+                                 text(k.BELGENO),
+                                 text(k.ONAYKODU),
+                                 VelmoraSql::date(k.SONKULLANMATARIHI),
+                                 VelmoraSql::date(k.ISLEMTARIHI),
+                                 tutar,
+                                 num(k.TAKSITSAYISI),
+                                 QStringLiteral("@KartNo"),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("@KayitTarihi"),
+                                 num(m_sira)};
+        m_s << QString() << QStringLiteral("INSERT INTO TBLVISAGIRIS(")
+            << QStringLiteral("  PORTFOYNO, BANKA, KARTADI, KARTNOSU, BELGENO, ONAYKODU, SONKULLANMATARIHI,"
+                              " ISLEMTARIHI, TUTARI, TAKSITSAYISI, BASLIKID, STATUS, KAYITTARIHI, SIRANO)")
+            << QStringLiteral("SELECT") << QStringLiteral("  ") + values.join(QStringLiteral(", "));
+    }
+}
+
+} // namespace vl::server
