@@ -227,14 +227,14 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     TmainForm* menu = menus.first();
     EXPECT_TRUE(menu->buttons[0]->isEnabled());
     EXPECT_FALSE(menu->buttons[4]->isEnabled());
-    EXPECT_EQ(menu->buttons[6]->text(), QStringLiteral("Raporlar"));
+    EXPECT_EQ(menu->buttons[7]->text(), QStringLiteral("Araçlar"));
 
-    menu->buttons[6]->click();
+    menu->buttons[7]->click();
     settle();
     EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Bekliyor"));
     const QList<TAskForm*> notices = visible<TAskForm>();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices.first()->mainLabel->text(), QStringLiteral("Raporlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
+    EXPECT_EQ(notices.first()->mainLabel->text(), QStringLiteral("Araçlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
     notices.first()->Button1->click();
     settle();
     EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Aktif"));
