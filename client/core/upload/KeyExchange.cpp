@@ -23,7 +23,7 @@ void KeyExchange::rewriteColumn(const char* column, int oldKey, int newKey)
         QString sql = QStringLiteral("UPDATE %1 SET %2 = :NEW WHERE %2 = :OLD").arg(table.name, name);
         // The kilometre rows' customer is a marker, not a card.
         if (table.name == QLatin1String("TBLLOG"))
-            sql += QStringLiteral(" AND MODUL NOT IN (998, 999)");
+            sql += QStringLiteral(" AND COALESCE(MODUL, 0) NOT IN (998, 999)");
         m_dm.ExecQ(sql, false, nullptr, {{QStringLiteral("NEW"), newKey}, {QStringLiteral("OLD"), oldKey}});
     }
 }
