@@ -73,12 +73,6 @@ bool raisesBalance(TFaturaType kind)
         || kind == TFaturaType::ftStokCikis;
 }
 
-// Only these headers have the branch column.
-bool hasBranchColumn(TFaturaType kind)
-{
-    return isOutgoingSale(kind);
-}
-
 } // namespace
 
 LocalDocuments::LocalDocuments(TvlDM& dm)
@@ -196,7 +190,8 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
     };
     QString columns = QStringLiteral("DELETED, KARTNO, RECETE, SENDSERVER, ENTEGRE, MASRAF");
     QString params = QStringLiteral("0, (SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM %1), 0, 0, 0, 0").arg(header);
-    if (hasBranchColumn(doc.kind)) {
+    // Only the outgoing sales kinds' headers have the branch column.
+    if (isOutgoingSale(doc.kind)) {
         values.insert(QStringLiteral("SUBEID"),
                       doc.subeAdi.isEmpty()
                           ? 0

@@ -10,25 +10,25 @@ namespace vl::client {
 const std::vector<TSendThread::Step>& TSendThread::steps()
 {
     static const std::vector<Step> kSteps = {
-        {"sendYeniStok", [](TVLSender& s) { s.sendYeniStok(); }},
-        {"sendYeniCari", [](TVLSender& s) { s.sendYeniCari(); }},
-        {"SendFatura(ftSatis)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftSatis); }},
-        {"SendFatura(ftStokCikis)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftStokCikis); }},
-        {"SendFatura(ftAlis)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlis); }},
-        {"SendFatura(ftSatisIade)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftSatisIade); }},
-        {"SendFatura(ftAlisIade)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlisIade); }},
-        {"SendFatura(ftSatisIrsaliye)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftSatisIrsaliye); }},
-        {"SendFatura(ftAlisIrsaliye)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlisIrsaliye); }},
-        {"SendFatura(ftAlinanSiparis)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlinanSiparis); }},
-        {"SendFatura(ftVerilenSiparis)", [](TVLSender& s) { s.SendFatura(TFaturaType::ftVerilenSiparis); }},
-        {"SendSayim", [](TVLSender& s) { s.SendSayim(); }},
-        {"sendZiyaret", [](TVLSender& s) { s.sendZiyaret(); }},
-        {"sendGPSData", [](TVLSender& s) { s.sendGPSData(); }},
-        {"sendLOGData", [](TVLSender& s) { s.sendLOGData(); }},
-        {"SendTalep", [](TVLSender& s) { s.SendTalep(); }},
-        {"SendDepoHareket", [](TVLSender& s) { s.SendDepoHareket(); }},
-        {"SendCariGiris", [](TVLSender& s) { s.SendCariGiris(); }},
-        {"SendSevkiyat", [](TVLSender& s) { s.SendSevkiyat(); }},
+        [](TVLSender& s) { s.sendYeniStok(); },
+        [](TVLSender& s) { s.sendYeniCari(); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftSatis); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftStokCikis); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlis); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftSatisIade); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlisIade); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftSatisIrsaliye); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlisIrsaliye); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlinanSiparis); },
+        [](TVLSender& s) { s.SendFatura(TFaturaType::ftVerilenSiparis); },
+        [](TVLSender& s) { s.SendSayim(); },
+        [](TVLSender& s) { s.sendZiyaret(); },
+        [](TVLSender& s) { s.sendGPSData(); },
+        [](TVLSender& s) { s.sendLOGData(); },
+        [](TVLSender& s) { s.SendTalep(); },
+        [](TVLSender& s) { s.SendDepoHareket(); },
+        [](TVLSender& s) { s.SendCariGiris(); },
+        [](TVLSender& s) { s.SendSevkiyat(); },
     };
     return kSteps;
 }
@@ -125,7 +125,7 @@ void TSendThread::run()
             for (const Step& step : steps()) {
                 if (!mayRunStep())
                     break;
-                step.run(m_sender);
+                step(m_sender);
                 if (!sleepFor(m_timing.stepPauseMs, true))
                     break;
             }

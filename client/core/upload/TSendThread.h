@@ -39,10 +39,7 @@ public:
         int backoffMaxMs = 300000;
     };
 
-    struct Step {
-        const char* name;
-        std::function<void(TVLSender&)> run;
-    };
+    using Step = std::function<void(TVLSender&)>;
 
     static constexpr char kWaitingText[] = "Bekliyor";
     static constexpr char kSendingText[] = "Gönderiyor...";
@@ -56,7 +53,6 @@ public:
     ~TSendThread() override;
 
     void setWait(bool wait);
-    bool isWaiting() const { return FWait.load(); }
     // Asks the thread to end; wait() (or the destructor) waits for it.
     void stop();
 

@@ -36,7 +36,6 @@
 
 namespace vl::client {
 
-class Query;
 class TvlDM;
 
 class TVLSender {

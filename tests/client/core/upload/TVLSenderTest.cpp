@@ -58,7 +58,7 @@ protected:
     {
         bed.onClient([&] {
             for (const TSendThread::Step& step : TSendThread::steps())
-                step.run(sender);
+                step(sender);
         });
     }
 
