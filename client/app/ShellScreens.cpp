@@ -1,9 +1,15 @@
 #include "client/app/ShellScreens.h"
 
 #include "client/core/SendStatus.h"
+#include "client/core/TvlDM.h"
 #include "client/core/download/ui/TdataUpForm.h"
+#include "client/core/upload/SendingSession.h"
+#include "client/core/upload/ui/TdataSendFrm.h"
+#include "client/core/upload/ui/TgunKapatForm.h"
+#include "client/core/upload/ui/TgunSonuForm.h"
 #include "client/shell/ScreenRegistry.h"
 #include "client/shell/TayarlarForm.h"
+#include "client/shell/TraporlarFrm.h"
 #include "client/shell/TuserListForm.h"
 #include "client/shell/TveriTabaniForm.h"
 
@@ -21,6 +27,12 @@ void registerShellScreens(ScreenRegistry& registry)
                  }));
     registry.add(ShellScreen::DatabaseForm,
                  ScreenRegistry::dialog([&registry](QWidget* p) { return new TveriTabaniForm(registry, p); }));
+    registry.add(ShellScreen::Reports,
+                 ScreenRegistry::dialog([&registry](QWidget* p) { return new TraporlarFrm(registry, p); }));
+    registry.add(ShellScreen::ManualSend, ScreenRegistry::dialog([](QWidget* p) { return new TdataSendFrm(p); }));
+    registry.add(ShellScreen::DayEndCheck, ScreenRegistry::dialog([](QWidget* p) { return new TgunSonuForm(p); }));
+    registry.add(ShellScreen::DayClose, ScreenRegistry::dialog([](QWidget* p) { return new TgunKapatForm(p); }));
+    registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }
 
 } // namespace vl::client

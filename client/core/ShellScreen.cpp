@@ -50,7 +50,12 @@ QString notAvailableTitle()
 
 QString notAvailableText(ShellScreen screen)
 {
-    return shellScreenCaption(screen) + QStringLiteral("\rBu bölüm bu sürümde henüz kullanılamıyor");
+    return notAvailableText(shellScreenCaption(screen));
+}
+
+QString notAvailableText(const QString& caption)
+{
+    return caption + QStringLiteral("\rBu bölüm bu sürümde henüz kullanılamıyor");
 }
 
 } // namespace vl::client

@@ -38,5 +38,7 @@ QString shellScreenCaption(ShellScreen screen);
 // The notice shown for a screen that this build does not have yet.
 QString notAvailableTitle();
 QString notAvailableText(ShellScreen screen);
+// The same notice for a button whose screen has no ShellScreen name.
+QString notAvailableText(const QString& caption);
 
 } // namespace vl::client

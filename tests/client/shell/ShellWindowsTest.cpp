@@ -3,6 +3,8 @@
 #include "client/core/ClientTestSupport.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
+#include "client/core/ui/TreadStringForm.h"
+#include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/shell/AdminPasswordForm.h"
 #include "client/shell/ScreenRegistry.h"
 #include "client/shell/ShellStyle.h"
@@ -13,6 +15,7 @@
 #include "client/shell/TkasaSecFrm.h"
 #include "client/shell/TloginForm.h"
 #include "client/shell/TmainForm.h"
+#include "client/shell/TraporlarFrm.h"
 #include "client/shell/TuserListForm.h"
 #include "client/shell/TuserPropForm.h"
 #include "client/shell/TveriTabaniForm.h"
@@ -31,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 
@@ -159,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
         WindowCase{"AdminPassword", [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
         WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
+        WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
         WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
         WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
         WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
@@ -214,6 +219,11 @@ TEST_F(ShellWindows, WrongPasswordShowsTheMessageAndKeepsTheLogin)
 
 TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
 {
+    // No background sender, whose own status texts would mix with the menu's.
+    ClientSettings::modify(home.dm().settingsPath(),
+                           [](ClientSettings& s) { s.setValue(QStringLiteral("AUTOSEND"), QStringLiteral("0")); });
+    home.reopen();
+    setVlDM(&home.dm());
     addSalesperson();
     TloginForm login(registry);
     login.show();
@@ -227,14 +237,14 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     TmainForm* menu = menus.first();
     EXPECT_TRUE(menu->buttons[0]->isEnabled());
     EXPECT_FALSE(menu->buttons[4]->isEnabled());
-    EXPECT_EQ(menu->buttons[6]->text(), QStringLiteral("Raporlar"));
+    EXPECT_EQ(menu->buttons[7]->text(), QStringLiteral("Araçlar"));
 
-    menu->buttons[6]->click();
+    menu->buttons[7]->click();
     settle();
     EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Bekliyor"));
     const QList<TAskForm*> notices = visible<TAskForm>();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices.first()->mainLabel->text(), QStringLiteral("Raporlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
+    EXPECT_EQ(notices.first()->mainLabel->text(), QStringLiteral("Araçlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
     notices.first()->Button1->click();
     settle();
     EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Aktif"));
@@ -249,6 +259,55 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     questions.first()->Button1->click();
     settle();
     EXPECT_TRUE(visible<TmainForm>().isEmpty());
+}
+
+TEST_F(ShellWindows, TheReportsMenuClosesTheDayAndTheMainMenuFollows)
+{
+    ClientSettings::modify(home.dm().settingsPath(),
+                           [](ClientSettings& s) { s.setValue(QStringLiteral("RAPORSATIS"), QStringLiteral("0")); });
+    addSalesperson();
+    TloginForm login(registry);
+    login.show();
+    settle();
+    login.uName->setText(QStringLiteral("ali"));
+    login.uPass->setText(QStringLiteral("pw1"));
+    login.Button1->click();
+    settle();
+    ASSERT_EQ(visible<TmainForm>().size(), 1);
+    TmainForm* menu = visible<TmainForm>().first();
+    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+
+    menu->buttons[6]->click();
+    settle();
+    ASSERT_EQ(visible<TraporlarFrm>().size(), 1);
+    TraporlarFrm* reports = visible<TraporlarFrm>().first();
+    EXPECT_FALSE(reports->findChild<QToolButton*>(QStringLiteral("Button1"))->isEnabled());
+    EXPECT_TRUE(reports->findChild<QToolButton*>(QStringLiteral("Button2"))->isEnabled());
+
+    // A report of another part of the product is not here.
+    reports->findChild<QToolButton*>(QStringLiteral("Button10"))->click();
+    settle();
+    ASSERT_EQ(visible<TAskForm>().size(), 1);
+    EXPECT_EQ(visible<TAskForm>().first()->mainLabel->text(),
+              QStringLiteral("Hesap Ekstresi\nBu bölüm bu sürümde henüz kullanılamıyor"));
+    visible<TAskForm>().first()->Button1->click();
+    settle();
+
+    reports->findChild<QToolButton*>(QStringLiteral("Button21"))->click();
+    settle();
+    ASSERT_EQ(visible<TgunKapatForm>().size(), 1);
+    TreadStringForm* km = visible<TgunKapatForm>().first()->GunuKapat();
+    km->uStr->setText(QStringLiteral("98000"));
+    km->Button1->click();
+    settle();
+    visible<TgunKapatForm>().first()->close();
+    settle();
+    // The visit button stays on until the reports menu closes.
+    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+    reports->close();
+    settle();
+    EXPECT_FALSE(menu->buttons[0]->isEnabled());
+    EXPECT_TRUE(menu->buttons[6]->isEnabled());
 }
 
 TEST_F(ShellWindows, FirstStartAsksForTheAdministratorPasswordTwice)

@@ -1,0 +1,704 @@
+#include "client/core/upload/TVLSender.h"
+
+#include "client/core/ClientPaths.h"
+#include "client/core/ClientSettings.h"
+#include "client/core/ConvertError.h"
+#include "client/core/Query.h"
+#include "client/core/SendStatus.h"
+#include "client/core/TvlDM.h"
+#include "client/core/remote/RemoteError.h"
+#include "client/core/upload/KeyExchange.h"
+#include "client/core/upload/UploadFillers.h"
+
+#include "core/Clock.h"
+#include "records/DayNumber.h"
+#include "records/SmallAnswers.h"
+#include "records/TextFields.h"
+#include "records/UploadStreams.h"
+#include "records/WireError.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QtGlobal>
+
+#include <mutex>
+
+namespace vl::client {
+
+using namespace records;
+
+namespace {
+
+std::mutex& activeSenderMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<TVLSender>& activeSenderSlot()
+{
+    static std::shared_ptr<TVLSender> sender;
+    return sender;
+}
+
+QString lineKeysCondition(const QString& lineTable, const QString& lineKey, const QString& headerKey)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 L WHERE L.%2 = H.%3 AND (L.STOKID < 0 OR L.BIRIMID < 0))")
+        .arg(lineTable, lineKey, headerKey);
+}
+
+QString hasLinesCondition(const QString& lineTable, const QString& lineKey, const QString& headerKey)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 L WHERE L.%2 = H.%3)").arg(lineTable, lineKey, headerKey);
+}
+
+} // namespace
+
+std::shared_ptr<TVLSender> activeSender()
+{
+    std::lock_guard guard(activeSenderMutex());
+    return activeSenderSlot();
+}
+
+void setActiveSender(std::shared_ptr<TVLSender> sender)
+{
+    std::lock_guard guard(activeSenderMutex());
+    activeSenderSlot() = std::move(sender);
+}
+
+TVLSender::TVLSender(TvlDM& dm)
+    : TVLSender(dm, Options())
+{
+}
+
+TVLSender::TVLSender(TvlDM& dm, Options options)
+    : m_dm(dm)
+    , m_options(std::move(options))
+{
+    LoadFromXML();
+}
+
+TVLSender::~TVLSender() = default;
+
+std::unique_lock<std::recursive_mutex> TVLSender::runLock()
+{
+    static std::recursive_mutex mutex;
+    return std::unique_lock(mutex);
+}
+
+void TVLSender::LoadFromXML()
+{
+    ClientSettings settings(m_dm.settingsPath());
+    try {
+        if (!settings.load())
+            return;
+        TvlClient probe;
+        probe.configure(settings, m_dm.activeUser());
+        m_host = probe.host();
+        m_port = probe.port();
+        m_apiKey = settings.apiKey();
+        m_settingsProblem.clear();
+    } catch (const ConvertError& e) {
+        m_settingsProblem = e.message();
+    } catch (const SettingsError& e) {
+        m_settingsProblem = e.message();
+    }
+}
+
+TvlClient& TVLSender::CreateVLClient()
+{
+    if (!m_settingsProblem.isEmpty())
+        throw RemoteError(RemoteError::Kind::Unreachable, m_settingsProblem);
+    if (!senderClient) {
+        senderClient = std::make_unique<TvlClient>();
+        senderClient->setHost(m_host);
+        senderClient->setPort(m_port);
+        senderClient->setApiKey(m_apiKey);
+        senderClient->setTimeout(m_options.timeoutMs);
+    }
+    return *senderClient;
+}
+
+QString TVLSender::errorFile() const
+{
+    const QString folder = m_options.errorFolder.isEmpty() ? publicDownloadsFolder() : m_options.errorFolder;
+    return QDir(folder).filePath(QStringLiteral("VELMORA.ERR"));
+}
+
+void TVLSender::saveError(const QString& E)
+{
+    QString line = E;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString path = errorFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write((line + QStringLiteral("\r\n")).toUtf8()) < 0 || !file.commit())
+        qWarning("Cannot write the upload error file %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+}
+
+void TVLSender::noteFailure(const QString& message)
+{
+    ++m_failures;
+    SetSendStatus(message);
+    saveError(message);
+}
+
+bool TVLSender::deliver(const std::function<void(TvlServerMethodsClient&)>& call)
+{
+    try {
+        call(CreateVLClient().vlServerMethodsClient());
+        return true;
+    } catch (const RemoteError& e) {
+        noteFailure(e.message());
+        if (e.kind() == RemoteError::Kind::ServerError)
+            return false;
+        throw;
+    }
+}
+
+void TVLSender::mark(const QString& sql, const QVariantMap& params)
+{
+    m_dm.ExecQ(sql, false, nullptr, params);
+}
+
+QList<int> TVLSender::selectIds(const QString& sql)
+{
+    Query q;
+    m_dm.openQ(sql, &q);
+    QList<int> ids;
+    for (; !q.eof(); q.next())
+        ids.append(q.asInteger(QStringLiteral("ID")));
+    return ids;
+}
+
+void TVLSender::reportEmpty(const QString& table, const QString& lineTable, const QString& lineKey,
+                            const QString& headerKey, const QString& unsent)
+{
+    Query q;
+    m_dm.openQ(QStringLiteral("SELECT H.ID, H.%1 AS HEADERKEY FROM %2 H WHERE %3 AND NOT %4 ORDER BY H.ID")
+                   .arg(headerKey, table, unsent, hasLinesCondition(lineTable, lineKey, headerKey)),
+               &q);
+    for (; !q.eof(); q.next()) {
+        const QString tag = table + QLatin1Char('/') + q.asString(QStringLiteral("ID"));
+        if (m_reported.contains(tag))
+            continue;
+        m_reported.insert(tag);
+        noteFailure(QStringLiteral("%1 %2 has no lines and is not sent; the server accepts no empty document")
+                        .arg(table, q.asString(QStringLiteral("HEADERKEY"))));
+    }
+}
+
+// --- Trade documents and transfers ------------------------------------------------
+
+void TVLSender::SendFatura(TFaturaType tip)
+{
+    const auto run = runLock();
+    const std::optional<int> code = readFaturaCode(tip);
+    if (!code)
+        return;
+    if (!sendYeniStok() || !sendYeniCari())
+        return;
+    const QString stem = faturaStem(tip);
+    const QString head = QStringLiteral("TBL%1BASLIK").arg(stem);
+    const QString lines = QStringLiteral("TBL%1HAREKET").arg(stem);
+    const QString unsent = QStringLiteral("COALESCE(H.ENTEGRE, 0) = 0");
+    reportEmpty(head, lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"), unsent);
+    const QList<int> ids = selectIds(QStringLiteral("SELECT H.ID FROM %1 H WHERE %2 AND H.CARIID > 0 AND %3 AND %4 "
+                                                    "ORDER BY H.ID")
+                                         .arg(head, unsent,
+                                              hasLinesCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO")),
+                                              lineKeysCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"))));
+    if (ids.isEmpty())
+        return;
+    SetSendStatus(QStringLiteral("%1 %2 Gönderiliyor").arg(ids.size()).arg(stem));
+    // Only these kinds carry the branch, and only sales the "wants" flag.
+    const bool withSube =
+        tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye || tip == TFaturaType::ftStokCikis;
+    const bool withIstiyor = tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye;
+    for (int id : ids) {
+        if (stopRequested())
+            return;
+        QByteArray S;
+        try {
+            const auto guard = m_dm.lock();
+            Query h;
+            m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE ID = :ID AND COALESCE(ENTEGRE, 0) = 0").arg(head), &h,
+                       {{QStringLiteral("ID"), id}});
+            if (h.isEmpty())
+                continue;
+            auto header = zeroed<TFaturaBaslikRecord>();
+            FillFaturaBaslikRecord(h, header);
+            if (withSube)
+                header.SUBEID = h.asInteger(QStringLiteral("SUBEID"));
+            if (withIstiyor)
+                header.ISTIYOR = h.asInteger(QStringLiteral("ISTIYOR"));
+            Query l;
+            m_dm.openQ(QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                      "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KARTNO ORDER BY L.ID")
+                           .arg(lines),
+                       &l, {{QStringLiteral("KARTNO"), header.KARTNO}});
+            std::vector<TFaturaSatirRecord> rows;
+            for (; !l.eof(); l.next()) {
+                rows.push_back(zeroed<TFaturaSatirRecord>());
+                FillFaturaSatirRecord(l, rows.back());
+            }
+            S = writeDocument(header, rows);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("%1 row %2: %3").arg(head).arg(id).arg(e.message()));
+            continue;
+        }
+        if (deliver([&](TvlServerMethodsClient& p) { p.ReadFatura(*code, S); }))
+            mark(QStringLiteral("UPDATE %1 SET ENTEGRE = 1 WHERE ID = :ID").arg(head), {{QStringLiteral("ID"), id}});
+    }
+}
+
+void TVLSender::SendDepoHareket()
+{
+    const auto run = runLock();
+    const QString head = QStringLiteral("TBLDEPOHAREKETBASLIK");
+    const QString lines = QStringLiteral("TBLDEPOHAREKETHAREKET");
+    const QString unsent = QStringLiteral("COALESCE(H.ENTEGRE, 0) = 0");
+    reportEmpty(head, lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"), unsent);
+    const QList<int> ids = selectIds(
+        QStringLiteral("SELECT H.ID FROM %1 H WHERE %2 AND COALESCE(H.CARIID, 0) >= 0 AND %3 AND %4 ORDER BY H.ID")
+            .arg(head, unsent, hasLinesCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO")),
+                 lineKeysCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"))));
+    for (int id : ids) {
+        if (stopRequested())
+            return;
+        QByteArray S;
+        try {
+            const auto guard = m_dm.lock();
+            Query h;
+            m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE ID = :ID AND COALESCE(ENTEGRE, 0) = 0").arg(head), &h,
+                       {{QStringLiteral("ID"), id}});
+            if (h.isEmpty())
+                continue;
+            auto header = zeroed<TDepoHareketBaslikRecord>();
+            FillDepoHareketBaslikRecord(h, header);
+            Query l;
+            m_dm.openQ(QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                      "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KARTNO ORDER BY L.ID")
+                           .arg(lines),
+                       &l, {{QStringLiteral("KARTNO"), header.KARTNO}});
+            std::vector<TDepoHareketSatirRecord> rows;
+            for (; !l.eof(); l.next()) {
+                rows.push_back(zeroed<TDepoHareketSatirRecord>());
+                FillDepoHareketSatirRecord(l, rows.back());
+            }
+            S = writeDocument(header, rows);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("%1 row %2: %3").arg(head).arg(id).arg(e.message()));
+            continue;
+        }
+        // Warehouse transfers are the server's movement kind 0.
+        if (deliver([&](TvlServerMethodsClient& p) { p.ReadDepoHareket(0, S); }))
+            mark(QStringLiteral("UPDATE %1 SET ENTEGRE = 1 WHERE ID = :ID").arg(head), {{QStringLiteral("ID"), id}});
+    }
+}
+
+// --- Deliveries of pending orders -----------------------------------------------------
+
+void TVLSender::SendSevkiyat()
+{
+    const auto run = runLock();
+    Query orders;
+    m_dm.openQ(QStringLiteral("SELECT SIPARISID FROM TBLSIPARISSEVK WHERE COALESCE(SENDSERVER, 0) = 0 GROUP BY SIPARISID "
+                              "HAVING MIN(COALESCE(CARIID, 0)) >= 0 AND MIN(COALESCE(STOKID, 0)) >= 0 "
+                              "AND MIN(COALESCE(BIRIMID, 0)) >= 0 ORDER BY MIN(ID)"),
+               &orders);
+    const TActiveUser user = m_dm.activeUser();
+    for (; !orders.eof(); orders.next()) {
+        if (stopRequested())
+            return;
+        const QVariant siparis = orders.value(QStringLiteral("SIPARISID"));
+        int lastId = 0;
+        QByteArray S;
+        try {
+            const auto guard = m_dm.lock();
+            // Rows added while this order is on its way wait for the next pass.
+            lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND "
+                                                    "COALESCE(SENDSERVER, 0) = 0"),
+                                     0, {{QStringLiteral("S"), siparis}})
+                         .toInt();
+            const QVariantMap params = {{QStringLiteral("S"), siparis}, {QStringLiteral("LAST"), lastId}};
+            const QString rows = QStringLiteral("FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND ID <= :LAST AND "
+                                                "COALESCE(SENDSERVER, 0) = 0");
+            Query totals;
+            m_dm.openQ(QStringLiteral("SELECT ROUND(COALESCE(SUM(MIKTAR * FIYAT * ((100.00 + KDV) / 100.00)), 0), 2) "
+                                      "AS TUTAR, ROUND(COALESCE(SUM(MIKTAR * FIYAT * KDV / 100.00), 0), 2) AS KDV ")
+                           + rows,
+                       &totals, params);
+            Query l;
+            m_dm.openQ(QStringLiteral("SELECT S.CARIID, S.SIPARISID, S.SATIRID, S.STOKID, S.BIRIMID, S.KDV, S.FIYAT, "
+                                      "SUM(S.MIKTAR) AS MIKTAR, SUM(S.MIKTAR * S.FIYAT * S.KDV / 100.00) AS KDVTUTARI, "
+                                      "B.BIRIMADI FROM TBLSIPARISSEVK S LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                      "S.BIRIMID AND B.STOKID = S.STOKID WHERE S.SIPARISID = :S AND S.ID <= :LAST AND "
+                                      "COALESCE(S.SENDSERVER, 0) = 0 GROUP BY S.CARIID, S.SIPARISID, S.SATIRID, "
+                                      "S.STOKID, S.BIRIMID, S.KDV, S.FIYAT ORDER BY MIN(S.ID)"),
+                       &l, params);
+            if (l.isEmpty())
+                continue;
+            const QDateTime now = vl::Clock::now();
+            const double today = toDayNumber(now.date());
+            auto header = zeroed<TFaturaBaslikRecord>();
+            header.TARIH = today;
+            header.KAYITTARIHI = toDayNumber(now);
+            header.DEPOID = user.FDepo;
+            header.PERSONELID = user.FPersonel;
+            header.AY = now.date().month();
+            header.YIL = now.date().year();
+            header.VADE = today;
+            header.CARIID = l.asInteger(QStringLiteral("CARIID"));
+            header.SIPARISID = l.asInteger(QStringLiteral("SIPARISID"));
+            header.TUTARI = totals.asDouble(QStringLiteral("TUTAR"));
+            header.KDV = totals.asDouble(QStringLiteral("KDV"));
+            header.CARIDOVIZTUTARI = header.TUTARI;
+            std::vector<TFaturaSatirRecord> lines;
+            for (; !l.eof(); l.next()) {
+                auto line = zeroed<TFaturaSatirRecord>();
+                line.DEPOID = user.FDepo;
+                line.PERSONEL = user.FPersonel;
+                line.STOKID = l.asInteger(QStringLiteral("STOKID"));
+                line.BIRIMID = l.asInteger(QStringLiteral("BIRIMID"));
+                line.KDV = l.asInteger(QStringLiteral("KDV"));
+                line.MIKTARI = l.asDouble(QStringLiteral("MIKTAR"));
+                line.KDVTUTARI = l.asDouble(QStringLiteral("KDVTUTARI"));
+                line.FIYATI = l.asDouble(QStringLiteral("FIYAT"));
+                line.SATIRID = l.asInteger(QStringLiteral("SATIRID"));
+                lines.push_back(line);
+            }
+            S = writeDocument(header, lines);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("TBLSIPARISSEVK %1: %2").arg(siparis.toString(), e.message()));
+            continue;
+        }
+        // A delivery goes up as a sales invoice carrying the order's keys.
+        if (deliver([&](TvlServerMethodsClient& p) { p.ReadFatura(1, S); }))
+            mark(QStringLiteral("UPDATE TBLSIPARISSEVK SET SENDSERVER = 1 WHERE SIPARISID = :S AND ID <= :LAST"),
+                 {{QStringLiteral("S"), siparis}, {QStringLiteral("LAST"), lastId}});
+    }
+}
+
+// --- Collections ------------------------------------------------------------------
+
+void TVLSender::SendCariGiris()
+{
+    const auto run = runLock();
+    if (!sendYeniCari())
+        return;
+    const QString unsent = QStringLiteral("COALESCE(H.ENTEGRE, 0) = 0");
+    reportEmpty(QStringLiteral("TBLCARIGIRIS"), QStringLiteral("TBLCARIGIRISDETAY"), QStringLiteral("BASLIKID"),
+                QStringLiteral("KARTNO"), unsent);
+    const QList<int> ids = selectIds(
+        QStringLiteral("SELECT H.ID FROM TBLCARIGIRIS H WHERE %1 AND COALESCE(H.CARIID, 0) >= 0 AND %2 ORDER BY H.ID")
+            .arg(unsent, hasLinesCondition(QStringLiteral("TBLCARIGIRISDETAY"), QStringLiteral("BASLIKID"),
+                                           QStringLiteral("KARTNO"))));
+    if (ids.isEmpty())
+        return;
+    SetSendStatus(QStringLiteral("%1 Tahsilat Gönderiliyor").arg(ids.size()));
+    for (int id : ids) {
+        if (stopRequested())
+            return;
+        QByteArray S;
+        QString belgeNo;
+        try {
+            const auto guard = m_dm.lock();
+            Query h;
+            m_dm.openQ(QStringLiteral("SELECT C.*, (SELECT COUNT(*) FROM TBLCARIGIRISDETAY D WHERE D.BASLIKID = "
+                                      "C.KARTNO) AS HAREKETSAYISI FROM TBLCARIGIRIS C WHERE C.ID = :ID AND "
+                                      "COALESCE(C.ENTEGRE, 0) = 0"),
+                       &h, {{QStringLiteral("ID"), id}});
+            if (h.isEmpty())
+                continue;
+            belgeNo = h.asString(QStringLiteral("BELGENO"));
+            CollectionStream c{zeroed<TCariGirisRecord>(), {}, {}, {}, {}};
+            FillCariGirisRecord(h, c.header);
+            const QVariantMap key = {{QStringLiteral("K"), c.header.KARTNO}};
+            Query q;
+            m_dm.openQ(QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY WHERE BASLIKID = :K ORDER BY ID"), &q, key);
+            for (; !q.eof(); q.next()) {
+                c.items.push_back(zeroed<TCariGirisSatirRecord>());
+                FillCariGirisSatirRecord(q, c.items.back());
+            }
+            m_dm.openQ(QStringLiteral("SELECT * FROM TBLCEKGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), &q, key);
+            for (; !q.eof(); q.next()) {
+                c.cekler.push_back(zeroed<TCekGirisRecord>());
+                FillCekGirisRecord(q, c.cekler.back());
+            }
+            m_dm.openQ(QStringLiteral("SELECT * FROM TBLSENETGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), &q, key);
+            for (; !q.eof(); q.next()) {
+                c.senetler.push_back(zeroed<TSenetGirisRecord>());
+                FillSenetGirisRecord(q, c.senetler.back());
+            }
+            m_dm.openQ(QStringLiteral("SELECT * FROM TBLVISAGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), &q, key);
+            for (; !q.eof(); q.next()) {
+                c.kartlar.push_back(zeroed<TVisaGirisRecord>());
+                FillVisaGirisRecord(q, c.kartlar.back());
+            }
+            S = writeCollection(c);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("TBLCARIGIRIS %1: %2").arg(belgeNo, e.message()));
+            continue;
+        }
+        if (deliver([&](TvlServerMethodsClient& p) { p.ReadCariIslem(0, S); }))
+            mark(QStringLiteral("UPDATE TBLCARIGIRIS SET ENTEGRE = 1 WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
+    }
+}
+
+// --- Counts and requests ----------------------------------------------------------
+
+void TVLSender::SendSayim()
+{
+    const auto run = runLock();
+    Query names;
+    m_dm.openQ(QStringLiteral("SELECT DISTINCT COALESCE(SAYIMADI, '') AS SAYIMADI FROM TBLSAYIM S WHERE "
+                              "COALESCE(S.ENTEGRE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM TBLSAYIM N WHERE "
+                              "COALESCE(N.SAYIMADI, '') = COALESCE(S.SAYIMADI, '') AND (N.STOKID < 0 OR N.BIRIMID < 0)) "
+                              "ORDER BY SAYIMADI"),
+               &names);
+    for (; !names.eof(); names.next()) {
+        if (stopRequested())
+            return;
+        const QString name = names.asString(QStringLiteral("SAYIMADI"));
+        int lastId = 0;
+        QByteArray S;
+        try {
+            const auto guard = m_dm.lock();
+            // Rows counted while this count is on its way wait for the next pass.
+            lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSAYIM WHERE COALESCE(SAYIMADI, '') = :N"), 0,
+                                     {{QStringLiteral("N"), name}})
+                         .toInt();
+            Query q;
+            m_dm.openQ(QStringLiteral("SELECT S.STOKID, S.BIRIMID, B.BARKOD, SUM(S.MIKTAR) AS MIKTAR FROM TBLSAYIM S "
+                                      "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = S.BIRIMID AND B.STOKID = S.STOKID "
+                                      "WHERE COALESCE(S.SAYIMADI, '') = :N AND S.ID <= :LAST "
+                                      "GROUP BY S.STOKID, S.BIRIMID, B.BARKOD ORDER BY MIN(S.ID)"),
+                       &q, {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}});
+            for (; !q.eof(); q.next()) {
+                auto r = zeroed<TSayimRecord>();
+                fillFromRow(q, r);
+                appendRecord(S, r);
+            }
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("TBLSAYIM %1: %2").arg(name, e.message()));
+            continue;
+        }
+        if (deliver([&](TvlServerMethodsClient& p) { p.ReadSayim(name, S); }))
+            mark(QStringLiteral("UPDATE TBLSAYIM SET ENTEGRE = 1 WHERE COALESCE(SAYIMADI, '') = :N AND ID <= :LAST"),
+                 {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}});
+    }
+}
+
+void TVLSender::SendTalep()
+{
+    const auto run = runLock();
+    const QString unsent = QStringLiteral("COALESCE(H.SENDSERVER, 0) = 0");
+    const QString lines = QStringLiteral("TBLTALEPDETAY");
+    reportEmpty(QStringLiteral("TBLTALEPBASLIK"), lines, QStringLiteral("BASLIKID"), QStringLiteral("ID"), unsent);
+    const QList<int> ids = selectIds(QStringLiteral("SELECT H.ID FROM TBLTALEPBASLIK H WHERE %1 AND %2 AND %3 ORDER BY H.ID")
+                                         .arg(unsent, hasLinesCondition(lines, QStringLiteral("BASLIKID"), QStringLiteral("ID")),
+                                              lineKeysCondition(lines, QStringLiteral("BASLIKID"), QStringLiteral("ID"))));
+    for (int id : ids) {
+        if (stopRequested())
+            return;
+        QByteArray S;
+        try {
+            const auto guard = m_dm.lock();
+            Query h;
+            m_dm.openQ(QStringLiteral("SELECT * FROM TBLTALEPBASLIK WHERE ID = :ID AND COALESCE(SENDSERVER, 0) = 0"), &h,
+                       {{QStringLiteral("ID"), id}});
+            if (h.isEmpty())
+                continue;
+            auto header = zeroed<TTalepBaslikRecord>();
+            fillFromRow(h, header);
+            Query l;
+            m_dm.openQ(QStringLiteral("SELECT * FROM TBLTALEPDETAY WHERE BASLIKID = :ID ORDER BY ID"), &l,
+                       {{QStringLiteral("ID"), id}});
+            std::vector<TTalepSatirRecord> rows;
+            for (; !l.eof(); l.next()) {
+                rows.push_back(zeroed<TTalepSatirRecord>());
+                fillFromRow(l, rows.back());
+            }
+            S = writeDocument(header, rows);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("TBLTALEPBASLIK %1: %2").arg(id).arg(e.message()));
+            continue;
+        }
+        if (deliver([&](TvlServerMethodsClient& p) { p.ReadTalep(S); }))
+            mark(QStringLiteral("UPDATE TBLTALEPBASLIK SET SENDSERVER = 1 WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
+    }
+}
+
+// --- One-record kinds ---------------------------------------------------------------
+
+template <class Rec, class Fill>
+void TVLSender::sendRows(const QString& table, const QString& condition, const QString& status, Fill fill,
+                         const std::function<void(TvlServerMethodsClient&, const QByteArray&)>& call)
+{
+    // These rows never change once written, so the selection is what goes.
+    Query q;
+    m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE COALESCE(SENDSERVER, 0) = 0 AND %2 ORDER BY ID").arg(table, condition),
+               &q);
+    if (q.isEmpty())
+        return;
+    if (!status.isEmpty())
+        SetSendStatus(QString::number(q.recordCount()) + status);
+    for (; !q.eof(); q.next()) {
+        if (stopRequested())
+            return;
+        const int id = q.asInteger(QStringLiteral("ID"));
+        QByteArray S;
+        try {
+            auto r = zeroed<Rec>();
+            fill(q, r);
+            appendRecord(S, r);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("%1 %2: %3").arg(table).arg(id).arg(e.message()));
+            continue;
+        }
+        if (deliver([&](TvlServerMethodsClient& p) { call(p, S); }))
+            mark(QStringLiteral("UPDATE %1 SET SENDSERVER = 1 WHERE ID = :ID").arg(table), {{QStringLiteral("ID"), id}});
+    }
+}
+
+void TVLSender::sendZiyaret()
+{
+    const auto run = runLock();
+    sendRows<TZiyaretRecord>(
+        QStringLiteral("TBLZIYARET"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
+        QStringLiteral(" Ziyaret Gönderiliyor"), [](const Query& q, TZiyaretRecord& r) { fillFromRow(q, r); },
+        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadZiyaret(S); });
+}
+
+void TVLSender::sendGPSData()
+{
+    const auto run = runLock();
+    sendRows<TGPSDataRecord>(
+        QStringLiteral("TBLGPSDATA"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
+        QStringLiteral(" GPS Bilgisi Gönderiliyor"), [](const Query& q, TGPSDataRecord& r) { fillFromRow(q, r); },
+        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadGPSData(S); });
+}
+
+void TVLSender::sendLOGData()
+{
+    const auto run = runLock();
+    // The kilometre rows carry a marker, not a customer, in CARIID.
+    sendRows<TLogRecord>(
+        QStringLiteral("TBLLOG"), QStringLiteral("(COALESCE(CARIID, 0) >= 0 OR MODUL IN (998, 999))"),
+        QStringLiteral(" LOG Bilgisi Gönderiliyor"), [](const Query& q, TLogRecord& r) { FillLogRecord(q, r); },
+        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadLOG(S); });
+}
+
+void TVLSender::SendMendilSiparis()
+{
+    const auto run = runLock();
+    const QString personelAdi = m_dm.activeUser().FPersonelAdi;
+    sendRows<TMendilSiparisRecord>(
+        QStringLiteral("TBLMENDILSIPARIS"), QStringLiteral("1 = 1"), QString(),
+        [&personelAdi](const Query& q, TMendilSiparisRecord& r) {
+            FillMendilSiparisRecord(q, r);
+            StrToWideArray(personelAdi, r.PLASIYERADI);
+        },
+        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadMendilSiparis(S); });
+}
+
+// --- Cards made on the device ----------------------------------------------------------
+
+bool TVLSender::sendYeniCari()
+{
+    const auto run = runLock();
+    Query q;
+    m_dm.openQ(QStringLiteral("SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI, VERGIDAIRESI, VERGINO, SEHIR, ILCE, "
+                              "TELEFON1, ADRES, KOD1, KOD2, KOD3, KOD4, KOD5 FROM TBLCARI WHERE KARTNO < 0 "
+                              "ORDER BY KARTNO DESC"),
+               &q);
+    for (; !q.eof(); q.next()) {
+        if (stopRequested())
+            return false;
+        const int oldKey = q.asInteger(QStringLiteral("KARTNO"));
+        QByteArray S;
+        try {
+            auto r = zeroed<TYeniCariRecord>();
+            fillFromRow(q, r);
+            appendRecord(S, r);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("TBLCARI %1: %2").arg(oldKey).arg(e.message()));
+            return false;
+        }
+        QByteArray answer;
+        if (!deliver([&](TvlServerMethodsClient& p) { answer = p.readYeniCari(S); }))
+            return false;
+        const std::optional<qint32> key = readNewCustomerKey(answer);
+        if (!key) {
+            noteFailure(QStringLiteral("The server gave the new customer %1 (%2) no key")
+                            .arg(q.asString(QStringLiteral("FIRMAADI")))
+                            .arg(oldKey));
+            return false;
+        }
+        KeyExchange(m_dm).replaceCustomerKey(oldKey, *key);
+    }
+    return true;
+}
+
+bool TVLSender::sendYeniStok()
+{
+    const auto run = runLock();
+    Query cards;
+    m_dm.openQ(QStringLiteral("SELECT KARTNO AS STOKNO, ANABIRIM, STOKKODU, CINSI, ETKENMADDE AS GRUPADI, "
+                              "GRUPADI AS ALTGRUPADI, KOD1, KOD2, KOD3, KOD4, KOD5, KDV, KDVDAHIL FROM TBLSTOKLAR "
+                              "WHERE KARTNO < 0 ORDER BY KARTNO DESC"),
+               &cards);
+    bool result = true;
+    for (; !cards.eof(); cards.next()) {
+        if (stopRequested())
+            return false;
+        const int oldStok = cards.asInteger(QStringLiteral("STOKNO"));
+        const QString stokKodu = cards.asString(QStringLiteral("STOKKODU"));
+        // One card is created once on the server, with its main unit (or its
+        // first unit): the server's answer names one unit only.
+        Query unit;
+        m_dm.openQ(QStringLiteral("SELECT KARTNO AS BIRIMNO, BIRIMADI, BARKOD, SATISFIYATI1 FROM TBLBIRIMLEREX WHERE "
+                                  "STOKID = :STOK ORDER BY CASE WHEN KARTNO = :ANA THEN 0 ELSE 1 END, ID LIMIT 1"),
+                   &unit,
+                   {{QStringLiteral("STOK"), oldStok}, {QStringLiteral("ANA"), cards.value(QStringLiteral("ANABIRIM"))}});
+        const bool hadUnit = !unit.isEmpty();
+        const int oldBirim = hadUnit ? unit.asInteger(QStringLiteral("BIRIMNO")) : 0;
+        QByteArray S;
+        try {
+            auto r = zeroed<TYeniStokRecord>();
+            FillYeniStokRecord(cards, r);
+            if (hadUnit)
+                fillFromRow(unit, r);
+            appendRecord(S, r);
+        } catch (const WireError& e) {
+            noteFailure(QStringLiteral("TBLSTOKLAR %1: %2").arg(stokKodu, e.message()));
+            continue;
+        }
+        QByteArray answer;
+        if (!deliver([&](TvlServerMethodsClient& p) { answer = p.readYeniStok(S); }))
+            continue;
+        const std::optional<NewStockKeys> keys = readNewStockKeys(answer);
+        if (!keys) {
+            noteFailure(QStringLiteral("The server gave the new stock card %1 (%2) no key").arg(stokKodu).arg(oldStok));
+            result = false;
+            break;
+        }
+        KeyExchange(m_dm).replaceStockKeys(oldStok, keys->stokKey, oldBirim, hadUnit, keys->birimKey);
+        const qint64 otherUnits =
+            m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLBIRIMLEREX WHERE STOKID = :STOK AND KARTNO < 0"), 0,
+                            {{QStringLiteral("STOK"), keys->stokKey}})
+                .toLongLong();
+        if (otherUnits > 0) {
+            noteFailure(QStringLiteral("Stock card %1 was created on the server with one unit; its %2 other unit(s) "
+                                       "are not on the server, and documents that use them are not sent")
+                            .arg(stokKodu)
+                            .arg(otherUnits));
+        }
+    }
+    return result;
+}
+
+} // namespace vl::client

@@ -1,0 +1,78 @@
+#include "client/core/upload/UploadFillers.h"
+
+#include "client/core/CardNumber.h"
+
+#include "records/TextFields.h"
+
+namespace vl::client {
+
+using namespace records;
+
+void FillFaturaBaslikRecord(const Query& Q, TFaturaBaslikRecord& R)
+{
+    fillFromRow(Q, R);
+    R.SUBEID = 0;
+    R.ISTIYOR = 0;
+    R.SIPARISID = 0;
+}
+
+void FillFaturaSatirRecord(const Query& Q, TFaturaSatirRecord& R)
+{
+    fillFromRow(Q, R);
+    R.SATIRID = 0;
+}
+
+void FillDepoHareketBaslikRecord(const Query& Q, TDepoHareketBaslikRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillDepoHareketSatirRecord(const Query& Q, TDepoHareketSatirRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillCariGirisRecord(const Query& Q, TCariGirisRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillCariGirisSatirRecord(const Query& Q, TCariGirisSatirRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillCekGirisRecord(const Query& Q, TCekGirisRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillSenetGirisRecord(const Query& Q, TSenetGirisRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillVisaGirisRecord(const Query& Q, TVisaGirisRecord& R)
+{
+    fillFromRow(Q, R);
+    StrToWideArray(MaskCardNumber(Q.asString(QStringLiteral("KARTNOSU"))), R.KARTNOSU);
+}
+
+void FillMendilSiparisRecord(const Query& Q, TMendilSiparisRecord& R)
+{
+    fillFromRow(Q, R);
+}
+
+void FillLogRecord(const Query& Q, TLogRecord& R)
+{
+    fillFromRow(Q, R);
+    R.TOPLAMMIKTAR = Q.asDouble(QStringLiteral("MIKTAR"));
+}
+
+void FillYeniStokRecord(const Query& Q, TYeniStokRecord& R)
+{
+    fillFromRow(Q, R);
+    R.KDVDAHIL = Q.asInteger(QStringLiteral("KDVDAHIL")) == 1 ? 1 : 0;
+}
+
+} // namespace vl::client

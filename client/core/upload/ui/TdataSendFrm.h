@@ -1,0 +1,62 @@
+#pragma once
+
+// The manual send "Verileri Gönder": a check box per kind with something
+// unsent (its count in the text), "Gönder" and "İptal". "Gönder" runs the
+// ticked kinds through the active upload engine on a worker thread with both
+// buttons disabled, shows "Hata" when an operation failed, then counts again.
+// The form cannot be closed while it sends. Uses the program's data module
+// (vlDM()); deletes itself when closed when opened through the registry.
+// GUI thread only.
+
+#include "client/core/upload/DataSendLogic.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+
+#include <atomic>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace vl::client {
+
+class TdataSendFrm : public QDialog {
+    Q_OBJECT
+public:
+    // waitMs: the pause between the operations.
+    explicit TdataSendFrm(QWidget* parent = nullptr, int waitMs = 1000);
+    ~TdataSendFrm() override;
+
+    QLabel* headerLabel;
+    // In the order of DataSendLogic::kinds().
+    std::vector<QCheckBox*> boxes;
+    QPushButton* gonderButton;
+    QPushButton* iptalButton;
+
+    bool isSending() const { return m_watcher.isRunning(); }
+    // Counts again and shows the check boxes of the kinds with something unsent.
+    void refresh();
+    // "Gönder".
+    void Gonder();
+
+    void reject() override;
+
+signals:
+    // The sending has ended and the counts are fresh; error is the box's text.
+    void sendingFinished(const QString& error);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void finished();
+
+    DataSendLogic m_logic;
+    QFutureWatcher<QString> m_watcher;
+    std::atomic_bool m_cancel{false};
+};
+
+} // namespace vl::client

@@ -1,0 +1,111 @@
+#include "client/core/upload/ui/TgunKapatForm.h"
+
+#include "client/core/ConvertError.h"
+#include "client/core/DbError.h"
+#include "client/core/NumberTexts.h"
+#include "client/core/ClientSettings.h"
+#include "client/core/TvlDM.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/TreadStringForm.h"
+#include "client/shell/ShellStyle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+TgunKapatForm::TgunKapatForm(QWidget* parent)
+    : QDialog(parent)
+    , m_logic(vlDM())
+{
+    const QString title = QString::fromUtf8(GunKapatLogic::kTitle);
+    setWindowTitle(title);
+    QLabel* header = makeHeaderBand(title, this);
+    kapatButton = new QPushButton(QStringLiteral("Günü Kapat"), this);
+    kapatButton->setObjectName(QStringLiteral("kapatButton"));
+    kapatButton->setProperty("menuButton", true);
+    acButton = new QPushButton(QStringLiteral("Tekrar Aç"), this);
+    acButton->setObjectName(QStringLiteral("acButton"));
+    acButton->setProperty("menuButton", true);
+    SetButtonImage(kapatButton, 3, 32, 2);
+    SetButtonImage(acButton, 2, 32, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header);
+    auto* buttons = new QVBoxLayout;
+    buttons->setContentsMargins(10, 10, 10, 10);
+    buttons->setSpacing(10);
+    buttons->addWidget(kapatButton);
+    buttons->addWidget(acButton);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(kapatButton, &QPushButton::clicked, this, [this] { GunuKapat(); });
+    connect(acButton, &QPushButton::clicked, this, [this] { TekrarAc(); });
+    refreshButtons();
+    resize(480, 480);
+}
+
+void TgunKapatForm::refreshButtons()
+{
+    const bool closed = m_logic.FGunKapali();
+    acButton->setEnabled(closed);
+    kapatButton->setEnabled(!closed);
+}
+
+TreadStringForm* TgunKapatForm::ask(const QString& prompt)
+{
+    auto* input = new TreadStringForm(this);
+    input->setWindowTitle(windowTitle());
+    input->baslik->setText(prompt);
+    input->open();
+    return input;
+}
+
+TreadStringForm* TgunKapatForm::GunuKapat()
+{
+    TreadStringForm* input = ask(QString::fromUtf8(GunKapatLogic::kKmPrompt));
+    // The reading is typed on the number pad.
+    input->uStr->setText(QStringLiteral("0"));
+    input->uStr->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    input->uStr->selectAll();
+    connect(input, &QDialog::accepted, this, [this, input] {
+        try {
+            m_logic.closeDay(StrToFloatDot(input->FText.trimmed()));
+        } catch (const ConvertError& e) {
+            vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        } catch (const DbError&) {
+            // The data module has shown the message.
+        }
+        refreshButtons();
+    });
+    return input;
+}
+
+TreadStringForm* TgunKapatForm::TekrarAc()
+{
+    TreadStringForm* input = ask(QString::fromUtf8(GunKapatLogic::kPasswordPrompt));
+    input->uStr->setEchoMode(QLineEdit::Password);
+    addShowPasswordButton(input->uStr);
+    connect(input, &QDialog::accepted, this, [this, input] {
+        try {
+            if (!m_logic.reopenDay(input->FText)) {
+                vlMessageBox(QStringLiteral("Hata"), QString::fromUtf8(GunKapatLogic::kWrongPasswordText), this);
+                return;
+            }
+            refreshButtons();
+            vlMessageBox(QStringLiteral("Bilgi"), QString::fromUtf8(GunKapatLogic::kReopenedText), this);
+        } catch (const SettingsError& e) {
+            vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        } catch (const DbError&) {
+            // The data module has shown the message.
+        }
+    });
+    return input;
+}
+
+} // namespace vl::client

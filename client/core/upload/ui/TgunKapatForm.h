@@ -1,0 +1,38 @@
+#pragma once
+
+// The day close "Günü Kapat": "Günü Kapat" asks for the vehicle's kilometre
+// reading and closes the day with it; "Tekrar Aç" asks for the
+// administrator's password and reopens it. Exactly one of the two is
+// enabled, by the day's state. Uses the program's data module (vlDM()).
+// GUI thread only.
+
+#include "client/core/upload/GunKapatLogic.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace vl::client {
+
+class TreadStringForm;
+
+class TgunKapatForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TgunKapatForm(QWidget* parent = nullptr);
+
+    QPushButton* kapatButton;
+    QPushButton* acButton;
+
+    // "Günü Kapat" and "Tekrar Aç"; each returns the input dialog it opened.
+    TreadStringForm* GunuKapat();
+    TreadStringForm* TekrarAc();
+
+private:
+    void refreshButtons();
+    TreadStringForm* ask(const QString& prompt);
+
+    GunKapatLogic m_logic;
+};
+
+} // namespace vl::client

@@ -1,0 +1,70 @@
+#include "client/shell/TraporlarFrm.h"
+
+#include "client/core/ClientSettings.h"
+#include "client/core/TvlDM.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+#include "client/shell/ShellStyle.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(this, registry)
+    , m_logic(vlDM(), m_ui)
+{
+    const QString title = QString::fromLatin1(RaporlarMenuLogic::kTitle);
+    setWindowTitle(title);
+    QLabel* header = makeHeaderBand(title, this);
+
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setSpacing(8);
+    for (int i = 0; i < RaporlarMenuLogic::kButtonCount; ++i) {
+        const RaporlarMenuLogic::Button& b = RaporlarMenuLogic::buttons()[std::size_t(i)];
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setText(QString::fromUtf8(b.caption));
+        QFont font = button->font();
+        font.setPointSize(16);
+        font.setBold(true);
+        button->setFont(font);
+        SetButtonImage(button, b.icon, 32, 1);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setMinimumHeight(96);
+        grid->addWidget(button, b.row - 1, b.column - 1);
+        connect(button, &QToolButton::clicked, this, [this, i] { m_logic.click(i); });
+        buttons[std::size_t(i)] = button;
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(panel);
+    enableKineticScrolling(scroll);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header);
+    layout->addWidget(scroll, 1);
+    resize(600, 900);
+}
+
+void TraporlarFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    try {
+        m_logic.show();
+    } catch (const SettingsError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+    }
+    for (int i = 0; i < RaporlarMenuLogic::kButtonCount; ++i)
+        buttons[std::size_t(i)]->setEnabled(m_logic.isEnabled(i));
+}
+
+} // namespace vl::client

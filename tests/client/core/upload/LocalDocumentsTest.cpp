@@ -1,0 +1,209 @@
+// The client's own saving of documents and collections: rows, stock and
+// balance effects, numbers, payments, edits and refusals.
+
+#include "client/core/ClientTestSupport.h"
+#include "client/core/LocalDocuments.h"
+#include "client/core/Query.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace vl::client;
+using vl::test::ClientHome;
+using vl::test::ClockAt;
+
+class LocalDocumentsTest : public ::testing::Test {
+protected:
+    LocalDocumentsTest()
+    {
+        home.dm().updateActiveUser([](TActiveUser& u) {
+            u.FPersonel = 7;
+            u.FDepo = 2;
+            u.FKasa = 3;
+            u.FBelgeBaslik = QStringLiteral("AB");
+        });
+        home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 10},
+                                                {QStringLiteral("BAKIYE"), 100},
+                                                {QStringLiteral("OPSIYONGUN"), 30},
+                                                {QStringLiteral("KOD5"), QStringLiteral("C5")},
+                                                {QStringLiteral("DELETED"), 0}});
+        home.insert(QStringLiteral("TBLPERSONEL"), {{QStringLiteral("KARTNO"), 7}, {QStringLiteral("KOD5"), QStringLiteral("P5")}});
+        home.insert(QStringLiteral("TBLCARISUBELER"), {{QStringLiteral("CARIID"), 10},
+                                                       {QStringLiteral("EXTERNALID"), 44},
+                                                       {QStringLiteral("SUBEADI"), QStringLiteral("Merkez")}});
+        home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 20}, {QStringLiteral("CIKAN"), 0}, {QStringLiteral("GIREN"), 0}});
+        home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 21}, {QStringLiteral("STOKID"), 20}, {QStringLiteral("CARPAN"), 1}});
+    }
+
+    LocalDocuments::Fatura sale(TFaturaType kind, double miktar, double carpan = 1)
+    {
+        LocalDocuments::Fatura f;
+        f.kind = kind;
+        f.cariID = 10;
+        f.tarih = QDate(2024, 5, 2);
+        f.aciklama = QStringLiteral("O'Brien's");
+        f.subeAdi = QStringLiteral("Merkez");
+        TFaturaSatirObject l;
+        l.stokID = 20;
+        l.BirimID = 21;
+        l.Miktari = miktar;
+        l.Carpan = carpan;
+        l.Fiyati = 10;
+        l.KDV = 18;
+        l.KDVT = miktar * 1.8;
+        f.lines.append(l);
+        f.faturaTutari = miktar * 11.8;
+        f.kdvTutari = l.KDVT;
+        return f;
+    }
+
+    double number(const QString& sql) { return home.number(sql); }
+    QString text(const QString& sql) { return home.dm().GetDBValue(sql, QString()).toString(); }
+
+    ClockAt clock{QDateTime(QDate(2024, 5, 2), QTime(14, 5, 9), Qt::UTC)};
+    ClientHome home;
+    LocalDocuments docs{home.dm()};
+};
+
+TEST_F(LocalDocumentsTest, ASaleWritesHeaderLinesStockBalanceAndLog)
+{
+    const int k = docs.FaturaSakla(sale(TFaturaType::ftSatis, 2, 12));
+    EXPECT_EQ(k, 1);
+    Query h;
+    home.dm().openQ(QStringLiteral("SELECT * FROM TBLSATFATBASLIK"), &h);
+    ASSERT_EQ(h.recordCount(), 1);
+    EXPECT_EQ(h.asString(QStringLiteral("BELGENO")), QStringLiteral("AB0000001"));
+    EXPECT_EQ(h.asString(QStringLiteral("ACIKLAMA")), QStringLiteral("O'Brien's"));
+    EXPECT_EQ(h.asString(QStringLiteral("TARIH")), QStringLiteral("2024-05-02"));
+    EXPECT_EQ(h.asString(QStringLiteral("KAYITTARIHI")), QStringLiteral("2024-05-02 14:05:09"));
+    EXPECT_EQ(h.asString(QStringLiteral("VADE")), QStringLiteral("2024-06-01 14:05:09"));
+    EXPECT_EQ(h.asString(QStringLiteral("OZELKOD4")), QStringLiteral("P5"));
+    EXPECT_EQ(h.asString(QStringLiteral("OZELKOD5")), QStringLiteral("C5"));
+    EXPECT_EQ(h.asInteger(QStringLiteral("SUBEID")), 44);
+    EXPECT_EQ(h.asInteger(QStringLiteral("DEPOID")), 2);
+    EXPECT_EQ(h.asInteger(QStringLiteral("PERSONELID")), 7);
+    EXPECT_EQ(h.asInteger(QStringLiteral("ENTEGRE")), 0);
+    EXPECT_EQ(h.asInteger(QStringLiteral("ISKONTOTIP")), 1);
+    EXPECT_DOUBLE_EQ(h.asDouble(QStringLiteral("TUTARI")), 23.6);
+    EXPECT_DOUBLE_EQ(h.asDouble(QStringLiteral("CARIDOVIZTUTARI")), 23.6);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATHAREKET WHERE FATURAID = 1 AND SIRANO = 0 AND KDV = 18")), 1);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT CIKAN FROM TBLSTOKLAR")), 24);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 123.6);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 1 AND CARIID = 10 AND SENDSERVER = 0")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS")), 0);
+
+    // Numbers go on from the highest with the prefix.
+    EXPECT_EQ(docs.YeniBelgeNo(TFaturaType::ftSatis), QStringLiteral("AB0000002"));
+    home.dm().updateActiveUser([](TActiveUser& u) { u.FFaturaNo = 500; });
+    EXPECT_EQ(docs.YeniBelgeNo(TFaturaType::ftSatis), QStringLiteral("AB0000501"));
+}
+
+TEST_F(LocalDocumentsTest, AReturnBringsGoodsBackAndLowersTheBalanceAndAnOrderChangesNeither)
+{
+    docs.FaturaSakla(sale(TFaturaType::ftSatisIade, 3));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT GIREN FROM TBLSTOKLAR")), 3);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 100 - 35.4);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 6")), 1);
+
+    docs.FaturaSakla(sale(TFaturaType::ftAlinanSiparis, 5));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT GIREN FROM TBLSTOKLAR")), 3);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT CIKAN FROM TBLSTOKLAR")), 0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 100 - 35.4);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLALSIPHAREKET")), 1);
+}
+
+TEST_F(LocalDocumentsTest, ASalePaidAtOnceWritesItsCollectionAndLeavesTheBalance)
+{
+    LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 10);
+    f.pesin = true;
+    docs.FaturaSakla(f);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 100);
+    EXPECT_EQ(text(QStringLiteral("SELECT ACIKLAMA FROM TBLCARIGIRIS")), QStringLiteral("PEŞİN SATIŞ"));
+    EXPECT_EQ(text(QStringLiteral("SELECT OZELKOD3 FROM TBLCARIGIRIS")), QStringLiteral("SATFAT"));
+    EXPECT_EQ(text(QStringLiteral("SELECT OZELKOD5 FROM TBLCARIGIRIS")), QStringLiteral("GR"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT TUTARI FROM TBLCARIGIRIS")), 118);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRISDETAY WHERE ACIKLAMA = 'NAKİT' AND SIRANO = 0")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 10")), 1);
+
+    // Paid in part: cash and card.
+    LocalDocuments::Fatura g = sale(TFaturaType::ftSatis, 10);
+    g.nakit = 100;
+    g.krediKart = 50;
+    g.banka = QStringLiteral("Ziraat");
+    docs.FaturaSakla(g);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 100 + 118 - 150);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRISDETAY WHERE BASLIKID = 2")), 2);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLVISAGIRIS WHERE BASLIKID = 2 AND TUTARI = 50")), 1);
+}
+
+TEST_F(LocalDocumentsTest, ACollectionWritesItsItemsAndDetailsAndMasksTheCard)
+{
+    LocalDocuments::Tahsilat t;
+    t.cariID = 10;
+    t.tarih = QDate(2024, 5, 2);
+    TTahsilatSatir cash;
+    cash.AddNakit(40);
+    TTahsilatSatir cheque;
+    TCekData c;
+    c.Banka = QStringLiteral("Ziraat");
+    c.Tutari = 150.75;
+    c.Vade = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+    cheque.Cek = c;
+    TTahsilatSatir card;
+    TVISAData v;
+    v.setKartNo(QStringLiteral("4543 6012 3456 7890"));
+    v.Tutari = 9.25;
+    v.Tarih = QDateTime(QDate(2024, 5, 2), QTime(0, 0));
+    card.Visa = v;
+    t.lines = {cash, cheque, card};
+    const int k = docs.TahsilatSakla(t);
+
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT BELGENO FROM TBLCARIGIRIS")), QStringLiteral("AB0000001"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT TUTARI FROM TBLCARIGIRIS")), 200);
+    EXPECT_EQ(number(QStringLiteral("SELECT KASA FROM TBLCARIGIRIS")), 3);
+    EXPECT_EQ(text(QStringLiteral("SELECT OZELKOD5 FROM TBLCARIGIRIS")), QStringLiteral("R"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), -100);
+    EXPECT_EQ(text(QStringLiteral("SELECT GROUP_CONCAT(ISLEM || ':' || SIRANO, ' ') FROM TBLCARIGIRISDETAY")),
+              QStringLiteral("0:1 1:2 3:3"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT TUTARI FROM TBLCEKGIRIS WHERE SIRANO = 2")), 150.75);
+    EXPECT_EQ(text(QStringLiteral("SELECT KARTNOSU FROM TBLVISAGIRIS")), QStringLiteral("454360******7890"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 10 AND ISLEM = 0")), 1);
+
+    // An edit replaces the stored collection, and its amount first goes back to the balance.
+    t.editKartNo = k;
+    t.lines = {cash};
+    docs.TahsilatSakla(t);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCEKGIRIS")), 0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 60);
+}
+
+TEST_F(LocalDocumentsTest, EmptyDocumentsAreRefusedAndNothingIsWritten)
+{
+    LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 1);
+    f.lines.clear();
+    EXPECT_THROW(docs.FaturaSakla(f), std::invalid_argument);
+    EXPECT_THROW(docs.TahsilatSakla(LocalDocuments::Tahsilat{}), std::invalid_argument);
+    LocalDocuments::Fatura none = sale(TFaturaType::ftAracDeposu, 1);
+    EXPECT_THROW(docs.FaturaSakla(none), std::invalid_argument);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG")), 0);
+}
+
+TEST_F(LocalDocumentsTest, AnEditReplacesTheStoredDocumentAndReversesItsEffects)
+{
+    const int first = docs.FaturaSakla(sale(TFaturaType::ftSatis, 2));
+    LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 5);
+    f.editKartNo = first;
+    docs.FaturaSakla(f);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATBASLIK")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATHAREKET")), 1);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT CIKAN FROM TBLSTOKLAR")), 5);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 159);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE ISLEM = 1")), 1);
+}
+
+} // namespace
