@@ -5,6 +5,7 @@
 #include "store/TvlUniversalDataMod.h"
 
 #include "core/Clock.h"
+#include "core/WindowsText.h"
 #include "records/DayNumber.h"
 #include "records/RecordFillers.h"
 #include "records/RecordLayouts.h"
@@ -59,7 +60,7 @@ QStringList adminLines(const QString& dir, const QString& name)
     const QString path = adminFilePath(dir, name);
     if (path.isEmpty())
         return {};
-    return textLines(decodeAdminText(readWholeFile(path)));
+    return splitTextLines(decodeWindowsText(readWholeFile(path)));
 }
 
 } // namespace

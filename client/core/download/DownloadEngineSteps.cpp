@@ -7,7 +7,7 @@
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"
-#include "client/core/download/ServerText.h"
+#include "core/WindowsText.h"
 #include "client/core/download/StagedTable.h"
 
 #include "records/HeadPerCall.h"
@@ -324,7 +324,7 @@ void DownloadEngine::readEtiketKod()
     for (qint32 tip : {1, 2, 3}) {
         const QByteArray reply = fetch("createBarkodPrint", {QString::number(tip)});
         templates.append(reply.isEmpty() ? QVariant()
-                                         : QVariant(serverTextLines(decodeServerText(reply)).join(QLatin1Char('\r'))));
+                                         : QVariant(splitTextLines(decodeWindowsText(reply)).join(QLatin1Char('\r'))));
     }
     DbTransaction transaction(m_dm);
     m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBARKODPRINT"), false);
@@ -339,7 +339,7 @@ void DownloadEngine::readDizaynImage()
     const QByteArray reply = fetch("createDizaynLogo");
     // Each line ends with a line feed alone: the settings file is XML, whose
     // readers turn every CR LF into LF anyway.
-    for (const QString& line : serverTextLines(decodeServerText(reply)))
+    for (const QString& line : splitTextLines(decodeWindowsText(reply)))
         FLogoStr += line + QLatin1Char('\n');
 }
 

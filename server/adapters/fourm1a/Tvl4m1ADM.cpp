@@ -5,6 +5,7 @@
 
 #include "FourM1aDownloadSql.h"
 
+#include "core/WindowsText.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "settings/IniFile.h"
@@ -94,7 +95,7 @@ qint32 Tvl4m1ADM::bayrakKodCount() const
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw AdapterError(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
-    return qint32(textLines(decodeAdminText(f.readAll())).size());
+    return qint32(splitTextLines(decodeWindowsText(f.readAll())).size());
 }
 
 QString Tvl4m1ADM::SelectCariSQL(const QString& EID, bool isNot)

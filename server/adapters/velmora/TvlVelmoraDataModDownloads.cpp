@@ -4,6 +4,7 @@
 #include "velmora/TvlVelmoraDataMod.h"
 
 #include "core/Clock.h"
+#include "core/WindowsText.h"
 #include "records/RecordFillers.h"
 #include "records/RecordStream.h"
 #include "records/SmallAnswers.h"
@@ -344,7 +345,7 @@ void TvlVelmoraDataMod::StartSend(QByteArray& S)
         QFile f(bayrak);
         if (!f.open(QIODevice::ReadOnly))
             throw AdapterError(QStringLiteral("cannot read %1: %2").arg(bayrak, f.errorString()));
-        rec.FBayrak = static_cast<qint32>(textLines(decodeAdminText(f.readAll())).size());
+        rec.FBayrak = static_cast<qint32>(splitTextLines(decodeWindowsText(f.readAll())).size());
     }
     rec.FDizayn = PrinterDesignCount();
     rec.FKartAnlasma = 0;

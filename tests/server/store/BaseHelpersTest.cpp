@@ -2,6 +2,7 @@
 // script wrapping and splitting, file names, administrator files.
 
 #include "core/Clock.h"
+#include "core/WindowsText.h"
 #include "records/Zlib.h"
 #include "store/AdminTextFile.h"
 #include "store/BaseFunctions.h"
@@ -207,11 +208,11 @@ TEST(FileNames, NewFilesNeverReplaceOthers)
 
 TEST(AdminTextFile, ReadsUtf8OrWindows1254AndFindsNamesWithoutCase)
 {
-    EXPECT_EQ(decodeAdminText(QByteArray("\xEF\xBB\xBFKRED\xC4\xB0 KARTI")), QStringLiteral("KREDİ KARTI"));
-    EXPECT_EQ(decodeAdminText(QByteArray("KRED\xDD \xDE\xFE\xF0\xD0\xFD \x80")), QStringLiteral("KREDİ ŞşğĞı €"));
-    EXPECT_EQ(textLines(QStringLiteral("27\r\n28\n29\r\n")), (QStringList{"27", "28", "29"}));
-    EXPECT_EQ(textLines(QStringLiteral("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
-    EXPECT_TRUE(textLines(QString()).isEmpty());
+    EXPECT_EQ(vl::decodeWindowsText(QByteArray("\xEF\xBB\xBFKRED\xC4\xB0 KARTI")), QStringLiteral("KREDİ KARTI"));
+    EXPECT_EQ(vl::decodeWindowsText(QByteArray("KRED\xDD \xDE\xFE\xF0\xD0\xFD \x80")), QStringLiteral("KREDİ ŞşğĞı €"));
+    EXPECT_EQ(vl::splitTextLines(QStringLiteral("27\r\n28\n29\r\n")), (QStringList{"27", "28", "29"}));
+    EXPECT_EQ(vl::splitTextLines(QStringLiteral("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
+    EXPECT_TRUE(vl::splitTextLines(QString()).isEmpty());
 
     QTemporaryDir dir;
     QFile f(QDir(dir.path()).filePath(QStringLiteral("bayrakkod.txt")));

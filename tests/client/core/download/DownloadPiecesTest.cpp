@@ -5,7 +5,7 @@
 #include "client/core/ClientTestSupport.h"
 #include "client/core/download/DownloadProgress.h"
 #include "client/core/download/SentDataCleanup.h"
-#include "client/core/download/ServerText.h"
+#include "core/WindowsText.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(ServerText, EncodingsAndLines)
         {QByteArray(), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(serverTextLines(decodeServerText(c.bytes)), c.lines) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(vl::splitTextLines(vl::decodeWindowsText(c.bytes)), c.lines) << c.bytes.toHex().toStdString();
 }
 
 TEST(SentDataCleanup, RemovesWhatWasSentBeforeTodayInEveryDocumentTable)

@@ -1,8 +1,8 @@
-#include "client/core/download/ServerText.h"
+#include "core/WindowsText.h"
 
 #include <QStringDecoder>
 
-namespace vl::client {
+namespace vl {
 
 namespace {
 
@@ -33,7 +33,7 @@ char16_t cp1254(unsigned char b)
 
 } // namespace
 
-QString decodeServerText(const QByteArray& bytes)
+QString decodeWindowsText(const QByteArray& bytes)
 {
     if (const auto bom = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*bom); // drops the byte-order mark
@@ -53,7 +53,7 @@ QString decodeServerText(const QByteArray& bytes)
     return text;
 }
 
-QStringList serverTextLines(const QString& text)
+QStringList splitTextLines(const QString& text)
 {
     QStringList lines;
     QString current;
@@ -74,4 +74,4 @@ QStringList serverTextLines(const QString& text)
     return lines;
 }
 
-} // namespace vl::client
+} // namespace vl
