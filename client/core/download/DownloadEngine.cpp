@@ -7,6 +7,7 @@
 #include "client/core/download/DownloadSettings.h"
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/SentDataCleanup.h"
+#include "client/core/download/StopWatch.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/ReplyPayload.h"
 
@@ -83,12 +84,18 @@ QByteArray DownloadEngine::fetch(const char* method, const QStringList& args)
     const wire::MethodInfo* info = wire::findMethod(QString::fromLatin1(method));
     if (!info)
         throw std::logic_error(std::string("no remote method ") + method);
-    return replyPayload(*info, FVLClient.call(*info, args));
+    QByteArray reply;
+    {
+        const StopWatch watch(m_timing.remote);
+        reply = FVLClient.call(*info, args);
+    }
+    return replyPayload(*info, reply);
 }
 
 DownloadEngine::Result DownloadEngine::run()
 {
     const QDateTime FUpdateStartTime = vl::Clock::now();
+    m_timing = Timing();
     Result result;
     result.step = QStringLiteral("StartSend");
     try {
@@ -151,11 +158,13 @@ void DownloadEngine::Start()
         + d.FDizayn + d.FKasa;
     FProgress.reset(total);
     emit sendStatus(QStringLiteral("TOPLAMKAYIT %1").arg(total));
+    const StopWatch watch(m_timing.database);
     deleteSentData(m_dm, today);
 }
 
 void DownloadEngine::Finish()
 {
+    const StopWatch watch(m_timing.database);
     const double balance = m_dm.bolgeBakiyesi();
     m_dm.updateActiveUser([balance](TActiveUser& user) { user.FBolgeBakiye = balance; });
 }

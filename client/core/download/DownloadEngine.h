@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 
 namespace vl::client {
 
@@ -84,8 +85,19 @@ public:
     DownloadEngine(TvlDM& dm, Options options, QObject* parent = nullptr);
     ~DownloadEngine() override;
 
+    // Where the time of the last run() went: waiting on the server (the
+    // remote calls) and writing the local database (the statements and
+    // transactions that remove and write the steps' rows). The rest is
+    // unpacking, converting and reporting progress.
+    struct Timing {
+        std::chrono::nanoseconds remote{0};
+        std::chrono::nanoseconds database{0};
+    };
+
     // The whole download; never throws.
     Result run();
+    // Valid once run() has returned.
+    const Timing& timing() const { return m_timing; }
     void cancel() { m_cancel.store(true); }
 
     static const QList<Step>& steps();
@@ -137,6 +149,7 @@ private:
     Options m_options;
     TvlClient FVLClient;
     std::atomic_bool m_cancel{false};
+    Timing m_timing;
     DownloadProgress FProgress; // FProgress and FTotalRec of the overall percentage
     records::TSendData FData;   // the counts and options StartSend returned
     QString FLogoStr;

@@ -9,6 +9,7 @@
 #include "client/core/download/MasterRecords.h"
 #include "core/WindowsText.h"
 #include "client/core/download/StagedTable.h"
+#include "client/core/download/StopWatch.h"
 
 #include "records/HeadPerCall.h"
 #include "records/Paging.h"
@@ -144,6 +145,7 @@ void DownloadEngine::singleStep(Step step, const char* method, const RowWriter& 
             rows.append(writer.valuesOf(rec));
             count(c);
         }
+        const StopWatch watch(m_timing.database);
         DbTransaction transaction(m_dm);
         m_dm.ExecQ(QStringLiteral("DELETE FROM %1").arg(writer.table()), false);
         if (!rows.isEmpty())
@@ -182,12 +184,18 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
         // A server that answers the same page again would be asked for ever.
         if (highest <= key)
             throw WireError(pagingError(method, key, highest));
-        staging.append(rows);
+        {
+            const StopWatch watch(m_timing.database);
+            staging.append(rows);
+        }
         emit barChanged(c.n, c.maximum);
         emit statusText(QStringLiteral("%1/%2").arg(c.n).arg(c.maximum) + QString::fromUtf16(t.pageWord));
         key = next;
     }
-    staging.replaceRows();
+    {
+        const StopWatch watch(m_timing.database);
+        staging.replaceRows();
+    }
     endLabel(step, c.n);
 }
 
@@ -208,11 +216,14 @@ void DownloadEngine::ReadPictures()
             throw WireError(pagingError("CreatePictureStream", key, picture->kartNo));
         key = picture->kartNo;
         // A key alone moves the paging on without a picture.
-        if (!picture->picture.isEmpty())
+        if (!picture->picture.isEmpty()) {
+            const StopWatch watch(m_timing.database);
             staging.append({{picture->kartNo, picture->picture}});
+        }
         count(c);
     }
     emit barChanged(c.n, c.maximum);
+    const StopWatch watch(m_timing.database);
     staging.finish({QStringLiteral("UPDATE TBLSTOKLAR SET RESIM = NULL"),
                     QStringLiteral("UPDATE TBLSTOKLAR SET RESIM = (SELECT D.RESIM FROM %1 D WHERE D.KARTNO = "
                                    "TBLSTOKLAR.KARTNO ORDER BY D.rowid DESC LIMIT 1) WHERE KARTNO IN "
@@ -238,6 +249,7 @@ void DownloadEngine::ReadBolgeCariler()
     const RowWriter& region = MasterRecords::bolge();
     const RowWriter& customer = MasterRecords::bolgeCari();
     int n = 0;
+    const StopWatch watch(m_timing.database);
     DbTransaction transaction(m_dm);
     m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBOLGELER"), false);
     m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBOLGELERDETAY"), false);
@@ -277,6 +289,7 @@ void DownloadEngine::ReadProtokol()
         if (!rows.isEmpty())
             m_dm.ExecBatch(writer.insertSql({}, parent), rows);
     };
+    const StopWatch watch(m_timing.database);
     DbTransaction transaction(m_dm);
     for (const char* table : {"TBLPROTOKOLBASLIK", "TBLPROTOKOLCARI", "TBLPROTOKOLSTOK", "TBLPROTOKOLKAMPANYA"})
         m_dm.ExecQ(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)), false);
@@ -306,13 +319,16 @@ void DownloadEngine::ReadEnvanter()
         rows.append(writer.valuesOf(rec));
         count(c);
     }
-    DbTransaction transaction(m_dm);
-    m_dm.ExecQ(QStringLiteral("DELETE FROM TBLDEPOENVANTER"), false);
-    if (!rows.isEmpty()) {
-        m_dm.ExecBatch(writer.insertSql(), rows);
-        adjustEnvanterForDeviceDocuments(m_dm);
+    {
+        const StopWatch watch(m_timing.database);
+        DbTransaction transaction(m_dm);
+        m_dm.ExecQ(QStringLiteral("DELETE FROM TBLDEPOENVANTER"), false);
+        if (!rows.isEmpty()) {
+            m_dm.ExecBatch(writer.insertSql(), rows);
+            adjustEnvanterForDeviceDocuments(m_dm);
+        }
+        transaction.commit();
     }
-    transaction.commit();
     emit barChanged(c.n, total);
 }
 
@@ -326,10 +342,13 @@ void DownloadEngine::readEtiketKod()
         templates.append(reply.isEmpty() ? QVariant()
                                          : QVariant(splitTextLines(decodeWindowsText(reply)).join(QLatin1Char('\r'))));
     }
-    DbTransaction transaction(m_dm);
-    m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBARKODPRINT"), false);
-    m_dm.ExecBatch(QStringLiteral("INSERT INTO TBLBARKODPRINT (EAN8, EAN13, DIGER) VALUES (?, ?, ?)"), {templates});
-    transaction.commit();
+    {
+        const StopWatch watch(m_timing.database);
+        DbTransaction transaction(m_dm);
+        m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBARKODPRINT"), false);
+        m_dm.ExecBatch(QStringLiteral("INSERT INTO TBLBARKODPRINT (EAN8, EAN13, DIGER) VALUES (?, ?, ?)"), {templates});
+        transaction.commit();
+    }
     emit stepFinished(step, QStringLiteral("Etiket Yaz. Kodları Okundu"));
 }
 
@@ -359,11 +378,14 @@ void DownloadEngine::ReadBorcVadesi()
         rows.append(writer.valuesOf(rec));
         count(c);
     }
-    DbTransaction transaction(m_dm);
-    m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBORCVADESI"), false);
-    if (!rows.isEmpty())
-        m_dm.ExecBatch(writer.insertSql(), rows);
-    transaction.commit();
+    {
+        const StopWatch watch(m_timing.database);
+        DbTransaction transaction(m_dm);
+        m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBORCVADESI"), false);
+        if (!rows.isEmpty())
+            m_dm.ExecBatch(writer.insertSql(), rows);
+        transaction.commit();
+    }
     emit barChanged(c.n, c.maximum);
     endLabel(step, c.n);
 }

@@ -1,0 +1,63 @@
+#include "demodevice/DemoDeviceCommandLine.h"
+
+#include <QRegularExpression>
+
+namespace vl::tools {
+
+DemoDeviceCommandLine::DemoDeviceCommandLine(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& name = arguments.at(i);
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            m_help = true;
+            return;
+        }
+        if (i + 1 >= arguments.size()) {
+            m_error = name.startsWith(QLatin1String("--")) ? name + QStringLiteral(" needs a value")
+                                                         : QStringLiteral("unexpected argument ") + name;
+            return;
+        }
+        const QString& value = arguments.at(++i);
+        if (name == QLatin1String("--home")) {
+            m_home = value;
+        } else if (name == QLatin1String("--address")) {
+            m_address = value;
+        } else if (name == QLatin1String("--port")) {
+            static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+            const int port = digits.match(value).hasMatch() ? value.toInt() : 0;
+            if (port < 1 || port > 65535) {
+                m_error = QStringLiteral("--port takes a number from 1 to 65535");
+                return;
+            }
+            m_port = port;
+        } else if (name == QLatin1String("--api-key-file")) {
+            m_apiKeyFile = value;
+        } else if (name == QLatin1String("--admin-password-file")) {
+            m_adminPasswordFile = value;
+        } else {
+            m_error = QStringLiteral("unknown option ") + name;
+            return;
+        }
+    }
+    if (m_home.isEmpty())
+        m_error = QStringLiteral("--home DIR is required");
+    else if (m_port == 0)
+        m_error = QStringLiteral("--port N is required");
+    else if (m_apiKeyFile.isEmpty())
+        m_error = QStringLiteral("--api-key-file FILE is required");
+    else if (m_adminPasswordFile.isEmpty())
+        m_error = QStringLiteral("--admin-password-file FILE is required");
+}
+
+QString DemoDeviceCommandLine::usage()
+{
+    return QStringLiteral(
+        "usage: vl-demo-device --home DIR --port N --api-key-file FILE --admin-password-file FILE [--address HOST]\n"
+        "Sets up a Velmora device for a running vlServer and downloads its data, so its salespeople can sign in.\n"
+        "  --home DIR                 the device's home folder (VELMORA_HOME); refreshed when prepared before\n"
+        "  --address HOST, --port N   the server (address default 127.0.0.1)\n"
+        "  --api-key-file FILE        the server's API key, on the file's first line\n"
+        "  --admin-password-file FILE the administrator password for a device that has none, on the first line\n");
+}
+
+} // namespace vl::tools

@@ -1,0 +1,41 @@
+#pragma once
+
+// The command line of vl-demo-device:
+//   vl-demo-device --home DIR --port N --api-key-file FILE --admin-password-file FILE [--address HOST]
+// The secrets come from files (their first line), never from the command
+// line, which other users of the machine can read.
+
+#include <QString>
+#include <QStringList>
+
+namespace vl::tools {
+
+class DemoDeviceCommandLine {
+public:
+    // arguments as QCoreApplication::arguments() gives them (program first).
+    explicit DemoDeviceCommandLine(const QStringList& arguments);
+
+    bool ok() const { return m_error.isEmpty() && !m_help; }
+    bool helpRequested() const { return m_help; }
+    // Why the arguments were refused; empty when they were not.
+    const QString& error() const { return m_error; }
+
+    const QString& home() const { return m_home; }
+    const QString& address() const { return m_address; }
+    int port() const { return m_port; }
+    const QString& apiKeyFile() const { return m_apiKeyFile; }
+    const QString& adminPasswordFile() const { return m_adminPasswordFile; }
+
+    static QString usage();
+
+private:
+    QString m_error;
+    bool m_help = false;
+    QString m_home;
+    QString m_address = QStringLiteral("127.0.0.1");
+    int m_port = 0;
+    QString m_apiKeyFile;
+    QString m_adminPasswordFile;
+};
+
+} // namespace vl::tools
