@@ -1,5 +1,5 @@
 // "-U" against a real SQL Server, opt-in: no SQL Server runs on the build
-// machine. Set VL_TEST_MSSQL_CONNECTION to an ODBC connection string (for
+// machine. Set VL_TEST_MSSQL to an ODBC connection string (for
 // example DRIVER={FreeTDS};SERVER=host;PORT=1433;DATABASE=scratch;UID=u;PWD=p).
 // The tables are made with the prefix VLTEST_ and dropped afterwards.
 
@@ -17,9 +17,9 @@ using namespace vl::server;
 
 TEST(ExtraTableCheckerLiveSqlServer, RunTwiceCreatesThenLeavesUnchanged)
 {
-    const QString connection = qEnvironmentVariable("VL_TEST_MSSQL_CONNECTION");
+    const QString connection = qEnvironmentVariable("VL_TEST_MSSQL");
     if (connection.isEmpty())
-        GTEST_SKIP() << "VL_TEST_MSSQL_CONNECTION is not set";
+        GTEST_SKIP() << "VL_TEST_MSSQL is not set";
     const QString name = QStringLiteral("vl-live-mssql");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);

@@ -2,6 +2,7 @@
 // records it (SQL Server cannot run here): the batches, the duplicate-log
 // queries, and a batch the server refuses.
 
+#include "LiveSqlServer.h"
 #include "RecordingConnection.h"
 
 #include "core/Clock.h"
@@ -242,8 +243,8 @@ TEST_F(TsqlForms, TheDuplicateLogMatchesTheMinuteAndTheDeviceNumber)
 
 namespace {
 
-// The same adapter on a real SQL Server reached through FreeTDS, named by
-// VL_TEST_SQLSERVER as "server;database;user;password".
+// The same adapter on a real SQL Server reached through FreeTDS, named by the
+// ODBC connection string in VL_TEST_MSSQL (as every live SQL Server test).
 class LiveSqlServerAdapter : public TvlUniversalDataMod {
 public:
     using TvlUniversalDataMod::TvlUniversalDataMod;
@@ -256,16 +257,17 @@ public:
 
 TEST(SqlServerLive, ABatchCommitsWholeAndARefusedOneLeavesNothing)
 {
-    const QStringList parts = qEnvironmentVariable("VL_TEST_SQLSERVER").split(QLatin1Char(';'));
-    if (parts.size() != 4)
-        GTEST_SKIP() << "set VL_TEST_SQLSERVER=server;database;user;password to run against a real SQL Server";
+    const QString odbc = qEnvironmentVariable("VL_TEST_MSSQL");
+    if (odbc.isEmpty())
+        GTEST_SKIP() << "VL_TEST_MSSQL is not set: no SQL Server to run against";
+    const vl::server::ErpLogin login = vl::test::LiveSqlServer::loginOf(odbc);
     QTemporaryDir dir;
     {
         vl::IniFile ini(QDir(dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
-        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("SERVER"), parts.at(0));
-        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("DATABASE"), parts.at(1));
-        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("USER"), parts.at(2));
-        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("PASSWORD"), parts.at(3));
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("SERVER"), login.server);
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("DATABASE"), QStringLiteral("tempdb"));
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("USER"), login.user);
+        ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("PASSWORD"), login.password);
         ini.save();
     }
     LiveSqlServerAdapter a(dir.path());
