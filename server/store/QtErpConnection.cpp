@@ -1,6 +1,7 @@
 #include "store/QtErpConnection.h"
 
 #include "store/DatabaseError.h"
+#include "store/FirebirdSignals.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -76,6 +77,7 @@ void QtErpConnection::open()
             db.setDatabaseName(odbcConnectionString(m_login));
             db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds));
         } else {
+            leaveSignalsToProgram();
             db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
             db.setHostName(m_login.server);
             db.setDatabaseName(m_login.database);
