@@ -1,7 +1,6 @@
 #include "store/QtErpConnection.h"
 
 #include "store/DatabaseError.h"
-#include "store/FirebirdSignals.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -77,7 +76,6 @@ void QtErpConnection::open()
             db.setDatabaseName(odbcConnectionString(m_login));
             db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds));
         } else {
-            leaveSignalsToProgram();
             db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
             db.setHostName(m_login.server);
             db.setDatabaseName(m_login.database);
