@@ -12,6 +12,8 @@
 #include "TmainForm.h"
 #include "UnixSignalWatcher.h"
 
+#include "store/FirebirdSignals.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -39,6 +41,7 @@ int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
     // Before anything else, so a stop request during start-up still ends cleanly.
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    leaveSignalsToProgram();
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
     log.setEcho([](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); });
@@ -58,6 +61,7 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
     QApplication::setQuitOnLastWindowClosed(false);
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    leaveSignalsToProgram();
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
     MessageBoxNotifier notifier(log);

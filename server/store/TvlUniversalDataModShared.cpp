@@ -316,8 +316,13 @@ void TvlUniversalDataMod::ReadLOG(const QByteArray& S)
         ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, values)
         : QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (GEN_ID(%3, 1), %4)")
               .arg(table, columns, extraTableGenerator(QStringLiteral("TBLLOG"), true, true), values);
-    // Two log rows of one moment differ at least in what they record.
-    const QString kind = QStringLiteral("%1/%2").arg(rec->ISLEM).arg(rec->MODUL);
+    // The device stamps its log rows to the minute: two rows of one minute
+    // for one customer are told apart by what they record (the operation,
+    // the module, the amount and the quantity); only a resend matches in all.
+    const QString kind = QStringLiteral("%1/%2/%3/%4")
+                             .arg(rec->ISLEM)
+                             .arg(rec->MODUL)
+                             .arg(fixedSql(rec->ISLEMTUTARI, 2), fixedSql(rec->TOPLAMMIKTAR, 2));
     importLoggedRow(VLDataEntry{kLogModul, rec->PLASIYER, rec->CARIID, tarih, 0, kind}, insert);
 }
 

@@ -275,10 +275,20 @@ TEST(SharedTransfers, GpsPointsAndLogRowsAreStoredWithTheirLogEntries)
     w.adapter().ReadLOG(l2);
     w.adapter().ReadLOG(l);
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLLOG")), 2) << "two log rows of one moment, one resend";
+    // The device keeps the minute only: the next document of the same kind
+    // for the same customer in that minute is another row, not a resend.
+    auto next = row;
+    next.ISLEMTUTARI = 30;
+    next.TOPLAMMIKTAR = 1;
+    QByteArray l3;
+    rec::appendRecord(l3, next);
+    w.adapter().ReadLOG(l3);
+    w.adapter().ReadLOG(l3);
+    EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLLOG")), 3);
     EXPECT_EQ(w.scalar(QStringLiteral("SELECT TARIH FROM TBLLOG WHERE ISLEM = 1")).toDateTime(),
               QDateTime(QDate(2024, 3, 3), QTime(8, 2)));
     EXPECT_EQ(w.scalar(QStringLiteral("SELECT ISLEMTUTARI FROM TBLLOG WHERE ISLEM = 1")).toDouble(), 12.5);
-    EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9997")), 2);
+    EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9997")), 3);
 }
 
 TEST(SharedTransfers, TheSpecialOrderBecomesAPdfUnderTheSalespersonsFolder)

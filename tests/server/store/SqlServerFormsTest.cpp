@@ -191,7 +191,7 @@ TEST_F(TsqlForms, GpsPointsAndLogRowsUseTheirNumberForms)
     adapter->ReadLOG(l);
     ASSERT_EQ(log.size(), 2u);
     EXPECT_TRUE(log.at(0).contains(QStringLiteral("MODUL = 9997 AND PERSONEL = 17 AND CARIID = 5")));
-    EXPECT_TRUE(log.at(0).contains(QStringLiteral("COALESCE(BELGENO, N'') = N'1/14'")));
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("COALESCE(BELGENO, N'') = N'1/14/12.35/3.00'")));
     EXPECT_TRUE(log.at(1).contains(QStringLiteral(
         "INSERT INTO TBLLOG (ISLEM, MODUL, TARIH, PLASIYER, CARIID, ISLEMTUTARI, LONGITUDE, LATITUDE, TOPLAMMIKTAR) "
         "VALUES (1, 14, '03.03.2024  08:02', 17, 5, 12.35, 29.500000, 41.250000, 3.00)")));
