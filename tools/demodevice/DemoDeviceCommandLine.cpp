@@ -1,14 +1,12 @@
 #include "demodevice/DemoDeviceCommandLine.h"
 
-#include "cli/OptionPairs.h"
-
 #include <QRegularExpression>
 
 namespace vl::tools {
 
 DemoDeviceCommandLine::DemoDeviceCommandLine(const QStringList& arguments)
 {
-    const OptionPairs pairs(arguments, [this](const QString& name, const QString& value) {
+    const bool read = ToolCommandLine::read(arguments, [this](const QString& name, const QString& value) {
         if (name == QLatin1String("--home")) {
             m_home = value;
         } else if (name == QLatin1String("--address")) {
@@ -28,18 +26,16 @@ DemoDeviceCommandLine::DemoDeviceCommandLine(const QStringList& arguments)
         }
         return QString();
     });
-    m_help = pairs.helpRequested();
-    m_error = pairs.error();
-    if (m_help || !m_error.isEmpty())
+    if (!read)
         return;
     if (m_home.isEmpty())
-        m_error = QStringLiteral("--home DIR is required");
+        refuse(QStringLiteral("--home DIR is required"));
     else if (m_port == 0)
-        m_error = QStringLiteral("--port N is required");
+        refuse(QStringLiteral("--port N is required"));
     else if (m_apiKeyFile.isEmpty())
-        m_error = QStringLiteral("--api-key-file FILE is required");
+        refuse(QStringLiteral("--api-key-file FILE is required"));
     else if (m_adminPasswordFile.isEmpty())
-        m_error = QStringLiteral("--admin-password-file FILE is required");
+        refuse(QStringLiteral("--admin-password-file FILE is required"));
 }
 
 QString DemoDeviceCommandLine::usage()

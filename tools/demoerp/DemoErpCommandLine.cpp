@@ -1,7 +1,5 @@
 #include "demoerp/DemoErpCommandLine.h"
 
-#include "cli/OptionPairs.h"
-
 #include <QRegularExpression>
 
 #include <limits>
@@ -24,7 +22,7 @@ bool plainNumber(const QString& text, quint64 limit, quint64& value)
 
 DemoErpCommandLine::DemoErpCommandLine(const QStringList& arguments)
 {
-    const OptionPairs pairs(arguments, [this](const QString& name, const QString& value) {
+    const bool read = ToolCommandLine::read(arguments, [this](const QString& name, const QString& value) {
         quint64 number = 0;
         if (name == QLatin1String("--out")) {
             m_outPath = value;
@@ -46,12 +44,8 @@ DemoErpCommandLine::DemoErpCommandLine(const QStringList& arguments)
         }
         return QString();
     });
-    m_help = pairs.helpRequested();
-    m_error = pairs.error();
-    if (m_help || !m_error.isEmpty())
-        return;
-    if (m_outPath.isEmpty())
-        m_error = QStringLiteral("--out FILE is required");
+    if (read && m_outPath.isEmpty())
+        refuse(QStringLiteral("--out FILE is required"));
 }
 
 QString DemoErpCommandLine::usage()

@@ -57,14 +57,6 @@ QString hasLinesCondition(const QString& lineTable, const QString& lineKey, cons
     return QStringLiteral("EXISTS (SELECT 1 FROM %1 L WHERE L.%2 = H.%3)").arg(lineTable, lineKey, headerKey);
 }
 
-// The lines of a trade document or a transfer with their unit's name.
-QString linesWithUnitName(const QString& lineTable)
-{
-    return QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
-                          "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KEY ORDER BY L.ID")
-        .arg(lineTable);
-}
-
 } // namespace
 
 std::shared_ptr<TVLSender> activeSender()
@@ -231,6 +223,24 @@ std::vector<Rec> TVLSender::readAll(const QString& sql, const QVariantMap& param
 
 // --- Documents of a header and lines ---------------------------------------------
 
+TVLSender::DocumentKind TVLSender::tradeDocument(const QString& stem, const QString& condition, const QString& status)
+{
+    const QString head = QStringLiteral("TBL%1BASLIK").arg(stem);
+    const QString lines = QStringLiteral("TBL%1HAREKET").arg(stem);
+    return {.head = head,
+            .lines = lines,
+            .lineKey = QStringLiteral("FATURAID"),
+            .headerKey = QStringLiteral("KARTNO"),
+            .sentFlag = QStringLiteral("ENTEGRE"),
+            .condition = condition,
+            // The lines with their unit's name.
+            .lineSql = QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                      "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KEY ORDER BY L.ID")
+                           .arg(lines),
+            .status = status,
+            .rowLabel = head + QStringLiteral(" row")};
+}
+
 template <class Header, class Line, class FillHeader, class FillLine>
 void TVLSender::sendDocuments(const DocumentKind& kind, FillHeader fillHeader, FillLine fillLine, const Call& call)
 {
@@ -280,17 +290,8 @@ void TVLSender::SendFatura(TFaturaType tip)
     if (!sendYeniStok() || !sendYeniCari())
         return;
     const QString stem = faturaStem(tip);
-    const QString head = QStringLiteral("TBL%1BASLIK").arg(stem);
-    const QString lines = QStringLiteral("TBL%1HAREKET").arg(stem);
-    const DocumentKind kind{.head = head,
-                            .lines = lines,
-                            .lineKey = QStringLiteral("FATURAID"),
-                            .headerKey = QStringLiteral("KARTNO"),
-                            .sentFlag = QStringLiteral("ENTEGRE"),
-                            .condition = QStringLiteral("H.CARIID > 0"),
-                            .lineSql = linesWithUnitName(lines),
-                            .status = QLatin1Char(' ') + stem + QStringLiteral(" Gönderiliyor"),
-                            .rowLabel = head + QStringLiteral(" row")};
+    const DocumentKind kind = tradeDocument(stem, QStringLiteral("H.CARIID > 0"),
+                                            QLatin1Char(' ') + stem + QStringLiteral(" Gönderiliyor"));
     // Only these kinds carry the branch, and only sales the "wants" flag.
     const bool withSube =
         tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye || tip == TFaturaType::ftStokCikis;
@@ -310,19 +311,10 @@ void TVLSender::SendFatura(TFaturaType tip)
 void TVLSender::SendDepoHareket()
 {
     const auto run = runLock();
-    const QString head = QStringLiteral("TBLDEPOHAREKETBASLIK");
-    const QString lines = QStringLiteral("TBLDEPOHAREKETHAREKET");
-    const DocumentKind kind{.head = head,
-                            .lines = lines,
-                            .lineKey = QStringLiteral("FATURAID"),
-                            .headerKey = QStringLiteral("KARTNO"),
-                            .sentFlag = QStringLiteral("ENTEGRE"),
-                            .condition = QStringLiteral("COALESCE(H.CARIID, 0) >= 0"),
-                            .lineSql = linesWithUnitName(lines),
-                            .rowLabel = head + QStringLiteral(" row")};
     // Warehouse transfers are the server's movement kind 0.
     sendDocuments<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>(
-        kind, FillDepoHareketBaslikRecord, FillDepoHareketSatirRecord,
+        tradeDocument(QStringLiteral("DEPOHAREKET"), QStringLiteral("COALESCE(H.CARIID, 0) >= 0"), QString()),
+        FillDepoHareketBaslikRecord, FillDepoHareketSatirRecord,
         [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadDepoHareket(0, S); });
 }
 

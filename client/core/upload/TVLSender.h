@@ -106,6 +106,9 @@ private:
         // Names a document, before its ID, in the report of one that cannot be sent.
         QString rowLabel{};
     };
+    // The trade documents of a stem and the transfers: TBL<stem>BASLIK with
+    // its lines in TBL<stem>HAREKET (FATURAID = KARTNO), sent once ENTEGRE.
+    static DocumentKind tradeDocument(const QString& stem, const QString& condition, const QString& status);
 
     // The client, made on first use; throws RemoteError when the settings
     // named no usable server.
