@@ -451,19 +451,17 @@ void TVLSender::SendCariGiris()
             label += h.asString(QStringLiteral("BELGENO"));
             CollectionStream c{zeroed<TCariGirisRecord>(), {}, {}, {}, {}};
             FillCariGirisRecord(h, c.header);
-            const QVariantMap key = {{QStringLiteral("K"), c.header.KARTNO}};
-            c.items = readAll<TCariGirisSatirRecord>(
-                QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY WHERE BASLIKID = :K ORDER BY ID"), key,
-                FillCariGirisSatirRecord);
-            c.cekler = readAll<TCekGirisRecord>(
-                QStringLiteral("SELECT * FROM TBLCEKGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), key,
-                FillCekGirisRecord);
-            c.senetler = readAll<TSenetGirisRecord>(
-                QStringLiteral("SELECT * FROM TBLSENETGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), key,
-                FillSenetGirisRecord);
-            c.kartlar = readAll<TVisaGirisRecord>(
-                QStringLiteral("SELECT * FROM TBLVISAGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), key,
-                FillVisaGirisRecord);
+            // The rows of table that belong to this collection.
+            const auto partsOf = [&]<class Rec>(const char* table, const char* order,
+                                                void (*fill)(const Query&, Rec&)) {
+                return readAll<Rec>(QStringLiteral("SELECT * FROM %1 WHERE BASLIKID = :K ORDER BY %2")
+                                        .arg(QLatin1String(table), QLatin1String(order)),
+                                    {{QStringLiteral("K"), c.header.KARTNO}}, fill);
+            };
+            c.items = partsOf("TBLCARIGIRISDETAY", "ID", FillCariGirisSatirRecord);
+            c.cekler = partsOf("TBLCEKGIRIS", "SIRANO, ID", FillCekGirisRecord);
+            c.senetler = partsOf("TBLSENETGIRIS", "SIRANO, ID", FillSenetGirisRecord);
+            c.kartlar = partsOf("TBLVISAGIRIS", "SIRANO, ID", FillVisaGirisRecord);
             out = writeCollection(c);
             return true;
         });
