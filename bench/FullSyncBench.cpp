@@ -39,9 +39,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -284,16 +282,5 @@ int run(const bench::BenchmarkOptions& options)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const std::optional<bench::BenchmarkOptions> options = bench::BenchmarkOptions::parse(app.arguments());
-    if (!options) {
-        std::fprintf(stderr, "usage: %s %s\n", argv[0], bench::BenchmarkOptions::usage());
-        return 2;
-    }
-    try {
-        return run(*options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    return bench::runBenchmark(argc, argv, run);
 }

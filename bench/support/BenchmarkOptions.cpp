@@ -2,7 +2,11 @@
 
 #include "BenchmarkBackOffice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
 
 namespace vl::bench {
 
@@ -24,6 +28,22 @@ std::optional<BenchmarkOptions> BenchmarkOptions::parse(const QStringList& argum
     }
     o.database = QFileInfo(o.database).absoluteFilePath();
     return o;
+}
+
+int runBenchmark(int argc, char** argv, const std::function<int(const BenchmarkOptions&)>& run)
+{
+    QCoreApplication app(argc, argv);
+    const std::optional<BenchmarkOptions> options = BenchmarkOptions::parse(app.arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: %s %s\n", argv[0], BenchmarkOptions::usage());
+        return 2;
+    }
+    try {
+        return run(*options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }
 
 } // namespace vl::bench

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace vl::bench {
@@ -22,5 +23,10 @@ struct BenchmarkOptions {
     static std::optional<BenchmarkOptions> parse(const QStringList& arguments);
     static const char* usage() { return "[--db FILE] [--page N]"; }
 };
+
+// The whole main of a benchmark that takes these options: the application,
+// the usage on stderr and 2 for a command line that is not understood, what
+// run throws on stderr and 1; otherwise what run returns.
+int runBenchmark(int argc, char** argv, const std::function<int(const BenchmarkOptions&)>& run);
 
 } // namespace vl::bench

@@ -126,17 +126,23 @@ vl::SecretBox ClientSettings::secretBox() const
     }
 }
 
-QString ClientSettings::rememberedPassword() const
+QString ClientSettings::revealedSetting(const char* key, const char* what) const
 {
-    const QString stored = ReadSetting(QString::fromLatin1(kSecretKey), QString());
+    const QString stored = ReadSetting(QString::fromLatin1(key), QString());
     if (!vl::SecretBox::isProtected(stored))
         return stored;
     const vl::SecretBox box = secretBox();
     try {
         return box.reveal(stored);
     } catch (const vl::SecretError& e) {
-        throw SettingsError(QStringLiteral("the remembered password cannot be read: %1").arg(QString::fromUtf8(e.what())));
+        throw SettingsError(
+            QStringLiteral("%1 cannot be read: %2").arg(QString::fromLatin1(what), QString::fromUtf8(e.what())));
     }
+}
+
+QString ClientSettings::rememberedPassword() const
+{
+    return revealedSetting(kSecretKey, "the remembered password");
 }
 
 void ClientSettings::setRememberedPassword(const QString& password)
@@ -146,15 +152,7 @@ void ClientSettings::setRememberedPassword(const QString& password)
 
 QString ClientSettings::apiKey() const
 {
-    const QString stored = ReadSetting(QString::fromLatin1(kApiKeyKey), QString());
-    if (!vl::SecretBox::isProtected(stored))
-        return stored;
-    const vl::SecretBox box = secretBox();
-    try {
-        return box.reveal(stored);
-    } catch (const vl::SecretError& e) {
-        throw SettingsError(QStringLiteral("the server's API key cannot be read: %1").arg(QString::fromUtf8(e.what())));
-    }
+    return revealedSetting(kApiKeyKey, "the server's API key");
 }
 
 void ClientSettings::setApiKey(const QString& key)

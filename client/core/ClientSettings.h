@@ -92,6 +92,9 @@ public:
 private:
     // Throws SettingsError when the key file cannot be read or made.
     vl::SecretBox secretBox() const;
+    // The secret under key in clear; `what` names it in the SettingsError
+    // thrown when it was protected with another installation's key.
+    QString revealedSetting(const char* key, const char* what) const;
 
     QString m_path;
     QString m_web;

@@ -203,16 +203,7 @@ void DatabaseMenuLogic::reloadSalesperson()
                    q.get(), {{QStringLiteral("KARTNO"), m_dm.activeUser().FPersonel}});
         if (q->isEmpty())
             return;
-        m_dm.updateActiveUser([&q](TActiveUser& u) {
-            u.FKasa = q->asInteger(QStringLiteral("KASAKARTNO"));
-            u.FDepo = q->asInteger(QStringLiteral("DEPOKARTNO"));
-            u.FPersonel = q->asInteger(QStringLiteral("KARTNO"));
-            u.FPersonelAdi = q->asString(QStringLiteral("PERSONEL"));
-            u.FAracKapasite = q->asDouble(QStringLiteral("ARACKAPASITE"));
-            u.FBelgeBaslik = q->asString(QStringLiteral("BELGEBASLIK"));
-            u.FFaturaNo = q->asInteger(QStringLiteral("FATURANO"));
-            u.FTahsilatNo = q->asInteger(QStringLiteral("TAHSILATNO"));
-        });
+        m_dm.updateActiveUser([&q](TActiveUser& u) { readSalespersonRow(*q, u); });
     });
 }
 

@@ -240,14 +240,8 @@ const FixedTable kFixedTables[] = {
         "SENDSERVER INT DEFAULT 0"},
     {"TBLETIKETYAZDIR",
         "ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL; TARIH DATETIME; BARKOD VARCHAR(64)"},
-    {"TBLFATURATEMP",
-        "ID integer NOT NULL PRIMARY KEY AUTOINCREMENT; FATURAID int; STOKID int; "
-        "BIRIMID int; MIKTARI Extended; KDV int; KDVTUTARI Extended; ISKONTO1 Extended; "
-        "ISKONTO2 Extended; ISKONTO3 Extended; ISKONTO4 Extended; FIYATI Extended; "
-        "DOVIZID int; KUR Extended; ISKONTOTOPLAMI Extended; SIRANO int; SERINO VARCHAR(64); "
-        "KOD1 VARCHAR(64); KOD2 VARCHAR(64); KOD3 VARCHAR(64); KOD4 VARCHAR(64); "
-        "KOD5 VARCHAR(64); DEPOID int; PERSONEL int; OKUMASAYISI int; ACIKLAMA VARCHAR(64); "
-        "OTVYUZDE Extended; OTVTUTARI Extended"},
+    // The document form's scratch copy of its lines.
+    {"TBLFATURATEMP", kTradeLine},
     {"TBLMENDILSIPARIS",
         "ID integer NOT NULL PRIMARY KEY AUTOINCREMENT; TARIH DATETIME; ISINADI VARCHAR(64); "
         "BASKITARIHI DATETIME; FIRMAADI varchar(64); TELEFON varchar(64); GSM varchar(64); "

@@ -122,14 +122,7 @@ LoginLogic::Result LoginLogic::signIn(const QString& user, const QString& passwo
         return refuse(QString::fromUtf8(kWrongUser));
 
     m_dm.updateActiveUser([&q](TActiveUser& u) {
-        u.FKasa = q->asInteger(QStringLiteral("KASAKARTNO"));
-        u.FDepo = q->asInteger(QStringLiteral("DEPOKARTNO"));
-        u.FPersonel = q->asInteger(QStringLiteral("KARTNO"));
-        u.FPersonelAdi = q->asString(QStringLiteral("PERSONEL"));
-        u.FAracKapasite = q->asDouble(QStringLiteral("ARACKAPASITE"));
-        u.FBelgeBaslik = q->asString(QStringLiteral("BELGEBASLIK"));
-        u.FFaturaNo = q->asInteger(QStringLiteral("FATURANO"));
-        u.FTahsilatNo = q->asInteger(QStringLiteral("TAHSILATNO"));
+        readSalespersonRow(*q, u);
         u.FMaxIskonto = q->asDouble(QStringLiteral("MAXISKONTO"));
         u.FSatisLimiti = q->asDouble(QStringLiteral("SATISLIMITI"));
     });

@@ -2,6 +2,7 @@
 
 #include "client/core/ClientSettings.h"
 #include "client/core/ConvertError.h"
+#include "client/core/Query.h"
 
 #include <QLocale>
 
@@ -148,6 +149,18 @@ void readActiveUserSettings(const ClientSettings& settings, TActiveUser& user)
 QString ServerAddressKey(const TActiveUser& user)
 {
     return user.FBinaIci ? QStringLiteral("SERVERICIP") : QStringLiteral("SERVERIP");
+}
+
+void readSalespersonRow(const Query& q, TActiveUser& user)
+{
+    user.FKasa = q.asInteger(QStringLiteral("KASAKARTNO"));
+    user.FDepo = q.asInteger(QStringLiteral("DEPOKARTNO"));
+    user.FPersonel = q.asInteger(QStringLiteral("KARTNO"));
+    user.FPersonelAdi = q.asString(QStringLiteral("PERSONEL"));
+    user.FAracKapasite = q.asDouble(QStringLiteral("ARACKAPASITE"));
+    user.FBelgeBaslik = q.asString(QStringLiteral("BELGEBASLIK"));
+    user.FFaturaNo = q.asInteger(QStringLiteral("FATURANO"));
+    user.FTahsilatNo = q.asInteger(QStringLiteral("TAHSILATNO"));
 }
 
 } // namespace vl::client

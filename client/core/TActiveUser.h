@@ -10,6 +10,7 @@
 namespace vl::client {
 
 class ClientSettings;
+class Query;
 
 struct TActiveUser {
     bool FBasitTopluGiris = false;
@@ -86,6 +87,11 @@ struct TActiveUser {
 // stops the reading with ConvertError: the keys before it are set, the rest
 // keep what user held.
 void readActiveUserSettings(const ClientSettings& settings, TActiveUser& user);
+
+// The salesperson's own values from the current row of a TBLPERSONEL query
+// with the columns PERSONEL (the full name), KARTNO, DEPOKARTNO, KASAKARTNO,
+// ARACKAPASITE, BELGEBASLIK, FATURANO and TAHSILATNO.
+void readSalespersonRow(const Query& q, TActiveUser& user);
 
 // The settings key of the server address in use: "SERVERICIP" inside the
 // building, else "SERVERIP".

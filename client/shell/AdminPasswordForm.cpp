@@ -1,6 +1,5 @@
 #include "client/shell/AdminPasswordForm.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 
@@ -61,12 +60,8 @@ void AdminPasswordForm::accept()
         vlMessageBox(QStringLiteral("Hata"), refusal, this);
         return;
     }
-    try {
-        m_setup.store(uPass->text(), uPass2->text());
-    } catch (const SettingsError& e) {
-        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+    if (!runShowingSettingsError([this] { m_setup.store(uPass->text(), uPass2->text()); }, this))
         return;
-    }
     uPass->clear();
     uPass2->clear();
     QDialog::accept();

@@ -17,11 +17,7 @@ MenuLayout::MenuLayout(QDialog* form, const QString& title)
     , m_buttons(new QVBoxLayout(m_column))
 {
     m_buttons->setSpacing(10);
-    auto* scroll = new QScrollArea(form);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_column);
-    enableKineticScrolling(scroll);
+    QScrollArea* scroll = makeTouchScrollArea(m_column, form);
 
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScroller>
 #include <QStyle>
 
@@ -48,6 +49,16 @@ void enableKineticScrolling(QAbstractScrollArea* area)
     if (auto* view = qobject_cast<QAbstractItemView*>(area))
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+}
+
+QScrollArea* makeTouchScrollArea(QWidget* content, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    enableKineticScrolling(scroll);
+    return scroll;
 }
 
 QLabel* makeHeaderBand(const QString& title, QWidget* parent)

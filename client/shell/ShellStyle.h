@@ -8,6 +8,7 @@
 class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QString;
 class QWidget;
 
@@ -20,6 +21,9 @@ bool applyShellStyle(const QString& schemeName);
 
 // Lets a finger (or the mouse) drag the area's content with momentum.
 void enableKineticScrolling(QAbstractScrollArea* area);
+// A frameless scroll area, owned by parent, that shows content at its full
+// width and scrolls it with a finger.
+QScrollArea* makeTouchScrollArea(QWidget* content, QWidget* parent);
 
 // The coloured title band at the top of a window.
 QLabel* makeHeaderBand(const QString& title, QWidget* parent);

@@ -36,11 +36,7 @@ SwitchListForm::SwitchListForm(const QString& title, const QList<SwitchItem>& it
     auto* column = new QVBoxLayout(body);
     buildList(column, body);
     column->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    enableKineticScrolling(scroll);
+    QScrollArea* scroll = makeTouchScrollArea(body, this);
 
     kapatButton->setObjectName(QStringLiteral("kapatButton"));
     SetButtonImage(kapatButton, 10, 32, 2);
@@ -98,13 +94,8 @@ void SwitchListForm::accept()
 {
     for (qsizetype i = 0; i < m_switches.size(); ++i)
         m_logic.setOn(int(i), m_switches[i]->isChecked());
-    try {
-        m_logic.save();
-    } catch (const SettingsError& e) {
-        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
-        return;
-    }
-    QDialog::accept();
+    if (runShowingSettingsError([this] { m_logic.save(); }, this))
+        QDialog::accept();
 }
 
 } // namespace vl::client

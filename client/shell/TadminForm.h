@@ -5,34 +5,19 @@
 // Escape closes it. GUI thread only; uses the program's data module (vlDM())
 // and the public Downloads folder for the backup.
 
-#include "client/core/DatabaseMenuLogic.h"
-#include "client/shell/WidgetShellUi.h"
-
-#include <QDialog>
-
-class QPushButton;
+#include "client/shell/DatabaseMenuForm.h"
 
 namespace vl::client {
 
-class ScreenRegistry;
-
-class TadminForm : public QDialog {
+class TadminForm : public DatabaseMenuForm {
     Q_OBJECT
 
 public:
     // registry must outlive the form.
     explicit TadminForm(const ScreenRegistry& registry, QWidget* parent = nullptr);
 
-    QPushButton* createButton;
-    QPushButton* downloadButton;
-    QPushButton* backupButton;
-    QPushButton* restoreButton;
     QPushButton* settingsButton;
     QPushButton* usersButton;
-
-private:
-    WidgetShellUi m_ui;
-    DatabaseMenuLogic m_logic;
 };
 
 } // namespace vl::client

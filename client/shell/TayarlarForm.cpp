@@ -81,11 +81,7 @@ TayarlarForm::TayarlarForm(QWidget* parent)
         m_controls.insert(field.key, control);
         form->addRow(field.caption, control);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    enableKineticScrolling(scroll);
+    QScrollArea* scroll = makeTouchScrollArea(body, this);
 
     yetkilerButton->setObjectName(QStringLiteral("yetkilerButton"));
     kapatButton->setObjectName(QStringLiteral("kapatButton"));
@@ -176,13 +172,8 @@ void TayarlarForm::accept()
             break;
         }
     }
-    try {
-        m_logic.save();
-    } catch (const SettingsError& e) {
-        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
-        return;
-    }
-    QDialog::accept();
+    if (runShowingSettingsError([this] { m_logic.save(); }, this))
+        QDialog::accept();
 }
 
 } // namespace vl::client

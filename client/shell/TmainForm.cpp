@@ -1,6 +1,5 @@
 #include "client/shell/TmainForm.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/SendStatus.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
@@ -50,11 +49,7 @@ void TmainForm::showEvent(QShowEvent* event)
         else
             QMetaObject::invokeMethod(label, [label, text] { label->setText(text); }, Qt::QueuedConnection);
     });
-    try {
-        m_logic.show();
-    } catch (const SettingsError& e) {
-        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
-    }
+    runShowingSettingsError([this] { m_logic.show(); }, this);
     refreshButtons();
 }
 

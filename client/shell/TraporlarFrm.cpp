@@ -1,6 +1,5 @@
 #include "client/shell/TraporlarFrm.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
@@ -42,11 +41,7 @@ TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
         connect(button, &QToolButton::clicked, this, [this, i] { m_logic.click(i); });
         buttons[std::size_t(i)] = button;
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(panel);
-    enableKineticScrolling(scroll);
+    QScrollArea* scroll = makeTouchScrollArea(panel, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -58,11 +53,7 @@ TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
 void TraporlarFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    try {
-        m_logic.show();
-    } catch (const SettingsError& e) {
-        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
-    }
+    runShowingSettingsError([this] { m_logic.show(); }, this);
     for (int i = 0; i < RaporlarMenuLogic::kButtonCount; ++i)
         buttons[std::size_t(i)]->setEnabled(m_logic.isEnabled(i));
 }

@@ -6,34 +6,19 @@
 // and downloading are refused while unsent items remain. GUI thread only;
 // uses the program's data module (vlDM()) and the public Downloads folder.
 
-#include "client/core/DatabaseMenuLogic.h"
-#include "client/shell/WidgetShellUi.h"
-
-#include <QDialog>
-
-class QPushButton;
+#include "client/shell/DatabaseMenuForm.h"
 
 namespace vl::client {
 
-class ScreenRegistry;
-
-class TveriTabaniForm : public QDialog {
+class TveriTabaniForm : public DatabaseMenuForm {
     Q_OBJECT
 
 public:
     // registry must outlive the form.
     explicit TveriTabaniForm(const ScreenRegistry& registry, QWidget* parent = nullptr);
 
-    QPushButton* createButton;
-    QPushButton* downloadButton;
-    QPushButton* backupButton;
-    QPushButton* restoreButton;
     QPushButton* layoutButton;
     QPushButton* labelButton;
-
-private:
-    WidgetShellUi m_ui;
-    DatabaseMenuLogic m_logic;
 };
 
 } // namespace vl::client

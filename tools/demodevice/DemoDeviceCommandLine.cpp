@@ -6,18 +6,7 @@ namespace vl::tools {
 
 DemoDeviceCommandLine::DemoDeviceCommandLine(const QStringList& arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& name = arguments.at(i);
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            m_help = true;
-            return;
-        }
-        if (i + 1 >= arguments.size()) {
-            m_error = name.startsWith(QLatin1String("--")) ? name + QStringLiteral(" needs a value")
-                                                         : QStringLiteral("unexpected argument ") + name;
-            return;
-        }
-        const QString& value = arguments.at(++i);
+    const bool read = ToolCommandLine::read(arguments, [this](const QString& name, const QString& value) {
         if (name == QLatin1String("--home")) {
             m_home = value;
         } else if (name == QLatin1String("--address")) {
@@ -25,28 +14,28 @@ DemoDeviceCommandLine::DemoDeviceCommandLine(const QStringList& arguments)
         } else if (name == QLatin1String("--port")) {
             static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
             const int port = digits.match(value).hasMatch() ? value.toInt() : 0;
-            if (port < 1 || port > 65535) {
-                m_error = QStringLiteral("--port takes a number from 1 to 65535");
-                return;
-            }
+            if (port < 1 || port > 65535)
+                return QStringLiteral("--port takes a number from 1 to 65535");
             m_port = port;
         } else if (name == QLatin1String("--api-key-file")) {
             m_apiKeyFile = value;
         } else if (name == QLatin1String("--admin-password-file")) {
             m_adminPasswordFile = value;
         } else {
-            m_error = QStringLiteral("unknown option ") + name;
-            return;
+            return QStringLiteral("unknown option ") + name;
         }
-    }
+        return QString();
+    });
+    if (!read)
+        return;
     if (m_home.isEmpty())
-        m_error = QStringLiteral("--home DIR is required");
+        refuse(QStringLiteral("--home DIR is required"));
     else if (m_port == 0)
-        m_error = QStringLiteral("--port N is required");
+        refuse(QStringLiteral("--port N is required"));
     else if (m_apiKeyFile.isEmpty())
-        m_error = QStringLiteral("--api-key-file FILE is required");
+        refuse(QStringLiteral("--api-key-file FILE is required"));
     else if (m_adminPasswordFile.isEmpty())
-        m_error = QStringLiteral("--admin-password-file FILE is required");
+        refuse(QStringLiteral("--admin-password-file FILE is required"));
 }
 
 QString DemoDeviceCommandLine::usage()

@@ -5,20 +5,17 @@
 // The secrets come from files (their first line), never from the command
 // line, which other users of the machine can read.
 
+#include "cli/ToolCommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace vl::tools {
 
-class DemoDeviceCommandLine {
+class DemoDeviceCommandLine : public ToolCommandLine {
 public:
     // arguments as QCoreApplication::arguments() gives them (program first).
     explicit DemoDeviceCommandLine(const QStringList& arguments);
-
-    bool ok() const { return m_error.isEmpty() && !m_help; }
-    bool helpRequested() const { return m_help; }
-    // Why the arguments were refused; empty when they were not.
-    const QString& error() const { return m_error; }
 
     const QString& home() const { return m_home; }
     const QString& address() const { return m_address; }
@@ -29,8 +26,6 @@ public:
     static QString usage();
 
 private:
-    QString m_error;
-    bool m_help = false;
     QString m_home;
     QString m_address = QStringLiteral("127.0.0.1");
     int m_port = 0;

@@ -5,6 +5,7 @@
 
 #include "demoerp/DemoErpOptions.h"
 #include "demoerp/DemoErpSummary.h"
+#include "demoerp/DemoRandom.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,6 +13,9 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+#include <vector>
 
 namespace vl::tools {
 
@@ -38,6 +42,15 @@ inline QVariant demoMoney(qint64 cents)
 inline QVariant demoQuantity(qint64 scaled)
 {
     return double(scaled) / double(kQuantityScale);
+}
+
+// Which cards of a kind are passive, spread at random among the active ones:
+// one for every fifty, at least one when there are any; empty for none.
+inline std::vector<bool> demoPassiveCards(DemoRandom& rnd, int active)
+{
+    const int passive = active > 0 ? std::max(1, active / 50) : 0;
+    const int total = active + passive;
+    return total > 0 ? rnd.choose(total, passive) : std::vector<bool>();
 }
 
 // A moment of a day, minutes after midnight: the ERP's naive wall clock.

@@ -5,8 +5,6 @@
 #include "demoerp/KeyBlock.h"
 #include "demoerp/PreparedInsert.h"
 
-#include <algorithm>
-
 namespace vl::tools {
 
 namespace {
@@ -38,12 +36,10 @@ void DemoCustomers::fill(DemoContext& context)
 {
     DemoRandom rnd(context.options.seed, kStream);
     DemoErpSummary& summary = context.summary;
-    const int active = context.options.customers;
-    const int passive = active > 0 ? std::max(1, active / 50) : 0;
-    const int total = active + passive;
+    const std::vector<bool> isPassive = demoPassiveCards(rnd, context.options.customers);
+    const int total = int(isPassive.size());
     if (total == 0)
         return;
-    const std::vector<bool> isPassive = rnd.choose(total, passive);
     const QList<DemoSalesperson>& people = summary.salespeople;
 
     PreparedInsert cards(context.db, QStringLiteral("FIRMALAR"),

@@ -22,48 +22,30 @@ bool plainNumber(const QString& text, quint64 limit, quint64& value)
 
 DemoErpCommandLine::DemoErpCommandLine(const QStringList& arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& name = arguments.at(i);
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            m_help = true;
-            return;
-        }
-        if (i + 1 >= arguments.size()) {
-            m_error = name.startsWith(QLatin1String("--")) ? name + QStringLiteral(" needs a value")
-                                                         : QStringLiteral("unexpected argument ") + name;
-            return;
-        }
-        const QString& value = arguments.at(++i);
+    const bool read = ToolCommandLine::read(arguments, [this](const QString& name, const QString& value) {
         quint64 number = 0;
         if (name == QLatin1String("--out")) {
             m_outPath = value;
         } else if (name == QLatin1String("--customers") || name == QLatin1String("--stocks")) {
-            if (!plainNumber(value, DemoErpOptions::kMaxCards, number)) {
-                m_error = name + QStringLiteral(" takes a number from 0 to ")
-                    + QString::number(DemoErpOptions::kMaxCards);
-                return;
-            }
+            if (!plainNumber(value, DemoErpOptions::kMaxCards, number))
+                return name + QStringLiteral(" takes a number from 0 to ") + QString::number(DemoErpOptions::kMaxCards);
             (name == QLatin1String("--customers") ? m_options.customers : m_options.stockCards) = int(number);
         } else if (name == QLatin1String("--salespeople")) {
-            if (!plainNumber(value, DemoErpOptions::kMaxSalespeople, number)) {
-                m_error = name + QStringLiteral(" takes a number from 0 to ")
+            if (!plainNumber(value, DemoErpOptions::kMaxSalespeople, number))
+                return name + QStringLiteral(" takes a number from 0 to ")
                     + QString::number(DemoErpOptions::kMaxSalespeople);
-                return;
-            }
             m_options.salespeople = int(number);
         } else if (name == QLatin1String("--seed")) {
-            if (!plainNumber(value, std::numeric_limits<quint64>::max(), number)) {
-                m_error = QStringLiteral("--seed takes a non-negative whole number");
-                return;
-            }
+            if (!plainNumber(value, std::numeric_limits<quint64>::max(), number))
+                return QStringLiteral("--seed takes a non-negative whole number");
             m_options.seed = number;
         } else {
-            m_error = QStringLiteral("unknown option ") + name;
-            return;
+            return QStringLiteral("unknown option ") + name;
         }
-    }
-    if (m_outPath.isEmpty())
-        m_error = QStringLiteral("--out FILE is required");
+        return QString();
+    });
+    if (read && m_outPath.isEmpty())
+        refuse(QStringLiteral("--out FILE is required"));
 }
 
 QString DemoErpCommandLine::usage()

@@ -68,12 +68,10 @@ void DemoStock::fill(DemoContext& context)
 {
     DemoRandom rnd(context.options.seed, kStream);
     DemoErpSummary& summary = context.summary;
-    const int active = context.options.stockCards;
-    const int passive = active > 0 ? std::max(1, active / 50) : 0;
-    const int total = active + passive;
+    const std::vector<bool> isPassive = demoPassiveCards(rnd, context.options.stockCards);
+    const int total = int(isPassive.size());
     if (total == 0)
         return;
-    const std::vector<bool> isPassive = rnd.choose(total, passive);
     const std::vector<int> counts = unitCounts(rnd, isPassive);
     int unitTotal = 0;
     for (int n : counts)

@@ -157,6 +157,24 @@ TvlClient::Answer TvlClient::exchange(const QUrl& url, wire::HttpVerb verb, cons
     return answer;
 }
 
+void TvlClient::checkReached(const Answer& answer, const QString& cancelled, const QString& unanswered) const
+{
+    if (answer.cancelled)
+        throw RemoteError(RemoteError::Kind::Cancelled, cancelled);
+    if (answer.timedOut)
+        throw RemoteError(RemoteError::Kind::Timeout, QStringLiteral("Server Bulunamadı: %1 %2 %3 s")
+                                                          .arg(serverName(), unanswered)
+                                                          .arg(m_timeoutMs / 1000.0));
+    if (answer.status == 0)
+        throw RemoteError(RemoteError::Kind::Unreachable,
+                          QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), answer.errorString));
+    if (answer.status == 401)
+        throw RemoteError(RemoteError::Kind::Unauthorized,
+                          QStringLiteral("the server at %1 refused the API key: %2")
+                              .arg(serverName(), errorText(answer.body, answer.errorString)),
+                          answer.status);
+}
+
 QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& args, const QByteArray& stream)
 {
     if (args.size() != method.argCount)
@@ -176,20 +194,7 @@ QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& ar
 
     const Answer answer = exchange(urlFor(path), method.verb, stream);
     const QString name = method.qName();
-    if (answer.cancelled)
-        throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("%1 was cancelled").arg(name));
-    if (answer.timedOut)
-        throw RemoteError(RemoteError::Kind::Timeout, QStringLiteral("Server Bulunamadı: %1 did not answer %2 within %3 s")
-                                                          .arg(serverName(), name)
-                                                          .arg(m_timeoutMs / 1000.0));
-    if (answer.status == 0)
-        throw RemoteError(RemoteError::Kind::Unreachable,
-                          QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), answer.errorString));
-    if (answer.status == 401)
-        throw RemoteError(RemoteError::Kind::Unauthorized,
-                          QStringLiteral("the server at %1 refused the API key: %2")
-                              .arg(serverName(), errorText(answer.body, answer.errorString)),
-                          answer.status);
+    checkReached(answer, QStringLiteral("%1 was cancelled").arg(name), QStringLiteral("did not answer %1 within").arg(name));
     if (answer.status < 200 || answer.status > 299)
         throw RemoteError(RemoteError::Kind::ServerError,
                           QStringLiteral("%1 failed on the server (HTTP %2): %3")
@@ -210,20 +215,7 @@ void TvlClient::testConnection()
 {
     checkAddress();
     const Answer answer = exchange(urlFor(QString::fromLatin1(wire::kRestPrefix)), wire::HttpVerb::Get, {});
-    if (answer.cancelled)
-        throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("the connection test was cancelled"));
-    if (answer.timedOut)
-        throw RemoteError(RemoteError::Kind::Timeout, QStringLiteral("Server Bulunamadı: %1 did not answer within %2 s")
-                                                          .arg(serverName())
-                                                          .arg(m_timeoutMs / 1000.0));
-    if (answer.status == 0)
-        throw RemoteError(RemoteError::Kind::Unreachable,
-                          QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), answer.errorString));
-    if (answer.status == 401)
-        throw RemoteError(RemoteError::Kind::Unauthorized,
-                          QStringLiteral("the server at %1 refused the API key: %2")
-                              .arg(serverName(), errorText(answer.body, answer.errorString)),
-                          answer.status);
+    checkReached(answer, QStringLiteral("the connection test was cancelled"), QStringLiteral("did not answer within"));
     // Any other answer, the "not found" of the bare method path included,
     // comes from a server that took the key.
 }

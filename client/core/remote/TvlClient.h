@@ -95,6 +95,10 @@ private:
     QString serverName() const;
     // Throws RemoteError Unreachable when host or port cannot be used.
     void checkAddress() const;
+    // Throws RemoteError for an exchange that was cancelled (with the text
+    // cancelled), timed out (the server's name, then unanswered), reached no
+    // server, or whose key the server refused.
+    void checkReached(const Answer& answer, const QString& cancelled, const QString& unanswered) const;
 
     QString m_host;
     int m_port = kDefaultPort;

@@ -1,5 +1,7 @@
 #include "client/core/ui/AskDialogs.h"
 
+#include "client/core/ClientSettings.h"
+
 namespace vl::client {
 
 TAskForm* vlMessageBox(const QString& Title, const QString& Text, QWidget* parent)
@@ -15,6 +17,17 @@ TAskForm* AskFor(const QString& Title, const QString& Text, TAskForm::Event OnCa
     auto* form = new TAskForm(Title, Text, true, std::move(OnCancel), std::move(OnOk), parent);
     form->open();
     return form;
+}
+
+bool runShowingSettingsError(const std::function<void()>& work, QWidget* parent)
+{
+    try {
+        work();
+    } catch (const SettingsError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), parent);
+        return false;
+    }
+    return true;
 }
 
 } // namespace vl::client

@@ -6,6 +6,8 @@
 
 #include "client/core/ui/TAskForm.h"
 
+#include <functional>
+
 namespace vl::client {
 
 // "Tamam" alone across the whole panel. Returns the dialog being shown.
@@ -15,5 +17,9 @@ TAskForm* vlMessageBox(const QString& Title, const QString& Text, QWidget* paren
 // closes. Returns the dialog being shown.
 TAskForm* AskFor(const QString& Title, const QString& Text, TAskForm::Event OnCancel, TAskForm::Event OnOk,
                  QWidget* parent = nullptr);
+
+// Runs work; a SettingsError it throws (the settings file could not be read
+// or written) is shown in a "Hata" box and gives false.
+bool runShowingSettingsError(const std::function<void()>& work, QWidget* parent);
 
 } // namespace vl::client

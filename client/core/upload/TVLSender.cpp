@@ -41,6 +41,11 @@ std::shared_ptr<TVLSender>& activeSenderSlot()
     return sender;
 }
 
+QString unsentCondition(const QString& sentFlag)
+{
+    return QStringLiteral("COALESCE(H.%1, 0) = 0").arg(sentFlag);
+}
+
 QString lineKeysCondition(const QString& lineTable, const QString& lineKey, const QString& headerKey)
 {
     return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 L WHERE L.%2 = H.%3 AND (L.STOKID < 0 OR L.BIRIMID < 0))")
@@ -173,24 +178,108 @@ QList<int> TVLSender::selectIds(const QString& sql)
     return ids;
 }
 
-void TVLSender::reportEmpty(const QString& table, const QString& lineTable, const QString& lineKey,
-                            const QString& headerKey, const QString& unsent)
+std::optional<QByteArray> TVLSender::buildStream(const QString& label, const std::function<bool(QByteArray&)>& build)
+{
+    QByteArray S;
+    try {
+        if (!build(S))
+            return std::nullopt;
+    } catch (const WireError& e) {
+        noteFailure(label + QStringLiteral(": ") + e.message());
+        return std::nullopt;
+    }
+    return S;
+}
+
+void TVLSender::reportEmpty(const DocumentKind& kind, const QString& unsent)
 {
     Query q;
     m_dm.openQ(QStringLiteral("SELECT H.ID, H.%1 AS HEADERKEY FROM %2 H WHERE %3 AND NOT %4 ORDER BY H.ID")
-                   .arg(headerKey, table, unsent, hasLinesCondition(lineTable, lineKey, headerKey)),
+                   .arg(kind.headerKey, kind.head, unsent,
+                        hasLinesCondition(kind.lines, kind.lineKey, kind.headerKey)),
                &q);
     for (; !q.eof(); q.next()) {
-        const QString tag = table + QLatin1Char('/') + q.asString(QStringLiteral("ID"));
+        const QString tag = kind.head + QLatin1Char('/') + q.asString(QStringLiteral("ID"));
         if (m_reported.contains(tag))
             continue;
         m_reported.insert(tag);
         noteFailure(QStringLiteral("%1 %2 has no lines and is not sent; the server accepts no empty document")
-                        .arg(table, q.asString(QStringLiteral("HEADERKEY"))));
+                        .arg(kind.head, q.asString(QStringLiteral("HEADERKEY"))));
     }
 }
 
-// --- Trade documents and transfers ------------------------------------------------
+template <class Rec, class Fill>
+std::vector<Rec> TVLSender::readAll(const QString& sql, const QVariantMap& params, Fill fill)
+{
+    Query q;
+    m_dm.openQ(sql, &q, params);
+    std::vector<Rec> rows;
+    for (; !q.eof(); q.next()) {
+        rows.push_back(zeroed<Rec>());
+        fill(q, rows.back());
+    }
+    return rows;
+}
+
+// --- Documents of a header and lines ---------------------------------------------
+
+TVLSender::DocumentKind TVLSender::tradeDocument(const QString& stem, const QString& condition, const QString& status)
+{
+    const QString head = QStringLiteral("TBL%1BASLIK").arg(stem);
+    const QString lines = QStringLiteral("TBL%1HAREKET").arg(stem);
+    return {.head = head,
+            .lines = lines,
+            .lineKey = QStringLiteral("FATURAID"),
+            .headerKey = QStringLiteral("KARTNO"),
+            .sentFlag = QStringLiteral("ENTEGRE"),
+            .condition = condition,
+            // The lines with their unit's name.
+            .lineSql = QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                      "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KEY ORDER BY L.ID")
+                           .arg(lines),
+            .status = status,
+            .rowLabel = head + QStringLiteral(" row")};
+}
+
+template <class Header, class Line, class FillHeader, class FillLine>
+void TVLSender::sendDocuments(const DocumentKind& kind, FillHeader fillHeader, FillLine fillLine, const Call& call)
+{
+    const QString unsent = unsentCondition(kind.sentFlag);
+    reportEmpty(kind, unsent);
+    QStringList where{unsent};
+    if (!kind.condition.isEmpty())
+        where << kind.condition;
+    where << hasLinesCondition(kind.lines, kind.lineKey, kind.headerKey)
+          << lineKeysCondition(kind.lines, kind.lineKey, kind.headerKey);
+    const QList<int> ids = selectIds(QStringLiteral("SELECT H.ID FROM %1 H WHERE %2 ORDER BY H.ID")
+                                         .arg(kind.head, where.join(QStringLiteral(" AND "))));
+    if (ids.isEmpty())
+        return;
+    if (!kind.status.isEmpty())
+        SetSendStatus(QString::number(ids.size()) + kind.status);
+    for (int id : ids) {
+        if (stopRequested())
+            return;
+        const std::optional<QByteArray> S =
+            buildStream(kind.rowLabel + QLatin1Char(' ') + QString::number(id), [&](QByteArray& out) {
+                const auto guard = m_dm.lock();
+                Query h;
+                m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE ID = :ID AND COALESCE(%2, 0) = 0")
+                               .arg(kind.head, kind.sentFlag),
+                           &h, {{QStringLiteral("ID"), id}});
+                if (h.isEmpty())
+                    return false;
+                auto header = zeroed<Header>();
+                fillHeader(h, header);
+                out = writeDocument(
+                    header, readAll<Line>(kind.lineSql, {{QStringLiteral("KEY"), h.value(kind.headerKey)}}, fillLine));
+                return true;
+            });
+        if (S && deliver([&](TvlServerMethodsClient& p) { call(p, *S); }))
+            mark(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE ID = :ID").arg(kind.head, kind.sentFlag),
+                 {{QStringLiteral("ID"), id}});
+    }
+}
 
 void TVLSender::SendFatura(TFaturaType tip)
 {
@@ -201,102 +290,48 @@ void TVLSender::SendFatura(TFaturaType tip)
     if (!sendYeniStok() || !sendYeniCari())
         return;
     const QString stem = faturaStem(tip);
-    const QString head = QStringLiteral("TBL%1BASLIK").arg(stem);
-    const QString lines = QStringLiteral("TBL%1HAREKET").arg(stem);
-    const QString unsent = QStringLiteral("COALESCE(H.ENTEGRE, 0) = 0");
-    reportEmpty(head, lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"), unsent);
-    const QList<int> ids = selectIds(QStringLiteral("SELECT H.ID FROM %1 H WHERE %2 AND H.CARIID > 0 AND %3 AND %4 "
-                                                    "ORDER BY H.ID")
-                                         .arg(head, unsent,
-                                              hasLinesCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO")),
-                                              lineKeysCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"))));
-    if (ids.isEmpty())
-        return;
-    SetSendStatus(QStringLiteral("%1 %2 Gönderiliyor").arg(ids.size()).arg(stem));
+    const DocumentKind kind = tradeDocument(stem, QStringLiteral("H.CARIID > 0"),
+                                            QLatin1Char(' ') + stem + QStringLiteral(" Gönderiliyor"));
     // Only these kinds carry the branch, and only sales the "wants" flag.
     const bool withSube =
         tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye || tip == TFaturaType::ftStokCikis;
     const bool withIstiyor = tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye;
-    for (int id : ids) {
-        if (stopRequested())
-            return;
-        QByteArray S;
-        try {
-            const auto guard = m_dm.lock();
-            Query h;
-            m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE ID = :ID AND COALESCE(ENTEGRE, 0) = 0").arg(head), &h,
-                       {{QStringLiteral("ID"), id}});
-            if (h.isEmpty())
-                continue;
-            auto header = zeroed<TFaturaBaslikRecord>();
+    sendDocuments<TFaturaBaslikRecord, TFaturaSatirRecord>(
+        kind,
+        [&](const Query& h, TFaturaBaslikRecord& header) {
             FillFaturaBaslikRecord(h, header);
             if (withSube)
                 header.SUBEID = h.asInteger(QStringLiteral("SUBEID"));
             if (withIstiyor)
                 header.ISTIYOR = h.asInteger(QStringLiteral("ISTIYOR"));
-            Query l;
-            m_dm.openQ(QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
-                                      "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KARTNO ORDER BY L.ID")
-                           .arg(lines),
-                       &l, {{QStringLiteral("KARTNO"), header.KARTNO}});
-            std::vector<TFaturaSatirRecord> rows;
-            for (; !l.eof(); l.next()) {
-                rows.push_back(zeroed<TFaturaSatirRecord>());
-                FillFaturaSatirRecord(l, rows.back());
-            }
-            S = writeDocument(header, rows);
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("%1 row %2: %3").arg(head).arg(id).arg(e.message()));
-            continue;
-        }
-        if (deliver([&](TvlServerMethodsClient& p) { p.ReadFatura(*code, S); }))
-            mark(QStringLiteral("UPDATE %1 SET ENTEGRE = 1 WHERE ID = :ID").arg(head), {{QStringLiteral("ID"), id}});
-    }
+        },
+        FillFaturaSatirRecord, [&code](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadFatura(*code, S); });
 }
 
 void TVLSender::SendDepoHareket()
 {
     const auto run = runLock();
-    const QString head = QStringLiteral("TBLDEPOHAREKETBASLIK");
-    const QString lines = QStringLiteral("TBLDEPOHAREKETHAREKET");
-    const QString unsent = QStringLiteral("COALESCE(H.ENTEGRE, 0) = 0");
-    reportEmpty(head, lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"), unsent);
-    const QList<int> ids = selectIds(
-        QStringLiteral("SELECT H.ID FROM %1 H WHERE %2 AND COALESCE(H.CARIID, 0) >= 0 AND %3 AND %4 ORDER BY H.ID")
-            .arg(head, unsent, hasLinesCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO")),
-                 lineKeysCondition(lines, QStringLiteral("FATURAID"), QStringLiteral("KARTNO"))));
-    for (int id : ids) {
-        if (stopRequested())
-            return;
-        QByteArray S;
-        try {
-            const auto guard = m_dm.lock();
-            Query h;
-            m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE ID = :ID AND COALESCE(ENTEGRE, 0) = 0").arg(head), &h,
-                       {{QStringLiteral("ID"), id}});
-            if (h.isEmpty())
-                continue;
-            auto header = zeroed<TDepoHareketBaslikRecord>();
-            FillDepoHareketBaslikRecord(h, header);
-            Query l;
-            m_dm.openQ(QStringLiteral("SELECT L.*, B.BIRIMADI FROM %1 L LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
-                                      "L.BIRIMID AND B.STOKID = L.STOKID WHERE L.FATURAID = :KARTNO ORDER BY L.ID")
-                           .arg(lines),
-                       &l, {{QStringLiteral("KARTNO"), header.KARTNO}});
-            std::vector<TDepoHareketSatirRecord> rows;
-            for (; !l.eof(); l.next()) {
-                rows.push_back(zeroed<TDepoHareketSatirRecord>());
-                FillDepoHareketSatirRecord(l, rows.back());
-            }
-            S = writeDocument(header, rows);
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("%1 row %2: %3").arg(head).arg(id).arg(e.message()));
-            continue;
-        }
-        // Warehouse transfers are the server's movement kind 0.
-        if (deliver([&](TvlServerMethodsClient& p) { p.ReadDepoHareket(0, S); }))
-            mark(QStringLiteral("UPDATE %1 SET ENTEGRE = 1 WHERE ID = :ID").arg(head), {{QStringLiteral("ID"), id}});
-    }
+    // Warehouse transfers are the server's movement kind 0.
+    sendDocuments<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>(
+        tradeDocument(QStringLiteral("DEPOHAREKET"), QStringLiteral("COALESCE(H.CARIID, 0) >= 0"), QString()),
+        FillDepoHareketBaslikRecord, FillDepoHareketSatirRecord,
+        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadDepoHareket(0, S); });
+}
+
+void TVLSender::SendTalep()
+{
+    const auto run = runLock();
+    const DocumentKind kind{.head = QStringLiteral("TBLTALEPBASLIK"),
+                            .lines = QStringLiteral("TBLTALEPDETAY"),
+                            .lineKey = QStringLiteral("BASLIKID"),
+                            .headerKey = QStringLiteral("ID"),
+                            .sentFlag = QStringLiteral("SENDSERVER"),
+                            .lineSql = QStringLiteral("SELECT * FROM TBLTALEPDETAY WHERE BASLIKID = :KEY ORDER BY ID"),
+                            .rowLabel = QStringLiteral("TBLTALEPBASLIK")};
+    sendDocuments<TTalepBaslikRecord, TTalepSatirRecord>(
+        kind, fillFromRow<TTalepBaslikRecord>,
+        fillFromRow<TTalepSatirRecord>,
+        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadTalep(S); });
 }
 
 // --- Deliveries of pending orders -----------------------------------------------------
@@ -315,68 +350,66 @@ void TVLSender::SendSevkiyat()
             return;
         const QVariant siparis = orders.value(QStringLiteral("SIPARISID"));
         int lastId = 0;
-        QByteArray S;
-        try {
-            const auto guard = m_dm.lock();
-            // Rows added while this order is on its way wait for the next pass.
-            lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND "
-                                                    "COALESCE(SENDSERVER, 0) = 0"),
-                                     0, {{QStringLiteral("S"), siparis}})
-                         .toInt();
-            const QVariantMap params = {{QStringLiteral("S"), siparis}, {QStringLiteral("LAST"), lastId}};
-            const QString rows = QStringLiteral("FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND ID <= :LAST AND "
-                                                "COALESCE(SENDSERVER, 0) = 0");
-            Query totals;
-            m_dm.openQ(QStringLiteral("SELECT ROUND(COALESCE(SUM(MIKTAR * FIYAT * ((100.00 + KDV) / 100.00)), 0), 2) "
-                                      "AS TUTAR, ROUND(COALESCE(SUM(MIKTAR * FIYAT * KDV / 100.00), 0), 2) AS KDV ")
-                           + rows,
-                       &totals, params);
-            Query l;
-            m_dm.openQ(QStringLiteral("SELECT S.CARIID, S.SIPARISID, S.SATIRID, S.STOKID, S.BIRIMID, S.KDV, S.FIYAT, "
-                                      "SUM(S.MIKTAR) AS MIKTAR, SUM(S.MIKTAR * S.FIYAT * S.KDV / 100.00) AS KDVTUTARI, "
-                                      "B.BIRIMADI FROM TBLSIPARISSEVK S LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
-                                      "S.BIRIMID AND B.STOKID = S.STOKID WHERE S.SIPARISID = :S AND S.ID <= :LAST AND "
-                                      "COALESCE(S.SENDSERVER, 0) = 0 GROUP BY S.CARIID, S.SIPARISID, S.SATIRID, "
-                                      "S.STOKID, S.BIRIMID, S.KDV, S.FIYAT ORDER BY MIN(S.ID)"),
-                       &l, params);
-            if (l.isEmpty())
-                continue;
-            const QDateTime now = vl::Clock::now();
-            const double today = toDayNumber(now.date());
-            auto header = zeroed<TFaturaBaslikRecord>();
-            header.TARIH = today;
-            header.KAYITTARIHI = toDayNumber(now);
-            header.DEPOID = user.FDepo;
-            header.PERSONELID = user.FPersonel;
-            header.AY = now.date().month();
-            header.YIL = now.date().year();
-            header.VADE = today;
-            header.CARIID = l.asInteger(QStringLiteral("CARIID"));
-            header.SIPARISID = l.asInteger(QStringLiteral("SIPARISID"));
-            header.TUTARI = totals.asDouble(QStringLiteral("TUTAR"));
-            header.KDV = totals.asDouble(QStringLiteral("KDV"));
-            header.CARIDOVIZTUTARI = header.TUTARI;
-            std::vector<TFaturaSatirRecord> lines;
-            for (; !l.eof(); l.next()) {
-                auto line = zeroed<TFaturaSatirRecord>();
-                line.DEPOID = user.FDepo;
-                line.PERSONEL = user.FPersonel;
-                line.STOKID = l.asInteger(QStringLiteral("STOKID"));
-                line.BIRIMID = l.asInteger(QStringLiteral("BIRIMID"));
-                line.KDV = l.asInteger(QStringLiteral("KDV"));
-                line.MIKTARI = l.asDouble(QStringLiteral("MIKTAR"));
-                line.KDVTUTARI = l.asDouble(QStringLiteral("KDVTUTARI"));
-                line.FIYATI = l.asDouble(QStringLiteral("FIYAT"));
-                line.SATIRID = l.asInteger(QStringLiteral("SATIRID"));
-                lines.push_back(line);
-            }
-            S = writeDocument(header, lines);
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("TBLSIPARISSEVK %1: %2").arg(siparis.toString(), e.message()));
-            continue;
-        }
+        const std::optional<QByteArray> S =
+            buildStream(QStringLiteral("TBLSIPARISSEVK ") + siparis.toString(), [&](QByteArray& out) {
+                const auto guard = m_dm.lock();
+                // Rows added while this order is on its way wait for the next pass.
+                lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND "
+                                                        "COALESCE(SENDSERVER, 0) = 0"),
+                                         0, {{QStringLiteral("S"), siparis}})
+                             .toInt();
+                const QVariantMap params = {{QStringLiteral("S"), siparis}, {QStringLiteral("LAST"), lastId}};
+                const QString rows = QStringLiteral("FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND ID <= :LAST AND "
+                                                    "COALESCE(SENDSERVER, 0) = 0");
+                Query totals;
+                m_dm.openQ(QStringLiteral("SELECT ROUND(COALESCE(SUM(MIKTAR * FIYAT * ((100.00 + KDV) / 100.00)), 0), 2) "
+                                          "AS TUTAR, ROUND(COALESCE(SUM(MIKTAR * FIYAT * KDV / 100.00), 0), 2) AS KDV ")
+                               + rows,
+                           &totals, params);
+                Query l;
+                m_dm.openQ(QStringLiteral("SELECT S.CARIID, S.SIPARISID, S.SATIRID, S.STOKID, S.BIRIMID, S.KDV, S.FIYAT, "
+                                          "SUM(S.MIKTAR) AS MIKTAR, SUM(S.MIKTAR * S.FIYAT * S.KDV / 100.00) AS KDVTUTARI, "
+                                          "B.BIRIMADI FROM TBLSIPARISSEVK S LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                          "S.BIRIMID AND B.STOKID = S.STOKID WHERE S.SIPARISID = :S AND S.ID <= :LAST AND "
+                                          "COALESCE(S.SENDSERVER, 0) = 0 GROUP BY S.CARIID, S.SIPARISID, S.SATIRID, "
+                                          "S.STOKID, S.BIRIMID, S.KDV, S.FIYAT ORDER BY MIN(S.ID)"),
+                           &l, params);
+                if (l.isEmpty())
+                    return false;
+                const QDateTime now = vl::Clock::now();
+                const double today = toDayNumber(now.date());
+                auto header = zeroed<TFaturaBaslikRecord>();
+                header.TARIH = today;
+                header.KAYITTARIHI = toDayNumber(now);
+                header.DEPOID = user.FDepo;
+                header.PERSONELID = user.FPersonel;
+                header.AY = now.date().month();
+                header.YIL = now.date().year();
+                header.VADE = today;
+                header.CARIID = l.asInteger(QStringLiteral("CARIID"));
+                header.SIPARISID = l.asInteger(QStringLiteral("SIPARISID"));
+                header.TUTARI = totals.asDouble(QStringLiteral("TUTAR"));
+                header.KDV = totals.asDouble(QStringLiteral("KDV"));
+                header.CARIDOVIZTUTARI = header.TUTARI;
+                std::vector<TFaturaSatirRecord> lines;
+                for (; !l.eof(); l.next()) {
+                    auto line = zeroed<TFaturaSatirRecord>();
+                    line.DEPOID = user.FDepo;
+                    line.PERSONEL = user.FPersonel;
+                    line.STOKID = l.asInteger(QStringLiteral("STOKID"));
+                    line.BIRIMID = l.asInteger(QStringLiteral("BIRIMID"));
+                    line.KDV = l.asInteger(QStringLiteral("KDV"));
+                    line.MIKTARI = l.asDouble(QStringLiteral("MIKTAR"));
+                    line.KDVTUTARI = l.asDouble(QStringLiteral("KDVTUTARI"));
+                    line.FIYATI = l.asDouble(QStringLiteral("FIYAT"));
+                    line.SATIRID = l.asInteger(QStringLiteral("SATIRID"));
+                    lines.push_back(line);
+                }
+                out = writeDocument(header, lines);
+                return true;
+            });
         // A delivery goes up as a sales invoice carrying the order's keys.
-        if (deliver([&](TvlServerMethodsClient& p) { p.ReadFatura(1, S); }))
+        if (S && deliver([&](TvlServerMethodsClient& p) { p.ReadFatura(1, *S); }))
             mark(QStringLiteral("UPDATE TBLSIPARISSEVK SET SENDSERVER = 1 WHERE SIPARISID = :S AND ID <= :LAST"),
                  {{QStringLiteral("S"), siparis}, {QStringLiteral("LAST"), lastId}});
     }
@@ -389,22 +422,24 @@ void TVLSender::SendCariGiris()
     const auto run = runLock();
     if (!sendYeniCari())
         return;
-    const QString unsent = QStringLiteral("COALESCE(H.ENTEGRE, 0) = 0");
-    reportEmpty(QStringLiteral("TBLCARIGIRIS"), QStringLiteral("TBLCARIGIRISDETAY"), QStringLiteral("BASLIKID"),
-                QStringLiteral("KARTNO"), unsent);
+    const DocumentKind kind{.head = QStringLiteral("TBLCARIGIRIS"),
+                            .lines = QStringLiteral("TBLCARIGIRISDETAY"),
+                            .lineKey = QStringLiteral("BASLIKID"),
+                            .headerKey = QStringLiteral("KARTNO"),
+                            .sentFlag = QStringLiteral("ENTEGRE")};
+    const QString unsent = unsentCondition(kind.sentFlag);
+    reportEmpty(kind, unsent);
     const QList<int> ids = selectIds(
         QStringLiteral("SELECT H.ID FROM TBLCARIGIRIS H WHERE %1 AND COALESCE(H.CARIID, 0) >= 0 AND %2 ORDER BY H.ID")
-            .arg(unsent, hasLinesCondition(QStringLiteral("TBLCARIGIRISDETAY"), QStringLiteral("BASLIKID"),
-                                           QStringLiteral("KARTNO"))));
+            .arg(unsent, hasLinesCondition(kind.lines, kind.lineKey, kind.headerKey)));
     if (ids.isEmpty())
         return;
     SetSendStatus(QStringLiteral("%1 Tahsilat Gönderiliyor").arg(ids.size()));
     for (int id : ids) {
         if (stopRequested())
             return;
-        QByteArray S;
-        QString belgeNo;
-        try {
+        QString label = QStringLiteral("TBLCARIGIRIS ");
+        const std::optional<QByteArray> S = buildStream(label, [&](QByteArray& out) {
             const auto guard = m_dm.lock();
             Query h;
             m_dm.openQ(QStringLiteral("SELECT C.*, (SELECT COUNT(*) FROM TBLCARIGIRISDETAY D WHERE D.BASLIKID = "
@@ -412,43 +447,30 @@ void TVLSender::SendCariGiris()
                                       "COALESCE(C.ENTEGRE, 0) = 0"),
                        &h, {{QStringLiteral("ID"), id}});
             if (h.isEmpty())
-                continue;
-            belgeNo = h.asString(QStringLiteral("BELGENO"));
+                return false;
+            label += h.asString(QStringLiteral("BELGENO"));
             CollectionStream c{zeroed<TCariGirisRecord>(), {}, {}, {}, {}};
             FillCariGirisRecord(h, c.header);
-            const QVariantMap key = {{QStringLiteral("K"), c.header.KARTNO}};
-            Query q;
-            m_dm.openQ(QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY WHERE BASLIKID = :K ORDER BY ID"), &q, key);
-            for (; !q.eof(); q.next()) {
-                c.items.push_back(zeroed<TCariGirisSatirRecord>());
-                FillCariGirisSatirRecord(q, c.items.back());
-            }
-            m_dm.openQ(QStringLiteral("SELECT * FROM TBLCEKGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), &q, key);
-            for (; !q.eof(); q.next()) {
-                c.cekler.push_back(zeroed<TCekGirisRecord>());
-                FillCekGirisRecord(q, c.cekler.back());
-            }
-            m_dm.openQ(QStringLiteral("SELECT * FROM TBLSENETGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), &q, key);
-            for (; !q.eof(); q.next()) {
-                c.senetler.push_back(zeroed<TSenetGirisRecord>());
-                FillSenetGirisRecord(q, c.senetler.back());
-            }
-            m_dm.openQ(QStringLiteral("SELECT * FROM TBLVISAGIRIS WHERE BASLIKID = :K ORDER BY SIRANO, ID"), &q, key);
-            for (; !q.eof(); q.next()) {
-                c.kartlar.push_back(zeroed<TVisaGirisRecord>());
-                FillVisaGirisRecord(q, c.kartlar.back());
-            }
-            S = writeCollection(c);
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("TBLCARIGIRIS %1: %2").arg(belgeNo, e.message()));
-            continue;
-        }
-        if (deliver([&](TvlServerMethodsClient& p) { p.ReadCariIslem(0, S); }))
+            // The rows of table that belong to this collection.
+            const auto partsOf = [&]<class Rec>(const char* table, const char* order,
+                                                void (*fill)(const Query&, Rec&)) {
+                return readAll<Rec>(QStringLiteral("SELECT * FROM %1 WHERE BASLIKID = :K ORDER BY %2")
+                                        .arg(QLatin1String(table), QLatin1String(order)),
+                                    {{QStringLiteral("K"), c.header.KARTNO}}, fill);
+            };
+            c.items = partsOf("TBLCARIGIRISDETAY", "ID", FillCariGirisSatirRecord);
+            c.cekler = partsOf("TBLCEKGIRIS", "SIRANO, ID", FillCekGirisRecord);
+            c.senetler = partsOf("TBLSENETGIRIS", "SIRANO, ID", FillSenetGirisRecord);
+            c.kartlar = partsOf("TBLVISAGIRIS", "SIRANO, ID", FillVisaGirisRecord);
+            out = writeCollection(c);
+            return true;
+        });
+        if (S && deliver([&](TvlServerMethodsClient& p) { p.ReadCariIslem(0, *S); }))
             mark(QStringLiteral("UPDATE TBLCARIGIRIS SET ENTEGRE = 1 WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
     }
 }
 
-// --- Counts and requests ----------------------------------------------------------
+// --- Counts -------------------------------------------------------------------------
 
 void TVLSender::SendSayim()
 {
@@ -464,71 +486,26 @@ void TVLSender::SendSayim()
             return;
         const QString name = names.asString(QStringLiteral("SAYIMADI"));
         int lastId = 0;
-        QByteArray S;
-        try {
+        const std::optional<QByteArray> S = buildStream(QStringLiteral("TBLSAYIM ") + name, [&](QByteArray& out) {
             const auto guard = m_dm.lock();
             // Rows counted while this count is on its way wait for the next pass.
             lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSAYIM WHERE COALESCE(SAYIMADI, '') = :N"), 0,
                                      {{QStringLiteral("N"), name}})
                          .toInt();
-            Query q;
-            m_dm.openQ(QStringLiteral("SELECT S.STOKID, S.BIRIMID, B.BARKOD, SUM(S.MIKTAR) AS MIKTAR FROM TBLSAYIM S "
-                                      "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = S.BIRIMID AND B.STOKID = S.STOKID "
-                                      "WHERE COALESCE(S.SAYIMADI, '') = :N AND S.ID <= :LAST "
-                                      "GROUP BY S.STOKID, S.BIRIMID, B.BARKOD ORDER BY MIN(S.ID)"),
-                       &q, {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}});
-            for (; !q.eof(); q.next()) {
-                auto r = zeroed<TSayimRecord>();
-                fillFromRow(q, r);
-                appendRecord(S, r);
-            }
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("TBLSAYIM %1: %2").arg(name, e.message()));
-            continue;
-        }
-        if (deliver([&](TvlServerMethodsClient& p) { p.ReadSayim(name, S); }))
+            const std::vector<TSayimRecord> rows = readAll<TSayimRecord>(
+                QStringLiteral("SELECT S.STOKID, S.BIRIMID, B.BARKOD, SUM(S.MIKTAR) AS MIKTAR FROM TBLSAYIM S "
+                               "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = S.BIRIMID AND B.STOKID = S.STOKID "
+                               "WHERE COALESCE(S.SAYIMADI, '') = :N AND S.ID <= :LAST "
+                               "GROUP BY S.STOKID, S.BIRIMID, B.BARKOD ORDER BY MIN(S.ID)"),
+                {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}},
+                fillFromRow<TSayimRecord>);
+            for (const TSayimRecord& r : rows)
+                appendRecord(out, r);
+            return true;
+        });
+        if (S && deliver([&](TvlServerMethodsClient& p) { p.ReadSayim(name, *S); }))
             mark(QStringLiteral("UPDATE TBLSAYIM SET ENTEGRE = 1 WHERE COALESCE(SAYIMADI, '') = :N AND ID <= :LAST"),
                  {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}});
-    }
-}
-
-void TVLSender::SendTalep()
-{
-    const auto run = runLock();
-    const QString unsent = QStringLiteral("COALESCE(H.SENDSERVER, 0) = 0");
-    const QString lines = QStringLiteral("TBLTALEPDETAY");
-    reportEmpty(QStringLiteral("TBLTALEPBASLIK"), lines, QStringLiteral("BASLIKID"), QStringLiteral("ID"), unsent);
-    const QList<int> ids = selectIds(QStringLiteral("SELECT H.ID FROM TBLTALEPBASLIK H WHERE %1 AND %2 AND %3 ORDER BY H.ID")
-                                         .arg(unsent, hasLinesCondition(lines, QStringLiteral("BASLIKID"), QStringLiteral("ID")),
-                                              lineKeysCondition(lines, QStringLiteral("BASLIKID"), QStringLiteral("ID"))));
-    for (int id : ids) {
-        if (stopRequested())
-            return;
-        QByteArray S;
-        try {
-            const auto guard = m_dm.lock();
-            Query h;
-            m_dm.openQ(QStringLiteral("SELECT * FROM TBLTALEPBASLIK WHERE ID = :ID AND COALESCE(SENDSERVER, 0) = 0"), &h,
-                       {{QStringLiteral("ID"), id}});
-            if (h.isEmpty())
-                continue;
-            auto header = zeroed<TTalepBaslikRecord>();
-            fillFromRow(h, header);
-            Query l;
-            m_dm.openQ(QStringLiteral("SELECT * FROM TBLTALEPDETAY WHERE BASLIKID = :ID ORDER BY ID"), &l,
-                       {{QStringLiteral("ID"), id}});
-            std::vector<TTalepSatirRecord> rows;
-            for (; !l.eof(); l.next()) {
-                rows.push_back(zeroed<TTalepSatirRecord>());
-                fillFromRow(l, rows.back());
-            }
-            S = writeDocument(header, rows);
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("TBLTALEPBASLIK %1: %2").arg(id).arg(e.message()));
-            continue;
-        }
-        if (deliver([&](TvlServerMethodsClient& p) { p.ReadTalep(S); }))
-            mark(QStringLiteral("UPDATE TBLTALEPBASLIK SET SENDSERVER = 1 WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
     }
 }
 
@@ -536,7 +513,7 @@ void TVLSender::SendTalep()
 
 template <class Rec, class Fill>
 void TVLSender::sendRows(const QString& table, const QString& condition, const QString& status, Fill fill,
-                         const std::function<void(TvlServerMethodsClient&, const QByteArray&)>& call)
+                         const Call& call)
 {
     // These rows never change once written, so the selection is what goes.
     Query q;
@@ -550,16 +527,13 @@ void TVLSender::sendRows(const QString& table, const QString& condition, const Q
         if (stopRequested())
             return;
         const int id = q.asInteger(QStringLiteral("ID"));
-        QByteArray S;
-        try {
+        const std::optional<QByteArray> S = buildStream(QStringLiteral("%1 %2").arg(table).arg(id), [&](QByteArray& out) {
             auto r = zeroed<Rec>();
             fill(q, r);
-            appendRecord(S, r);
-        } catch (const WireError& e) {
-            noteFailure(QStringLiteral("%1 %2: %3").arg(table).arg(id).arg(e.message()));
-            continue;
-        }
-        if (deliver([&](TvlServerMethodsClient& p) { call(p, S); }))
+            appendRecord(out, r);
+            return true;
+        });
+        if (S && deliver([&](TvlServerMethodsClient& p) { call(p, *S); }))
             mark(QStringLiteral("UPDATE %1 SET SENDSERVER = 1 WHERE ID = :ID").arg(table), {{QStringLiteral("ID"), id}});
     }
 }
@@ -569,7 +543,7 @@ void TVLSender::sendZiyaret()
     const auto run = runLock();
     sendRows<TZiyaretRecord>(
         QStringLiteral("TBLZIYARET"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
-        QStringLiteral(" Ziyaret Gönderiliyor"), [](const Query& q, TZiyaretRecord& r) { fillFromRow(q, r); },
+        QStringLiteral(" Ziyaret Gönderiliyor"), fillFromRow<TZiyaretRecord>,
         [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadZiyaret(S); });
 }
 
@@ -578,7 +552,7 @@ void TVLSender::sendGPSData()
     const auto run = runLock();
     sendRows<TGPSDataRecord>(
         QStringLiteral("TBLGPSDATA"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
-        QStringLiteral(" GPS Bilgisi Gönderiliyor"), [](const Query& q, TGPSDataRecord& r) { fillFromRow(q, r); },
+        QStringLiteral(" GPS Bilgisi Gönderiliyor"), fillFromRow<TGPSDataRecord>,
         [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadGPSData(S); });
 }
 
@@ -588,7 +562,7 @@ void TVLSender::sendLOGData()
     // The kilometre rows carry a marker, not a customer, in CARIID.
     sendRows<TLogRecord>(
         QStringLiteral("TBLLOG"), QStringLiteral("(COALESCE(CARIID, 0) >= 0 OR MODUL IN (998, 999))"),
-        QStringLiteral(" LOG Bilgisi Gönderiliyor"), [](const Query& q, TLogRecord& r) { FillLogRecord(q, r); },
+        QStringLiteral(" LOG Bilgisi Gönderiliyor"), FillLogRecord,
         [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadLOG(S); });
 }
 

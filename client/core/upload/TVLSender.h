@@ -33,6 +33,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace vl::client {
 
@@ -86,6 +88,28 @@ public:
     bool stopRequested() const { return m_stop.load(); }
 
 private:
+    using Call = std::function<void(TvlServerMethodsClient&, const QByteArray&)>;
+
+    // A kind of document kept as a header table and a line table.
+    struct DocumentKind {
+        QString head;
+        QString lines;
+        QString lineKey;   // the line column naming its header
+        QString headerKey; // the header column it names
+        QString sentFlag;  // the header column set to 1 once sent
+        // Further condition on the header (alias H); empty: none.
+        QString condition{};
+        // The lines of the header whose key is :KEY, in their order.
+        QString lineSql{};
+        // Follows the number of documents in the status line; empty: none.
+        QString status{};
+        // Names a document, before its ID, in the report of one that cannot be sent.
+        QString rowLabel{};
+    };
+    // The trade documents of a stem and the transfers: TBL<stem>BASLIK with
+    // its lines in TBL<stem>HAREKET (FATURAID = KARTNO), sent once ENTEGRE.
+    static DocumentKind tradeDocument(const QString& stem, const QString& condition, const QString& status);
+
     // The client, made on first use; throws RemoteError when the settings
     // named no usable server.
     TvlClient& CreateVLClient();
@@ -94,16 +118,26 @@ private:
     bool deliver(const std::function<void(TvlServerMethodsClient&)>& call);
     // Reports a row that could not even be made into a stream.
     void noteFailure(const QString& message);
-    // Unsent headers of table without a line in lineTable, reported once.
-    void reportEmpty(const QString& table, const QString& lineTable, const QString& lineKey, const QString& headerKey,
-                     const QString& unsent);
+    // The stream build writes; nothing when build finds nothing to send any
+    // more (false) or when a value does not fit its record, which is
+    // reported as "label: message". label is read only after build ran, so
+    // build may complete it.
+    std::optional<QByteArray> buildStream(const QString& label, const std::function<bool(QByteArray&)>& build);
+    // Unsent headers of the kind without a line, reported once.
+    void reportEmpty(const DocumentKind& kind, const QString& unsent);
     // Opens the ids of the rows to send.
     QList<int> selectIds(const QString& sql);
+    // Every row sql gives, each filled into a zeroed record.
+    template <class Rec, class Fill>
+    std::vector<Rec> readAll(const QString& sql, const QVariantMap& params, Fill fill);
+    // Sends each unsent document of the kind that has lines, none with a
+    // negative key, as its header and its lines.
+    template <class Header, class Line, class FillHeader, class FillLine>
+    void sendDocuments(const DocumentKind& kind, FillHeader fillHeader, FillLine fillLine, const Call& call);
     // Sends each unsent row of table meeting condition as one record of Rec;
     // status, when not empty, follows the row count in the status line.
     template <class Rec, class Fill>
-    void sendRows(const QString& table, const QString& condition, const QString& status, Fill fill,
-                  const std::function<void(TvlServerMethodsClient&, const QByteArray&)>& call);
+    void sendRows(const QString& table, const QString& condition, const QString& status, Fill fill, const Call& call);
     void mark(const QString& sql, const QVariantMap& params);
 
     TvlDM& m_dm;

@@ -22,45 +22,10 @@ void FillFaturaSatirRecord(const Query& Q, TFaturaSatirRecord& R)
     R.SATIRID = 0;
 }
 
-void FillDepoHareketBaslikRecord(const Query& Q, TDepoHareketBaslikRecord& R)
-{
-    fillFromRow(Q, R);
-}
-
-void FillDepoHareketSatirRecord(const Query& Q, TDepoHareketSatirRecord& R)
-{
-    fillFromRow(Q, R);
-}
-
-void FillCariGirisRecord(const Query& Q, TCariGirisRecord& R)
-{
-    fillFromRow(Q, R);
-}
-
-void FillCariGirisSatirRecord(const Query& Q, TCariGirisSatirRecord& R)
-{
-    fillFromRow(Q, R);
-}
-
-void FillCekGirisRecord(const Query& Q, TCekGirisRecord& R)
-{
-    fillFromRow(Q, R);
-}
-
-void FillSenetGirisRecord(const Query& Q, TSenetGirisRecord& R)
-{
-    fillFromRow(Q, R);
-}
-
 void FillVisaGirisRecord(const Query& Q, TVisaGirisRecord& R)
 {
     fillFromRow(Q, R);
     StrToWideArray(MaskCardNumber(Q.asString(QStringLiteral("KARTNOSU"))), R.KARTNOSU);
-}
-
-void FillMendilSiparisRecord(const Query& Q, TMendilSiparisRecord& R)
-{
-    fillFromRow(Q, R);
 }
 
 void FillLogRecord(const Query& Q, TLogRecord& R)

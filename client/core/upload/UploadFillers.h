@@ -27,21 +27,23 @@ void fillFromRow(const Query& Q, Rec& R)
     }
 }
 
+// Kinds whose every field simply takes its column.
+inline constexpr auto FillDepoHareketBaslikRecord = &fillFromRow<records::TDepoHareketBaslikRecord>;
+inline constexpr auto FillDepoHareketSatirRecord = &fillFromRow<records::TDepoHareketSatirRecord>;
+// HAREKETSAYISI from the row's column of that name (the item count).
+inline constexpr auto FillCariGirisRecord = &fillFromRow<records::TCariGirisRecord>;
+inline constexpr auto FillCariGirisSatirRecord = &fillFromRow<records::TCariGirisSatirRecord>;
+inline constexpr auto FillCekGirisRecord = &fillFromRow<records::TCekGirisRecord>;
+inline constexpr auto FillSenetGirisRecord = &fillFromRow<records::TSenetGirisRecord>;
+// The salesperson's name (PLASIYERADI) is left to the sending operation.
+inline constexpr auto FillMendilSiparisRecord = &fillFromRow<records::TMendilSiparisRecord>;
+
 // SUBEID, ISTIYOR and SIPARISID are left to the sending operation.
 void FillFaturaBaslikRecord(const Query& Q, records::TFaturaBaslikRecord& R);
 // A line joined with its unit's name (BIRIMADI); SATIRID left to the dispatch.
 void FillFaturaSatirRecord(const Query& Q, records::TFaturaSatirRecord& R);
-void FillDepoHareketBaslikRecord(const Query& Q, records::TDepoHareketBaslikRecord& R);
-void FillDepoHareketSatirRecord(const Query& Q, records::TDepoHareketSatirRecord& R);
-// HAREKETSAYISI from the row's column of that name (the item count).
-void FillCariGirisRecord(const Query& Q, records::TCariGirisRecord& R);
-void FillCariGirisSatirRecord(const Query& Q, records::TCariGirisSatirRecord& R);
-void FillCekGirisRecord(const Query& Q, records::TCekGirisRecord& R);
-void FillSenetGirisRecord(const Query& Q, records::TSenetGirisRecord& R);
 // The card number leaves the device masked, whatever the row holds.
 void FillVisaGirisRecord(const Query& Q, records::TVisaGirisRecord& R);
-// The salesperson's name (PLASIYERADI) is left to the sending operation.
-void FillMendilSiparisRecord(const Query& Q, records::TMendilSiparisRecord& R);
 // TOPLAMMIKTAR takes the row's MIKTAR.
 void FillLogRecord(const Query& Q, records::TLogRecord& R);
 // GRUPADI and ALTGRUPADI from the columns so named in the query (the card's

@@ -59,37 +59,37 @@ FourM1aCariHareket movement(const FourM1aTahsilatSql::Collection& c, qint64 key,
     return m;
 }
 
-// What a cheque and a note put into the portfolio.
-struct Portfolio {
-    qint32 islem = 0;
-    QString belgeNo;
-    double tutari = 0;
-    QString vade;
-    qint32 firmaMusteri = 0;
-    QString vergiDairesi = kNull;
-    QString vergiNo = kNull;
-    QString adres1 = kNull;
-    QString adres2 = kNull;
-};
+} // namespace
 
-Portfolio cekPortfolio(const records::TCekGirisRecord& cek)
+QString FourM1aTahsilatSql::saat(const records::TCariGirisRecord& header)
+{
+    return V::text(V::timeText(records::fromDayNumber(header.KAYITTARIHI)));
+}
+
+QString FourM1aTahsilatSql::nakit(const Collection& c, const records::TCariGirisSatirRecord& item,
+                                  qint64 cariHareketKey)
+{
+    return movement(c, cariHareketKey, kIslemNakit, item.TUTAR).insert();
+}
+
+FourM1aTahsilatSql::Portfolio FourM1aTahsilatSql::cek(const records::TCekGirisRecord& cek)
 {
     Portfolio p;
     p.islem = kIslemCek;
     p.belgeNo = text(cek.BELGENO);
     p.tutari = cek.TUTARI;
-    p.vade = V::date(records::fromDayNumber(cek.VADE));
+    p.vade = cek.VADE;
     p.firmaMusteri = 1;
     return p;
 }
 
-Portfolio senetPortfolio(const records::TSenetGirisRecord& senet)
+FourM1aTahsilatSql::Portfolio FourM1aTahsilatSql::senet(const records::TSenetGirisRecord& senet)
 {
     Portfolio p;
     p.islem = kIslemSenet;
     p.belgeNo = text(senet.BELGENO);
     p.tutari = senet.TUTARI;
-    p.vade = V::date(records::fromDayNumber(senet.VADE));
+    p.vade = senet.VADE;
     p.vergiDairesi = text(senet.VERGIDAIRESI);
     p.vergiNo = text(senet.VERGINOSU);
     p.adres1 = text(senet.ADRES1);
@@ -97,8 +97,22 @@ Portfolio senetPortfolio(const records::TSenetGirisRecord& senet)
     return p;
 }
 
-QString cekSenet(const FourM1aTahsilatSql::Collection& c, const Portfolio& p,
-                 const FourM1aTahsilatSql::PortfolioKeys& k)
+QString FourM1aTahsilatSql::portfolioCariHareket(const Collection& c, const Portfolio& p, const PortfolioKeys& k)
+{
+    FourM1aCariHareket m = movement(c, k.cariHareket, p.islem, p.tutari);
+    m.belgeNo = p.belgeNo;
+    m.aciklama = kPortfoyeGiris;
+    m.idCekSenet = V::key(k.cekSenet);
+    if (p.islem == kIslemCek) {
+        m.bankaCekNo = m.belgeNo;
+        m.idCekSenetHareket = V::key(k.cekSenetHareket);
+    } else {
+        m.evrakNo = m.belgeNo;
+    }
+    return m.insert();
+}
+
+QString FourM1aTahsilatSql::cekSenet(const Collection& c, const Portfolio& p, const PortfolioKeys& k)
 {
     const records::TCariGirisRecord& h = c.header;
     FourM1aInsert row(QStringLiteral("CEKSENET"));
@@ -122,7 +136,7 @@ QString cekSenet(const FourM1aTahsilatSql::Collection& c, const Portfolio& p,
         .add("IDPARABIMI", 0)
         .add("BANKAHESAPNO", kNull)
         .add("ISLEMTIPI", p.islem)
-        .add("VADETARIHI", p.vade)
+        .add("VADETARIHI", V::date(records::fromDayNumber(p.vade)))
         .add("IDCEKSAHIBI", -1)
         .add("IDCEKSENETONCEKI", k.cekSenetHareket)
         .add("TAKIPNO", p.belgeNo)
@@ -143,8 +157,7 @@ QString cekSenet(const FourM1aTahsilatSql::Collection& c, const Portfolio& p,
     return row.selectForm();
 }
 
-QString cekSenetHareket(const FourM1aTahsilatSql::Collection& c, const Portfolio& p,
-                        const FourM1aTahsilatSql::PortfolioKeys& k)
+QString FourM1aTahsilatSql::cekSenetHareket(const Collection& c, const Portfolio& p, const PortfolioKeys& k)
 {
     const records::TCariGirisRecord& h = c.header;
     FourM1aInsert row(QStringLiteral("CEKSENETHAREKET"));
@@ -175,71 +188,11 @@ QString cekSenetHareket(const FourM1aTahsilatSql::Collection& c, const Portfolio
         .add("OZELKOD2", text(h.OZELKOD2))
         .add("OZELKOD3", text(h.OZELKOD3))
         .add("OZELKOD4", text(h.OZELKOD4))
-        .add("VADETARIHI", p.vade)
+        .add("VADETARIHI", V::date(records::fromDayNumber(p.vade)))
         .add("OZELKOD5", text(h.OZELKOD5))
         .add("IDYURUYEN", 0)
         .add("YURUYENMALIYET", 1);
     return row.selectForm();
-}
-
-} // namespace
-
-QString FourM1aTahsilatSql::saat(const records::TCariGirisRecord& header)
-{
-    return V::text(V::timeText(records::fromDayNumber(header.KAYITTARIHI)));
-}
-
-QString FourM1aTahsilatSql::nakit(const Collection& c, const records::TCariGirisSatirRecord& item,
-                                  qint64 cariHareketKey)
-{
-    return movement(c, cariHareketKey, kIslemNakit, item.TUTAR).insert();
-}
-
-QString FourM1aTahsilatSql::cekCariHareket(const Collection& c, const records::TCekGirisRecord& cek,
-                                           const PortfolioKeys& k)
-{
-    FourM1aCariHareket m = movement(c, k.cariHareket, kIslemCek, cek.TUTARI);
-    m.belgeNo = text(cek.BELGENO);
-    m.bankaCekNo = m.belgeNo;
-    m.aciklama = kPortfoyeGiris;
-    m.idCekSenet = V::key(k.cekSenet);
-    m.idCekSenetHareket = V::key(k.cekSenetHareket);
-    return m.insert();
-}
-
-QString FourM1aTahsilatSql::cekCekSenet(const Collection& c, const records::TCekGirisRecord& cek,
-                                        const PortfolioKeys& k)
-{
-    return cekSenet(c, cekPortfolio(cek), k);
-}
-
-QString FourM1aTahsilatSql::cekCekSenetHareket(const Collection& c, const records::TCekGirisRecord& cek,
-                                               const PortfolioKeys& k)
-{
-    return cekSenetHareket(c, cekPortfolio(cek), k);
-}
-
-QString FourM1aTahsilatSql::senetCariHareket(const Collection& c, const records::TSenetGirisRecord& senet,
-                                             const PortfolioKeys& k)
-{
-    FourM1aCariHareket m = movement(c, k.cariHareket, kIslemSenet, senet.TUTARI);
-    m.belgeNo = text(senet.BELGENO);
-    m.evrakNo = m.belgeNo;
-    m.aciklama = kPortfoyeGiris;
-    m.idCekSenet = V::key(k.cekSenet);
-    return m.insert();
-}
-
-QString FourM1aTahsilatSql::senetCekSenet(const Collection& c, const records::TSenetGirisRecord& senet,
-                                          const PortfolioKeys& k)
-{
-    return cekSenet(c, senetPortfolio(senet), k);
-}
-
-QString FourM1aTahsilatSql::senetCekSenetHareket(const Collection& c, const records::TSenetGirisRecord& senet,
-                                                 const PortfolioKeys& k)
-{
-    return cekSenetHareket(c, senetPortfolio(senet), k);
 }
 
 QString FourM1aTahsilatSql::kartCariHareket(const Collection& c, const records::TVisaGirisRecord& kart,

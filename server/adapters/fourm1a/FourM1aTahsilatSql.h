@@ -29,22 +29,30 @@ public:
         qint64 cekSenet = 0;
         qint64 cekSenetHareket = 0;
     };
+    // What a cheque or a note puts into the portfolio: texts as SQL values,
+    // the amount and the due day (a day number) as the device sent them.
+    struct Portfolio {
+        qint32 islem = 0;
+        QString belgeNo;
+        double tutari = 0;
+        double vade = 0;
+        qint32 firmaMusteri = 0;
+        QString vergiDairesi = QStringLiteral("NULL");
+        QString vergiNo = QStringLiteral("NULL");
+        QString adres1 = QStringLiteral("NULL");
+        QString adres2 = QStringLiteral("NULL");
+    };
 
     static QString nakit(const Collection& c, const records::TCariGirisSatirRecord& item, qint64 cariHareketKey);
 
-    // A cheque: the movement names its portfolio card and that card's movement.
-    static QString cekCariHareket(const Collection& c, const records::TCekGirisRecord& cek, const PortfolioKeys& k);
-    static QString cekCekSenet(const Collection& c, const records::TCekGirisRecord& cek, const PortfolioKeys& k);
-    static QString cekCekSenetHareket(const Collection& c, const records::TCekGirisRecord& cek,
-                                      const PortfolioKeys& k);
-
-    // A note: the movement names its portfolio card only.
-    static QString senetCariHareket(const Collection& c, const records::TSenetGirisRecord& senet,
-                                    const PortfolioKeys& k);
-    static QString senetCekSenet(const Collection& c, const records::TSenetGirisRecord& senet,
-                                 const PortfolioKeys& k);
-    static QString senetCekSenetHareket(const Collection& c, const records::TSenetGirisRecord& senet,
-                                        const PortfolioKeys& k);
+    static Portfolio cek(const records::TCekGirisRecord& cek);
+    static Portfolio senet(const records::TSenetGirisRecord& senet);
+    // A cheque's or a note's movement, its portfolio card and that card's
+    // movement. A cheque's movement names the card and the card's movement,
+    // a note's the card only.
+    static QString portfolioCariHareket(const Collection& c, const Portfolio& p, const PortfolioKeys& k);
+    static QString cekSenet(const Collection& c, const Portfolio& p, const PortfolioKeys& k);
+    static QString cekSenetHareket(const Collection& c, const Portfolio& p, const PortfolioKeys& k);
 
     // A card payment: the movement, then the card movement that names it;
     // the bank is found by its name (0 when 4M1A has no bank of that name).

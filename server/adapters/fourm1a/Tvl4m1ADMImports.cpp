@@ -172,18 +172,19 @@ void Tvl4m1ADM::ReadCariIslem(qint32, const QByteArray& S)
         };
         for (const records::TCekGirisRecord& cek : c.cekler) {
             const auto keys = portfolioKeys();
-            const QString movement = FourM1aTahsilatSql::cekCariHareket(col, cek, keys);
-            const QString portfolioMovement = FourM1aTahsilatSql::cekCekSenetHareket(col, cek, keys);
+            const FourM1aTahsilatSql::Portfolio p = FourM1aTahsilatSql::cek(cek);
+            const QString movement = FourM1aTahsilatSql::portfolioCariHareket(col, p, keys);
+            const QString portfolioMovement = FourM1aTahsilatSql::cekSenetHareket(col, p, keys);
             // The last cheque's statements, kept where the office looks for them.
             writeCekFile(QStringLiteral("_CEK_CARIHAREKETLER.SQL"), movement);
             writeCekFile(QStringLiteral("_CEK_CEKSENETHAREKET.SQL"), portfolioMovement);
-            statements << movement << FourM1aTahsilatSql::cekCekSenet(col, cek, keys) << portfolioMovement;
+            statements << movement << FourM1aTahsilatSql::cekSenet(col, p, keys) << portfolioMovement;
         }
         for (const records::TSenetGirisRecord& senet : c.senetler) {
             const auto keys = portfolioKeys();
-            statements << FourM1aTahsilatSql::senetCariHareket(col, senet, keys)
-                       << FourM1aTahsilatSql::senetCekSenet(col, senet, keys)
-                       << FourM1aTahsilatSql::senetCekSenetHareket(col, senet, keys);
+            const FourM1aTahsilatSql::Portfolio p = FourM1aTahsilatSql::senet(senet);
+            statements << FourM1aTahsilatSql::portfolioCariHareket(col, p, keys)
+                       << FourM1aTahsilatSql::cekSenet(col, p, keys) << FourM1aTahsilatSql::cekSenetHareket(col, p, keys);
         }
         for (const records::TVisaGirisRecord& kart : c.kartlar) {
             const qint64 key = nextKey("CARIHAREKETLER_GEN");

@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-#include <utility>
-
 namespace vl::server {
 
 namespace {
@@ -57,7 +55,7 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         s << QStringLiteral("Set @Giris = (SELECT GIRIS FROM TBLSTOKHAREKETTANIMLAR WHERE ID = ") + islemTipi
                 + QLatin1Char(')');
 
-    std::vector<std::pair<const char*, QString>> row{
+    VelmoraSql::Row row{
         {"CARIID", QStringLiteral("0")},
         {"TUTARI", QStringLiteral("0.0")},
         {"BELGENO", QStringLiteral("@BelgeNo")},
@@ -93,15 +91,7 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
     };
     if (stokHareket)
         row.emplace_back("ISLEMTIPI", islemTipi);
-    QStringList columns;
-    QStringList values;
-    for (const auto& [column, value] : row) {
-        columns << QLatin1String(column);
-        values << value;
-    }
-    s << QStringLiteral("INSERT INTO ") + baslik + QLatin1Char('(')
-      << VelmoraSql::listLines(columns, QStringLiteral(")")) << QStringLiteral("VALUES(")
-      << VelmoraSql::listLines(values, QString()) << QStringLiteral(")") << QString();
+    s << VelmoraSql::insertValues(baslik, row) << QString();
 
     const QStringList lineColumns{QStringLiteral("FATURAID"),     QStringLiteral("STOKID"),
                                   QStringLiteral("BIRIMID"),      QStringLiteral("MIKTARI"),

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <utility>
 
 namespace vl::server {
 
@@ -35,7 +34,7 @@ QString text(const records::TString255& t)
 QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h)
 {
     const double otv = h.OTVTUTARI < kNoAmount ? 0.0 : h.OTVTUTARI;
-    std::vector<std::pair<const char*, QString>> row{
+    VelmoraSql::Row row{
         {"CARIID", num(h.CARIID)},
         {"TUTARI", VelmoraSql::amount(h.TUTARI)},
         {"BELGENO", QStringLiteral("@BelgeNo")},
@@ -72,17 +71,7 @@ QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
         row.emplace_back("FATURALASTI", QStringLiteral("0"));
     if (kind.subeId)
         row.emplace_back("SUBEID", num(h.SUBEID));
-    QStringList columns;
-    QStringList values;
-    for (const auto& [column, value] : row) {
-        columns << QLatin1String(column);
-        values << value;
-    }
-    QStringList out;
-    out << QStringLiteral("INSERT INTO ") + kind.headerTable() + QLatin1Char('(')
-        << VelmoraSql::listLines(columns, QStringLiteral(")")) << QStringLiteral("VALUES(")
-        << VelmoraSql::listLines(values, QString()) << QStringLiteral(")") << QString();
-    return out;
+    return VelmoraSql::insertValues(kind.headerTable(), row) << QString();
 }
 
 QStringList lineColumns(const VelmoraFaturaKind& kind)

@@ -141,4 +141,18 @@ QStringList VelmoraSql::listLines(const QStringList& items, const QString& close
     return out;
 }
 
+QStringList VelmoraSql::insertValues(const QString& table, const Row& row)
+{
+    QStringList columns;
+    QStringList values;
+    for (const auto& [column, value] : row) {
+        columns << QLatin1String(column);
+        values << value;
+    }
+    QStringList out{QStringLiteral("INSERT INTO ") + table + QLatin1Char('(')};
+    out << listLines(columns, QStringLiteral(")")) << QStringLiteral("VALUES(") << listLines(values, QString())
+        << QStringLiteral(")");
+    return out;
+}
+
 } // namespace vl::server

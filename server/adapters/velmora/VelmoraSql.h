@@ -9,10 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace vl::server {
 
 class VelmoraSql {
 public:
+    // Columns of a row, each with its value as an expression of the forms below.
+    using Row = std::vector<std::pair<const char*, QString>>;
+
     // 'dd.mm.yyyy' and 'dd.mm.yyyy hh:nn:ss' of a record's day number, read
     // by the scripts under SET DATEFORMAT DMY.
     static QString date(double dayNumber);
@@ -63,6 +69,9 @@ public:
     // Items one a line, indented by two blanks and ended with ",", the last
     // one ended with `close` instead: the column and value lists of an INSERT.
     static QStringList listLines(const QStringList& items, const QString& close);
+    // "INSERT INTO table(", the row's columns, "VALUES(", its values and
+    // ")", the lists one item a line.
+    static QStringList insertValues(const QString& table, const Row& row);
 };
 
 } // namespace vl::server

@@ -143,7 +143,7 @@ void VelmoraTahsilatScript::addDigerSatir(const records::TCariGirisSatirRecord& 
             VelmoraSql::amount(item.TUTAR));
 }
 
-void VelmoraTahsilatScript::addPortfoyNo(const char* table)
+void VelmoraTahsilatScript::addPortfolioItem(int islem, const char* table, const QString& vade, const QString& tutar)
 {
     m_s << QString()
         << QStringLiteral("SET @PN = ISNULL((SELECT ")
@@ -152,105 +152,103 @@ void VelmoraTahsilatScript::addPortfoyNo(const char* table)
         << QStringLiteral(
                "SET @PortfoyNo = 'B' + REPLICATE('0', 8 - LEN(CAST(@PN As nVarChar))) + Cast(@PN As nVarChar)")
         << QString();
+    addItem(islem, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), vade, tutar);
+}
+
+QStringList VelmoraTahsilatScript::collectionLink() const
+{
+    return {QStringLiteral("@KartNo"), QStringLiteral("0"), QStringLiteral("@KayitTarihi"), num(m_sira)};
+}
+
+void VelmoraTahsilatScript::addInsertSelect(const char* table, const char* columns, const QStringList& values)
+{
+    m_s << QString() << QStringLiteral("INSERT INTO ") + QLatin1String(table) + QLatin1Char('(')
+        << QStringLiteral("  ") + QLatin1String(columns) + QLatin1Char(')') << QStringLiteral("SELECT")
+        << QStringLiteral("  ") + values.join(QStringLiteral(", "));
 }
 
 void VelmoraTahsilatScript::addCekSatirlari(const std::vector<records::TCekGirisRecord>& cekler)
 {
     for (const records::TCekGirisRecord& c : cekler) {
-        addPortfoyNo("TBLCEKGIRIS");
         const QString vade = VelmoraSql::date(c.VADE);
         const QString tutar = VelmoraSql::amount(c.TUTARI);
-        addItem(records::kItemCek, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), vade, tutar);
-        const QStringList values{text(c.BANKA),
-                                 text(c.SUBE),
-                                 text(c.HESAPNO),
-                                 text(c.BELGENO),
-                                 QStringLiteral("@PortfoyNo"),
-                                 text(c.KESIDEYERI),
-                                 text(c.KESIDEEDEN),
-                                 VelmoraSql::date(c.KESIDETARIHI),
-                                 text(c.CIROEDEN),
-                                 tutar,
-                                 vade,
-                                 QStringLiteral("1"),
-                                 QStringLiteral("0"),
-                                 QStringLiteral("@KartNo"),
-                                 QStringLiteral("0"),
-                                 QStringLiteral("@KayitTarihi"),
-                                 num(m_sira),
-                                 QStringLiteral("0")};
-        m_s << QString() << QStringLiteral("INSERT INTO TBLCEKGIRIS(")
-            << QStringLiteral("  BANKA, SUBE, HESAPNO, BELGENO, PORTFOYNO, KESIDEYERI, KESIDEEDEN, KESIDETARIHI,"
-                              " CIROEDEN, TUTARI, VADE, KUR, DOVIZID, BASLIKID, STATUS, KAYITTARIHI, SIRANO, ODENEN)")
-            << QStringLiteral("SELECT") << QStringLiteral("  ") + values.join(QStringLiteral(", "));
+        addPortfolioItem(records::kItemCek, "TBLCEKGIRIS", vade, tutar);
+        QStringList values{text(c.BANKA),
+                           text(c.SUBE),
+                           text(c.HESAPNO),
+                           text(c.BELGENO),
+                           QStringLiteral("@PortfoyNo"),
+                           text(c.KESIDEYERI),
+                           text(c.KESIDEEDEN),
+                           VelmoraSql::date(c.KESIDETARIHI),
+                           text(c.CIROEDEN),
+                           tutar,
+                           vade,
+                           QStringLiteral("1"),
+                           QStringLiteral("0")};
+        values << collectionLink() << QStringLiteral("0");
+        addInsertSelect("TBLCEKGIRIS",
+                        "BANKA, SUBE, HESAPNO, BELGENO, PORTFOYNO, KESIDEYERI, KESIDEEDEN, KESIDETARIHI, CIROEDEN,"
+                        " TUTARI, VADE, KUR, DOVIZID, BASLIKID, STATUS, KAYITTARIHI, SIRANO, ODENEN",
+                        values);
     }
 }
 
 void VelmoraTahsilatScript::addSenetSatirlari(const std::vector<records::TSenetGirisRecord>& senetler)
 {
     for (const records::TSenetGirisRecord& n : senetler) {
-        addPortfoyNo("TBLSENETGIRIS");
         const QString vade = VelmoraSql::date(n.VADE);
         const QString tutar = VelmoraSql::amount(n.TUTARI);
-        addItem(records::kItemSenet, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), vade, tutar);
-        const QStringList values{text(n.KESIDEYERI),
-                                 text(n.KESIDEEDEN),
-                                 VelmoraSql::date(n.KESIDETARIHI),
-                                 text(n.SEHIR),
-                                 text(n.VERGIDAIRESI),
-                                 text(n.VERGINOSU),
-                                 text(n.CIROEDEN),
-                                 text(n.BELGENO),
-                                 QStringLiteral("@PortfoyNo"),
-                                 text(n.ADRES1),
-                                 text(n.ADRES2),
-                                 tutar,
-                                 vade,
-                                 QStringLiteral("1"),
-                                 QStringLiteral("0"),
-                                 QStringLiteral("@KartNo"),
-                                 QStringLiteral("0"),
-                                 QStringLiteral("@KayitTarihi"),
-                                 num(m_sira),
-                                 QStringLiteral("0")};
-        m_s << QString() << QStringLiteral("INSERT INTO TBLSENETGIRIS(")
-            << QStringLiteral("  KESIDEYERI, KESIDEEDEN, KESIDETARIHI, SEHIR, VERGIDAIRESI, VERGINOSU, CIROEDEN,"
-                              " BELGENO, PORTFOYNO, ADRES1, ADRES2, TUTARI, VADE, KUR, DOVIZID, BASLIKID, STATUS,"
-                              " KAYITTARIHI, SIRANO, ODENEN)")
-            << QStringLiteral("SELECT") << QStringLiteral("  ") + values.join(QStringLiteral(", "));
+        addPortfolioItem(records::kItemSenet, "TBLSENETGIRIS", vade, tutar);
+        QStringList values{text(n.KESIDEYERI),
+                           text(n.KESIDEEDEN),
+                           VelmoraSql::date(n.KESIDETARIHI),
+                           text(n.SEHIR),
+                           text(n.VERGIDAIRESI),
+                           text(n.VERGINOSU),
+                           text(n.CIROEDEN),
+                           text(n.BELGENO),
+                           QStringLiteral("@PortfoyNo"),
+                           text(n.ADRES1),
+                           text(n.ADRES2),
+                           tutar,
+                           vade,
+                           QStringLiteral("1"),
+                           QStringLiteral("0")};
+        values << collectionLink() << QStringLiteral("0");
+        addInsertSelect("TBLSENETGIRIS",
+                        "KESIDEYERI, KESIDEEDEN, KESIDETARIHI, SEHIR, VERGIDAIRESI, VERGINOSU, CIROEDEN, BELGENO,"
+                        " PORTFOYNO, ADRES1, ADRES2, TUTARI, VADE, KUR, DOVIZID, BASLIKID, STATUS, KAYITTARIHI,"
+                        " SIRANO, ODENEN",
+                        values);
     }
 }
 
 void VelmoraTahsilatScript::addVisaSatirlari(const std::vector<records::TVisaGirisRecord>& kartlar)
 {
     for (const records::TVisaGirisRecord& k : kartlar) {
-        addPortfoyNo("TBLVISAGIRIS");
         const QString tutar = VelmoraSql::amount(k.TUTARI);
-        addItem(records::kItemKart, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), QStringLiteral("@Tarih"),
-                tutar);
+        addPortfolioItem(records::kItemKart, "TBLVISAGIRIS", QStringLiteral("@Tarih"), tutar);
         // The bank by its key, or else by its code; 0 when the back office has no such bank.
         const QString banka = k.BANKAID > 0
             ? num(k.BANKAID)
             : QStringLiteral("(Select ISNULL((Select ISNULL(KARTNO, 0) From TBLBANKALAR WHERE BANKAKODU = ")
                 + text(k.BANKA) + QStringLiteral("), 0))");
-        const QStringList values{QStringLiteral("@PortfoyNo"),
-                                 banka,
-                                 text(k.KARTADI),
-                                 VelmoraSql::text(maskCardNumber(WideArrayToStr(k.KARTNOSU))),
-                                 text(k.BELGENO),
-                                 text(k.ONAYKODU),
-                                 VelmoraSql::date(k.SONKULLANMATARIHI),
-                                 VelmoraSql::date(k.ISLEMTARIHI),
-                                 tutar,
-                                 num(k.TAKSITSAYISI),
-                                 QStringLiteral("@KartNo"),
-                                 QStringLiteral("0"),
-                                 QStringLiteral("@KayitTarihi"),
-                                 num(m_sira)};
-        m_s << QString() << QStringLiteral("INSERT INTO TBLVISAGIRIS(")
-            << QStringLiteral("  PORTFOYNO, BANKA, KARTADI, KARTNOSU, BELGENO, ONAYKODU, SONKULLANMATARIHI,"
-                              " ISLEMTARIHI, TUTARI, TAKSITSAYISI, BASLIKID, STATUS, KAYITTARIHI, SIRANO)")
-            << QStringLiteral("SELECT") << QStringLiteral("  ") + values.join(QStringLiteral(", "));
+        QStringList values{QStringLiteral("@PortfoyNo"),
+                           banka,
+                           text(k.KARTADI),
+                           VelmoraSql::text(maskCardNumber(WideArrayToStr(k.KARTNOSU))),
+                           text(k.BELGENO),
+                           text(k.ONAYKODU),
+                           VelmoraSql::date(k.SONKULLANMATARIHI),
+                           VelmoraSql::date(k.ISLEMTARIHI),
+                           tutar,
+                           num(k.TAKSITSAYISI)};
+        values << collectionLink();
+        addInsertSelect("TBLVISAGIRIS",
+                        "PORTFOYNO, BANKA, KARTADI, KARTNOSU, BELGENO, ONAYKODU, SONKULLANMATARIHI, ISLEMTARIHI,"
+                        " TUTARI, TAKSITSAYISI, BASLIKID, STATUS, KAYITTARIHI, SIRANO",
+                        values);
     }
 }
 

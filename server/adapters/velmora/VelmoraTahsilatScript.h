@@ -43,8 +43,15 @@ private:
     // One TBLCARIGIRISDETAY row with the next item number.
     void addItem(int islem, const QString& portfoyNo, const QString& aciklama, const QString& vade,
                  const QString& tutar);
-    // The next portfolio number of a table into @PortfoyNo.
-    void addPortfoyNo(const char* table);
+    // The next portfolio number of a table into @PortfoyNo, then the item
+    // row that carries it.
+    void addPortfolioItem(int islem, const char* table, const QString& vade, const QString& tutar);
+    // BASLIKID, STATUS, KAYITTARIHI and SIRANO of a cheque's, a note's or a
+    // card payment's row: the collection and the item it belongs to.
+    QStringList collectionLink() const;
+    // After a blank line, INSERT INTO table(columns) SELECT values, the
+    // columns and the values each on one line.
+    void addInsertSelect(const char* table, const char* columns, const QStringList& values);
 
     const records::TCariGirisRecord& m_header;
     QString m_premium;

@@ -61,18 +61,17 @@ std::optional<BlockingTcpClient::Reply> BlockingTcpClient::call(
     const QString& method, const QStringList& args, const QByteArray& stream)
 {
     sendFrame(FrameCodec::encodeRequest(method, args, stream));
-    const std::optional<Frame> frame = readFrame();
-    if (!frame)
-        return std::nullopt;
-    const std::optional<FrameCodec::Reply> reply = FrameCodec::decodeReply(frame->payload);
-    if (!reply)
-        return std::nullopt;
-    return Reply {reply->ok, reply->data, frame->compressed};
+    return readReply();
 }
 
 std::optional<BlockingTcpClient::Reply> BlockingTcpClient::authenticate(const QByteArray& key)
 {
     sendFrame("AUTH\t" + key);
+    return readReply();
+}
+
+std::optional<BlockingTcpClient::Reply> BlockingTcpClient::readReply()
+{
     const std::optional<Frame> frame = readFrame();
     if (!frame)
         return std::nullopt;

@@ -46,6 +46,9 @@ public:
     bool closedByPeer();
 
 private:
+    // The next frame read as a reply.
+    std::optional<Reply> readReply();
+
     int m_timeoutMs;
     std::unique_ptr<QTcpSocket> m_socket;
     QByteArray m_buffer;

@@ -26,12 +26,16 @@
 #include "store/ErpConnectionFactory.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 namespace vl::test {
@@ -88,6 +92,14 @@ public:
     void clearLog();
 
 protected:
+    // What a refused statement of the test's own is thrown as.
+    using TestSqlFailure = std::function<std::runtime_error(const QString& sql, const QSqlError& error)>;
+
+    // The test's INSERT of row into table on db: NULLs as literals (drivers
+    // differ in how they bind a value without a type), every other value
+    // bound in the form bindable gives it.
+    static void insertRow(QSqlDatabase db, const QString& table, const QVariantMap& row,
+                          const std::function<QVariant(const QVariant&)>& bindable, const TestSqlFailure& failure);
     void recordOpen(const QString& database) { m_opened << database; }
     void recordStatement(const QString& database, const QString& sql) { m_statements.push_back({database, sql}); }
 

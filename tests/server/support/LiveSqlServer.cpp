@@ -197,27 +197,8 @@ void LiveSqlServer::exec(const QString& database, const QString& sql)
 void LiveSqlServer::insert(const QString& database, const QString& table, const QVariantMap& row)
 {
     use(database);
-    // NULL as a literal: drivers differ in how they bind a value without a type.
-    QStringList marks;
-    QVariantList values;
-    for (const QVariant& v : row) {
-        if (v.isNull()) {
-            marks << QStringLiteral("NULL");
-        } else {
-            marks << QStringLiteral("?");
-            values << v;
-        }
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, QStringList(row.keys()).join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
-    QSqlQuery q(admin());
-    if (!q.prepare(sql))
-        throw liveError(QStringLiteral("the test's insert"), sql, q.lastError());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw liveError(QStringLiteral("the test's insert"), sql, q.lastError());
+    insertRow(admin(), table, row, [](const QVariant& v) { return v; },
+              [](const QString& sql, const QSqlError& e) { return liveError(QStringLiteral("the test's insert"), sql, e); });
 }
 
 vl::server::ErpConnectionFactory LiveSqlServer::connections()

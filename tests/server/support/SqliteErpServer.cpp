@@ -133,27 +133,9 @@ void SqliteErpServer::exec(const QString& db, const QString& sql)
 
 void SqliteErpServer::insert(const QString& db, const QString& table, const QVariantMap& row)
 {
-    // NULL as a literal: drivers differ in how they bind a value without a type.
-    QStringList marks;
-    QVariantList values;
-    for (const QVariant& v : row) {
-        if (v.isNull()) {
-            marks << QStringLiteral("NULL");
-        } else {
-            marks << QStringLiteral("?");
-            values << sqliteValue(v);
-        }
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, QStringList(row.keys()).join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
-    QSqlQuery q(sqlite(db));
-    if (!q.prepare(sql))
-        throw testSqlError(QStringLiteral("the test's insert"), sql, q.lastError());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw testSqlError(QStringLiteral("the test's insert"), sql, q.lastError());
+    insertRow(sqlite(db), table, row, sqliteValue, [](const QString& sql, const QSqlError& e) {
+        return testSqlError(QStringLiteral("the test's insert"), sql, e);
+    });
 }
 
 void SqliteErpServer::answer(const QString& db, const QString& part, const QString& sqlite)

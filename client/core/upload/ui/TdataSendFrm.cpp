@@ -35,11 +35,7 @@ TdataSendFrm::TdataSendFrm(QWidget* parent, int waitMs)
         boxes.push_back(box);
     }
     list->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(column);
-    enableKineticScrolling(scroll);
+    QScrollArea* scroll = makeTouchScrollArea(column, this);
 
     gonderButton = new QPushButton(QStringLiteral("Gönder"), this);
     gonderButton->setObjectName(QStringLiteral("gonderButton"));

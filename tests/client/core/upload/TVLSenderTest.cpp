@@ -65,6 +65,21 @@ protected:
     qint64 count(const QString& sql) { return device.count(sql); }
 };
 
+// Two delivery rows, of 2 and of 3, of line 5 of order 77 to customer 10:
+// stock 20 in unit 21 at 10 with 18 % VAT.
+void addDelivery(UploadDevice& d)
+{
+    for (double miktar : {2.0, 3.0})
+        d.home.insert(QStringLiteral("TBLSIPARISSEVK"), {{QStringLiteral("CARIID"), 10},
+                                                         {QStringLiteral("SIPARISID"), 77},
+                                                         {QStringLiteral("SATIRID"), 5},
+                                                         {QStringLiteral("STOKID"), 20},
+                                                         {QStringLiteral("BIRIMID"), 21},
+                                                         {QStringLiteral("KDV"), 18},
+                                                         {QStringLiteral("FIYAT"), 10},
+                                                         {QStringLiteral("MIKTAR"), miktar}});
+}
+
 TEST_F(TVLSenderTest, NewCustomerWithAnInvoiceAndACollectionGoesInOnePassUnderTheServersKeys)
 {
     device.addCustomer(-1, QStringLiteral("Yeni Market"));
@@ -372,18 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](UploadDevice& d) { d.dm().saveLog(0, 999, 7, -999999, 1234.5, 0, 0, 0); },
                  [](TVLSender& s) { s.sendLOGData(); }, "ReadLOG", 0, "SELECT COUNT(*) FROM TBLLOG WHERE SENDSERVER = 1"},
         KindCase{"Delivery",
-                 [](UploadDevice& d) {
-                     for (double miktar : {2.0, 3.0})
-                         d.home.insert(QStringLiteral("TBLSIPARISSEVK"), {{QStringLiteral("CARIID"), 10},
-                                                                          {QStringLiteral("SIPARISID"), 77},
-                                                                          {QStringLiteral("SATIRID"), 5},
-                                                                          {QStringLiteral("STOKID"), 20},
-                                                                          {QStringLiteral("BIRIMID"), 21},
-                                                                          {QStringLiteral("KDV"), 18},
-                                                                          {QStringLiteral("FIYAT"), 10},
-                                                                          {QStringLiteral("MIKTAR"), miktar}});
-                 },
-                 [](TVLSender& s) { s.SendSevkiyat(); }, "ReadFatura", 1,
+                 addDelivery, [](TVLSender& s) { s.SendSevkiyat(); }, "ReadFatura", 1,
                  "SELECT COUNT(DISTINCT SIPARISID) FROM TBLSIPARISSEVK WHERE SENDSERVER = 1"},
         KindCase{"SpecialOrder",
                  [](UploadDevice& d) {
@@ -402,15 +406,7 @@ TEST_F(TVLSenderTest, RecordsCarryWhatTheirKindSends)
     device.fatura(TFaturaType::ftAlis, 10, {{20, 21, 1, 10}});
     device.home.dm().ExecQ(QStringLiteral("UPDATE TBLSATFATBASLIK SET SUBEID = 4, ISTIYOR = 1"), false);
     device.home.dm().ExecQ(QStringLiteral("UPDATE TBLALFATBASLIK SET ISTIYOR = 1"), false);
-    for (double miktar : {2.0, 3.0})
-        device.home.insert(QStringLiteral("TBLSIPARISSEVK"), {{QStringLiteral("CARIID"), 10},
-                                                              {QStringLiteral("SIPARISID"), 77},
-                                                              {QStringLiteral("SATIRID"), 5},
-                                                              {QStringLiteral("STOKID"), 20},
-                                                              {QStringLiteral("BIRIMID"), 21},
-                                                              {QStringLiteral("KDV"), 18},
-                                                              {QStringLiteral("FIYAT"), 10},
-                                                              {QStringLiteral("MIKTAR"), miktar}});
+    addDelivery(device);
     for (const char* name : {"Raf", "Depo"}) {
         device.home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), QString::fromLatin1(name)},
                                                         {QStringLiteral("STOKID"), 20},

@@ -3,7 +3,7 @@
 // when VL_TEST_MSSQL names one, on a real SQL Server.
 
 #include "VelmoraUploads.h"
-#include "VelmoraWorld.h"
+#include "VelmoraWorldTest.h"
 
 #include "SqliteErpServer.h"
 
@@ -24,23 +24,7 @@ using vl::server::ScriptRejected;
 
 namespace {
 
-class VelmoraCards : public ::testing::TestWithParam<ErpServerKind> {
-protected:
-    void SetUp() override
-    {
-        QString skipReason;
-        m_server = makeErpTestServer(GetParam(), skipReason);
-        if (!m_server)
-            GTEST_SKIP() << skipReason.toStdString();
-        m_world = std::make_unique<VelmoraWorld>(*m_server);
-    }
-
-    VelmoraWorld& world() { return *m_world; }
-    int count(TestVelmora& a, const QString& from) { return VelmoraWorld::count(a, from); }
-
-    std::unique_ptr<ErpTestServer> m_server;
-    std::unique_ptr<VelmoraWorld> m_world;
-};
+class VelmoraCards : public VelmoraWorldTest {};
 
 QByteArray bytesOf(const TYeniCariRecord& r)
 {

@@ -4,7 +4,7 @@
 // VL_TEST_MSSQL names one, on a real SQL Server.
 
 #include "SqliteErpServer.h"
-#include "VelmoraWorld.h"
+#include "VelmoraWorldTest.h"
 
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
@@ -24,22 +24,7 @@ using vl::server::DatabaseError;
 
 namespace {
 
-class VelmoraConnect : public ::testing::TestWithParam<ErpServerKind> {
-protected:
-    void SetUp() override
-    {
-        QString skipReason;
-        m_server = makeErpTestServer(GetParam(), skipReason);
-        if (!m_server)
-            GTEST_SKIP() << skipReason.toStdString();
-        m_world = std::make_unique<VelmoraWorld>(*m_server);
-    }
-
-    VelmoraWorld& world() { return *m_world; }
-
-    std::unique_ptr<ErpTestServer> m_server;
-    std::unique_ptr<VelmoraWorld> m_world;
-};
+class VelmoraConnect : public VelmoraWorldTest {};
 
 } // namespace
 

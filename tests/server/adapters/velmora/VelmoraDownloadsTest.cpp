@@ -7,7 +7,7 @@
 // T-SQL on a real SQL Server.
 
 #include "SqliteErpServer.h"
-#include "VelmoraWorld.h"
+#include "VelmoraWorldTest.h"
 
 #include "records/RecordStream.h"
 #include "records/SmallAnswers.h"
@@ -51,18 +51,8 @@ bool sameBytes(const Rec& a, const Rec& b)
     return std::memcmp(&a, &b, sizeof(Rec)) == 0;
 }
 
-class VelmoraDownloads : public ::testing::TestWithParam<ErpServerKind> {
+class VelmoraDownloads : public VelmoraWorldTest {
 protected:
-    void SetUp() override
-    {
-        QString skipReason;
-        m_server = makeErpTestServer(GetParam(), skipReason);
-        if (!m_server)
-            GTEST_SKIP() << skipReason.toStdString();
-        m_world = std::make_unique<VelmoraWorld>(*m_server);
-    }
-
-    VelmoraWorld& world() { return *m_world; }
     void insert(const char* table, const QVariantMap& row) { m_world->insert(QLatin1String(table), row); }
 
     template <class Rec>
@@ -73,9 +63,6 @@ protected:
         EXPECT_EQ(S.size() % qsizetype(sizeof(Rec)), 0);
         return readRecords<Rec>(S);
     }
-
-    std::unique_ptr<ErpTestServer> m_server;
-    std::unique_ptr<VelmoraWorld> m_world;
 };
 
 } // namespace

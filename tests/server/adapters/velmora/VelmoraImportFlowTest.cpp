@@ -6,7 +6,7 @@
 
 #include "SqliteErpServer.h"
 #include "VelmoraUploads.h"
-#include "VelmoraWorld.h"
+#include "VelmoraWorldTest.h"
 
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
@@ -27,20 +27,8 @@ using vl::server::TFaturaTip;
 
 namespace {
 
-class VelmoraImportFlow : public ::testing::TestWithParam<ErpServerKind> {
+class VelmoraImportFlow : public VelmoraWorldTest {
 protected:
-    void SetUp() override
-    {
-        QString skipReason;
-        m_server = makeErpTestServer(GetParam(), skipReason);
-        if (!m_server)
-            GTEST_SKIP() << skipReason.toStdString();
-        m_world = std::make_unique<VelmoraWorld>(*m_server);
-    }
-
-    VelmoraWorld& world() { return *m_world; }
-    ErpTestServer& server() { return *m_server; }
-
     // The files of SQL/RUN or SQL/HATA of the day, by name.
     QStringList files(const char* folder) const
     {
@@ -57,10 +45,6 @@ protected:
     {
         return static_cast<int>(m_server->statementsOn(m_world->period()).filter(part).size());
     }
-    int count(TestVelmora& a, const QString& from) { return VelmoraWorld::count(a, from); }
-
-    std::unique_ptr<ErpTestServer> m_server;
-    std::unique_ptr<VelmoraWorld> m_world;
 };
 
 QByteArray fatura(const FaturaStream& f = sampleFatura())
