@@ -2,7 +2,7 @@
 
 // Record dates are day numbers: days since 1899-12-30 in a double, the
 // fraction being the time of day. They carry no time zone; a QDateTime made
-// from one has UTC as its time spec only so that no daylight-saving rule can
+// from one is marked UTC only so that no daylight-saving rule can
 // shift or reject a wall-clock time. Day 0 stands for "no date".
 
 #include <QDate>
@@ -10,7 +10,7 @@
 
 namespace vl::records {
 
-// Wall-clock date and time (the QDateTime's own fields, whatever its spec),
+// Wall-clock date and time (the QDateTime's own fields, whatever zone it is marked with),
 // to the millisecond.
 double toDayNumber(const QDateTime& dt);
 double toDayNumber(const QDate& d);

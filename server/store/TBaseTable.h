@@ -2,7 +2,7 @@
 
 // The schema generator: turns a TableDefinition into the SQL text of one
 // dialect (CREATE TABLE, the column texts of ALTER TABLE, indexes) and gives
-// the small dialect pieces (top-n selects, null replacement, index hints,
+// the small dialect fragments (top-n selects, null replacement, index hints,
 // temporary tables, the current time). Pure text building: no database.
 //
 // Subclasses: TMSSQLTable, TFirebirdTable, TSQLiteTable. Instances are

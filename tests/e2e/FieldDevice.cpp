@@ -128,19 +128,19 @@ int FieldDevice::fatura(TFaturaType kind, int cariID, const QList<Line>& lines)
     f.tarih = vl::Clock::today();
     double net = 0;
     double kdv = 0;
-    for (const Line& spec : lines) {
+    for (const Line& input : lines) {
         TFaturaSatirObject l;
-        l.stokID = spec.stokID;
-        l.BirimID = spec.birimID;
-        l.Carpan = spec.carpan;
-        l.Miktari = spec.miktar;
-        l.Fiyati = spec.fiyat;
-        l.KDV = spec.kdv;
-        l.OKDV = spec.kdv;
-        l.KDVT = cents(spec.miktar * spec.fiyat * spec.kdv / 100.0);
+        l.stokID = input.stokID;
+        l.BirimID = input.birimID;
+        l.Carpan = input.carpan;
+        l.Miktari = input.miktar;
+        l.Fiyati = input.fiyat;
+        l.KDV = input.kdv;
+        l.OKDV = input.kdv;
+        l.KDVT = cents(input.miktar * input.fiyat * input.kdv / 100.0);
         l.OkumaSayisi = 1;
         f.lines.append(l);
-        net += cents(spec.miktar * spec.fiyat);
+        net += cents(input.miktar * input.fiyat);
         kdv += l.KDVT;
     }
     f.kdvTutari = cents(kdv);

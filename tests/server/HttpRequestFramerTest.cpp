@@ -15,12 +15,12 @@ QByteArray post(qint64 declared, const QByteArray& body)
 
 const QByteArray kGet = "GET /datasnap/rest/TvlServerMethods/StartSend HTTP/1.1\r\nHost: x\r\n\r\n";
 
-// Feeds bytes in pieces of the given size and returns the last verdict.
-Verdict feedInPieces(HttpRequestFramer& framer, const QByteArray& bytes, qsizetype piece)
+// Feeds bytes in chunks of the given size and returns the last verdict.
+Verdict feedInChunks(HttpRequestFramer& framer, const QByteArray& bytes, qsizetype chunk)
 {
     Verdict verdict = Verdict::Accept;
-    for (qsizetype i = 0; i < bytes.size(); i += piece)
-        verdict = framer.feed(QByteArrayView(bytes).sliced(i, qMin(piece, bytes.size() - i)));
+    for (qsizetype i = 0; i < bytes.size(); i += chunk)
+        verdict = framer.feed(QByteArrayView(bytes).sliced(i, qMin(chunk, bytes.size() - i)));
     return verdict;
 }
 
@@ -51,9 +51,9 @@ TEST(HttpRequestFramer, VerdictsFromTheRequestHead)
         {"endless head", "GET /x HTTP/1.1\r\nX: " + QByteArray(70000, 'a'), Verdict::HeadTooLarge},
     };
     for (const Case& c : cases) {
-        for (const qsizetype piece : {qsizetype(1), qsizetype(7), c.bytes.size()}) {
+        for (const qsizetype chunk : {qsizetype(1), qsizetype(7), c.bytes.size()}) {
             HttpRequestFramer framer(1000);
-            EXPECT_EQ(feedInPieces(framer, c.bytes, piece), c.verdict) << c.name << " in pieces of " << piece;
+            EXPECT_EQ(feedInChunks(framer, c.bytes, chunk), c.verdict) << c.name << " in chunks of " << chunk;
         }
     }
 }
@@ -63,16 +63,16 @@ TEST(HttpRequestFramer, FollowsRequestsOnAKeptAliveConnection)
     // A body that looks like a request head is still body.
     const QByteArray sneaky = "GET / HTTP/1.1\r\nContent-Length: 999999\r\n\r\n";
     const QByteArray stream = kGet + post(sneaky.size(), sneaky) + kGet + post(10, "0123456789") + kGet;
-    for (const qsizetype piece : {1, 3, 64, 100000}) {
+    for (const qsizetype chunk : {1, 3, 64, 100000}) {
         HttpRequestFramer framer(1000);
-        EXPECT_EQ(feedInPieces(framer, stream, piece), Verdict::Accept) << piece;
-        EXPECT_EQ(framer.completedRequests(), 5) << piece;
+        EXPECT_EQ(feedInChunks(framer, stream, chunk), Verdict::Accept) << chunk;
+        EXPECT_EQ(framer.completedRequests(), 5) << chunk;
         framer.feed(QByteArray(post(4, "ab")));
         EXPECT_EQ(framer.completedRequests(), 5) << "a request still waiting for its body is not complete";
         framer.feed("cd");
-        EXPECT_EQ(framer.completedRequests(), 6) << piece;
+        EXPECT_EQ(framer.completedRequests(), 6) << chunk;
         // And the next oversized request on the same connection is caught.
-        EXPECT_EQ(framer.feed(post(5000, {})), Verdict::BodyTooLarge) << piece;
+        EXPECT_EQ(framer.feed(post(5000, {})), Verdict::BodyTooLarge) << chunk;
         EXPECT_EQ(framer.declaredLength(), 5000);
         EXPECT_EQ(framer.feed(kGet), Verdict::BodyTooLarge) << "a verdict stays";
     }

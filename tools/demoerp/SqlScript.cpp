@@ -30,7 +30,7 @@ QStringList SqlScript::split(const QString& script)
         const QChar c = script.at(i);
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             // A quote inside is written twice, so scanning to the next quote
-            // and going on from there handles it as two adjacent pieces.
+            // and going on from there handles it as two adjacent fragments.
             const qsizetype end = script.indexOf(c, i + 1);
             if (end < 0)
                 throw std::runtime_error("SQL script: unterminated quoted text");

@@ -59,20 +59,20 @@ QString textValue(const void* record, const records::FieldDesc& field)
 
 } // namespace
 
-RowWriter::RowWriter(QString table, std::span<const records::FieldDesc> fields, std::initializer_list<ColumnSpec> columns)
+RowWriter::RowWriter(QString table, std::span<const records::FieldDesc> fields, std::initializer_list<LocalColumn> columns)
     : m_table(std::move(table))
 {
-    for (const ColumnSpec& spec : columns) {
-        const std::string_view wanted = spec.field ? spec.field : spec.column;
+    for (const LocalColumn& local : columns) {
+        const std::string_view wanted = local.field ? local.field : local.column;
         const records::FieldDesc* found = nullptr;
         for (const records::FieldDesc& f : fields)
             if (f.name == wanted)
                 found = &f;
         if (!found || found->type == FieldType::Reserved)
-            throw std::logic_error("column " + std::string(spec.column) + " of " + m_table.toStdString()
+            throw std::logic_error("column " + std::string(local.column) + " of " + m_table.toStdString()
                                    + " has no record field " + std::string(wanted));
-        m_columnNames.append(QString::fromLatin1(spec.column));
-        m_columns.push_back({*found, spec.form});
+        m_columnNames.append(QString::fromLatin1(local.column));
+        m_columns.push_back({*found, local.form});
     }
 }
 

@@ -35,7 +35,7 @@ enum class ColumnForm : std::uint8_t {
     RawText,  // a text as it stands, without Utf8AsText
 };
 
-struct ColumnSpec {
+struct LocalColumn {
     const char* column;
     const char* field = nullptr; // the record's field, when its name differs
     ColumnForm form = ColumnForm::Natural;
@@ -44,10 +44,10 @@ struct ColumnSpec {
 class RowWriter {
 public:
     // Throws std::logic_error when a column names no field of the record.
-    RowWriter(QString table, std::span<const records::FieldDesc> fields, std::initializer_list<ColumnSpec> columns);
+    RowWriter(QString table, std::span<const records::FieldDesc> fields, std::initializer_list<LocalColumn> columns);
 
     template <class Rec>
-    static RowWriter of(QString table, std::initializer_list<ColumnSpec> columns)
+    static RowWriter of(QString table, std::initializer_list<LocalColumn> columns)
     {
         return RowWriter(std::move(table), records::RecordTraits<Rec>::fields, columns);
     }

@@ -166,7 +166,7 @@ TEST(SchemaGenerator, ColumnDefinitionsForAlterTable)
               QStringLiteral("ALTER TABLE TBLGPSDATA ALTER COLUMN ADRES NVARCHAR(255) COLLATE TURKISH_CI_AS;"));
 }
 
-TEST(SchemaGenerator, SmallDialectPieces)
+TEST(SchemaGenerator, SmallDialectFragments)
 {
     const TMSSQLTable ms;
     const TSQLiteTable lite;

@@ -247,7 +247,7 @@ TEST_F(FourM1aLayoutTest, TakesTheAdapterStatementsInTheirLiteralForms)
         45354.604167);
 
     // Sales invoice: document row, customer movement with commission first,
-    // one line (FIYATI 100, discounts 50 and 10, 2 pieces, 18 % VAT, 10 % off the document).
+    // one line (FIYATI 100, discounts 50 and 10, 2 units, 18 % VAT, 10 % off the document).
     const QString doc = scalar(db, QStringLiteral("SELECT GEN_ID(ALISSATIS_GEN, 1) FROM rdb$database")).toString();
     run(db, insertSelect(QStringLiteral("ALISSATIS"),
                          {{"IDALISSATIS", doc}, {"IDFIRMA", cari}, {"TARIH", "'2024-03-03'"}, {"OZELKOD1", "'Ö1'"},
@@ -329,7 +329,7 @@ TEST_F(FourM1aLayoutTest, TakesTheAdapterStatementsInTheirLiteralForms)
     ASSERT_EQ(saleLine.size(), 90);
     run(db, insertSelect(QStringLiteral("STOKHAREKET"), saleLine));
 
-    // Warehouse transfer of 2 pieces from 1 to 2: receiving row, then sending row.
+    // Warehouse transfer of 2 units from 1 to 2: receiving row, then sending row.
     const QString transferNo =
         scalar(db, QStringLiteral("SELECT GEN_ID(DEPOTRANSFERNO_GEN, 1) FROM rdb$database")).toString();
     const QString unitRow = " FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = " + birim + ")";

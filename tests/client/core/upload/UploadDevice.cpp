@@ -65,26 +65,26 @@ void UploadDevice::addStock(int kartNo, const QString& code, const QList<int>& u
     }
 }
 
-int UploadDevice::fatura(TFaturaType kind, int cari, const QList<LineSpec>& lines, const QString& belgeNo)
+int UploadDevice::fatura(TFaturaType kind, int cari, const QList<LineInput>& lines, const QString& belgeNo)
 {
     LocalDocuments::Fatura f;
     f.kind = kind;
     f.cariID = cari;
     f.belgeNo = belgeNo;
     f.tarih = vl::Clock::today();
-    for (const LineSpec& spec : lines) {
+    for (const LineInput& input : lines) {
         TFaturaSatirObject l;
-        l.stokID = spec.stok;
-        l.BirimID = spec.birim;
-        l.Miktari = spec.miktar;
-        l.Fiyati = spec.fiyat;
+        l.stokID = input.stok;
+        l.BirimID = input.birim;
+        l.Miktari = input.miktar;
+        l.Fiyati = input.fiyat;
         l.Carpan = 1;
         l.KDV = 18;
-        l.KDVT = spec.miktar * spec.fiyat * 0.18;
+        l.KDVT = input.miktar * input.fiyat * 0.18;
         l.OkumaSayisi = 1;
         f.lines.append(l);
         f.kdvTutari += l.KDVT;
-        f.faturaTutari += spec.miktar * spec.fiyat * 1.18;
+        f.faturaTutari += input.miktar * input.fiyat * 1.18;
     }
     return LocalDocuments(dm()).FaturaSakla(f);
 }

@@ -12,7 +12,7 @@
 
 namespace vl::test {
 
-struct LineSpec {
+struct LineInput {
     int stok;
     int birim;
     double miktar;
@@ -36,7 +36,7 @@ public:
     void addStock(int kartNo, const QString& code, const QList<int>& units);
 
     // A stored trade document; returns its KARTNO. belgeNo empty: the next number.
-    int fatura(vl::client::TFaturaType kind, int cari, const QList<LineSpec>& lines, const QString& belgeNo = {});
+    int fatura(vl::client::TFaturaType kind, int cari, const QList<LineInput>& lines, const QString& belgeNo = {});
     // A stored collection of one cash item (and a cheque when cek > 0).
     int tahsilat(int cari, double nakit, double cek = 0);
 
