@@ -4,6 +4,7 @@
 #   ./run.sh build  configure and build into build/ (Ninja, ccache)
 #   ./run.sh test   deps + build + every test
 #   ./run.sh demo   deps + build + the demo
+#   ./run.sh format format every C++ source with .clang-format
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,7 +19,7 @@ PACKAGES=(
     firebird3.0-server-core firebird3.0-utils firebird-dev
     tdsodbc unixodbc-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    curl procps
+    curl procps clang-format
     fonts-dejavu-core
 )
 
@@ -56,5 +57,6 @@ case "${1:-}" in
     build) build ;;
     test) deps; build; run_tests ;;
     demo) deps; build; demo ;;
-    *) echo "usage: $0 {deps|build|test|demo}" >&2; exit 2 ;;
+    format) "$ROOT/tools/format.sh" ;;
+    *) echo "usage: $0 {deps|build|test|demo|format}" >&2; exit 2 ;;
 esac

@@ -118,8 +118,9 @@ std::vector<TableRows> readFilledTables(const QString& file)
 {
     SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
     std::vector<std::string> names;
-    SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                                 "ORDER BY name");
+    SQLite::Statement tables(db,
+                             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                             "ORDER BY name");
     while (tables.executeStep())
         names.push_back(tables.getColumn(0).getString());
     std::vector<TableRows> out;
@@ -134,22 +135,15 @@ std::vector<TableRows> readFilledTables(const QString& file)
             for (int i = 0; i < q.getColumnCount(); ++i) {
                 const SQLite::Column c = q.getColumn(i);
                 switch (c.getType()) {
-                case SQLITE_INTEGER:
-                    row.emplace_back(c.getInt64());
-                    break;
-                case SQLITE_FLOAT:
-                    row.emplace_back(c.getDouble());
-                    break;
-                case SQLITE_TEXT:
-                    row.emplace_back(std::string(c.getText(), std::size_t(c.getBytes())));
-                    break;
+                case SQLITE_INTEGER: row.emplace_back(c.getInt64()); break;
+                case SQLITE_FLOAT: row.emplace_back(c.getDouble()); break;
+                case SQLITE_TEXT: row.emplace_back(std::string(c.getText(), std::size_t(c.getBytes()))); break;
                 case SQLITE_BLOB: {
                     const char* p = static_cast<const char*>(c.getBlob());
                     row.emplace_back(std::vector<char>(p, p + c.getBytes()));
                     break;
                 }
-                default:
-                    row.emplace_back(std::monostate{});
+                default: row.emplace_back(std::monostate{});
                 }
             }
             t.rows.push_back(std::move(row));
@@ -273,8 +267,8 @@ int run(const bench::BenchmarkOptions& options)
     std::printf("plain bulk insert:    %.2f s for the same rows; client's database time / plain: %.2f\n",
                 seconds(plain), database / seconds(plain));
     std::printf("server peak memory:   %.1f MiB\n", mib(serverPeakKb));
-    std::printf("client peak memory:   %.1f MiB (%.1f MiB before the sync%s)\n", mib(clientPeakKb),
-                mib(clientStartKb), peakReset ? "" : "; the peak could not be reset and includes the set-up");
+    std::printf("client peak memory:   %.1f MiB (%.1f MiB before the sync%s)\n", mib(clientPeakKb), mib(clientStartKb),
+                peakReset ? "" : "; the peak could not be reset and includes the set-up");
     return server.stop() ? 0 : 1;
 }
 

@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     }
     std::printf("CreateDepoStream (1048 bytes, plain) over HTTP on loopback\n");
     measure(hosting.httpPort(), {1, 200, false}); // warm-up
-    for (const Run& run : {Run {1, 5000}, Run {32, 500}})
+    for (const Run& run : {Run{1, 5000}, Run{32, 500}})
         measure(hosting.httpPort(), run);
     hosting.closeListeners();
     adapter.stop();

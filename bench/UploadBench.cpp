@@ -147,10 +147,11 @@ int runDevice(const DeviceArgs& a)
     const QList<int> customers =
         intColumn(device, QStringLiteral("SELECT KARTNO FROM TBLCARI ORDER BY KARTNO"), "KARTNO");
     vl::client::Query q;
-    device.dm().openQ(QStringLiteral("SELECT S.KARTNO AS STOK, B.KARTNO AS BIRIM, S.KDV, B.SATISFIYATI1 FROM TBLSTOKLAR "
-                                     "S JOIN TBLBIRIMLEREX B ON B.KARTNO = S.ANABIRIM AND B.STOKID = S.KARTNO WHERE "
-                                     "B.CARPAN = 1 ORDER BY S.KARTNO"),
-                      &q);
+    device.dm().openQ(
+        QStringLiteral("SELECT S.KARTNO AS STOK, B.KARTNO AS BIRIM, S.KDV, B.SATISFIYATI1 FROM TBLSTOKLAR "
+                       "S JOIN TBLBIRIMLEREX B ON B.KARTNO = S.ANABIRIM AND B.STOKID = S.KARTNO WHERE "
+                       "B.CARPAN = 1 ORDER BY S.KARTNO"),
+        &q);
     QList<FieldDevice::Line> units;
     for (; !q.eof(); q.next()) {
         FieldDevice::Line l;
@@ -179,8 +180,7 @@ int runDevice(const DeviceArgs& a)
             device.fatura(TFaturaType::ftSatisIade, cari, {first});
             break;
         default:
-            device.tahsilat(cari, 10 + k % 7 + a.index / 100.0, 25.5 + k,
-                            QStringLiteral("D%1-%2").arg(a.index).arg(k));
+            device.tahsilat(cari, 10 + k % 7 + a.index / 100.0, 25.5 + k, QStringLiteral("D%1-%2").arg(a.index).arg(k));
             break;
         }
     }
@@ -221,8 +221,9 @@ void addDeviceLedger(Ledger& ledger, FieldDevice& device)
 {
     addRows(ledger, device, "satis",
             QStringLiteral("SELECT PERSONELID AS PERSONEL, BELGENO AS NUMARA, TUTARI AS TUTAR FROM TBLSATFATBASLIK"));
-    addRows(ledger, device, "iade",
-            QStringLiteral("SELECT PERSONELID AS PERSONEL, BELGENO AS NUMARA, TUTARI AS TUTAR FROM TBLSATFATIADEBASLIK"));
+    addRows(
+        ledger, device, "iade",
+        QStringLiteral("SELECT PERSONELID AS PERSONEL, BELGENO AS NUMARA, TUTARI AS TUTAR FROM TBLSATFATIADEBASLIK"));
     addRows(ledger, device, "nakit",
             QStringLiteral("SELECT H.PERSONELID AS PERSONEL, H.BELGENO AS NUMARA, SUM(D.TUTAR) AS TUTAR FROM "
                            "TBLCARIGIRIS H JOIN TBLCARIGIRISDETAY D ON D.BASLIKID = H.KARTNO AND D.ISLEM = 0 "
@@ -239,8 +240,9 @@ struct ErpKeys {
 
 ErpKeys lastKeys(const ErpProgram& erp)
 {
-    return ErpKeys{erp.value(QStringLiteral("SELECT COALESCE(MAX(IDALISSATIS), 0) FROM ALISSATIS")).toLongLong(),
-                   erp.value(QStringLiteral("SELECT COALESCE(MAX(IDCARIHAREKET), 0) FROM CARIHAREKETLER")).toLongLong()};
+    return ErpKeys{
+        erp.value(QStringLiteral("SELECT COALESCE(MAX(IDALISSATIS), 0) FROM ALISSATIS")).toLongLong(),
+        erp.value(QStringLiteral("SELECT COALESCE(MAX(IDCARIHAREKET), 0) FROM CARIHAREKETLER")).toLongLong()};
 }
 
 // What the round added to the back office, in the same terms: sales (status
@@ -253,13 +255,16 @@ Ledger erpLedger(const ErpProgram& erp, const ErpKeys& before)
                                                        "ALISSATIS WHERE IDALISSATIS > %1")
                                             .arg(before.alisSatis))) {
         const int status = r.value(2).toInt();
-        ledger[ledgerKey(status == 3 ? "satis" : status == 4 ? "iade" : "other", r.value(0).toInt(),
-                         r.value(1).toString())]
+        ledger[ledgerKey(status == 3       ? "satis"
+                             : status == 4 ? "iade"
+                                           : "other",
+                         r.value(0).toInt(), r.value(1).toString())]
             << cents(r.value(3).toDouble());
     }
-    for (const QSqlRecord& r : erp.rows(QStringLiteral("SELECT IDPLASIYER, BELGENO, IDISLEM, ALACAK FROM CARIHAREKETLER "
-                                                       "WHERE IDCARIHAREKET > %1 AND IDISLEM IN (1, 8)")
-                                            .arg(before.cariHareket))) {
+    for (const QSqlRecord& r :
+         erp.rows(QStringLiteral("SELECT IDPLASIYER, BELGENO, IDISLEM, ALACAK FROM CARIHAREKETLER "
+                                 "WHERE IDCARIHAREKET > %1 AND IDISLEM IN (1, 8)")
+                      .arg(before.cariHareket))) {
         ledger[ledgerKey(r.value(2).toInt() == 1 ? "nakit" : "cek", r.value(0).toInt(), r.value(1).toString())]
             << cents(r.value(3).toDouble());
     }
@@ -334,7 +339,8 @@ RoundResult runRound(int devices, const Options& options, const QString& backOff
     for (int i = 0; i < devices; ++i) {
         const QString home = QDir(workDir).filePath(QStringLiteral("round%1-device%2").arg(devices).arg(i));
         QDir().mkpath(home);
-        if (!QFile::copy(QDir(master).filePath(QStringLiteral("VELMORA.DB")), QDir(home).filePath(QStringLiteral("VELMORA.DB"))))
+        if (!QFile::copy(QDir(master).filePath(QStringLiteral("VELMORA.DB")),
+                         QDir(home).filePath(QStringLiteral("VELMORA.DB"))))
             throw std::runtime_error("cannot copy the device database");
         homes << home;
         const tools::DemoSalesperson& s = summary.salespeople.at(i);
@@ -374,7 +380,8 @@ RoundResult runRound(int devices, const Options& options, const QString& backOff
     for (const QString& home : homes) {
         FieldDevice device(home);
         addDeviceLedger(sent, device);
-        result.logRowsSent += device.value(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE SENDSERVER = 1")).toLongLong();
+        result.logRowsSent +=
+            device.value(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE SENDSERVER = 1")).toLongLong();
     }
     // A collection is one document, with a cash and a cheque movement.
     for (auto it = sent.cbegin(); it != sent.cend(); ++it)
@@ -409,8 +416,8 @@ int run(const Options& options)
     for (int devices : options.devices)
         results.push_back(runRound(devices, options, backOffice, summary, work.path()));
 
-    std::printf("%8s %10s %8s %8s %12s %9s %9s\n", "devices", "documents", "calls", "wall s", "documents/s",
-                "calls/s", "failures");
+    std::printf("%8s %10s %8s %8s %12s %9s %9s\n", "devices", "documents", "calls", "wall s", "documents/s", "calls/s",
+                "failures");
     for (const RoundResult& r : results)
         std::printf("%8d %10lld %8lld %8.2f %12.1f %9.1f %9d\n", r.devices, static_cast<long long>(r.documents),
                     static_cast<long long>(r.calls), r.seconds, double(r.documents) / r.seconds,
@@ -429,8 +436,8 @@ int run(const Options& options)
             for (const QString& d : r.differences)
                 std::printf("  %s\n", qPrintable(d));
         }
-        std::printf("  activity log rows: %lld sent, %lld in the back office\n",
-                    static_cast<long long>(r.logRowsSent), static_cast<long long>(r.logRowsHeld));
+        std::printf("  activity log rows: %lld sent, %lld in the back office\n", static_cast<long long>(r.logRowsSent),
+                    static_cast<long long>(r.logRowsHeld));
     }
     return clean ? 0 : 1;
 }

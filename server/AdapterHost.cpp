@@ -30,7 +30,10 @@ AdapterHost::AdapterHost(Factory factory)
     }
 }
 
-AdapterHost::~AdapterHost() { stop(); }
+AdapterHost::~AdapterHost()
+{
+    stop();
+}
 
 void AdapterHost::serve(const Factory& factory, std::promise<void>& created)
 {

@@ -16,8 +16,8 @@ AdapterRegistry AdapterRegistry::builtIn()
 
 const QStringList& AdapterRegistry::knownKinds()
 {
-    static const QStringList kinds {QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"),
-        QStringLiteral("VEGA"), QStringLiteral("CODES"), QStringLiteral("4M1A")};
+    static const QStringList kinds{QStringLiteral("VELMORA"), QStringLiteral("LOGO"),  QStringLiteral("MIKRO"),
+                                   QStringLiteral("VEGA"),    QStringLiteral("CODES"), QStringLiteral("4M1A")};
     return kinds;
 }
 

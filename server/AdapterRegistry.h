@@ -31,7 +31,8 @@ public:
     static const QStringList& knownKinds();
 
     void add(const QString& kind, Factory factory);
-    template <class Adapter> void add(const QString& kind)
+    template <class Adapter>
+    void add(const QString& kind)
     {
         add(kind, [](const QString& exeDir) { return TvlUniversalDataMod::create<Adapter>(exeDir); });
     }

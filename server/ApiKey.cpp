@@ -15,7 +15,10 @@ namespace {
 const QString kSection = QStringLiteral("SERVER");
 const QString kKey = QStringLiteral("APIKEY");
 
-QByteArray digestOf(QByteArrayView text) { return QCryptographicHash::hash(text, QCryptographicHash::Sha256); }
+QByteArray digestOf(QByteArrayView text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+}
 
 QString generateKey()
 {

@@ -26,24 +26,21 @@ Refusal refusalFor(HttpRequestFramer::Verdict verdict, const HttpRequestFramer& 
     switch (verdict) {
     case V::BodyTooLarge:
         return {413, "Payload Too Large",
-            QStringLiteral("request body of %1 bytes is over the limit of %2 bytes")
-                .arg(framer.declaredLength())
-                .arg(maxBody)};
-    case V::HeadTooLarge:
-        return {431, "Request Header Fields Too Large", QStringLiteral("request head is too large")};
-    case V::LengthRequired:
-        return {411, "Length Required", QStringLiteral("a request body needs a Content-Length")};
+                QStringLiteral("request body of %1 bytes is over the limit of %2 bytes")
+                    .arg(framer.declaredLength())
+                    .arg(maxBody)};
+    case V::HeadTooLarge: return {431, "Request Header Fields Too Large", QStringLiteral("request head is too large")};
+    case V::LengthRequired: return {411, "Length Required", QStringLiteral("a request body needs a Content-Length")};
     case V::Malformed:
-    case V::Accept:
-        break;
+    case V::Accept: break;
     }
     return {400, "Bad Request", QStringLiteral("unreadable Content-Length")};
 }
 
 QByteArray errorResponse(const Refusal& refusal)
 {
-    const QByteArray body
-        = QJsonDocument(QJsonObject {{QStringLiteral("error"), refusal.reason}}).toJson(QJsonDocument::Compact);
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("error"), refusal.reason}}).toJson(QJsonDocument::Compact);
     return "HTTP/1.1 " + QByteArray::number(refusal.status) + ' ' + refusal.statusText
         + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\nConnection: close\r\n\r\n" + body;
@@ -51,8 +48,9 @@ QByteArray errorResponse(const Refusal& refusal)
 
 } // namespace
 
-BodyLimitTcpServer::BodyLimitTcpServer(
-    qint64 maxBodyBytes, std::function<void(const QString&, int, const QString&)> refused, QObject* parent)
+BodyLimitTcpServer::BodyLimitTcpServer(qint64 maxBodyBytes,
+                                       std::function<void(const QString&, int, const QString&)> refused,
+                                       QObject* parent)
     : QTcpServer(parent)
     , m_maxBody(maxBodyBytes)
     , m_refused(std::move(refused))

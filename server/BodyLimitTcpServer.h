@@ -19,7 +19,7 @@ class BodyLimitTcpServer : public QTcpServer {
 public:
     // refused(peer, status, reason) is told of every refusal (for the log).
     BodyLimitTcpServer(qint64 maxBodyBytes, std::function<void(const QString&, int, const QString&)> refused,
-        QObject* parent = nullptr);
+                       QObject* parent = nullptr);
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;

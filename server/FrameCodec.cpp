@@ -37,7 +37,7 @@ QByteArray FrameCodec::encodeReply(bool ok, const QByteArray& streamOrError)
 
 QByteArray FrameCodec::encodeRequest(const QString& method, const QStringList& args, const QByteArray& stream)
 {
-    QStringList fields {method};
+    QStringList fields{method};
     fields.append(args);
     return fields.join(QLatin1Char('\t')).toUtf8() + '\n' + stream;
 }
@@ -63,7 +63,7 @@ std::optional<FrameCodec::Reply> FrameCodec::decodeReply(const QByteArray& paylo
 {
     if (payload.isEmpty() || (payload.at(0) != '\0' && payload.at(0) != '\1'))
         return std::nullopt;
-    return Reply {payload.at(0) == '\0', payload.sliced(1)};
+    return Reply{payload.at(0) == '\0', payload.sliced(1)};
 }
 
 void FrameCodec::feed(const QByteArray& bytes)

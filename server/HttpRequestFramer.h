@@ -17,11 +17,11 @@ namespace vl::server {
 class HttpRequestFramer {
 public:
     enum class Verdict {
-        Accept, // nothing wrong so far
-        BodyTooLarge, // 413
-        HeadTooLarge, // 431
+        Accept,         // nothing wrong so far
+        BodyTooLarge,   // 413
+        HeadTooLarge,   // 431
         LengthRequired, // 411: a body without Content-Length
-        Malformed, // 400: an unreadable Content-Length
+        Malformed,      // 400: an unreadable Content-Length
     };
 
     explicit HttpRequestFramer(qint64 maxBodyBytes, qsizetype maxHeadBytes = 64 * 1024);
@@ -40,7 +40,7 @@ private:
 
     qint64 m_maxBody;
     qsizetype m_maxHead;
-    QByteArray m_head; // the current request's head so far
+    QByteArray m_head;     // the current request's head so far
     qint64 m_bodyLeft = 0; // body bytes still to pass before the next head
     qint64 m_declared = 0;
     qint64 m_completed = 0;

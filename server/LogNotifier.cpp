@@ -9,8 +9,14 @@ LogNotifier::LogNotifier(ServerLog& log)
 {
 }
 
-void LogNotifier::information(const QString& text) { m_log.add(text); }
+void LogNotifier::information(const QString& text)
+{
+    m_log.add(text);
+}
 
-void LogNotifier::error(const QString& text) { m_log.error(text); }
+void LogNotifier::error(const QString& text)
+{
+    m_log.error(text);
+}
 
 } // namespace vl::server

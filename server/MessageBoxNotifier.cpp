@@ -28,7 +28,7 @@ void MessageBoxNotifier::show(bool isError, const QString& text)
 {
     QMetaObject::invokeMethod(this, [isError, text] {
         auto* box = new QMessageBox(isError ? QMessageBox::Critical : QMessageBox::Information,
-            QStringLiteral("VELMORA Server"), text, QMessageBox::Ok);
+                                    QStringLiteral("VELMORA Server"), text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });

@@ -16,24 +16,24 @@
 namespace vl::server {
 
 struct RemoteRequest {
-    QString method; // as named in the request, quotes removed
+    QString method;                     // as named in the request, quotes removed
     std::optional<wire::HttpVerb> verb; // HTTP only; TCP calls carry none
-    QStringList args; // decoded path segments or TAB fields
-    QByteArray body; // the stream argument of an upload
-    QString origin; // transport and peer, for the log
+    QStringList args;                   // decoded path segments or TAB fields
+    QByteArray body;                    // the stream argument of an upload
+    QString origin;                     // transport and peer, for the log
 };
 
 // Arguments after the catalogue's checks, in declared order: Integer and Key
 // arguments in integers, the one Text argument (ReadSayim's Adi) in text.
 struct RemoteArgs {
-    std::array<qint32, 2> integers {};
+    std::array<qint32, 2> integers{};
     QString text;
 };
 
 struct RemoteReply {
     int status = 200; // HTTP status; the TCP transport maps anything else to its error byte
-    QByteArray body; // the stream on success
-    QString error; // the message of a failed call
+    QByteArray body;  // the stream on success
+    QString error;    // the message of a failed call
 
     bool ok() const { return status == 200; }
     static RemoteReply failure(int status, QString error) { return {status, {}, std::move(error)}; }

@@ -77,7 +77,10 @@ RemoteDispatcher::RemoteDispatcher(const TvlServerMethods& methods, ServerLog& l
     m_storeCallers.setObjectName(QStringLiteral("StoreCallers"));
 }
 
-RemoteDispatcher::~RemoteDispatcher() { waitForDone(); }
+RemoteDispatcher::~RemoteDispatcher()
+{
+    waitForDone();
+}
 
 void RemoteDispatcher::waitForDone()
 {

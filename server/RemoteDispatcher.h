@@ -35,11 +35,13 @@ public:
 
     // handle() on the pool the method belongs to; convert turns the reply
     // into what the transport sends, still on the worker.
-    template <class Convert> auto dispatch(RemoteRequest request, Convert convert)
+    template <class Convert>
+    auto dispatch(RemoteRequest request, Convert convert)
     {
         QThreadPool* pool = poolFor(request.method);
-        return QtConcurrent::run(pool,
-            [this, request = std::move(request), convert = std::move(convert)] { return convert(handle(request)); });
+        return QtConcurrent::run(pool, [this, request = std::move(request), convert = std::move(convert)] {
+            return convert(handle(request));
+        });
     }
 
     // Waits for every call started so far.
@@ -51,7 +53,7 @@ private:
     const TvlServerMethods& m_methods;
     ServerLog& m_log;
     QThreadPool m_adapterCallers; // mostly waiting in the adapter queue
-    QThreadPool m_storeCallers; // store downloads and refusals
+    QThreadPool m_storeCallers;   // store downloads and refusals
 };
 
 } // namespace vl::server

@@ -9,8 +9,8 @@
 
 namespace vl::server {
 
-RemoteHosting::RemoteHosting(
-    Config config, AdapterHost* adapter, ApiKey key, ServerLog& log, Notifier& notifier, QObject* parent)
+RemoteHosting::RemoteHosting(Config config, AdapterHost* adapter, ApiKey key, ServerLog& log, Notifier& notifier,
+                             QObject* parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_key(std::move(key))
@@ -18,8 +18,8 @@ RemoteHosting::RemoteHosting(
     , m_notifier(notifier)
     , m_methods(std::make_unique<TvlServerMethods>(adapter, m_config.programDir + QStringLiteral("/VELMORA.DB")))
     , m_dispatcher(std::make_unique<RemoteDispatcher>(*m_methods, log))
-    , m_rest(std::make_unique<RestServer>(RestServer::Config {m_config.programDir + QStringLiteral("/www"),
-                                              m_config.programFile, m_config.maxBodyBytes},
+    , m_rest(std::make_unique<RestServer>(
+          RestServer::Config{m_config.programDir + QStringLiteral("/www"), m_config.programFile, m_config.maxBodyBytes},
           *m_dispatcher, m_key, log))
     , m_tcp(std::make_unique<TcpTransport>(*m_dispatcher, m_key, log, m_config.maxBodyBytes))
 {
@@ -32,13 +32,25 @@ RemoteHosting::~RemoteHosting()
     waitForCalls();
 }
 
-bool RemoteHosting::listenHttp(quint16 port, QString* error) { return m_rest->listen(port, error); }
+bool RemoteHosting::listenHttp(quint16 port, QString* error)
+{
+    return m_rest->listen(port, error);
+}
 
-quint16 RemoteHosting::httpPort() const { return m_rest->port(); }
+quint16 RemoteHosting::httpPort() const
+{
+    return m_rest->port();
+}
 
-bool RemoteHosting::tcpListening() const { return m_tcp->isListening(); }
+bool RemoteHosting::tcpListening() const
+{
+    return m_tcp->isListening();
+}
 
-quint16 RemoteHosting::tcpPort() const { return m_tcp->port(); }
+quint16 RemoteHosting::tcpPort() const
+{
+    return m_tcp->port();
+}
 
 void RemoteHosting::closeListeners()
 {
@@ -46,7 +58,10 @@ void RemoteHosting::closeListeners()
     m_tcp->close();
 }
 
-void RemoteHosting::waitForCalls() { m_dispatcher->waitForDone(); }
+void RemoteHosting::waitForCalls()
+{
+    m_dispatcher->waitForDone();
+}
 
 void RemoteHosting::startTcp()
 {

@@ -31,7 +31,7 @@ public:
     static constexpr qint64 kDefaultMaxBody = qint64(64) * 1024 * 1024;
 
     struct Config {
-        QString programDir; // holds www/ and VELMORA.DB
+        QString programDir;  // holds www/ and VELMORA.DB
         QString programFile; // the executable, for the age of serverfunctions.js
         qint64 maxBodyBytes = kDefaultMaxBody;
         std::function<int()> tcpPort; // asked once, when the first request arrives
@@ -39,8 +39,8 @@ public:
 
     // adapter: null without an ERP adapter. adapter, log and notifier must
     // outlive the hosting.
-    RemoteHosting(
-        Config config, AdapterHost* adapter, ApiKey key, ServerLog& log, Notifier& notifier, QObject* parent = nullptr);
+    RemoteHosting(Config config, AdapterHost* adapter, ApiKey key, ServerLog& log, Notifier& notifier,
+                  QObject* parent = nullptr);
     ~RemoteHosting() override;
 
     bool listenHttp(quint16 port, QString* error);

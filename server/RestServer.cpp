@@ -21,7 +21,7 @@ using Status = QHttpServerResponse::StatusCode;
 
 QByteArray errorBody(const QString& error)
 {
-    return QJsonDocument(QJsonObject {{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact);
 }
 
 QHttpServerResponse errorResponse(int status, const QString& error)
@@ -50,30 +50,21 @@ QByteArray headerValue(const QHttpServerRequest& request, QByteArrayView name)
 std::optional<wire::HttpVerb> verbOf(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return wire::HttpVerb::Get;
-    case QHttpServerRequest::Method::Post:
-        return wire::HttpVerb::Post;
-    default:
-        return std::nullopt;
+    case QHttpServerRequest::Method::Get: return wire::HttpVerb::Get;
+    case QHttpServerRequest::Method::Post: return wire::HttpVerb::Post;
+    default: return std::nullopt;
     }
 }
 
 QString methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Post:
-        return QStringLiteral("POST");
-    case QHttpServerRequest::Method::Head:
-        return QStringLiteral("HEAD");
-    case QHttpServerRequest::Method::Put:
-        return QStringLiteral("PUT");
-    case QHttpServerRequest::Method::Delete:
-        return QStringLiteral("DELETE");
-    default:
-        return QStringLiteral("other");
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    default: return QStringLiteral("other");
     }
 }
 
@@ -114,7 +105,7 @@ RestServer::RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, 
     , m_files(m_config.wwwDir)
 {
     m_http.route(QString::fromLatin1(wire::kRestPrefix) + QStringLiteral("<arg>"), QHttpServerRequest::Method::AnyKnown,
-        [this](const QUrl&, const QHttpServerRequest& request) { return answerRemote(request); });
+                 [this](const QUrl&, const QHttpServerRequest& request) { return answerRemote(request); });
     m_http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         answerOther(request, std::move(responder));
     });
@@ -138,7 +129,10 @@ bool RestServer::listen(quint16 port, QString* error)
     return true;
 }
 
-quint16 RestServer::port() const { return m_listener ? m_listener->serverPort() : 0; }
+quint16 RestServer::port() const
+{
+    return m_listener ? m_listener->serverPort() : 0;
+}
 
 void RestServer::close()
 {
@@ -185,14 +179,11 @@ void RestServer::answerOther(const QHttpServerRequest& request, QHttpServerRespo
     if (get && path == QLatin1String("/serverfunctions.js")) {
         QString error;
         switch (ServerFunctionsScript::refresh(scriptPath, m_config.programFile, &error)) {
-        case ServerFunctionsScript::Refresh::Written:
-            m_log.add(QStringLiteral("%1 written").arg(scriptPath));
-            break;
+        case ServerFunctionsScript::Refresh::Written: m_log.add(QStringLiteral("%1 written").arg(scriptPath)); break;
         case ServerFunctionsScript::Refresh::Failed:
             m_log.error(QStringLiteral("serverfunctions.js could not be written: %1").arg(error));
             break;
-        case ServerFunctionsScript::Refresh::Current:
-            break;
+        case ServerFunctionsScript::Refresh::Current: break;
         }
     }
     const std::optional<StaticFiles::File> file = m_files.resolve(path);

@@ -27,7 +27,7 @@ class RestServer : public QObject {
     Q_OBJECT
 public:
     struct Config {
-        QString wwwDir; // static files
+        QString wwwDir;      // static files
         QString programFile; // serverfunctions.js is rewritten when older than this
         qint64 maxBodyBytes; // larger request bodies get 413 before they are read
     };

@@ -54,12 +54,15 @@ QString ServerCommandLine::logFile() const
     return programDir + QLatin1Char('/') + QFileInfo(programFile).completeBaseName() + QStringLiteral(".log");
 }
 
-QString ServerCommandLine::settingsFile() const { return programDir + QStringLiteral("/VELMORA.DAT"); }
+QString ServerCommandLine::settingsFile() const
+{
+    return programDir + QStringLiteral("/VELMORA.DAT");
+}
 
 ServerCommandLine::Environment ServerCommandLine::currentEnvironment()
 {
     return {qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-        qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("VLSERVER_HOME")};
+            qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("VLSERVER_HOME")};
 }
 
 } // namespace vl::server

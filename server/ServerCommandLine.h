@@ -12,17 +12,17 @@ namespace vl::server {
 
 struct ServerCommandLine {
     bool checkExtraTables = false; // "-U"
-    bool periodPrefix = false; // "-D"
-    bool headless = false; // no windows: message boxes become log lines
-    QString programFile; // the executable
-    QString programDir; // VELMORA.DAT, VELMORA.DB, www/ and the log live here
-    QString serverHome; // VLSERVER_HOME as given
+    bool periodPrefix = false;     // "-D"
+    bool headless = false;         // no windows: message boxes become log lines
+    QString programFile;           // the executable
+    QString programDir;            // VELMORA.DAT, VELMORA.DB, www/ and the log live here
+    QString serverHome;            // VLSERVER_HOME as given
 
     struct Environment {
-        QString qpaPlatform; // QT_QPA_PLATFORM
-        QString display; // DISPLAY
+        QString qpaPlatform;    // QT_QPA_PLATFORM
+        QString display;        // DISPLAY
         QString waylandDisplay; // WAYLAND_DISPLAY
-        QString serverHome; // VLSERVER_HOME: another program folder
+        QString serverHome;     // VLSERVER_HOME: another program folder
     };
     static Environment currentEnvironment();
 

@@ -21,8 +21,8 @@ constexpr int kDefaultTcpBase = 211;
 
 } // namespace
 
-ServerController::ServerController(
-    ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log, Notifier& notifier, QObject* parent)
+ServerController::ServerController(ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log,
+                                   Notifier& notifier, QObject* parent)
     : QObject(parent)
     , m_commandLine(std::move(commandLine))
     , m_registry(registry)
@@ -31,7 +31,10 @@ ServerController::ServerController(
 {
 }
 
-ServerController::~ServerController() { stop(); }
+ServerController::~ServerController()
+{
+    stop();
+}
 
 ServerController::Outcome ServerController::start()
 {
@@ -78,12 +81,13 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
 
     const bool checkExtraTables = m_commandLine.checkExtraTables;
     try {
-        m_adapter->run([checkExtraTables, periodPrefix = m_commandLine.periodPrefix, &log = m_log](TvlUniversalDataMod& a) {
-            a.ConnectToDB();
-            if (checkExtraTables)
-                a.checkExtraTable(periodPrefix, [&log](const QString& text) { log.add(text); });
-            a.SetUseAracYukleme(false);
-        });
+        m_adapter->run(
+            [checkExtraTables, periodPrefix = m_commandLine.periodPrefix, &log = m_log](TvlUniversalDataMod& a) {
+                a.ConnectToDB();
+                if (checkExtraTables)
+                    a.checkExtraTable(periodPrefix, [&log](const QString& text) { log.add(text); });
+                a.SetUseAracYukleme(false);
+            });
     } catch (const AdapterError& e) {
         m_notifier.error(e.message());
         return Outcome::Halted;

@@ -32,13 +32,13 @@ class ServerController : public QObject {
 public:
     enum class Outcome {
         Running, // HTTP on, or off by the settings
-        Halted, // an error was shown; the program stays without HTTP until ended
-        Fatal, // no adapter can be created for the configured ERP: the program ends
+        Halted,  // an error was shown; the program stays without HTTP until ended
+        Fatal,   // no adapter can be created for the configured ERP: the program ends
     };
 
     // registry, log and notifier must outlive the controller.
     ServerController(ServerCommandLine commandLine, const AdapterRegistry& registry, ServerLog& log, Notifier& notifier,
-        QObject* parent = nullptr);
+                     QObject* parent = nullptr);
     // stop()
     ~ServerController() override;
 

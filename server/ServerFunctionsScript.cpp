@@ -13,14 +13,10 @@ namespace {
 const char* replyNote(wire::ReplyKind kind)
 {
     switch (kind) {
-    case wire::ReplyKind::None:
-        return "no reply";
-    case wire::ReplyKind::Plain:
-        return "records";
-    case wire::ReplyKind::Zlib:
-        return "zlib-compressed records";
-    case wire::ReplyKind::ZlibWhenNotEmpty:
-        return "zlib-compressed unless empty";
+    case wire::ReplyKind::None: return "no reply";
+    case wire::ReplyKind::Plain: return "records";
+    case wire::ReplyKind::Zlib: return "zlib-compressed records";
+    case wire::ReplyKind::ZlibWhenNotEmpty: return "zlib-compressed unless empty";
     }
     return "records";
 }
@@ -69,8 +65,8 @@ QByteArray ServerFunctionsScript::generate()
     return js;
 }
 
-ServerFunctionsScript::Refresh ServerFunctionsScript::refresh(
-    const QString& scriptPath, const QString& programFile, QString* error)
+ServerFunctionsScript::Refresh ServerFunctionsScript::refresh(const QString& scriptPath, const QString& programFile,
+                                                              QString* error)
 {
     const QFileInfo script(scriptPath);
     const QFileInfo program(programFile);

@@ -9,12 +9,9 @@ namespace {
 QString severityWord(ServerLog::Severity severity)
 {
     switch (severity) {
-    case ServerLog::Severity::Warning:
-        return QStringLiteral("Warning");
-    case ServerLog::Severity::Error:
-        return QStringLiteral("Error");
-    case ServerLog::Severity::Information:
-        break;
+    case ServerLog::Severity::Warning: return QStringLiteral("Warning");
+    case ServerLog::Severity::Error: return QStringLiteral("Error");
+    case ServerLog::Severity::Information: break;
     }
     return QStringLiteral("Information");
 }

@@ -13,15 +13,11 @@ StaticFiles::StaticFiles(const QString& rootDir)
 
 QByteArray StaticFiles::mimeTypeFor(const QString& extension)
 {
-    static const QList<std::pair<QString, QByteArray>> kTypes {
-        {QStringLiteral("css"), "text/css"},
-        {QStringLiteral("js"), "text/javascript"},
-        {QStringLiteral("png"), "image/x-png"},
-        {QStringLiteral("htm"), "text/html"},
-        {QStringLiteral("html"), "text/html"},
-        {QStringLiteral("jpg"), "image/jpeg"},
-        {QStringLiteral("jpeg"), "image/jpeg"},
-        {QStringLiteral("jpe"), "image/jpeg"},
+    static const QList<std::pair<QString, QByteArray>> kTypes{
+        {QStringLiteral("css"), "text/css"},    {QStringLiteral("js"), "text/javascript"},
+        {QStringLiteral("png"), "image/x-png"}, {QStringLiteral("htm"), "text/html"},
+        {QStringLiteral("html"), "text/html"},  {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"}, {QStringLiteral("jpe"), "image/jpeg"},
         {QStringLiteral("gif"), "image/gif"},
     };
     for (const auto& [ext, type] : kTypes)
@@ -57,7 +53,7 @@ std::optional<StaticFiles::File> StaticFiles::resolve(const QString& encodedPath
     const QByteArray mime = mimeTypeFor(QFileInfo(canonical).suffix().toLower());
     if (mime.isEmpty())
         return std::nullopt;
-    return File {canonical, mime};
+    return File{canonical, mime};
 }
 
 } // namespace vl::server

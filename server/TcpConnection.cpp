@@ -18,8 +18,8 @@ constexpr qint64 kRequestLineRoom = 64 * 1024;
 
 } // namespace
 
-TcpConnection::TcpConnection(
-    QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload)
+TcpConnection::TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
+                             qint64 maxPayload)
     : QObject(socket)
     , m_socket(socket)
     , m_dispatcher(dispatcher)
@@ -57,12 +57,13 @@ void TcpConnection::serve(const QByteArray& payload)
         return reply(false, QByteArrayLiteral("a request starts with one UTF-8 line: Method<TAB>arguments"));
     }
     m_busy = true;
-    RemoteRequest call {request->method, std::nullopt, request->args, request->stream, m_origin};
+    RemoteRequest call{request->method, std::nullopt, request->args, request->stream, m_origin};
     m_dispatcher
         .dispatch(std::move(call),
-            [](const RemoteReply& r) {
-                return FrameCodec::encodeFrame(FrameCodec::encodeReply(r.ok(), r.ok() ? r.body : r.error.toUtf8()));
-            })
+                  [](const RemoteReply& r) {
+                      return FrameCodec::encodeFrame(
+                          FrameCodec::encodeReply(r.ok(), r.ok() ? r.body : r.error.toUtf8()));
+                  })
         .then(this, [this](const QByteArray& frame) {
             m_socket->write(frame);
             m_busy = false;

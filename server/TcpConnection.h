@@ -23,8 +23,8 @@ class TcpConnection : public QObject {
     Q_OBJECT
 public:
     // dispatcher, key and log must outlive the connection.
-    TcpConnection(
-        QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload);
+    TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
+                  qint64 maxPayload);
 
 private:
     void readFrames();

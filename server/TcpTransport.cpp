@@ -6,8 +6,8 @@
 
 namespace vl::server {
 
-TcpTransport::TcpTransport(
-    RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload, QObject* parent)
+TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload,
+                           QObject* parent)
     : QObject(parent)
     , m_dispatcher(dispatcher)
     , m_key(key)

@@ -17,8 +17,8 @@ class TcpTransport : public QObject {
     Q_OBJECT
 public:
     // dispatcher, key and log must outlive the transport.
-    TcpTransport(
-        RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload, QObject* parent = nullptr);
+    TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload,
+                 QObject* parent = nullptr);
 
     // Listens on every interface; port 0 picks a free one.
     bool listen(quint16 port, QString* error);

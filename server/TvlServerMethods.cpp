@@ -23,14 +23,17 @@ struct Route {
     Operation operation;
 };
 
-qint32 arg(const RemoteArgs& in, int i) { return in.integers[static_cast<size_t>(i)]; }
+qint32 arg(const RemoteArgs& in, int i)
+{
+    return in.integers[static_cast<size_t>(i)];
+}
 
 // Listed in the catalogue's order; the three store-served downloads are not here.
 constexpr Route kRoutes[] = {
     {"CreateCariStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateCariStream(out, arg(in, 0)); }},
     {"CreateEkstreStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateEkstreStream(arg(in, 0), out); }},
     {"CreateDetayEkstreStream",
-        [](auto& a, auto& in, auto&, auto& out) { a.CreateDetayEkstreStream(arg(in, 0), out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.CreateDetayEkstreStream(arg(in, 0), out); }},
     {"CreateStokStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateStokStream(out, arg(in, 0)); }},
     {"CreateBirimStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateBirimStream(out, arg(in, 0)); }},
     {"CreateMuadilKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateMuadilKodStream(out); }},
@@ -47,7 +50,7 @@ constexpr Route kRoutes[] = {
     {"CreateBorcVadesiStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBorcVadesiStream(out); }},
     {"ReadCariIslem", [](auto& a, auto& in, auto& s, auto&) { a.ReadCariIslem(arg(in, 0), s); }},
     {"ReadDepoHareket",
-        [](auto& a, auto& in, auto& s, auto&) { a.ReadDepoHareket(static_cast<TDepoHareketTip>(arg(in, 0)), s); }},
+     [](auto& a, auto& in, auto& s, auto&) { a.ReadDepoHareket(static_cast<TDepoHareketTip>(arg(in, 0)), s); }},
     {"ReadFatura", [](auto& a, auto& in, auto& s, auto&) { a.ReadFatura(static_cast<TFaturaTip>(arg(in, 0)), s); }},
     {"ReadSayim", [](auto& a, auto& in, auto& s, auto&) { a.ReadSayim(in.text, s); }},
     {"ReadTalep", [](auto& a, auto&, auto& s, auto&) { a.ReadTalep(s); }},
@@ -60,18 +63,18 @@ constexpr Route kRoutes[] = {
     {"stokFiyatDegistir", [](auto& a, auto& in, auto& s, auto&) { a.stokFiyatDegistir(arg(in, 0), arg(in, 1), s); }},
     {"gunSonu", [](auto& a, auto& in, auto& s, auto& out) { a.createGunSonu(arg(in, 0), s, out); }},
     {"CreateFaturaDetayStream",
-        [](auto& a, auto& in, auto&, auto& out) { a.CreateFaturaDetayStream(arg(in, 0), arg(in, 1), out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.CreateFaturaDetayStream(arg(in, 0), arg(in, 1), out); }},
     {"createVadesiGecenFaturaStream",
-        [](auto& a, auto& in, auto&, auto& out) { a.createVadesiGecenFaturaStream(arg(in, 0), out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.createVadesiGecenFaturaStream(arg(in, 0), out); }},
     {"createUrunKisitlamaStream", [](auto& a, auto&, auto&, auto& out) { a.CreateUrunKisitlamaStream(out); }},
     {"StartSend", [](auto& a, auto&, auto&, auto& out) { a.StartSend(out); }},
     {"StartRead", [](auto& a, auto&, auto&, auto&) { a.StartRead(); }},
     {"createTalepFatura",
-        [](auto& a, auto& in, auto&, auto& out) { a.createTalepFatura(arg(in, 0), arg(in, 1), out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.createTalepFatura(arg(in, 0), arg(in, 1), out); }},
     {"createBarkodPrint", [](auto& a, auto& in, auto&, auto& out) { a.createBarkodPrintStream(arg(in, 0), out); }},
     {"createDizaynLogo", [](auto& a, auto&, auto&, auto& out) { a.createDizaynImageStream(out); }},
     {"createStokSatisFiyatlariStream",
-        [](auto& a, auto& in, auto&, auto& out) { a.createStokSatisFiyatlariStream(arg(in, 0), arg(in, 1), out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.createStokSatisFiyatlariStream(arg(in, 0), arg(in, 1), out); }},
     {"createBekleyenSiparis", [](auto& a, auto&, auto&, auto& out) { a.createBekleyenSiparis(out); }},
     {"readSevkiyat", [](auto& a, auto&, auto& s, auto&) { a.readSevkiyat(s); }},
 };
@@ -87,14 +90,10 @@ Operation operationOf(const wire::MethodInfo& method)
 QByteArray shaped(ReplyKind kind, QByteArray raw)
 {
     switch (kind) {
-    case ReplyKind::None:
-        return {};
-    case ReplyKind::Plain:
-        return raw;
-    case ReplyKind::Zlib:
-        return records::compressZlib(raw);
-    case ReplyKind::ZlibWhenNotEmpty:
-        return raw.isEmpty() ? QByteArray() : records::compressZlib(raw);
+    case ReplyKind::None: return {};
+    case ReplyKind::Plain: return raw;
+    case ReplyKind::Zlib: return records::compressZlib(raw);
+    case ReplyKind::ZlibWhenNotEmpty: return raw.isEmpty() ? QByteArray() : records::compressZlib(raw);
     }
     return raw;
 }
@@ -107,8 +106,8 @@ TvlServerMethods::TvlServerMethods(AdapterHost* adapter, QString storeFile)
 {
 }
 
-QByteArray TvlServerMethods::call(
-    const wire::MethodInfo& method, const RemoteArgs& args, const QByteArray& stream) const
+QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteArgs& args,
+                                  const QByteArray& stream) const
 {
     if (method.source == wire::MethodSource::Store)
         return callStore(method, args);

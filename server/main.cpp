@@ -83,7 +83,7 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
 
 int main(int argc, char** argv)
 {
-    const ServerCommandLine commandLine
-        = ServerCommandLine::parse(argumentsOf(argc, argv), ServerCommandLine::currentEnvironment());
+    const ServerCommandLine commandLine =
+        ServerCommandLine::parse(argumentsOf(argc, argv), ServerCommandLine::currentEnvironment());
     return commandLine.headless ? runHeadless(argc, argv, commandLine) : runWindowed(argc, argv, commandLine);
 }

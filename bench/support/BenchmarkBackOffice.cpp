@@ -39,8 +39,7 @@ void BenchmarkBackOffice::ensure(const QString& path)
     if (!QFile::rename(part, path))
         throw std::runtime_error("cannot rename the generated back office");
     std::printf("  %d customers, %d stock cards, %d units in %.1f s\n", summary.customers, summary.stockCards,
-                summary.units,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+                summary.units, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 } // namespace vl::bench

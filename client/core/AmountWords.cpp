@@ -10,7 +10,8 @@ namespace vl::client {
 namespace {
 
 const char16_t* const kOnes[] = {u"", u"BİR", u"İKİ", u"ÜÇ", u"DÖRT", u"BEŞ", u"ALTI", u"YEDİ", u"SEKİZ", u"DOKUZ"};
-const char16_t* const kTens[] = {u"", u"ON", u"YİRMİ", u"OTUZ", u"KIRK", u"ELLİ", u"ALTMIŞ", u"YETMİŞ", u"SEKSEN", u"DOKSAN"};
+const char16_t* const kTens[] = {u"",     u"ON",     u"YİRMİ",  u"OTUZ",   u"KIRK",
+                                 u"ELLİ", u"ALTMIŞ", u"YETMİŞ", u"SEKSEN", u"DOKSAN"};
 
 QString ones(int digit)
 {
@@ -49,8 +50,7 @@ QString NumberToWords(qint64 v)
         throw std::out_of_range("an amount lies outside what can be written in words");
     return GroupToWords(int(v / 1000000000), QStringLiteral("MİLYAR"))
         + GroupToWords(int((v % 1000000000) / 1000000), QStringLiteral("MİLYON"))
-        + GroupToWords(int((v % 1000000) / 1000), QStringLiteral("BİN"))
-        + GroupToWords(int(v % 1000), QString());
+        + GroupToWords(int((v % 1000000) / 1000), QStringLiteral("BİN")) + GroupToWords(int(v % 1000), QString());
 }
 
 QString AmountToWords(double x)

@@ -27,7 +27,7 @@ DatabaseMenuLogic::DatabaseMenuLogic(Menu menu, TvlDM& dm, ShellUi& ui, QString 
 QString DatabaseMenuLogic::overwriteQuestion(const QString& path, const char* what)
 {
     return path + QStringLiteral("\rData Dosyası Mevcut\r\n") + QString::fromUtf8(what)
-           + QStringLiteral("\r\n(Tüm Veriler Silinir)");
+        + QStringLiteral("\r\n(Tüm Veriler Silinir)");
 }
 
 QString DatabaseMenuLogic::missingDatabaseText() const
@@ -91,7 +91,8 @@ void DatabaseMenuLogic::recreate(bool existed)
 {
     if (!attempt([this] { m_maintenance.createDatabase(); }))
         return;
-    m_ui.plainMessage(existed ? QStringLiteral("Data Dosyası\r\rOluşturuldu") : QStringLiteral("Data Dosyası Oluşturuldu"));
+    m_ui.plainMessage(existed ? QStringLiteral("Data Dosyası\r\rOluşturuldu")
+                              : QStringLiteral("Data Dosyası Oluşturuldu"));
 }
 
 void DatabaseMenuLogic::download()
@@ -139,14 +140,16 @@ void DatabaseMenuLogic::copyToBackup(bool backupExisted)
         return;
     if (m_menu == Menu::Admin || !backupExisted) {
         m_ui.message(QStringLiteral("Bilgi"),
-                     QStringLiteral("Data Dosyası: ") + m_maintenance.backupPath() + QStringLiteral("\rKonumuna Yedeklendi"));
+                     QStringLiteral("Data Dosyası: ") + m_maintenance.backupPath()
+                         + QStringLiteral("\rKonumuna Yedeklendi"));
     }
 }
 
 void DatabaseMenuLogic::restore()
 {
     if (!m_maintenance.backupExists()) {
-        m_ui.message(QStringLiteral("Hata"), m_maintenance.backupPath() + QStringLiteral("\rYedek Dosyası Bulunamadı\r\n"));
+        m_ui.message(QStringLiteral("Hata"),
+                     m_maintenance.backupPath() + QStringLiteral("\rYedek Dosyası Bulunamadı\r\n"));
         return;
     }
     if (!m_maintenance.databaseExists()) {
@@ -177,7 +180,8 @@ void DatabaseMenuLogic::openSettings()
 void DatabaseMenuLogic::openUsers()
 {
     if (!m_maintenance.databaseExists()) {
-        m_ui.message(QStringLiteral("Hata"), missingDatabaseText() + QStringLiteral("Önce Database Oluşturmanız Lazım"));
+        m_ui.message(QStringLiteral("Hata"),
+                     missingDatabaseText() + QStringLiteral("Önce Database Oluşturmanız Lazım"));
         return;
     }
     if (attempt([this] { m_maintenance.ensureConnected(); }))
@@ -198,9 +202,10 @@ void DatabaseMenuLogic::reloadSalesperson()
 {
     attempt([this] {
         const auto q = m_dm.CreateQ();
-        m_dm.openQ(QStringLiteral("Select AD || ' ' || SOYAD as PERSONEL, KARTNO, DEPOKARTNO, KASAKARTNO, ARACKAPASITE, "
-                                  "BELGEBASLIK, FATURANO, TAHSILATNO from TBLPERSONEL where KARTNO = :KARTNO"),
-                   q.get(), {{QStringLiteral("KARTNO"), m_dm.activeUser().FPersonel}});
+        m_dm.openQ(
+            QStringLiteral("Select AD || ' ' || SOYAD as PERSONEL, KARTNO, DEPOKARTNO, KASAKARTNO, ARACKAPASITE, "
+                           "BELGEBASLIK, FATURANO, TAHSILATNO from TBLPERSONEL where KARTNO = :KARTNO"),
+            q.get(), {{QStringLiteral("KARTNO"), m_dm.activeUser().FPersonel}});
         if (q->isEmpty())
             return;
         m_dm.updateActiveUser([&q](TActiveUser& u) { readSalespersonRow(*q, u); });

@@ -25,14 +25,16 @@ ListPickerLogic::ListPickerLogic(QList<ListItem> items)
 
 ListPickerLogic ListPickerLogic::depolar(TvlDM& dm)
 {
-    return ListPickerLogic(loadItems(dm, QStringLiteral("Select KARTNO, KOD, ACIKLAMA from TBLDEPOLAR ORDER BY ACIKLAMA"),
+    return ListPickerLogic(loadItems(dm,
+                                     QStringLiteral("Select KARTNO, KOD, ACIKLAMA from TBLDEPOLAR ORDER BY ACIKLAMA"),
                                      QStringLiteral("ACIKLAMA"), QStringLiteral("KOD")));
 }
 
 ListPickerLogic ListPickerLogic::kasalar(TvlDM& dm)
 {
-    return ListPickerLogic(loadItems(dm, QStringLiteral("Select KARTNO, KASAADI, ACIKLAMA from TBLKASALAR ORDER BY KASAADI"),
-                                     QStringLiteral("KASAADI"), QStringLiteral("ACIKLAMA")));
+    return ListPickerLogic(
+        loadItems(dm, QStringLiteral("Select KARTNO, KASAADI, ACIKLAMA from TBLKASALAR ORDER BY KASAADI"),
+                  QStringLiteral("KASAADI"), QStringLiteral("ACIKLAMA")));
 }
 
 bool ListPickerLogic::matches(int row, const QString& search) const

@@ -29,7 +29,7 @@ QString CariSortField(int index)
 {
     static constexpr std::array<const char*, 12> kColumns = {
         "FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "GRUPADI", "KOD1", "KOD2",
-        "KOD3", "KOD4", "KOD5", "SEHIR", "ILCE", "SIRANO",
+        "KOD3",      "KOD4",     "KOD5",        "SEHIR",   "ILCE", "SIRANO",
     };
     return pick(kColumns, index, "customer sort index out of range");
 }

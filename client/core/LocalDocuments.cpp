@@ -89,7 +89,7 @@ QString LocalDocuments::nextNumber(const QString& table, int minimum)
                                0,
                                {{QStringLiteral("START"), prefix.size() + 1},
                                 {QStringLiteral("PATTERN"), prefix + QLatin1Char('%')}})
-                    .toLongLong();
+                   .toLongLong();
     if (n < minimum)
         n = minimum;
     return prefix + QString::number(n + 1).rightJustified(7, QLatin1Char('0'));
@@ -127,33 +127,31 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
         miktar += l.Miktari;
 
     DbTransaction transaction(m_dm);
-    m_dm.saveLog(doc.editKartNo > 0 ? 1 : 0, logModule(doc.kind), personel, doc.cariID, doc.faturaTutari,
-                 doc.longitude, doc.latitude, miktar);
+    m_dm.saveLog(doc.editKartNo > 0 ? 1 : 0, logModule(doc.kind), personel, doc.cariID, doc.faturaTutari, doc.longitude,
+                 doc.latitude, miktar);
     if (doc.editKartNo > 0)
         m_dm.deleteFatura(doc.kind, doc.editKartNo);
 
     const int dovizID = doc.dovizName.isEmpty()
-                            ? 0
-                            : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLDOVIZLER WHERE SEMBOL = :SEMBOL"), 0,
-                                              {{QStringLiteral("SEMBOL"), doc.dovizName}})
-                                  .toInt();
+        ? 0
+        : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLDOVIZLER WHERE SEMBOL = :SEMBOL"), 0,
+                          {{QStringLiteral("SEMBOL"), doc.dovizName}})
+              .toInt();
     const int cariDoviz = m_dm.GetDBValue(QStringLiteral("SELECT DOVIZID FROM TBLCARI WHERE KARTNO = :KARTNO"), 1,
                                           {{QStringLiteral("KARTNO"), doc.cariID}})
                               .toInt();
-    double rate = Query::toDouble(m_dm.GetDBValue(
-        QStringLiteral("SELECT %1 FROM TBLDOVIZLER WHERE EXTERNALID = :ID")
-            .arg(usesPurchaseRate(doc.kind) ? QStringLiteral("ALISKUR") : QStringLiteral("SATISKUR")),
-        1, {{QStringLiteral("ID"), cariDoviz}}));
+    double rate = Query::toDouble(
+        m_dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLDOVIZLER WHERE EXTERNALID = :ID")
+                            .arg(usesPurchaseRate(doc.kind) ? QStringLiteral("ALISKUR") : QStringLiteral("SATISKUR")),
+                        1, {{QStringLiteral("ID"), cariDoviz}}));
     if (!(rate > 0))
         rate = 1;
-    const QString personelKod5 =
-        m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLPERSONEL WHERE KARTNO = :KARTNO"), QStringLiteral("0"),
-                        {{QStringLiteral("KARTNO"), personel}})
-            .toString();
-    const QString cariKod5 =
-        m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLCARI WHERE KARTNO = :KARTNO"), QStringLiteral("0"),
-                        {{QStringLiteral("KARTNO"), doc.cariID}})
-            .toString();
+    const QString personelKod5 = m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLPERSONEL WHERE KARTNO = :KARTNO"),
+                                                 QStringLiteral("0"), {{QStringLiteral("KARTNO"), personel}})
+                                     .toString();
+    const QString cariKod5 = m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLCARI WHERE KARTNO = :KARTNO"),
+                                             QStringLiteral("0"), {{QStringLiteral("KARTNO"), doc.cariID}})
+                                 .toString();
 
     QVariantMap values = {
         {QStringLiteral("CARIID"), doc.cariID},
@@ -181,10 +179,11 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
         {QStringLiteral("AY"), now.date().month()},
         {QStringLiteral("YIL"), now.date().year()},
         {QStringLiteral("KAYITTARIHI"), dateTimeText(now)},
-        {QStringLiteral("VADE"), dateTimeText(now.addDays(m_dm.GetDBValue(QStringLiteral("SELECT OPSIYONGUN FROM TBLCARI "
-                                                                                         "WHERE KARTNO = :KARTNO"),
-                                                                          0, {{QStringLiteral("KARTNO"), doc.cariID}})
-                                                              .toInt()))},
+        {QStringLiteral("VADE"),
+         dateTimeText(now.addDays(m_dm.GetDBValue(QStringLiteral("SELECT OPSIYONGUN FROM TBLCARI "
+                                                                 "WHERE KARTNO = :KARTNO"),
+                                                  0, {{QStringLiteral("KARTNO"), doc.cariID}})
+                                      .toInt()))},
         {QStringLiteral("OTVTUTARI"), dot("0.000000", doc.otvTutari)},
         {QStringLiteral("ISTIYOR"), doc.istiyor ? 1 : 0},
     };
@@ -192,55 +191,56 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
     QString params = QStringLiteral("0, (SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM %1), 0, 0, 0, 0").arg(header);
     // Only the outgoing sales kinds' headers have the branch column.
     if (isOutgoingSale(doc.kind)) {
-        values.insert(QStringLiteral("SUBEID"),
-                      doc.subeAdi.isEmpty()
-                          ? 0
-                          : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLCARISUBELER WHERE CARIID = :CARIID "
-                                                           "AND SUBEADI = :SUBEADI"),
-                                            0,
-                                            {{QStringLiteral("CARIID"), doc.cariID},
-                                             {QStringLiteral("SUBEADI"), doc.subeAdi}})
-                                .toInt());
+        values.insert(
+            QStringLiteral("SUBEID"),
+            doc.subeAdi.isEmpty()
+                ? 0
+                : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLCARISUBELER WHERE CARIID = :CARIID "
+                                                 "AND SUBEADI = :SUBEADI"),
+                                  0, {{QStringLiteral("CARIID"), doc.cariID}, {QStringLiteral("SUBEADI"), doc.subeAdi}})
+                      .toInt());
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         columns += QStringLiteral(", ") + it.key();
         params += QStringLiteral(", :") + it.key();
     }
     m_dm.ExecQ(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(header, columns, params), false, nullptr, values);
-    const int kartNo = m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM %1").arg(header), 0).toInt();
+    const int kartNo =
+        m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM %1").arg(header), 0).toInt();
 
     const QString stockColumn = raisesBalance(doc.kind) ? QStringLiteral("CIKAN") : QStringLiteral("GIREN");
     int siraNo = 0;
     for (const TFaturaSatirObject& l : doc.lines) {
-        m_dm.ExecQ(QStringLiteral("INSERT INTO %1 (FATURAID, STOKID, BIRIMID, MIKTARI, KDV, KDVTUTARI, ISKONTO1, "
-                                  "ISKONTO2, ISKONTO3, ISKONTO4, FIYATI, DOVIZID, KUR, ISKONTOTOPLAMI, SIRANO, SERINO, "
-                                  "KOD1, KOD2, KOD3, KOD4, KOD5, DEPOID, PERSONEL, ACIKLAMA, OKUMASAYISI, OTVYUZDE, "
-                                  "OTVTUTARI) VALUES (:FATURAID, :STOKID, :BIRIMID, :MIKTARI, :KDV, :KDVTUTARI, "
-                                  ":ISKONTO1, :ISKONTO2, :ISKONTO3, :ISKONTO4, :FIYATI, :DOVIZID, :KUR, :ISKONTOTOPLAMI, "
-                                  ":SIRANO, '', '', '', '', '', '', :DEPOID, :PERSONEL, '', :OKUMASAYISI, :OTVYUZDE, "
-                                  ":OTVTUTARI)")
-                       .arg(lines),
-                   false, nullptr,
-                   {{QStringLiteral("FATURAID"), kartNo},
-                    {QStringLiteral("STOKID"), l.stokID},
-                    {QStringLiteral("BIRIMID"), l.BirimID},
-                    {QStringLiteral("MIKTARI"), dot("0.000000", l.Miktari)},
-                    {QStringLiteral("KDV"), qRound(l.KDV)},
-                    {QStringLiteral("KDVTUTARI"), dot("0.000000", l.KDVT)},
-                    {QStringLiteral("ISKONTO1"), dot("0.000000", l.Isk1)},
-                    {QStringLiteral("ISKONTO2"), dot("0.000000", l.Isk2)},
-                    {QStringLiteral("ISKONTO3"), dot("0.000000", l.Isk3)},
-                    {QStringLiteral("ISKONTO4"), dot("0.000000", l.Isk4)},
-                    {QStringLiteral("FIYATI"), dot("0.000000", l.Fiyati)},
-                    {QStringLiteral("DOVIZID"), dovizID},
-                    {QStringLiteral("KUR"), dot("0.000000", doc.kur)},
-                    {QStringLiteral("ISKONTOTOPLAMI"), dot("0.000000", l.IskT)},
-                    {QStringLiteral("SIRANO"), siraNo++},
-                    {QStringLiteral("DEPOID"), depo},
-                    {QStringLiteral("PERSONEL"), personel},
-                    {QStringLiteral("OKUMASAYISI"), l.OkumaSayisi},
-                    {QStringLiteral("OTVYUZDE"), dot("0.000000", l.OTV)},
-                    {QStringLiteral("OTVTUTARI"), dot("0.000000", l.OTVT)}});
+        m_dm.ExecQ(
+            QStringLiteral("INSERT INTO %1 (FATURAID, STOKID, BIRIMID, MIKTARI, KDV, KDVTUTARI, ISKONTO1, "
+                           "ISKONTO2, ISKONTO3, ISKONTO4, FIYATI, DOVIZID, KUR, ISKONTOTOPLAMI, SIRANO, SERINO, "
+                           "KOD1, KOD2, KOD3, KOD4, KOD5, DEPOID, PERSONEL, ACIKLAMA, OKUMASAYISI, OTVYUZDE, "
+                           "OTVTUTARI) VALUES (:FATURAID, :STOKID, :BIRIMID, :MIKTARI, :KDV, :KDVTUTARI, "
+                           ":ISKONTO1, :ISKONTO2, :ISKONTO3, :ISKONTO4, :FIYATI, :DOVIZID, :KUR, :ISKONTOTOPLAMI, "
+                           ":SIRANO, '', '', '', '', '', '', :DEPOID, :PERSONEL, '', :OKUMASAYISI, :OTVYUZDE, "
+                           ":OTVTUTARI)")
+                .arg(lines),
+            false, nullptr,
+            {{QStringLiteral("FATURAID"), kartNo},
+             {QStringLiteral("STOKID"), l.stokID},
+             {QStringLiteral("BIRIMID"), l.BirimID},
+             {QStringLiteral("MIKTARI"), dot("0.000000", l.Miktari)},
+             {QStringLiteral("KDV"), qRound(l.KDV)},
+             {QStringLiteral("KDVTUTARI"), dot("0.000000", l.KDVT)},
+             {QStringLiteral("ISKONTO1"), dot("0.000000", l.Isk1)},
+             {QStringLiteral("ISKONTO2"), dot("0.000000", l.Isk2)},
+             {QStringLiteral("ISKONTO3"), dot("0.000000", l.Isk3)},
+             {QStringLiteral("ISKONTO4"), dot("0.000000", l.Isk4)},
+             {QStringLiteral("FIYATI"), dot("0.000000", l.Fiyati)},
+             {QStringLiteral("DOVIZID"), dovizID},
+             {QStringLiteral("KUR"), dot("0.000000", doc.kur)},
+             {QStringLiteral("ISKONTOTOPLAMI"), dot("0.000000", l.IskT)},
+             {QStringLiteral("SIRANO"), siraNo++},
+             {QStringLiteral("DEPOID"), depo},
+             {QStringLiteral("PERSONEL"), personel},
+             {QStringLiteral("OKUMASAYISI"), l.OkumaSayisi},
+             {QStringLiteral("OTVYUZDE"), dot("0.000000", l.OTV)},
+             {QStringLiteral("OTVTUTARI"), dot("0.000000", l.OTVT)}});
         if (!isOrder(doc.kind)) {
             m_dm.ExecQ(QStringLiteral("UPDATE TBLSTOKLAR SET %1 = COALESCE(%1, 0) + :MIKTAR WHERE KARTNO = :KARTNO")
                            .arg(stockColumn),
@@ -362,90 +362,94 @@ int LocalDocuments::TahsilatSakla(const Tahsilat& doc)
 int LocalDocuments::insertCollectionHeader(const CollectionHeader& h)
 {
     const QDateTime now = vl::Clock::now();
-    m_dm.ExecQ(QStringLiteral("INSERT INTO TBLCARIGIRIS (ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, "
-                              "TUTARI, CARIDOVIZTUTARI, OZELKOD1, OZELKOD2, OZELKOD3, OZELKOD4, OZELKOD5, KAYITTARIHI, "
-                              "DELETED, YIL, AY, KARTNO, SENDSERVER, ENTEGRE, KASA, NOTLAR) VALUES (:ACIKLAMA, :BELGENO, "
-                              ":TARIH, :CARIID, :PERSONELID, 0, 1, :TUTARI, :TUTARI, :OZELKOD1, :OZELKOD2, :OZELKOD3, "
-                              "'', :OZELKOD5, :KAYITTARIHI, 0, :YIL, :AY, "
-                              "(SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM TBLCARIGIRIS), 0, 0, :KASA, '')"),
-               false, nullptr,
-               {{QStringLiteral("ACIKLAMA"), h.aciklama},
-                {QStringLiteral("BELGENO"), YeniTahsilatNo()},
-                {QStringLiteral("TARIH"), dateText(h.tarih)},
-                {QStringLiteral("CARIID"), h.cariID},
-                {QStringLiteral("PERSONELID"), h.personel},
-                {QStringLiteral("TUTARI"), dot("0.0000", h.tutar)},
-                {QStringLiteral("OZELKOD1"), h.ozelKod1},
-                {QStringLiteral("OZELKOD2"), h.ozelKod2},
-                {QStringLiteral("OZELKOD3"), h.ozelKod3},
-                {QStringLiteral("OZELKOD5"), h.istiyor ? QStringLiteral("R") : QStringLiteral("GR")},
-                {QStringLiteral("KAYITTARIHI"), dateTimeText(now)},
-                {QStringLiteral("YIL"), now.date().year()},
-                {QStringLiteral("AY"), now.date().month()},
-                {QStringLiteral("KASA"), h.kasa}});
+    m_dm.ExecQ(
+        QStringLiteral("INSERT INTO TBLCARIGIRIS (ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, "
+                       "TUTARI, CARIDOVIZTUTARI, OZELKOD1, OZELKOD2, OZELKOD3, OZELKOD4, OZELKOD5, KAYITTARIHI, "
+                       "DELETED, YIL, AY, KARTNO, SENDSERVER, ENTEGRE, KASA, NOTLAR) VALUES (:ACIKLAMA, :BELGENO, "
+                       ":TARIH, :CARIID, :PERSONELID, 0, 1, :TUTARI, :TUTARI, :OZELKOD1, :OZELKOD2, :OZELKOD3, "
+                       "'', :OZELKOD5, :KAYITTARIHI, 0, :YIL, :AY, "
+                       "(SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM TBLCARIGIRIS), 0, 0, :KASA, '')"),
+        false, nullptr,
+        {{QStringLiteral("ACIKLAMA"), h.aciklama},
+         {QStringLiteral("BELGENO"), YeniTahsilatNo()},
+         {QStringLiteral("TARIH"), dateText(h.tarih)},
+         {QStringLiteral("CARIID"), h.cariID},
+         {QStringLiteral("PERSONELID"), h.personel},
+         {QStringLiteral("TUTARI"), dot("0.0000", h.tutar)},
+         {QStringLiteral("OZELKOD1"), h.ozelKod1},
+         {QStringLiteral("OZELKOD2"), h.ozelKod2},
+         {QStringLiteral("OZELKOD3"), h.ozelKod3},
+         {QStringLiteral("OZELKOD5"), h.istiyor ? QStringLiteral("R") : QStringLiteral("GR")},
+         {QStringLiteral("KAYITTARIHI"), dateTimeText(now)},
+         {QStringLiteral("YIL"), now.date().year()},
+         {QStringLiteral("AY"), now.date().month()},
+         {QStringLiteral("KASA"), h.kasa}});
     return m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM TBLCARIGIRIS"), 0).toInt();
 }
 
 void LocalDocuments::insertItem(int baslik, const QString& text, const QDate& vade, double tutar, int siraNo, int islem)
 {
-    m_dm.ExecQ(QStringLiteral("INSERT INTO TBLCARIGIRISDETAY (BASLIKID, PORTFOYNO, ACIKLAMA, VADE, TUTAR, DOVIZID, KUR, "
-                              "SIRANO, STATUS, ISLEM) VALUES (:BASLIKID, '', :ACIKLAMA, :VADE, :TUTAR, 0, 1, :SIRANO, 0, "
-                              ":ISLEM)"),
-               false, nullptr,
-               {{QStringLiteral("BASLIKID"), baslik},
-                {QStringLiteral("ACIKLAMA"), text},
-                {QStringLiteral("VADE"), dateText(vade)},
-                {QStringLiteral("TUTAR"), dot("0.00", tutar)},
-                {QStringLiteral("SIRANO"), siraNo},
-                {QStringLiteral("ISLEM"), islem}});
+    m_dm.ExecQ(
+        QStringLiteral("INSERT INTO TBLCARIGIRISDETAY (BASLIKID, PORTFOYNO, ACIKLAMA, VADE, TUTAR, DOVIZID, KUR, "
+                       "SIRANO, STATUS, ISLEM) VALUES (:BASLIKID, '', :ACIKLAMA, :VADE, :TUTAR, 0, 1, :SIRANO, 0, "
+                       ":ISLEM)"),
+        false, nullptr,
+        {{QStringLiteral("BASLIKID"), baslik},
+         {QStringLiteral("ACIKLAMA"), text},
+         {QStringLiteral("VADE"), dateText(vade)},
+         {QStringLiteral("TUTAR"), dot("0.00", tutar)},
+         {QStringLiteral("SIRANO"), siraNo},
+         {QStringLiteral("ISLEM"), islem}});
 }
 
 void LocalDocuments::insertCek(int baslik, const TCekData& cek, int siraNo)
 {
-    m_dm.ExecQ(QStringLiteral("INSERT INTO TBLCEKGIRIS (BASLIKID, BANKA, SUBE, HESAPNO, BELGENO, PORTFOYNO, KESIDEYERI, "
-                              "KESIDEEDEN, TUTARI, VADE, KESIDETARIHI, KUR, DOVIZID, STATUS, KAYITTARIHI, SIRANO, ODENEN, "
-                              "BANKAID, CIROEDEN) VALUES (:BASLIKID, :BANKA, :SUBE, :HESAPNO, :BELGENO, '', :KESIDEYERI, "
-                              ":KESIDEEDEN, :TUTARI, :VADE, :KESIDETARIHI, 1, 0, 0, :KAYITTARIHI, :SIRANO, 0, 0, "
-                              ":CIROEDEN)"),
-               false, nullptr,
-               {{QStringLiteral("BASLIKID"), baslik},
-                {QStringLiteral("BANKA"), cek.Banka},
-                {QStringLiteral("SUBE"), cek.Sube},
-                {QStringLiteral("HESAPNO"), cek.BankaHesapNo},
-                {QStringLiteral("BELGENO"), cek.CekNosu},
-                {QStringLiteral("KESIDEYERI"), cek.KesideYeri},
-                {QStringLiteral("KESIDEEDEN"), cek.KesideEden},
-                {QStringLiteral("TUTARI"), dot("0.00", cek.Tutari)},
-                {QStringLiteral("VADE"), dateText(cek.Vade.date())},
-                {QStringLiteral("KESIDETARIHI"), dateText(cek.KesideTarihi.date())},
-                {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
-                {QStringLiteral("SIRANO"), siraNo},
-                {QStringLiteral("CIROEDEN"), cek.CiroEden}});
+    m_dm.ExecQ(
+        QStringLiteral("INSERT INTO TBLCEKGIRIS (BASLIKID, BANKA, SUBE, HESAPNO, BELGENO, PORTFOYNO, KESIDEYERI, "
+                       "KESIDEEDEN, TUTARI, VADE, KESIDETARIHI, KUR, DOVIZID, STATUS, KAYITTARIHI, SIRANO, ODENEN, "
+                       "BANKAID, CIROEDEN) VALUES (:BASLIKID, :BANKA, :SUBE, :HESAPNO, :BELGENO, '', :KESIDEYERI, "
+                       ":KESIDEEDEN, :TUTARI, :VADE, :KESIDETARIHI, 1, 0, 0, :KAYITTARIHI, :SIRANO, 0, 0, "
+                       ":CIROEDEN)"),
+        false, nullptr,
+        {{QStringLiteral("BASLIKID"), baslik},
+         {QStringLiteral("BANKA"), cek.Banka},
+         {QStringLiteral("SUBE"), cek.Sube},
+         {QStringLiteral("HESAPNO"), cek.BankaHesapNo},
+         {QStringLiteral("BELGENO"), cek.CekNosu},
+         {QStringLiteral("KESIDEYERI"), cek.KesideYeri},
+         {QStringLiteral("KESIDEEDEN"), cek.KesideEden},
+         {QStringLiteral("TUTARI"), dot("0.00", cek.Tutari)},
+         {QStringLiteral("VADE"), dateText(cek.Vade.date())},
+         {QStringLiteral("KESIDETARIHI"), dateText(cek.KesideTarihi.date())},
+         {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
+         {QStringLiteral("SIRANO"), siraNo},
+         {QStringLiteral("CIROEDEN"), cek.CiroEden}});
 }
 
 void LocalDocuments::insertSenet(int baslik, const TSenetData& senet, int siraNo)
 {
-    m_dm.ExecQ(QStringLiteral("INSERT INTO TBLSENETGIRIS (BASLIKID, KESIDEYERI, KESIDEEDEN, KESIDETARIHI, SEHIR, "
-                              "VERGIDAIRESI, VERGINOSU, BELGENO, PORTFOYNO, ADRES1, ADRES2, TUTARI, VADE, KUR, DOVIZID, "
-                              "STATUS, KAYITTARIHI, SIRANO, ODENEN, TCKIMLIKNO, CIROEDEN) VALUES (:BASLIKID, :KESIDEYERI, "
-                              ":KESIDEEDEN, :KESIDETARIHI, :SEHIR, :VERGIDAIRESI, :VERGINOSU, :BELGENO, '', :ADRES1, "
-                              ":ADRES2, :TUTARI, :VADE, 1, 0, 0, :KAYITTARIHI, :SIRANO, 0, '', :CIROEDEN)"),
-               false, nullptr,
-               {{QStringLiteral("BASLIKID"), baslik},
-                {QStringLiteral("KESIDEYERI"), senet.KesideYeri},
-                {QStringLiteral("KESIDEEDEN"), senet.KesideEden},
-                {QStringLiteral("KESIDETARIHI"), dateText(senet.KesideTarihi.date())},
-                {QStringLiteral("SEHIR"), senet.Sehir},
-                {QStringLiteral("VERGIDAIRESI"), senet.VergiDairesi},
-                {QStringLiteral("VERGINOSU"), senet.VergiNosu},
-                {QStringLiteral("BELGENO"), senet.SenetNosu},
-                {QStringLiteral("ADRES1"), senet.Adres1},
-                {QStringLiteral("ADRES2"), senet.Adres2},
-                {QStringLiteral("TUTARI"), dot("0.00", senet.Tutari)},
-                {QStringLiteral("VADE"), dateText(senet.Vade.date())},
-                {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
-                {QStringLiteral("SIRANO"), siraNo},
-                {QStringLiteral("CIROEDEN"), senet.CiroEden}});
+    m_dm.ExecQ(
+        QStringLiteral("INSERT INTO TBLSENETGIRIS (BASLIKID, KESIDEYERI, KESIDEEDEN, KESIDETARIHI, SEHIR, "
+                       "VERGIDAIRESI, VERGINOSU, BELGENO, PORTFOYNO, ADRES1, ADRES2, TUTARI, VADE, KUR, DOVIZID, "
+                       "STATUS, KAYITTARIHI, SIRANO, ODENEN, TCKIMLIKNO, CIROEDEN) VALUES (:BASLIKID, :KESIDEYERI, "
+                       ":KESIDEEDEN, :KESIDETARIHI, :SEHIR, :VERGIDAIRESI, :VERGINOSU, :BELGENO, '', :ADRES1, "
+                       ":ADRES2, :TUTARI, :VADE, 1, 0, 0, :KAYITTARIHI, :SIRANO, 0, '', :CIROEDEN)"),
+        false, nullptr,
+        {{QStringLiteral("BASLIKID"), baslik},
+         {QStringLiteral("KESIDEYERI"), senet.KesideYeri},
+         {QStringLiteral("KESIDEEDEN"), senet.KesideEden},
+         {QStringLiteral("KESIDETARIHI"), dateText(senet.KesideTarihi.date())},
+         {QStringLiteral("SEHIR"), senet.Sehir},
+         {QStringLiteral("VERGIDAIRESI"), senet.VergiDairesi},
+         {QStringLiteral("VERGINOSU"), senet.VergiNosu},
+         {QStringLiteral("BELGENO"), senet.SenetNosu},
+         {QStringLiteral("ADRES1"), senet.Adres1},
+         {QStringLiteral("ADRES2"), senet.Adres2},
+         {QStringLiteral("TUTARI"), dot("0.00", senet.Tutari)},
+         {QStringLiteral("VADE"), dateText(senet.Vade.date())},
+         {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
+         {QStringLiteral("SIRANO"), siraNo},
+         {QStringLiteral("CIROEDEN"), senet.CiroEden}});
 }
 
 void LocalDocuments::insertVisa(int baslik, const TVISAData& visa, int siraNo)

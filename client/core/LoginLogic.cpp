@@ -164,9 +164,13 @@ bool LoginLogic::checkKilometre(const QString& kilometre, Result& result)
         return true;
     const QVariantMap day = {{QStringLiteral("D"), todayAtMidnight()}};
     const bool closed =
-        m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE TARIH = :D AND MODUL = 999"), 0, day).toLongLong() > 0;
+        m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE TARIH = :D AND MODUL = 999"), 0, day)
+            .toLongLong()
+        > 0;
     m_dm.updateActiveUser([closed](TActiveUser& u) { u.FGunKapali = closed; });
-    if (m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE TARIH = :D AND MODUL = 998"), 0, day).toLongLong() > 0)
+    if (m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE TARIH = :D AND MODUL = 998"), 0, day)
+            .toLongLong()
+        > 0)
         return true;
     double reading = 0;
     try {

@@ -62,8 +62,7 @@ public:
     // active user; the day's kilometre reading is checked and stored. Throws
     // DbError when the local database cannot be read (already shown by the
     // data module), for instance when there is none yet.
-    Result signIn(const QString& user, const QString& password, const QString& kilometre, bool remember,
-                  bool binaIci);
+    Result signIn(const QString& user, const QString& password, const QString& kilometre, bool remember, bool binaIci);
 
     // Enter in the user name or kilometre field, and in the password field.
     static EnterAction enterInNameOrKilometre(const QString& password);

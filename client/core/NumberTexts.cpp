@@ -166,8 +166,8 @@ QString formatPicture(const QString& picture, double value)
         fracPart.append(places - fracPart.size(), '0');
     }
 
-    const bool isZero = intPart.find_first_not_of('0') == std::string::npos
-        && fracPart.find_first_not_of('0') == std::string::npos;
+    const bool isZero =
+        intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
 
     QString integer = QString::fromLatin1(intPart.data(), qsizetype(intPart.size()));
     while (!integer.isEmpty() && integer.at(0) == QLatin1Char('0'))

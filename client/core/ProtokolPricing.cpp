@@ -63,7 +63,8 @@ FilterCondition FilterOpToSql(int op, const QString& column, const QString& valu
     case 0: return {column + QStringLiteral(" LIKE ") + p, {{param, value + percent}}};
     case 1: return {column + QStringLiteral(" LIKE ") + p, {{param, percent + value}}};
     case 2: return {column + QStringLiteral(" LIKE ") + p, {{param, percent + value + percent}}};
-    case 3: return {QStringLiteral("NOT ") + column + QStringLiteral(" LIKE ") + p, {{param, percent + value + percent}}};
+    case 3:
+        return {QStringLiteral("NOT ") + column + QStringLiteral(" LIKE ") + p, {{param, percent + value + percent}}};
     case 4: return {column + QStringLiteral(" = ") + p, {{param, value}}};
     case 5: return {column + QStringLiteral(" <> ") + p, {{param, value}}};
     case 6: return {column + QStringLiteral(" IS NULL"), {}};
@@ -76,8 +77,8 @@ FilterCondition FilterOpToSql(int op, const QString& column, const QString& valu
 QString protokolCariColumn(int fieldName)
 {
     static constexpr std::array<const char*, 14> kColumns = {
-        "FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "GRUPADI", "KOD1", "KOD2", "KOD3",
-        "KOD4", "KOD5", "EMAIL", "URL", "ILCE", "SEHIR", "ULKE",
+        "FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "GRUPADI", "KOD1", "KOD2",  "KOD3",
+        "KOD4",      "KOD5",     "EMAIL",       "URL",     "ILCE", "SEHIR", "ULKE",
     };
     return columnOf(kColumns, fieldName);
 }
@@ -108,7 +109,8 @@ bool FindCariProtokol(TvlDM& dm, int CariKartNo, int& ProtokolID)
         QVariantMap params = condition->params;
         params.insert(QStringLiteral("KARTNO"), CariKartNo);
         const QVariant count = dm.GetDBValue(
-            QStringLiteral("SELECT COUNT(*) AS SAYAC FROM TBLCARI WHERE KARTNO = :KARTNO AND ") + condition->sql, 0, params);
+            QStringLiteral("SELECT COUNT(*) AS SAYAC FROM TBLCARI WHERE KARTNO = :KARTNO AND ") + condition->sql, 0,
+            params);
         if (count.toLongLong() > 0) {
             ProtokolID = conditions.asInteger(QStringLiteral("PROTOKOLID"));
             return true;
@@ -122,26 +124,27 @@ bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirOb
     if (!isTradeKind(F))
         return false;
     auto guard = dm.lock();
-    const bool vatIncluded =
-        dm.GetDBValue(QStringLiteral("Select KDVDAHIL From TBLPROTOKOLBASLIK WHERE ID = :ID"), 0,
-                      {{QStringLiteral("ID"), ProtokolID}})
-            .toLongLong()
+    const bool vatIncluded = dm.GetDBValue(QStringLiteral("Select KDVDAHIL From TBLPROTOKOLBASLIK WHERE ID = :ID"), 0,
+                                           {{QStringLiteral("ID"), ProtokolID}})
+                                 .toLongLong()
         == 1;
 
     Query rules;
-    dm.openQ(QStringLiteral("Select ID, FIELDNAME, OPERAND, FLDVALUE from TBLPROTOKOLSTOK WHERE PROTOKOLID = :ID ORDER BY ID"),
+    dm.openQ(QStringLiteral(
+                 "Select ID, FIELDNAME, OPERAND, FLDVALUE from TBLPROTOKOLSTOK WHERE PROTOKOLID = :ID ORDER BY ID"),
              &rules, {{QStringLiteral("ID"), ProtokolID}});
     QVariant ruleId;
     for (; !rules.eof() && !ruleId.isValid(); rules.next()) {
-        const auto condition = conditionOf(protokolStokColumn(rules.asInteger(QStringLiteral("FIELDNAME"))),
-                                           rules.asInteger(QStringLiteral("OPERAND")),
-                                           rules.asString(QStringLiteral("FLDVALUE")));
+        const auto condition =
+            conditionOf(protokolStokColumn(rules.asInteger(QStringLiteral("FIELDNAME"))),
+                        rules.asInteger(QStringLiteral("OPERAND")), rules.asString(QStringLiteral("FLDVALUE")));
         if (!condition)
             continue;
         QVariantMap params = condition->params;
         params.insert(QStringLiteral("KARTNO"), Satir.stokID);
         const QVariant count = dm.GetDBValue(
-            QStringLiteral("SELECT Count(*) AS SAYAC FROM TBLSTOKLAR WHERE KARTNO = :KARTNO AND ") + condition->sql, 0, params);
+            QStringLiteral("SELECT Count(*) AS SAYAC FROM TBLSTOKLAR WHERE KARTNO = :KARTNO AND ") + condition->sql, 0,
+            params);
         if (count.toLongLong() > 0)
             ruleId = rules.value(QStringLiteral("ID"));
     }
@@ -150,12 +153,13 @@ bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirOb
 
     const QString prefix = usesSalePrices(F) ? QStringLiteral("SATIS") : QStringLiteral("ALIS");
     Query price;
-    dm.openQ(QStringLiteral("Select FIYATTIP, FIYAT, ISKONTO1, ISKONTO2, ISKONTO3, ISKONTO4, S.KDV, SATISINDIRIM, "
-                            "%1FIYATI1 AS F1, %1FIYATI2 AS F2, %1FIYATI3 AS F3, %1FIYATI4 AS F4 "
-                            "From TBLPROTOKOLSTOK P, TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID "
-                            "WHERE P.ID = :RULE AND B.KARTNO = :BIRIM")
-                 .arg(prefix),
-             &price, {{QStringLiteral("RULE"), ruleId}, {QStringLiteral("BIRIM"), Satir.BirimID}});
+    dm.openQ(
+        QStringLiteral("Select FIYATTIP, FIYAT, ISKONTO1, ISKONTO2, ISKONTO3, ISKONTO4, S.KDV, SATISINDIRIM, "
+                       "%1FIYATI1 AS F1, %1FIYATI2 AS F2, %1FIYATI3 AS F3, %1FIYATI4 AS F4 "
+                       "From TBLPROTOKOLSTOK P, TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID "
+                       "WHERE P.ID = :RULE AND B.KARTNO = :BIRIM")
+            .arg(prefix),
+        &price, {{QStringLiteral("RULE"), ruleId}, {QStringLiteral("BIRIM"), Satir.BirimID}});
 
     Satir.Isk1 = price.asDouble(QStringLiteral("ISKONTO1"));
     Satir.Isk2 = price.asDouble(QStringLiteral("ISKONTO2"));

@@ -27,7 +27,12 @@ QStringList keyboards()
 QList<SettingsFormLogic::Field> makeFields()
 {
     return {
-        {QStringLiteral("ADMINUSER"), QStringLiteral("Yönetici Kullanıcı Adı"), K::Text, {}, QStringLiteral("ADMIN"), 0},
+        {QStringLiteral("ADMINUSER"),
+         QStringLiteral("Yönetici Kullanıcı Adı"),
+         K::Text,
+         {},
+         QStringLiteral("ADMIN"),
+         0},
         {QStringLiteral("ADMINPASS"), QStringLiteral("Yönetici Şifresi"), K::Password, {}, QString(), 0},
         {QStringLiteral("SERVERIP"), QStringLiteral("Bina Dışı Server IP"), K::Text, {}, QString(), 0},
         {QStringLiteral("SERVERICIP"), QStringLiteral("Bina İçi Server IP"), K::Text, {}, QString(), 0},
@@ -38,27 +43,45 @@ QList<SettingsFormLogic::Field> makeFields()
         {QStringLiteral("CARISIRALAMA"), QStringLiteral("Cari Sıralama"), K::List,
          QStringList{QStringLiteral("Firma Kodu"), QStringLiteral("Firma Adı"), QStringLiteral("Firma Ünvanı"),
                      QStringLiteral("Grup Adı")}
-             + ozelKodlar() + QStringList{QStringLiteral("Şehir"), QStringLiteral("İlçe"), QStringLiteral("ROOT SIRASI")},
+             + ozelKodlar()
+             + QStringList{QStringLiteral("Şehir"), QStringLiteral("İlçe"), QStringLiteral("ROOT SIRASI")},
          QString(), 1},
         {QStringLiteral("STOKSIRALAMA"), QStringLiteral("Stok Sıralama"), K::List,
          QStringList{QStringLiteral("Stok Kodu"), QStringLiteral("Cinsi"), QStringLiteral("Grup Adı")} + ozelKodlar(),
          QString(), 1},
-        {QStringLiteral("CARIBASLIK"), QStringLiteral("Cari Listeleme Başlığı"), K::List,
-         {QStringLiteral("FIRMAADI"), QStringLiteral("FIRMAUNVANI")}, QString(), 0},
-        {QStringLiteral("STYLE"), QStringLiteral("Renk Düzeni"), K::List,
+        {QStringLiteral("CARIBASLIK"),
+         QStringLiteral("Cari Listeleme Başlığı"),
+         K::List,
+         {QStringLiteral("FIRMAADI"), QStringLiteral("FIRMAUNVANI")},
+         QString(),
+         0},
+        {QStringLiteral("STYLE"),
+         QStringLiteral("Renk Düzeni"),
+         K::List,
          {QStringLiteral("Orjinal"), QStringLiteral("Coral Crystal"), QStringLiteral("Diamond"), QStringLiteral("Jet"),
           QStringLiteral(" Sterling"), QStringLiteral("Vapor")},
-         QString(), -1},
-        {QStringLiteral("STOKSORGU"), QStringLiteral("Hızlı Eklemelerde Kullanılacak Alan"), K::List,
-         {QStringLiteral("BARKOD"), QStringLiteral("STOKKODU"), QStringLiteral("CİNSİ")}, QString(), 0},
-        {QStringLiteral("BARKODKLAVYE"), QStringLiteral("Barkod Alanı Klavye Tipi"), K::List, keyboards(), QString(), 0},
-        {QStringLiteral("NUMERICKLAVYE"), QStringLiteral("Miktar Alanı Klavye Tipi"), K::List, keyboards(), QString(), 0},
+         QString(),
+         -1},
+        {QStringLiteral("STOKSORGU"),
+         QStringLiteral("Hızlı Eklemelerde Kullanılacak Alan"),
+         K::List,
+         {QStringLiteral("BARKOD"), QStringLiteral("STOKKODU"), QStringLiteral("CİNSİ")},
+         QString(),
+         0},
+        {QStringLiteral("BARKODKLAVYE"), QStringLiteral("Barkod Alanı Klavye Tipi"), K::List, keyboards(), QString(),
+         0},
+        {QStringLiteral("NUMERICKLAVYE"), QStringLiteral("Miktar Alanı Klavye Tipi"), K::List, keyboards(), QString(),
+         0},
         {QStringLiteral("FIYATKLAVYE"), QStringLiteral("Fiyat Alanı Klavye Tipi"), K::List, keyboards(), QString(), 0},
         {QStringLiteral("YAZICIBEKLEME"), QStringLiteral("Yazdırma Bekleme Süresi"), K::Number, {}, QString(), 0},
         {QStringLiteral("YAZICIKOLONSAYISI"), QStringLiteral("Yazıcı Kolon Sayısı"), K::Number, {}, QString(), 0},
-        {QStringLiteral("FIYATGRUBU"), QStringLiteral("Fiyat Grubu"), K::List,
-         {QStringLiteral("1. Fiyat"), QStringLiteral("2. Fiyat"), QStringLiteral("3. Fiyat"), QStringLiteral("4. Fiyat")},
-         QString(), 0},
+        {QStringLiteral("FIYATGRUBU"),
+         QStringLiteral("Fiyat Grubu"),
+         K::List,
+         {QStringLiteral("1. Fiyat"), QStringLiteral("2. Fiyat"), QStringLiteral("3. Fiyat"),
+          QStringLiteral("4. Fiyat")},
+         QString(),
+         0},
         {QStringLiteral("FATURAKOPYASAYISI"), QStringLiteral("Fatura Kopya Sayısı"), K::Number, {}, QString(), 1},
     };
 }
@@ -167,13 +190,9 @@ void SettingsFormLogic::save() const
                 if (!m_adminPassword.isEmpty())
                     s.setAdminPassword(m_adminPassword);
                 break;
-            case K::Text:
-                s.setValue(f.key, m_texts.value(f.key));
-                break;
+            case K::Text: s.setValue(f.key, m_texts.value(f.key)); break;
             case K::List:
-            case K::Number:
-                s.setValue(f.key, QString::number(value(f.key)));
-                break;
+            case K::Number: s.setValue(f.key, QString::number(value(f.key))); break;
             }
         }
     });

@@ -18,7 +18,8 @@ bool SwitchListLogic::load()
         return false;
     for (const SwitchItem& item : m_items) {
         const QString key = QString::fromLatin1(item.key);
-        m_on.append(settings.contains(key) ? settings.ReadSetting(key, QString()) == QLatin1String("1") : item.defaultOn);
+        m_on.append(settings.contains(key) ? settings.ReadSetting(key, QString()) == QLatin1String("1")
+                                           : item.defaultOn);
     }
     return true;
 }

@@ -15,12 +15,12 @@ namespace {
 
 // How a key's text becomes a field.
 enum class Conversion {
-    Switch,        // true exactly for "1"
-    IntSwitch,     // true when the text is the integer 1 ("01" too)
+    Switch,    // true exactly for "1"
+    IntSwitch, // true when the text is the integer 1 ("01" too)
     Integer,
     IntegerPlusOne, // the file keeps the price list 0-based
-    Columns,       // an integer; below 1 means 40
-    Real,          // '.' decimals, no grouping
+    Columns,        // an integer; below 1 means 40
+    Real,           // '.' decimals, no grouping
 };
 
 struct KeyRule {
@@ -112,26 +112,16 @@ void apply(const KeyRule& rule, const QString& text, TActiveUser& user)
 {
     const QString key = QString::fromLatin1(rule.key);
     switch (rule.conversion) {
-    case C::Switch:
-        user.*std::get<bool A::*>(rule.field) = text == QLatin1String("1");
-        break;
-    case C::IntSwitch:
-        user.*std::get<bool A::*>(rule.field) = toInteger(key, text) == 1;
-        break;
-    case C::Integer:
-        user.*std::get<int A::*>(rule.field) = toInteger(key, text);
-        break;
-    case C::IntegerPlusOne:
-        user.*std::get<int A::*>(rule.field) = toInteger(key, text) + 1;
-        break;
+    case C::Switch: user.*std::get<bool A::*>(rule.field) = text == QLatin1String("1"); break;
+    case C::IntSwitch: user.*std::get<bool A::*>(rule.field) = toInteger(key, text) == 1; break;
+    case C::Integer: user.*std::get<int A::*>(rule.field) = toInteger(key, text); break;
+    case C::IntegerPlusOne: user.*std::get<int A::*>(rule.field) = toInteger(key, text) + 1; break;
     case C::Columns: {
         const int columns = toInteger(key, text);
         user.*std::get<int A::*>(rule.field) = columns < 1 ? 40 : columns;
         break;
     }
-    case C::Real:
-        user.*std::get<double A::*>(rule.field) = toReal(key, text);
-        break;
+    case C::Real: user.*std::get<double A::*>(rule.field) = toReal(key, text); break;
     }
 }
 

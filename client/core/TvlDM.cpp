@@ -34,9 +34,7 @@ void bindValue(SQLite::Statement& st, int index, const QVariant& v)
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        st.bind(index, int32_t(v.toBool() ? 1 : 0));
-        return;
+    case QMetaType::Bool: st.bind(index, int32_t(v.toBool() ? 1 : 0)); return;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -44,9 +42,7 @@ void bindValue(SQLite::Statement& st, int index, const QVariant& v)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong:
-        st.bind(index, int64_t(v.toLongLong()));
-        return;
+    case QMetaType::ULong: st.bind(index, int64_t(v.toLongLong())); return;
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
@@ -60,31 +56,22 @@ void bindValue(SQLite::Statement& st, int index, const QVariant& v)
         st.bind(index, bytes.constData(), int(bytes.size()));
         return;
     }
-    case QMetaType::QDate:
-        st.bind(index, v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
-        return;
+    case QMetaType::QDate: st.bind(index, v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString()); return;
     case QMetaType::QDateTime:
         st.bind(index, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
         return;
-    default:
-        st.bind(index, v.toString().toStdString());
-        return;
+    default: st.bind(index, v.toString().toStdString()); return;
     }
 }
 
 QVariant columnValue(const SQLite::Column& c)
 {
     switch (c.getType()) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(c.getInt64()));
-    case SQLITE_FLOAT:
-        return QVariant(c.getDouble());
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(c.getText(), c.getBytes()));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(c.getBlob()), c.getBytes()));
-    default:
-        return {};
+    case SQLITE_INTEGER: return QVariant(qint64(c.getInt64()));
+    case SQLITE_FLOAT: return QVariant(c.getDouble());
+    case SQLITE_TEXT: return QVariant(QString::fromUtf8(c.getText(), c.getBytes()));
+    case SQLITE_BLOB: return QVariant(QByteArray(static_cast<const char*>(c.getBlob()), c.getBytes()));
+    default: return {};
     }
 }
 
@@ -362,7 +349,9 @@ int TvlDM::ExecBatch(const QString& SQL, const QList<QVariantList>& rows)
         SQLite::Statement st(db(), SQL.toStdString());
         for (const QVariantList& row : rows) {
             if (row.size() != st.getBindParameterCount())
-                fail(QStringLiteral("a batch row has %1 values for %2 parameters").arg(row.size()).arg(st.getBindParameterCount()));
+                fail(QStringLiteral("a batch row has %1 values for %2 parameters")
+                         .arg(row.size())
+                         .arg(st.getBindParameterCount()));
             for (qsizetype i = 0; i < row.size(); ++i)
                 bindValue(st, int(i + 1), row[i]);
             while (st.executeStep()) {

@@ -45,8 +45,7 @@ QString stockReversal(TFaturaType T)
         return QStringLiteral("UPDATE TBLSTOKLAR SET CIKAN = COALESCE(CIKAN, 0) + :MIKTAR WHERE KARTNO = :KARTNO");
     case TFaturaType::ftAlisIade:
         return QStringLiteral("UPDATE TBLSTOKLAR SET GIREN = COALESCE(GIREN, 0) + :MIKTAR WHERE KARTNO = :KARTNO");
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -95,8 +94,8 @@ void TvlDM::ReadMusteriData(TMusteri& M, TFaturaType T)
     M.FBakiye = q.asDouble(QStringLiteral("BAKIYE"));
     M.FRiskLimiti = q.asDouble(QStringLiteral("RISKLIMITI"));
 
-    QString discounts = q.asString(T == TFaturaType::ftAlis ? QStringLiteral("ALISISKONTO")
-                                                             : QStringLiteral("SATISISKONTO"));
+    QString discounts =
+        q.asString(T == TFaturaType::ftAlis ? QStringLiteral("ALISISKONTO") : QStringLiteral("SATISISKONTO"));
     M.FIskonto1 = NextDiscountPart(discounts);
     M.FIskonto2 = NextDiscountPart(discounts);
     M.FIskonto3 = NextDiscountPart(discounts);
@@ -122,8 +121,8 @@ void TvlDM::IskontoDus(double& T, double I)
         T = T - I * T / 100;
 }
 
-void TvlDM::saveLog(int Islem, int modulID, int Plasiyer, int CariID, double Tutar, double Longitude,
-                    double Latitude, double Miktar)
+void TvlDM::saveLog(int Islem, int modulID, int Plasiyer, int CariID, double Tutar, double Longitude, double Latitude,
+                    double Miktar)
 {
     const QDateTime now = vl::Clock::now();
     // The day checks look for the kilometre rows at midnight of the day.

@@ -94,8 +94,9 @@ void TvlDM::completeSchema()
     for (const LocalSchema::Index& index : LocalSchema::indexes())
         ExecQ(LocalSchema::createIndexSql(index, true), false);
     for (const LocalSchema::View& view : LocalSchema::views()) {
-        const QVariant stored = GetDBValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = :NAME"),
-                                           QVariant(), {{QStringLiteral("NAME"), view.name}});
+        const QVariant stored =
+            GetDBValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = :NAME"), QVariant(),
+                       {{QStringLiteral("NAME"), view.name}});
         if (stored.toString() == view.sql)
             continue;
         ExecQ(QStringLiteral("DROP VIEW IF EXISTS %1").arg(view.name), false);

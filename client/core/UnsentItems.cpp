@@ -75,7 +75,7 @@ QString unsentConfirmationText(const QList<UnsentItem>& items)
     for (const UnsentItem& item : items)
         lines.append(QStringLiteral("%1 ADET %2").arg(item.adet).arg(item.modul));
     return QStringLiteral("Entegre Edilmemiş\r") + lines.join(QLatin1Char('\r'))
-           + QStringLiteral("\rVar.\r\nGönderilmemiş Veriler Silinecek\r\nYine De Devam Edilsin mi?");
+        + QStringLiteral("\rVar.\r\nGönderilmemiş Veriler Silinecek\r\nYine De Devam Edilsin mi?");
 }
 
 } // namespace vl::client

@@ -12,11 +12,12 @@ UserListLogic::UserListLogic(TvlDM& dm)
 QList<ListItem> UserListLogic::load()
 {
     const auto q = m_dm.CreateQ();
-    m_dm.openQ(QStringLiteral("Select P.ID, AD || ' ' || SOYAD as ADSOYAD, KULLANICIADI, D.KOD as DEPO, K.KASAADI as KASA "
-                              "from TBLPERSONEL P LEFT OUTER JOIN TBLDEPOLAR D ON D.KARTNO = P.DEPOKARTNO "
-                              "LEFT OUTER JOIN TBLKASALAR K ON K.KARTNO = P.KASAKARTNO "
-                              "where COALESCE(P.DELETED, 0) = 0 ORDER BY P.ID"),
-               q.get());
+    m_dm.openQ(
+        QStringLiteral("Select P.ID, AD || ' ' || SOYAD as ADSOYAD, KULLANICIADI, D.KOD as DEPO, K.KASAADI as KASA "
+                       "from TBLPERSONEL P LEFT OUTER JOIN TBLDEPOLAR D ON D.KARTNO = P.DEPOKARTNO "
+                       "LEFT OUTER JOIN TBLKASALAR K ON K.KARTNO = P.KASAKARTNO "
+                       "where COALESCE(P.DELETED, 0) = 0 ORDER BY P.ID"),
+        q.get());
     QList<ListItem> items;
     for (q->first(); !q->eof(); q->next()) {
         items.append({q->asInteger(QStringLiteral("ID")), q->asString(QStringLiteral("ADSOYAD")),

@@ -36,20 +36,23 @@ bool UserPropLogic::load(int id)
 void UserPropLogic::setDepo(int kartNo)
 {
     FDepoKartNo = kartNo;
-    depoText = m_dm.GetDBValue(QStringLiteral("Select KOD || ' (' || ACIKLAMA || ')' from TBLDEPOLAR where KARTNO = :K"),
-                               QString(), {{QStringLiteral("K"), kartNo}})
-                   .toString();
+    depoText =
+        m_dm.GetDBValue(QStringLiteral("Select KOD || ' (' || ACIKLAMA || ')' from TBLDEPOLAR where KARTNO = :K"),
+                        QString(), {{QStringLiteral("K"), kartNo}})
+            .toString();
 }
 
 void UserPropLogic::setKasa(int kartNo)
 {
     FKasaKartNo = kartNo;
-    kasaText = m_dm.GetDBValue(QStringLiteral("Select KASAADI || ' (' || ACIKLAMA || ')' from TBLKASALAR where KARTNO = :K"),
-                               QString(), {{QStringLiteral("K"), kartNo}})
-                   .toString();
+    kasaText =
+        m_dm.GetDBValue(QStringLiteral("Select KASAADI || ' (' || ACIKLAMA || ')' from TBLKASALAR where KARTNO = :K"),
+                        QString(), {{QStringLiteral("K"), kartNo}})
+            .toString();
 }
 
-QString UserPropLogic::save(const QString& AD, const QString& SOYAD, const QString& KULLANICIADI, const QString& password)
+QString UserPropLogic::save(const QString& AD, const QString& SOYAD, const QString& KULLANICIADI,
+                            const QString& password)
 {
     QVariantMap params = {
         {QStringLiteral("AD"), AD},
@@ -63,16 +66,18 @@ QString UserPropLogic::save(const QString& AD, const QString& SOYAD, const QStri
             return QString::fromUtf8(kPasswordRequired);
         params.insert(QStringLiteral("PASSWORD"), vl::hashLoginPassword(password));
         // The key is computed inside the statement, under the module's lock.
-        m_dm.ExecQ(QStringLiteral("INSERT INTO TBLPERSONEL (AD, SOYAD, KULLANICIADI, PASSWORD, KARTNO, DEPO, DEPOKARTNO, "
-                                  "KASAKARTNO, KAYITTARIHI) VALUES (:AD, :SOYAD, :KULLANICIADI, :PASSWORD, "
-                                  "(SELECT MIN(COALESCE(MIN(KARTNO), 0), 0) - 1 FROM TBLPERSONEL), :DEPO, :DEPO, :KASA, "
-                                  "dateTime('now'))"),
-                   false, nullptr, params);
+        m_dm.ExecQ(
+            QStringLiteral("INSERT INTO TBLPERSONEL (AD, SOYAD, KULLANICIADI, PASSWORD, KARTNO, DEPO, DEPOKARTNO, "
+                           "KASAKARTNO, KAYITTARIHI) VALUES (:AD, :SOYAD, :KULLANICIADI, :PASSWORD, "
+                           "(SELECT MIN(COALESCE(MIN(KARTNO), 0), 0) - 1 FROM TBLPERSONEL), :DEPO, :DEPO, :KASA, "
+                           "dateTime('now'))"),
+            false, nullptr, params);
         return {};
     }
     params.insert(QStringLiteral("ID"), FID);
-    QString sql = QStringLiteral("UPDATE TBLPERSONEL SET AD = :AD, SOYAD = :SOYAD, KULLANICIADI = :KULLANICIADI, DEPO = :DEPO, "
-                                 "DEPOKARTNO = :DEPO, KASAKARTNO = :KASA");
+    QString sql =
+        QStringLiteral("UPDATE TBLPERSONEL SET AD = :AD, SOYAD = :SOYAD, KULLANICIADI = :KULLANICIADI, DEPO = :DEPO, "
+                       "DEPOKARTNO = :DEPO, KASAKARTNO = :KASA");
     if (!password.isEmpty()) {
         sql += QStringLiteral(", PASSWORD = :PASSWORD");
         params.insert(QStringLiteral("PASSWORD"), vl::hashLoginPassword(password));

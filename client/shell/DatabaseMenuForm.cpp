@@ -17,12 +17,12 @@ DatabaseMenuForm::DatabaseMenuForm(DatabaseMenuLogic::Menu menu, const QString& 
     setWindowTitle(title);
     createButton = addButton(QStringLiteral("createButton"), QStringLiteral("Database Oluştur"), 12,
                              &DatabaseMenuLogic::createDatabase);
-    downloadButton = addButton(QStringLiteral("downloadButton"), QStringLiteral("Veri Guncelle"), 13,
-                               &DatabaseMenuLogic::download);
+    downloadButton =
+        addButton(QStringLiteral("downloadButton"), QStringLiteral("Veri Guncelle"), 13, &DatabaseMenuLogic::download);
     backupButton =
         addButton(QStringLiteral("backupButton"), QStringLiteral("Veri Yedekle"), 4, &DatabaseMenuLogic::backup);
-    restoreButton = addButton(QStringLiteral("restoreButton"), QStringLiteral("Yedekten Geri Al"), 14,
-                              &DatabaseMenuLogic::restore);
+    restoreButton =
+        addButton(QStringLiteral("restoreButton"), QStringLiteral("Yedekten Geri Al"), 14, &DatabaseMenuLogic::restore);
     resize(480, 800);
 }
 

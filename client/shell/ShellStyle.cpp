@@ -74,8 +74,8 @@ QLabel* makeHeaderBand(const QString& title, QWidget* parent)
 
 void addShowPasswordButton(QLineEdit* edit)
 {
-    QAction* show = edit->addAction(edit->style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                    QLineEdit::TrailingPosition);
+    QAction* show =
+        edit->addAction(edit->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     show->setCheckable(true);
     QObject::connect(show, &QAction::toggled, edit,
                      [edit](bool on) { edit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });

@@ -4,8 +4,8 @@ namespace vl::client {
 
 TadminForm::TadminForm(const ScreenRegistry& registry, QWidget* parent)
     : DatabaseMenuForm(DatabaseMenuLogic::Menu::Admin, QStringLiteral("Velmora Yönetim"), registry, parent)
-    , settingsButton(addButton(QStringLiteral("settingsButton"), QStringLiteral("Ayarlar"), 8,
-                               &DatabaseMenuLogic::openSettings))
+    , settingsButton(
+          addButton(QStringLiteral("settingsButton"), QStringLiteral("Ayarlar"), 8, &DatabaseMenuLogic::openSettings))
     , usersButton(addButton(QStringLiteral("usersButton"), QStringLiteral("Kullanıcılar Listesi"), 5,
                             &DatabaseMenuLogic::openUsers))
 {

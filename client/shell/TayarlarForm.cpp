@@ -123,15 +123,9 @@ void TayarlarForm::fillControls()
         QWidget* c = control(field.key);
         switch (field.kind) {
         case Kind::Text:
-        case Kind::Password:
-            static_cast<QLineEdit*>(c)->setText(m_logic.text(field.key));
-            break;
-        case Kind::List:
-            static_cast<QComboBox*>(c)->setCurrentIndex(m_logic.value(field.key));
-            break;
-        case Kind::Number:
-            static_cast<QDoubleSpinBox*>(c)->setValue(m_logic.value(field.key));
-            break;
+        case Kind::Password: static_cast<QLineEdit*>(c)->setText(m_logic.text(field.key)); break;
+        case Kind::List: static_cast<QComboBox*>(c)->setCurrentIndex(m_logic.value(field.key)); break;
+        case Kind::Number: static_cast<QDoubleSpinBox*>(c)->setValue(m_logic.value(field.key)); break;
         }
     }
 }
@@ -161,15 +155,9 @@ void TayarlarForm::accept()
         QWidget* c = control(field.key);
         switch (field.kind) {
         case Kind::Text:
-        case Kind::Password:
-            m_logic.setText(field.key, static_cast<QLineEdit*>(c)->text());
-            break;
-        case Kind::List:
-            m_logic.setValue(field.key, static_cast<QComboBox*>(c)->currentIndex());
-            break;
-        case Kind::Number:
-            m_logic.setNumber(field.key, static_cast<QDoubleSpinBox*>(c)->value());
-            break;
+        case Kind::Password: m_logic.setText(field.key, static_cast<QLineEdit*>(c)->text()); break;
+        case Kind::List: m_logic.setValue(field.key, static_cast<QComboBox*>(c)->currentIndex()); break;
+        case Kind::Number: m_logic.setNumber(field.key, static_cast<QDoubleSpinBox*>(c)->value()); break;
         }
     }
     if (runShowingSettingsError([this] { m_logic.save(); }, this))

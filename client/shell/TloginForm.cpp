@@ -155,9 +155,7 @@ void TloginForm::signIn()
     if (!result.warning.isEmpty())
         vlMessageBox(QStringLiteral("Hata"), result.warning, this);
     switch (result.kind) {
-    case LoginLogic::Result::Kind::Refused:
-        vlMessageBox(result.title, result.text, this);
-        return;
+    case LoginLogic::Result::Kind::Refused: vlMessageBox(result.title, result.text, this); return;
     case LoginLogic::Result::Kind::Administrator:
         hide();
         ShowAdminForm();
@@ -206,15 +204,9 @@ bool TloginForm::eventFilter(QObject* watched, QEvent* event)
             const LoginLogic::EnterAction action = watched == uPass ? LoginLogic::enterInPassword(uName->text())
                                                                     : LoginLogic::enterInNameOrKilometre(uPass->text());
             switch (action) {
-            case LoginLogic::EnterAction::SignIn:
-                signIn();
-                break;
-            case LoginLogic::EnterAction::FocusName:
-                uName->setFocus();
-                break;
-            case LoginLogic::EnterAction::FocusPassword:
-                uPass->setFocus();
-                break;
+            case LoginLogic::EnterAction::SignIn: signIn(); break;
+            case LoginLogic::EnterAction::FocusName: uName->setFocus(); break;
+            case LoginLogic::EnterAction::FocusPassword: uPass->setFocus(); break;
             }
             return true;
         }

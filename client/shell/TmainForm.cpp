@@ -47,7 +47,8 @@ void TmainForm::showEvent(QShowEvent* event)
         if (QThread::currentThread() == label->thread())
             label->setText(text);
         else
-            QMetaObject::invokeMethod(label, [label, text] { label->setText(text); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                label, [label, text] { label->setText(text); }, Qt::QueuedConnection);
     });
     runShowingSettingsError([this] { m_logic.show(); }, this);
     refreshButtons();
@@ -80,8 +81,9 @@ void TmainForm::keyPressEvent(QKeyEvent* event)
 
 void TmainForm::reject()
 {
-    AskFor(QStringLiteral("Danışma"), QString::fromUtf8(MainMenuLogic::kLeaveQuestion), {},
-           [this](TAskForm*) { accept(); }, this);
+    AskFor(
+        QStringLiteral("Danışma"), QString::fromUtf8(MainMenuLogic::kLeaveQuestion), {},
+        [this](TAskForm*) { accept(); }, this);
 }
 
 void TmainForm::done(int result)

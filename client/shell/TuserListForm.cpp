@@ -104,16 +104,17 @@ void TuserListForm::deleteSelected()
     if (!current || !current->isSelected())
         return;
     const ListItem item{current->data(TwoLineDelegate::kKeyRole).toInt(), current->text(), {}};
-    AskFor(QStringLiteral("Danışma"), UserListLogic::deleteQuestion(item), {},
-           [this, id = item.key](TAskForm*) {
-               try {
-                   m_logic.deleteUser(id);
-               } catch (const DbError&) {
-                   // Shown by the data module.
-               }
-               refill();
-           },
-           this);
+    AskFor(
+        QStringLiteral("Danışma"), UserListLogic::deleteQuestion(item), {},
+        [this, id = item.key](TAskForm*) {
+            try {
+                m_logic.deleteUser(id);
+            } catch (const DbError&) {
+                // Shown by the data module.
+            }
+            refill();
+        },
+        this);
 }
 
 void TuserListForm::keyPressEvent(QKeyEvent* event)

@@ -41,7 +41,8 @@ void TwoLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int titleHeight = QFontMetrics(titleFont).height();
 
     painter->save();
-    painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(titleFont);
     painter->drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(Qt::DisplayRole).toString());
@@ -54,7 +55,7 @@ void TwoLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 QSize TwoLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     const int height = QFontMetrics(sized(option.font, m_titleSize, true)).height()
-                       + QFontMetrics(sized(option.font, m_detailSize, false)).height() + kMargin * 2;
+        + QFontMetrics(sized(option.font, m_detailSize, false)).height() + kMargin * 2;
     return {option.rect.width(), height};
 }
 

@@ -23,7 +23,8 @@ void WidgetShellUi::plainMessage(const QString& text)
 {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), lines, QMessageBox::Ok, m_owner);
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), lines, QMessageBox::Ok, m_owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -56,10 +56,8 @@ double dayNumberFromVariant(const QVariant& value)
     if (value.isNull() || !value.isValid())
         return 0.0;
     switch (value.typeId()) {
-    case QMetaType::QDateTime:
-        return toDayNumber(value.toDateTime());
-    case QMetaType::QDate:
-        return toDayNumber(value.toDate());
+    case QMetaType::QDateTime: return toDayNumber(value.toDateTime());
+    case QMetaType::QDate: return toDayNumber(value.toDate());
     case QMetaType::QString: {
         const QString s = value.toString().trimmed();
         if (s.isEmpty())
@@ -89,21 +87,16 @@ double dayNumberFromVariant(const QVariant& value)
 QVariant fieldValue(const void* record, const FieldDesc& f)
 {
     switch (f.type) {
-    case FieldType::Int32:
-        return load<qint32>(record, f);
+    case FieldType::Int32: return load<qint32>(record, f);
     case FieldType::Double:
-    case FieldType::DateTime:
-        return load<double>(record, f);
-    case FieldType::Single:
-        return double(load<float>(record, f));
-    case FieldType::Byte:
-        return uint(load<quint8>(record, f));
+    case FieldType::DateTime: return load<double>(record, f);
+    case FieldType::Single: return double(load<float>(record, f));
+    case FieldType::Byte: return uint(load<quint8>(record, f));
     case FieldType::Text255:
         return readTextUnits(reinterpret_cast<const char16_t*>(static_cast<const char*>(record) + f.offset), 256);
     case FieldType::Text64:
         return readTextUnits(reinterpret_cast<const char16_t*>(static_cast<const char*>(record) + f.offset), 65);
-    case FieldType::Reserved:
-        break;
+    case FieldType::Reserved: break;
     }
     return {};
 }
@@ -120,18 +113,10 @@ void setFieldValue(void* record, const FieldDesc& f, const QVariant& value)
         store<qint32>(record, f, static_cast<qint32>(r));
         return;
     }
-    case FieldType::Double:
-        store<double>(record, f, null ? 0.0 : toNumber(f, value));
-        return;
-    case FieldType::Single:
-        store<float>(record, f, null ? 0.0f : static_cast<float>(toNumber(f, value)));
-        return;
-    case FieldType::Byte:
-        store<quint8>(record, f, (!null && toNumber(f, value) != 0.0) ? 1 : 0);
-        return;
-    case FieldType::DateTime:
-        store<double>(record, f, dayNumberFromVariant(value));
-        return;
+    case FieldType::Double: store<double>(record, f, null ? 0.0 : toNumber(f, value)); return;
+    case FieldType::Single: store<float>(record, f, null ? 0.0f : static_cast<float>(toNumber(f, value))); return;
+    case FieldType::Byte: store<quint8>(record, f, (!null && toNumber(f, value) != 0.0) ? 1 : 0); return;
+    case FieldType::DateTime: store<double>(record, f, dayNumberFromVariant(value)); return;
     case FieldType::Text255:
         writeTextUnits(null ? QString() : value.toString(),
                        reinterpret_cast<char16_t*>(static_cast<char*>(record) + f.offset), 256);
@@ -140,9 +125,7 @@ void setFieldValue(void* record, const FieldDesc& f, const QVariant& value)
         writeTextUnits(null ? QString() : value.toString(),
                        reinterpret_cast<char16_t*>(static_cast<char*>(record) + f.offset), 65);
         return;
-    case FieldType::Reserved:
-        std::memset(static_cast<char*>(record) + f.offset, 0, f.size);
-        return;
+    case FieldType::Reserved: std::memset(static_cast<char*>(record) + f.offset, 0, f.size); return;
     }
 }
 

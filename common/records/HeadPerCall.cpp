@@ -20,10 +20,12 @@ std::optional<RegionPage> readRegionPage(const QByteArray& reply)
     const qsizetype head = sizeof(TBolgeRecord);
     const qsizetype row = sizeof(TBolgeCariRecord);
     if (reply.size() < head || (reply.size() - head) % row != 0)
-        throw WireError(QStringLiteral("region reply of %1 bytes: an %2-byte TBolgeRecord and whole %3-byte TBolgeCariRecord rows expected")
-                            .arg(reply.size())
-                            .arg(head)
-                            .arg(row));
+        throw WireError(
+            QStringLiteral(
+                "region reply of %1 bytes: an %2-byte TBolgeRecord and whole %3-byte TBolgeCariRecord rows expected")
+                .arg(reply.size())
+                .arg(head)
+                .arg(row));
     RegionPage page{recordAt<TBolgeRecord>(reply, 0), {}};
     for (qsizetype pos = head; pos < reply.size(); pos += row)
         page.customers.push_back(recordAt<TBolgeCariRecord>(reply, pos));

@@ -24,13 +24,37 @@ void fillFromSqlRecord(const QSqlRecord& row, void* record, std::span<const Fiel
     }
 }
 
-void FillCariRecord(const QSqlRecord& row, TCariRecord& rec) { fillRecord(row, rec); }
-void FillStokRecord(const QSqlRecord& row, TStokRecord& rec) { fillRecord(row, rec); }
-void FillStokBirimRecord(const QSqlRecord& row, TStokBirimRecord& rec) { fillRecord(row, rec); }
-void FillDepoRecord(const QSqlRecord& row, TDepoRecord& rec) { fillRecord(row, rec); }
-void FillPersonelRecord(const QSqlRecord& row, TPersonelRecord& rec) { fillRecord(row, rec); }
-void FillBankaRecord(const QSqlRecord& row, TBankaRecord& rec) { fillRecord(row, rec); }
-void FillKodAdRecord(const QSqlRecord& row, TKodAdRecord& rec) { fillRecord(row, rec); }
-void FillCariSubeRecord(const QSqlRecord& row, TCariSubeRecord& rec) { fillRecord(row, rec); }
+void FillCariRecord(const QSqlRecord& row, TCariRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillStokRecord(const QSqlRecord& row, TStokRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillStokBirimRecord(const QSqlRecord& row, TStokBirimRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillDepoRecord(const QSqlRecord& row, TDepoRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillPersonelRecord(const QSqlRecord& row, TPersonelRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillBankaRecord(const QSqlRecord& row, TBankaRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillKodAdRecord(const QSqlRecord& row, TKodAdRecord& rec)
+{
+    fillRecord(row, rec);
+}
+void FillCariSubeRecord(const QSqlRecord& row, TCariSubeRecord& rec)
+{
+    fillRecord(row, rec);
+}
 
 } // namespace vl::records

@@ -103,26 +103,25 @@ using Reserved512 = ReservedBytes<512>;
 #define VL_FIELD_KIND_Reserved512 ::vl::records::FieldType::Reserved
 
 #define VL_RECORD_MEMBER(Rec, tok, name, off) VL_MEMBER_TYPE_##tok name;
-#define VL_RECORD_OFFSET_CHECK(Rec, tok, name, off) \
+#define VL_RECORD_OFFSET_CHECK(Rec, tok, name, off)                                                                    \
     static_assert(offsetof(Rec, name) == (off), #Rec "." #name " is not at its wire offset");
-#define VL_RECORD_FIELD_DESC(Rec, tok, name, off) \
+#define VL_RECORD_FIELD_DESC(Rec, tok, name, off)                                                                      \
     ::vl::records::FieldDesc{#name, VL_FIELD_KIND_##tok, (off), sizeof(VL_MEMBER_TYPE_##tok)},
 
 // Declares one record kind from its field list VL_FIELDS_<Rec>: the struct,
 // compile-time checks of its size and of every field's offset, and its field
 // table (RecordTraits<Rec>::fields) for the generic readers, writers and binders.
-#define VL_RECORD(Rec, wireSize)                                                           \
-    struct Rec {                                                                           \
-        VL_FIELDS_##Rec(VL_RECORD_MEMBER, Rec)                                             \
-    };                                                                                     \
-    static_assert(std::is_trivially_copyable_v<Rec> && std::is_standard_layout_v<Rec>);    \
-    static_assert(sizeof(Rec) == (wireSize), #Rec " does not have its wire size");         \
-    VL_FIELDS_##Rec(VL_RECORD_OFFSET_CHECK, Rec)                                           \
-    inline constexpr ::vl::records::FieldDesc k##Rec##Fields[] = {                         \
-        VL_FIELDS_##Rec(VL_RECORD_FIELD_DESC, Rec)};                                       \
-    template <>                                                                            \
-    struct RecordTraits<Rec> {                                                             \
-        static constexpr std::string_view name = #Rec;                                     \
-        static constexpr std::size_t size = (wireSize);                                    \
-        static constexpr std::span<const ::vl::records::FieldDesc> fields{k##Rec##Fields}; \
+#define VL_RECORD(Rec, wireSize)                                                                                       \
+    struct Rec {                                                                                                       \
+        VL_FIELDS_##Rec(VL_RECORD_MEMBER, Rec)                                                                         \
+    };                                                                                                                 \
+    static_assert(std::is_trivially_copyable_v<Rec> && std::is_standard_layout_v<Rec>);                                \
+    static_assert(sizeof(Rec) == (wireSize), #Rec " does not have its wire size");                                     \
+    VL_FIELDS_##Rec(VL_RECORD_OFFSET_CHECK, Rec) inline constexpr ::vl::records::FieldDesc k##Rec##Fields[] = {        \
+        VL_FIELDS_##Rec(VL_RECORD_FIELD_DESC, Rec)};                                                                   \
+    template <>                                                                                                        \
+    struct RecordTraits<Rec> {                                                                                         \
+        static constexpr std::string_view name = #Rec;                                                                 \
+        static constexpr std::size_t size = (wireSize);                                                                \
+        static constexpr std::span<const ::vl::records::FieldDesc> fields{k##Rec##Fields};                             \
     };

@@ -42,7 +42,8 @@ std::optional<PictureReply> readPicture(const QByteArray& inflated)
     if (inflated.isEmpty())
         return std::nullopt;
     if (inflated.size() < qsizetype(sizeof(qint32)))
-        throw WireError(QStringLiteral("picture reply of %1 bytes is shorter than its 4-byte key").arg(inflated.size()));
+        throw WireError(
+            QStringLiteral("picture reply of %1 bytes is shorter than its 4-byte key").arg(inflated.size()));
     PictureReply r;
     std::memcpy(&r.kartNo, inflated.constData(), sizeof r.kartNo);
     r.picture = inflated.mid(sizeof(qint32));

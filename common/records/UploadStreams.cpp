@@ -40,13 +40,14 @@ QByteArray writeCollection(const CollectionStream& c)
     const KindCounts k = countKinds(c.items);
     if (k.cek != qsizetype(c.cekler.size()) || k.senet != qsizetype(c.senetler.size())
         || k.kart != qsizetype(c.kartlar.size()))
-        throw WireError(QStringLiteral("collection details do not match its items: %1/%2 cheques, %3/%4 notes, %5/%6 cards")
-                            .arg(c.cekler.size())
-                            .arg(k.cek)
-                            .arg(c.senetler.size())
-                            .arg(k.senet)
-                            .arg(c.kartlar.size())
-                            .arg(k.kart));
+        throw WireError(
+            QStringLiteral("collection details do not match its items: %1/%2 cheques, %3/%4 notes, %5/%6 cards")
+                .arg(c.cekler.size())
+                .arg(k.cek)
+                .arg(c.senetler.size())
+                .arg(k.senet)
+                .arg(c.kartlar.size())
+                .arg(k.kart));
     TCariGirisRecord header = c.header;
     header.HAREKETSAYISI = static_cast<qint32>(c.items.size());
     QByteArray out;
@@ -68,9 +69,10 @@ CollectionStream readCollection(const QByteArray& stream)
     const qsizetype headSize = sizeof(TCariGirisRecord);
     const qsizetype itemSize = sizeof(TCariGirisSatirRecord);
     if (stream.size() < headSize + itemSize)
-        throw WireError(QStringLiteral("TCariGirisRecord stream of %1 bytes: a header and at least one item (%2 bytes) expected")
-                            .arg(stream.size())
-                            .arg(headSize + itemSize));
+        throw WireError(
+            QStringLiteral("TCariGirisRecord stream of %1 bytes: a header and at least one item (%2 bytes) expected")
+                .arg(stream.size())
+                .arg(headSize + itemSize));
     CollectionStream c{recordAt<TCariGirisRecord>(stream, 0), {}, {}, {}, {}};
     const qint32 announced = c.header.HAREKETSAYISI;
     if (announced < 1 || headSize + qsizetype(announced) * itemSize > stream.size())
@@ -83,13 +85,15 @@ CollectionStream readCollection(const QByteArray& stream)
     const KindCounts k = countKinds(c.items);
     const qsizetype expected = collectionLength(announced, k.cek, k.senet, k.kart);
     if (stream.size() != expected)
-        throw WireError(QStringLiteral("collection stream of %1 bytes; %2 items with %3 cheques, %4 notes and %5 cards make %6 bytes")
-                            .arg(stream.size())
-                            .arg(announced)
-                            .arg(k.cek)
-                            .arg(k.senet)
-                            .arg(k.kart)
-                            .arg(expected));
+        throw WireError(
+            QStringLiteral(
+                "collection stream of %1 bytes; %2 items with %3 cheques, %4 notes and %5 cards make %6 bytes")
+                .arg(stream.size())
+                .arg(announced)
+                .arg(k.cek)
+                .arg(k.senet)
+                .arg(k.kart)
+                .arg(expected));
     for (qsizetype i = 0; i < k.cek; ++i, pos += qsizetype(sizeof(TCekGirisRecord)))
         c.cekler.push_back(recordAt<TCekGirisRecord>(stream, pos));
     for (qsizetype i = 0; i < k.senet; ++i, pos += qsizetype(sizeof(TSenetGirisRecord)))

@@ -45,12 +45,13 @@ DocumentStream<Head, Line> readDocument(const QByteArray& stream)
     const qsizetype head = sizeof(Head);
     const qsizetype line = sizeof(Line);
     if (stream.size() < head + line || (stream.size() - head) % line != 0)
-        throw WireError(QStringLiteral("%1 stream of %2 bytes: a %3-byte header and whole %4-byte %5 lines (at least one) expected")
-                            .arg(recordName<Head>())
-                            .arg(stream.size())
-                            .arg(head)
-                            .arg(line)
-                            .arg(recordName<Line>()));
+        throw WireError(
+            QStringLiteral("%1 stream of %2 bytes: a %3-byte header and whole %4-byte %5 lines (at least one) expected")
+                .arg(recordName<Head>())
+                .arg(stream.size())
+                .arg(head)
+                .arg(line)
+                .arg(recordName<Line>()));
     DocumentStream<Head, Line> doc{recordAt<Head>(stream, 0), {}};
     const qsizetype count = (stream.size() - head) / line;
     doc.lines.reserve(static_cast<std::size_t>(count));

@@ -10,9 +10,9 @@ QByteArray compressZlib(const QByteArray& plain)
 {
     uLongf bound = compressBound(static_cast<uLong>(plain.size()));
     QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-    const int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &bound,
-                             reinterpret_cast<const Bytef*>(plain.constData()),
-                             static_cast<uLong>(plain.size()), Z_BEST_COMPRESSION);
+    const int rc =
+        compress2(reinterpret_cast<Bytef*>(out.data()), &bound, reinterpret_cast<const Bytef*>(plain.constData()),
+                  static_cast<uLong>(plain.size()), Z_BEST_COMPRESSION);
     if (rc != Z_OK)
         throw WireError(QStringLiteral("zlib compression failed (%1)").arg(rc));
     out.resize(static_cast<qsizetype>(bound));
@@ -37,8 +37,9 @@ QByteArray inflateZlib(const QByteArray& compressed, qsizetype maxSize)
         if (rc != Z_OK && rc != Z_STREAM_END) {
             const QString why = zs.msg ? QString::fromLatin1(zs.msg) : QStringLiteral("code %1").arg(rc);
             inflateEnd(&zs);
-            throw WireError(rc == Z_BUF_ERROR ? QStringLiteral("compressed stream is truncated (%1 bytes)").arg(compressed.size())
-                                              : QStringLiteral("compressed stream is corrupt: %1").arg(why));
+            throw WireError(rc == Z_BUF_ERROR
+                                ? QStringLiteral("compressed stream is truncated (%1 bytes)").arg(compressed.size())
+                                : QStringLiteral("compressed stream is corrupt: %1").arg(why));
         }
         const qsizetype produced = static_cast<qsizetype>(sizeof chunk - zs.avail_out);
         if (out.size() + produced > maxSize) {

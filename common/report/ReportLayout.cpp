@@ -104,8 +104,7 @@ std::vector<ReportPage> layoutReport(const ReportTemplate& tpl, const ReportData
     for (const ReportBand& b : tpl.bands) {
         switch (b.kind) {
         case ReportBand::Kind::PageHeader:
-        case ReportBand::Kind::PageFooter:
-            break;
+        case ReportBand::Kind::PageFooter: break;
         case ReportBand::Kind::Detail:
             if (b.dataset.isEmpty())
                 place(b, nullptr);
@@ -114,9 +113,7 @@ std::vector<ReportPage> layoutReport(const ReportTemplate& tpl, const ReportData
                     place(b, &row);
             break;
         case ReportBand::Kind::Title:
-        case ReportBand::Kind::Summary:
-            place(b, nullptr);
-            break;
+        case ReportBand::Kind::Summary: place(b, nullptr); break;
         }
     }
     for (auto& p : pages) {

@@ -13,9 +13,7 @@ void paintReportPage(QPainter& p, const ReportPage& page, double k)
         pen.setWidthF(item.penWidth * k);
         p.setPen(pen);
         switch (item.kind) {
-        case ReportElement::Kind::Line:
-            p.drawLine(QLineF(item.line.p1() * k, item.line.p2() * k));
-            break;
+        case ReportElement::Kind::Line: p.drawLine(QLineF(item.line.p1() * k, item.line.p2() * k)); break;
         case ReportElement::Kind::Rect:
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect(item.box));

@@ -18,7 +18,8 @@ public:
     // The PDF of the template filled with data. Throws ReportError for a bad
     // template or field, or when there is no GUI application.
     static QByteArray render(const ReportTemplate& tpl, const ReportData& data, const QString& title = {});
-    static QByteArray render(const ReportTemplate& tpl, const std::vector<ReportPage>& pages, const QString& title = {});
+    static QByteArray render(const ReportTemplate& tpl, const std::vector<ReportPage>& pages,
+                             const QString& title = {});
 };
 
 } // namespace vl

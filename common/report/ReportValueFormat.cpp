@@ -101,18 +101,15 @@ QString formatReportValue(const QVariant& value, const QString& format)
         const bool midnight = dt.time() == QTime(0, 0);
         return dt.toString(midnight ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm"));
     }
-    case QMetaType::QDate:
-        return value.toDate().toString(format.isEmpty() ? QStringLiteral("dd.MM.yyyy") : format);
+    case QMetaType::QDate: return value.toDate().toString(format.isEmpty() ? QStringLiteral("dd.MM.yyyy") : format);
     case QMetaType::Double:
-    case QMetaType::Float:
-        return formatReportNumber(value.toDouble(), format);
+    case QMetaType::Float: return formatReportNumber(value.toDouble(), format);
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
         return format.isEmpty() ? value.toString() : formatReportNumber(value.toDouble(), format);
-    default:
-        return value.toString();
+    default: return value.toString();
     }
 }
 

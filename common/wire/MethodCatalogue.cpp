@@ -14,8 +14,14 @@ constexpr MethodArg integer(const char* name, std::int32_t min = kMinInt, std::i
 {
     return {name, ArgKind::Integer, min, max};
 }
-constexpr MethodArg key(const char* name) { return {name, ArgKind::Key, kMinInt, kMaxInt}; }
-constexpr MethodArg text(const char* name) { return {name, ArgKind::Text, 0, 0}; }
+constexpr MethodArg key(const char* name)
+{
+    return {name, ArgKind::Key, kMinInt, kMaxInt};
+}
+constexpr MethodArg text(const char* name)
+{
+    return {name, ArgKind::Text, 0, 0};
+}
 
 constexpr MethodInfo download(const char* name, ReplyKind reply, MethodSource source = MethodSource::Adapter)
 {

@@ -17,18 +17,13 @@ bool holds(TFieldType want, DbColumnType have)
     switch (want) {
     case TFieldType::String:
     case TFieldType::WideString:
-    case TFieldType::Memo:
-        return have == DbColumnType::Text;
+    case TFieldType::Memo: return have == DbColumnType::Text;
     case TFieldType::Integer:
     case TFieldType::Boolean:
-    case TFieldType::AutoInc:
-        return have == DbColumnType::Integer;
-    case TFieldType::Float:
-        return have == DbColumnType::Decimal || have == DbColumnType::Float;
-    case TFieldType::DateTime:
-        return have == DbColumnType::DateTime;
-    case TFieldType::Blob:
-        return have == DbColumnType::Blob;
+    case TFieldType::AutoInc: return have == DbColumnType::Integer;
+    case TFieldType::Float: return have == DbColumnType::Decimal || have == DbColumnType::Float;
+    case TFieldType::DateTime: return have == DbColumnType::DateTime;
+    case TFieldType::Blob: return have == DbColumnType::Blob;
     }
     return false;
 }
@@ -70,7 +65,8 @@ ColumnPlan planColumnChanges(const TBaseTable& dialect, const TableDefinition& d
         if (!widens(f, *c))
             continue;
         if (def.addOnly) {
-            plan.notes << QStringLiteral("%1.%2 is %3, narrower than %4; left as it is because the table belongs to the ERP")
+            plan.notes << QStringLiteral(
+                              "%1.%2 is %3, narrower than %4; left as it is because the table belongs to the ERP")
                               .arg(tableName, c->name, c->typeName, wanted);
             continue;
         }

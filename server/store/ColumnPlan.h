@@ -16,7 +16,7 @@ namespace vl::server {
 
 struct ColumnPlan {
     QStringList statements; // to run one at a time, in definition order
-    QStringList notes; // differences left as they are, for the log
+    QStringList notes;      // differences left as they are, for the log
 };
 
 ColumnPlan planColumnChanges(const TBaseTable& dialect, const TableDefinition& def, const QString& tableName,

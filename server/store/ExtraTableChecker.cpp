@@ -141,7 +141,8 @@ void ExtraTableChecker::ensureKeyNumbering(const TableDefinition& def)
             say(QStringLiteral("Created generator %1 for table %2 at %3").arg(generator, table).arg(last));
         }
         const bool hasTrigger =
-            m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"), {trigger.toUpper()})
+            m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"),
+                        {trigger.toUpper()})
                 .toInt()
             > 0;
         if (!hasTrigger) {

@@ -39,8 +39,9 @@ DbColumn toColumn(const QVariantList& r)
             c.typeName = QStringLiteral("DECIMAL(%1, %2)").arg(precision).arg(scale);
         } else {
             c.type = DbColumnType::Integer;
-            c.typeName = type == fbBigint ? QStringLiteral("BIGINT")
-                                          : (type == fbInteger ? QStringLiteral("INTEGER") : QStringLiteral("SMALLINT"));
+            c.typeName = type == fbBigint
+                ? QStringLiteral("BIGINT")
+                : (type == fbInteger ? QStringLiteral("INTEGER") : QStringLiteral("SMALLINT"));
         }
         break;
     case fbFloat:
@@ -52,22 +53,23 @@ DbColumn toColumn(const QVariantList& r)
     case fbVarchar:
         c.type = DbColumnType::Text;
         c.length = length;
-        c.typeName = QStringLiteral("%1(%2)").arg(type == fbChar ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(length);
+        c.typeName = QStringLiteral("%1(%2)")
+                         .arg(type == fbChar ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"))
+                         .arg(length);
         break;
     case fbDate:
     case fbTime:
     case fbTimestamp:
         c.type = DbColumnType::DateTime;
-        c.typeName = type == fbTimestamp ? QStringLiteral("TIMESTAMP") : (type == fbDate ? QStringLiteral("DATE") : QStringLiteral("TIME"));
+        c.typeName = type == fbTimestamp ? QStringLiteral("TIMESTAMP")
+                                         : (type == fbDate ? QStringLiteral("DATE") : QStringLiteral("TIME"));
         break;
     case fbBlob:
         c.type = subType == 1 ? DbColumnType::Text : DbColumnType::Blob;
         c.length = -1;
         c.typeName = subType == 1 ? QStringLiteral("BLOB SUB_TYPE TEXT") : QStringLiteral("BLOB");
         break;
-    default:
-        c.typeName = QStringLiteral("type %1").arg(type);
-        break;
+    default: c.typeName = QStringLiteral("type %1").arg(type); break;
     }
     return c;
 }
@@ -92,11 +94,12 @@ QStringList FirebirdSchemaAccess::tableNames()
 std::vector<DbColumn> FirebirdSchemaAccess::columns(const QString& table)
 {
     std::vector<DbColumn> out;
-    const auto r = rows(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
-                                       "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE "
-                                       "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                       "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"),
-                        {table.toUpper()});
+    const auto r =
+        rows(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+                            "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE "
+                            "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                            "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"),
+             {table.toUpper()});
     for (const auto& row : r)
         out.push_back(toColumn(row));
     return out;

@@ -13,7 +13,8 @@ namespace {
 [[noreturn]] void fail(const QSqlQuery& q)
 {
     const QSqlError e = q.lastError();
-    throw AdapterError(e.text().trimmed().isEmpty() ? QStringLiteral("the database gave no reason") : e.text().trimmed());
+    throw AdapterError(e.text().trimmed().isEmpty() ? QStringLiteral("the database gave no reason")
+                                                    : e.text().trimmed());
 }
 
 } // namespace

@@ -55,8 +55,7 @@ QString QtErpConnection::odbcConnectionString(const ErpLogin& login)
     if (!port.isEmpty())
         s += QStringLiteral(";PORT=") + port;
     s += QStringLiteral(";DATABASE=") + braced(login.database) + QStringLiteral(";UID=") + braced(login.user)
-        + QStringLiteral(";PWD=") + braced(login.password)
-        + QStringLiteral(";TDS_Version=7.4;ClientCharset=UTF-8");
+        + QStringLiteral(";PWD=") + braced(login.password) + QStringLiteral(";TDS_Version=7.4;ClientCharset=UTF-8");
     return s;
 }
 

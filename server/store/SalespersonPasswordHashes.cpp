@@ -30,8 +30,9 @@ QHash<qint32, StoredHash> readStored(SQLite::Database& db)
     QHash<qint32, StoredHash> stored;
     SQLite::Statement q(db, "SELECT PERSONELID, DIGEST, HASH FROM TBLPERSONELHASH ORDER BY ID");
     while (q.executeStep())
-        stored.insert(q.getColumn(0).getInt(), {QString::fromStdString(q.getColumn(1).getString()),
-                                                QString::fromStdString(q.getColumn(2).getString())});
+        stored.insert(
+            q.getColumn(0).getInt(),
+            {QString::fromStdString(q.getColumn(1).getString()), QString::fromStdString(q.getColumn(2).getString())});
     return stored;
 }
 
@@ -84,10 +85,11 @@ QHash<qint32, QString> SalespersonPasswordHashes::hashesFor(const std::vector<Lo
         if (!fresh.empty())
             writeNew(store.conn(), fresh);
     } catch (const SecretError& e) {
-        throw AdapterError(QStringLiteral("salespeople's login hashes cannot be made: %1").arg(QString::fromUtf8(e.what())));
-    } catch (const SQLite::Exception& e) {
         throw AdapterError(
-            QStringLiteral("salespeople's login hashes cannot be kept in the server store: %1").arg(QString::fromUtf8(e.what())));
+            QStringLiteral("salespeople's login hashes cannot be made: %1").arg(QString::fromUtf8(e.what())));
+    } catch (const SQLite::Exception& e) {
+        throw AdapterError(QStringLiteral("salespeople's login hashes cannot be kept in the server store: %1")
+                               .arg(QString::fromUtf8(e.what())));
     }
     return result;
 }

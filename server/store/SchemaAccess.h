@@ -18,10 +18,10 @@ enum class DbColumnType { Integer, Text, Decimal, Float, DateTime, Blob, Other }
 struct DbColumn {
     QString name;
     DbColumnType type = DbColumnType::Other;
-    int length = 0; // characters of a text column; -1 for unlimited
+    int length = 0;    // characters of a text column; -1 for unlimited
     int precision = 0; // digits of a decimal column
-    int scale = 0; // decimals of a decimal column
-    QString typeName; // the engine's own spelling, for messages
+    int scale = 0;     // decimals of a decimal column
+    QString typeName;  // the engine's own spelling, for messages
 };
 
 class SchemaAccess {

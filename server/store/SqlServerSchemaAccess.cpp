@@ -47,8 +47,9 @@ SqlServerSchemaAccess::SqlServerSchemaAccess(QSqlDatabase db)
 const QString& SqlServerSchemaAccess::schemaName()
 {
     if (m_schemaName.isEmpty())
-        m_schemaName = scalar(QStringLiteral("Select Distinct(SCHEMA_NAME(1))  AS SCHEMANAME From master.dbo.sysobjects"))
-                           .toString();
+        m_schemaName =
+            scalar(QStringLiteral("Select Distinct(SCHEMA_NAME(1))  AS SCHEMANAME From master.dbo.sysobjects"))
+                .toString();
     return m_schemaName;
 }
 

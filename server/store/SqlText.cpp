@@ -39,8 +39,8 @@ QString multiLineText(ErpDialect dialect, const QString& text)
     QStringList parts;
     for (const QString& l : lines)
         parts << textLiteral(dialect, l);
-    const QString join = dialect == ErpDialect::SqlServer ? QStringLiteral(" + Char(13) + ")
-                                                          : QStringLiteral(" || ASCII_CHAR(13) || ");
+    const QString join =
+        dialect == ErpDialect::SqlServer ? QStringLiteral(" + Char(13) + ") : QStringLiteral(" || ASCII_CHAR(13) || ");
     return parts.join(join);
 }
 
@@ -79,8 +79,7 @@ QString dateTimeLiteral(ErpDialect dialect, const QDateTime& t, TimePrecision pr
         return QStringLiteral("TIMESTAMP '") + t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(":00'");
     case TimePrecision::Second:
         return QStringLiteral("TIMESTAMP '") + t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
-    case TimePrecision::Millisecond:
-        break;
+    case TimePrecision::Millisecond: break;
     }
     return QStringLiteral("TIMESTAMP '") + t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char('\'');
 }

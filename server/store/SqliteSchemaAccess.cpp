@@ -31,7 +31,8 @@ DbColumn fromDeclaredType(const QString& name, const QString& declared)
         c.type = DbColumnType::Decimal;
         c.precision = first < 0 ? 18 : first;
         c.scale = second;
-    } else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB"))) {
+    } else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
+               || t.contains(QLatin1String("DOUB"))) {
         c.type = DbColumnType::Float;
     } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
         c.type = DbColumnType::DateTime;
@@ -41,7 +42,10 @@ DbColumn fromDeclaredType(const QString& name, const QString& declared)
     return c;
 }
 
-QString text(const SQLite::Column& c) { return QString::fromUtf8(c.getText(), c.getBytes()); }
+QString text(const SQLite::Column& c)
+{
+    return QString::fromUtf8(c.getText(), c.getBytes());
+}
 
 void bindAll(SQLite::Statement& q, const QVariantList& params)
 {
@@ -49,12 +53,8 @@ void bindAll(SQLite::Statement& q, const QVariantList& params)
     for (const auto& p : params) {
         switch (p.typeId()) {
         case QMetaType::Int:
-        case QMetaType::LongLong:
-            q.bind(i++, static_cast<int64_t>(p.toLongLong()));
-            break;
-        case QMetaType::Double:
-            q.bind(i++, p.toDouble());
-            break;
+        case QMetaType::LongLong: q.bind(i++, static_cast<int64_t>(p.toLongLong())); break;
+        case QMetaType::Double: q.bind(i++, p.toDouble()); break;
         default:
             if (p.isNull())
                 q.bind(i++);

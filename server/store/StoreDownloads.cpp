@@ -66,7 +66,8 @@ QByteArray answer(const char* method, F&& f)
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("%1: server store: %2").arg(QLatin1String(method), QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("%1: server store: %2").arg(QLatin1String(method), QString::fromUtf8(e.what())));
     } catch (const WireError& e) {
         throw AdapterError(QStringLiteral("%1: server store: %2").arg(QLatin1String(method), e.message()));
     }
@@ -118,21 +119,24 @@ QByteArray CreateProtokolStream(const QString& storeFile, qint32 afterId)
         // One transaction, so the rules sent are those of one moment; the
         // header's counts are then written from the rows actually sent.
         SQLite::Transaction tx(db);
-        SQLite::Statement head(db,
-                               "SELECT B.ID, B.BASLAMA, B.BITIS, B.KDVDAHIL, "
-                               "(SELECT Count(*) FROM TBLPROTOKOLCARI C WHERE C.PROTOKOLID = B.ID) AS CARICOUNT, "
-                               "(SELECT Count(*) FROM TBLPROTOKOLSTOK S WHERE S.PROTOKOLID = B.ID) AS STOKCOUNT, "
-                               "(SELECT Count(*) FROM TBLPROTOKOLKAMPANYA K WHERE K.PROTOKOLID = B.ID) AS KAMPANYACOUNT "
-                               "FROM TBLPROTOKOLBASLIK B WHERE B.ID > ? ORDER BY B.ID LIMIT 1");
+        SQLite::Statement head(
+            db,
+            "SELECT B.ID, B.BASLAMA, B.BITIS, B.KDVDAHIL, "
+            "(SELECT Count(*) FROM TBLPROTOKOLCARI C WHERE C.PROTOKOLID = B.ID) AS CARICOUNT, "
+            "(SELECT Count(*) FROM TBLPROTOKOLSTOK S WHERE S.PROTOKOLID = B.ID) AS STOKCOUNT, "
+            "(SELECT Count(*) FROM TBLPROTOKOLKAMPANYA K WHERE K.PROTOKOLID = B.ID) AS KAMPANYACOUNT "
+            "FROM TBLPROTOKOLBASLIK B WHERE B.ID > ? ORDER BY B.ID LIMIT 1");
         head.bind(1, afterId);
         if (!head.executeStep())
             return QByteArray();
         ProtocolPage page{recordFromRow<TProtokolRecord>(head), {}, {}, {}};
         const qint32 id = page.header.ID;
-        page.cariler = recordsOf<TProtokolCariRecord>(db, "SELECT * FROM TBLPROTOKOLCARI WHERE PROTOKOLID = ? ORDER BY ID", id);
-        page.stoklar = recordsOf<TProtokolStokRecord>(db, "SELECT * FROM TBLPROTOKOLSTOK WHERE PROTOKOLID = ? ORDER BY ID", id);
-        page.kampanyalar =
-            recordsOf<TProtokolKampanyaRecord>(db, "SELECT * FROM TBLPROTOKOLKAMPANYA WHERE PROTOKOLID = ? ORDER BY ID", id);
+        page.cariler =
+            recordsOf<TProtokolCariRecord>(db, "SELECT * FROM TBLPROTOKOLCARI WHERE PROTOKOLID = ? ORDER BY ID", id);
+        page.stoklar =
+            recordsOf<TProtokolStokRecord>(db, "SELECT * FROM TBLPROTOKOLSTOK WHERE PROTOKOLID = ? ORDER BY ID", id);
+        page.kampanyalar = recordsOf<TProtokolKampanyaRecord>(
+            db, "SELECT * FROM TBLPROTOKOLKAMPANYA WHERE PROTOKOLID = ? ORDER BY ID", id);
         tx.commit();
         return writeProtocolPage(page);
     });

@@ -23,8 +23,8 @@ enum class TFieldType {
 struct TBaseField {
     QString fName;
     TFieldType fType = TFieldType::Integer;
-    int fSize = 0; // characters of a text column
-    int fDecimal = 0; // decimals of a decimal column when it is added to an existing table
+    int fSize = 0;     // characters of a text column
+    int fDecimal = 0;  // decimals of a decimal column when it is added to an existing table
     QString fDefValue; // SQL text of the default, empty for none
 };
 

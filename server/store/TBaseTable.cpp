@@ -4,7 +4,10 @@ namespace vl::server {
 
 namespace {
 
-bool isText(TFieldType t) { return t == TFieldType::String || t == TFieldType::WideString; }
+bool isText(TFieldType t)
+{
+    return t == TFieldType::String || t == TFieldType::WideString;
+}
 
 QString quoted(const QString& s)
 {
@@ -22,16 +25,25 @@ TBaseTable::TBaseTable(sserverType type)
 
 TBaseTable::~TBaseTable() = default;
 
-QString TBaseTable::NowString() const { return FNowString; }
+QString TBaseTable::NowString() const
+{
+    return FNowString;
+}
 
-QString TBaseTable::WithIndex(const QString&) const { return {}; }
+QString TBaseTable::WithIndex(const QString&) const
+{
+    return {};
+}
 
 QString TBaseTable::WithIsNull(const QString& fieldName, const QString& defString) const
 {
     return QStringLiteral("Coalesce(") + fieldName + QLatin1Char(',') + defString + QLatin1Char(')');
 }
 
-QString TBaseTable::CheckTempTable(const QString&) const { return {}; }
+QString TBaseTable::CheckTempTable(const QString&) const
+{
+    return {};
+}
 
 QString TBaseTable::CreateColumnText(const TBaseField& f, bool bAddAutoIncField, bool& keySeen) const
 {
@@ -44,19 +56,13 @@ QString TBaseTable::CreateColumnText(const TBaseField& f, bool bAddAutoIncField,
         text = n + QLatin1Char(' ') + FVarCharString + QStringLiteral(" (") + QString::number(f.fSize)
             + QStringLiteral(") ") + FCollateString;
         break;
-    case TFieldType::Integer:
-        text = n + QStringLiteral(" INTEGER");
-        break;
-    case TFieldType::Boolean:
-        text = n + QLatin1Char(' ') + FBooleanStr;
-        break;
+    case TFieldType::Integer: text = n + QStringLiteral(" INTEGER"); break;
+    case TFieldType::Boolean: text = n + QLatin1Char(' ') + FBooleanStr; break;
     case TFieldType::Float:
         // Always four decimals when created; fDecimal only applies to added columns.
         text = n + QLatin1Char(' ') + FDecimalText + QStringLiteral("(18, 4)");
         break;
-    case TFieldType::DateTime:
-        text = n + QLatin1Char(' ') + FDateTimeStr + QLatin1Char(' ');
-        break;
+    case TFieldType::DateTime: text = n + QLatin1Char(' ') + FDateTimeStr + QLatin1Char(' '); break;
     case TFieldType::Blob:
         text = n + QLatin1Char(' ') + FPictureString;
         takesDefault = false;
@@ -65,7 +71,8 @@ QString TBaseTable::CreateColumnText(const TBaseField& f, bool bAddAutoIncField,
         if (keySeen)
             return {};
         keySeen = true;
-        text = bAddAutoIncField ? n + QStringLiteral(" INTEGER NOT NULL ") + FAutoIncString : n + QStringLiteral(" INTEGER ");
+        text = bAddAutoIncField ? n + QStringLiteral(" INTEGER NOT NULL ") + FAutoIncString
+                                : n + QStringLiteral(" INTEGER ");
         takesDefault = false;
         break;
     case TFieldType::Memo:
@@ -131,21 +138,17 @@ QString TBaseTable::ColumnTypeText(const TBaseField& f, bool withIdentity) const
     switch (f.fType) {
     case TFieldType::String:
     case TFieldType::WideString:
-        return FAlterVarCharString + QLatin1Char('(') + QString::number(f.fSize) + QStringLiteral(") ") + FCollateString;
-    case TFieldType::Integer:
-        return QStringLiteral("INTEGER");
-    case TFieldType::Boolean:
-        return FBooleanStr;
+        return FAlterVarCharString + QLatin1Char('(') + QString::number(f.fSize) + QStringLiteral(") ")
+            + FCollateString;
+    case TFieldType::Integer: return QStringLiteral("INTEGER");
+    case TFieldType::Boolean: return FBooleanStr;
     case TFieldType::Float:
         return FDecimalText + QStringLiteral("(18, ") + QString::number(f.fDecimal) + QLatin1Char(')');
-    case TFieldType::DateTime:
-        return FDateTimeStr + QLatin1Char(' ');
+    case TFieldType::DateTime: return FDateTimeStr + QLatin1Char(' ');
     case TFieldType::AutoInc:
         return withIdentity ? QStringLiteral("INTEGER NOT NULL ") + FAutoIncString : QStringLiteral("INTEGER ");
-    case TFieldType::Blob:
-        return FPictureString;
-    case TFieldType::Memo:
-        return FTextString + QLatin1Char(' ') + FCollateString;
+    case TFieldType::Blob: return FPictureString;
+    case TFieldType::Memo: return FTextString + QLatin1Char(' ') + FCollateString;
     }
     return {};
 }
@@ -156,7 +159,8 @@ QString TBaseTable::ColumnDefinition(const TBaseField& f, bool addDefault, bool 
     if (type.isEmpty())
         return {};
     QString text = f.fName + QLatin1Char(' ') + type;
-    const bool takesDefault = f.fType != TFieldType::AutoInc && f.fType != TFieldType::Blob && f.fType != TFieldType::Memo;
+    const bool takesDefault =
+        f.fType != TFieldType::AutoInc && f.fType != TFieldType::Blob && f.fType != TFieldType::Memo;
     if (addDefault && takesDefault && !f.fDefValue.trimmed().isEmpty())
         text += DefaultText(f);
     return text + FStatementEnd;
@@ -166,7 +170,8 @@ QString TBaseTable::AddColumnSQL(const QString& tableName, const TBaseField& fie
 {
     // Firebird numbers its keys from generators, never with an identity clause.
     const bool identity = m_serverType != sserverType::ssFirebird;
-    return QStringLiteral("ALTER TABLE ") + tableName + QStringLiteral(" ADD ") + ColumnDefinition(field, true, identity);
+    return QStringLiteral("ALTER TABLE ") + tableName + QStringLiteral(" ADD ")
+        + ColumnDefinition(field, true, identity);
 }
 
 QString TBaseTable::AlterColumnSQL(const QString& tableName, const TBaseField& field) const

@@ -17,7 +17,10 @@ TFirebirdTable::TFirebirdTable()
     FStatementEnd.clear(); // Firebird takes one statement without a terminator
 }
 
-QString TFirebirdTable::FullTableName(const QString& tableName, bool) const { return tableName; }
+QString TFirebirdTable::FullTableName(const QString& tableName, bool) const
+{
+    return tableName;
+}
 
 QString TFirebirdTable::LimitedSelect(const QString& sql, int recCount) const
 {

@@ -37,7 +37,10 @@ QString TSQLiteTable::CheckTempTable(const QString& tableName) const
     return QStringLiteral("Drop Table if Exists ") + FullTableName(tableName, true) + QLatin1Char(';');
 }
 
-QString TSQLiteTable::AlterColumnSQL(const QString&, const TBaseField&) const { return {}; }
+QString TSQLiteTable::AlterColumnSQL(const QString&, const TBaseField&) const
+{
+    return {};
+}
 
 QString TSQLiteTable::DropIndexSQL(const QString& indexName, const QString&) const
 {

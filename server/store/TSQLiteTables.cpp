@@ -7,11 +7,23 @@ namespace vl::server {
 
 namespace {
 
-TBaseField key(const char* name) { return {QString::fromLatin1(name), TFieldType::AutoInc, 0, 0, {}}; }
-TBaseField integer(const char* name) { return {QString::fromLatin1(name), TFieldType::Integer, 0, 0, {}}; }
-TBaseField text(const char* name, int size) { return {QString::fromLatin1(name), TFieldType::String, size, 0, {}}; }
+TBaseField key(const char* name)
+{
+    return {QString::fromLatin1(name), TFieldType::AutoInc, 0, 0, {}};
+}
+TBaseField integer(const char* name)
+{
+    return {QString::fromLatin1(name), TFieldType::Integer, 0, 0, {}};
+}
+TBaseField text(const char* name, int size)
+{
+    return {QString::fromLatin1(name), TFieldType::String, size, 0, {}};
+}
 // Made with 4 decimals; `decimals` apply when the column is added to an older store.
-TBaseField decimal(const char* name, int decimals) { return {QString::fromLatin1(name), TFieldType::Float, 0, decimals, {}}; }
+TBaseField decimal(const char* name, int decimals)
+{
+    return {QString::fromLatin1(name), TFieldType::Float, 0, decimals, {}};
+}
 
 TableDefinition table(const char* name, std::vector<TBaseField> fields)
 {

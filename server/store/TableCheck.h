@@ -21,7 +21,7 @@ using MessageSink = std::function<void(const QString& text)>;
 // tableName is the definition's name as the database knows it (with any
 // prefix); existingTables the names read at the start of the check,
 // compared without regard to case.
-void CheckTable(SchemaAccess& db, const TBaseTable& dialect, const TableDefinition& def,
-                const QString& tableName, const QStringList& existingTables, const MessageSink& log);
+void CheckTable(SchemaAccess& db, const TBaseTable& dialect, const TableDefinition& def, const QString& tableName,
+                const QStringList& existingTables, const MessageSink& log);
 
 } // namespace vl::server

@@ -23,8 +23,8 @@ SQLite::Database open(const QString& path)
         return SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                 kBusyTimeoutMs);
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("Cannot open the server store %1: %2").arg(QDir::toNativeSeparators(path),
-                                                                                    QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("Cannot open the server store %1: %2")
+                               .arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what())));
     }
 }
 
@@ -40,7 +40,10 @@ auto guarded(F&& f)
 
 } // namespace
 
-QString TsqliteDM::storeFile(const QString& exeDir) { return QDir(exeDir).filePath(QStringLiteral("VELMORA.DB")); }
+QString TsqliteDM::storeFile(const QString& exeDir)
+{
+    return QDir(exeDir).filePath(QStringLiteral("VELMORA.DB"));
+}
 
 TsqliteDM::TsqliteDM(const QString& DBName)
     : m_conn(open(DBName))
@@ -95,7 +98,8 @@ void TsqliteDM::deleteBolge(qint32 bolgeId)
 {
     guarded([&] {
         SQLite::Transaction tx(m_conn);
-        for (const char* sql : {"DELETE FROM TBLBOLGELERDETAY WHERE BOLGEID = ?", "DELETE FROM TBLBOLGELER WHERE ID = ?"}) {
+        for (const char* sql :
+             {"DELETE FROM TBLBOLGELERDETAY WHERE BOLGEID = ?", "DELETE FROM TBLBOLGELER WHERE ID = ?"}) {
             SQLite::Statement q(m_conn, sql);
             q.bind(1, bolgeId);
             q.exec();
@@ -108,8 +112,9 @@ void TsqliteDM::deleteProtokol(qint32 protokolId)
 {
     guarded([&] {
         SQLite::Transaction tx(m_conn);
-        for (const char* sql : {"DELETE FROM TBLPROTOKOLCARI WHERE PROTOKOLID = ?", "DELETE FROM TBLPROTOKOLSTOK WHERE PROTOKOLID = ?",
-                                "DELETE FROM TBLPROTOKOLKAMPANYA WHERE PROTOKOLID = ?", "DELETE FROM TBLPROTOKOLBASLIK WHERE ID = ?"}) {
+        for (const char* sql :
+             {"DELETE FROM TBLPROTOKOLCARI WHERE PROTOKOLID = ?", "DELETE FROM TBLPROTOKOLSTOK WHERE PROTOKOLID = ?",
+              "DELETE FROM TBLPROTOKOLKAMPANYA WHERE PROTOKOLID = ?", "DELETE FROM TBLPROTOKOLBASLIK WHERE ID = ?"}) {
             SQLite::Statement q(m_conn, sql);
             q.bind(1, protokolId);
             q.exec();

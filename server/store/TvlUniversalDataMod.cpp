@@ -54,8 +54,8 @@ void TvlUniversalDataMod::readSettings()
     try {
         ini.load();
     } catch (const vl::IniError& e) {
-        throw AdapterError(QStringLiteral("cannot read the settings file %1: %2")
-                               .arg(settingsPath(), QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("cannot read the settings file %1: %2").arg(settingsPath(), QString::fromUtf8(e.what())));
     }
     const QString genel = QStringLiteral("GENEL");
     const QString database = QStringLiteral("DATABASE");
@@ -141,8 +141,8 @@ void TvlUniversalDataMod::loadExtraOptions()
     try {
         ini.load();
     } catch (const vl::IniError& e) {
-        throw AdapterError(QStringLiteral("cannot read the settings file %1: %2")
-                               .arg(settingsPath(), QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("cannot read the settings file %1: %2").arg(settingsPath(), QString::fromUtf8(e.what())));
     }
     readExtraOptions(ini);
 }
@@ -156,8 +156,8 @@ void TvlUniversalDataMod::SaveData()
         ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("DONEM"), FDonem);
         ini.save();
     } catch (const vl::IniError& e) {
-        throw AdapterError(QStringLiteral("cannot save the settings file %1: %2")
-                               .arg(settingsPath(), QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("cannot save the settings file %1: %2").arg(settingsPath(), QString::fromUtf8(e.what())));
     }
 }
 
@@ -322,8 +322,8 @@ void TvlUniversalDataMod::saveFailedScript(const QString& prefix, const QString&
 {
     try {
         const QString when = vl::Clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-        const QString text = QStringLiteral("-- Tarih: ") + when + kScriptLineBreak + commentLine(message)
-            + kScriptLineBreak + script;
+        const QString text =
+            QStringLiteral("-- Tarih: ") + when + kScriptLineBreak + commentLine(message) + kScriptLineBreak + script;
         saveScriptFile(getSaveFileName(prefix, true), QStringLiteral(".SQL"), text);
     } catch (...) {
         // The import's own error goes to the device; a lost copy does not.

@@ -203,11 +203,10 @@ public:
     virtual QString uygulamaQuery(qint32 Sube);
     virtual QString saveuygulama(qint32 Tip, qint32 CariID, qint32 Adet, const QString& BArkod, double FTutar,
                                  const QDateTime& FSonKullanma);
-    virtual void saveuygulamaLink(qint32 Sube, qint32 Personel, qint32 CariID, double KampanyaIndirim,
-                                  qint32 PuanAdet, double PuanTutar, qint32 IndirimCekiAdet,
-                                  double IndirimCekiTutar, qint32 HediyeCekiAdet);
-    virtual QString uygulamaKalanSQL(qint32 cariID, qint32 Tip, const QString& W, bool isToplam,
-                                     double ExtraToplam);
+    virtual void saveuygulamaLink(qint32 Sube, qint32 Personel, qint32 CariID, double KampanyaIndirim, qint32 PuanAdet,
+                                  double PuanTutar, qint32 IndirimCekiAdet, double IndirimCekiTutar,
+                                  qint32 HediyeCekiAdet);
+    virtual QString uygulamaKalanSQL(qint32 cariID, qint32 Tip, const QString& W, bool isToplam, double ExtraToplam);
     virtual double uygulamaTutar(const QString& W);
     virtual QString readUygulamaID(qint32 T, const QString& W);
     virtual void uygulmaKullan(const QString& W);

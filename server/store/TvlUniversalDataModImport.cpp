@@ -74,8 +74,7 @@ QString TvlUniversalDataMod::vlDataInsert(const VLDataEntry& d, qint32 istiyor)
                                .arg(d.modul)
                                .arg(d.personel)
                                .arg(d.cari)
-                               .arg(dateTimeLiteral(dia, d.tarih, TimePrecision::Millisecond),
-                                    fixedSql(d.tutar, 4))
+                               .arg(dateTimeLiteral(dia, d.tarih, TimePrecision::Millisecond), fixedSql(d.tutar, 4))
                                .arg(istiyor)
                                .arg(textLiteral(dia, d.belgeNo));
     if (dia == ErpDialect::SqlServer)
@@ -90,7 +89,7 @@ void TvlUniversalDataMod::saveVLData(const VLDataEntry& d, qint32 FIstiyor)
 {
     const QString insert = vlDataInsert(d, FIstiyor);
     ExecQuery(dialect() == ErpDialect::SqlServer ? QStringLiteral("SET DATEFORMAT DMY") + kScriptLineBreak + insert
-                                                  : insert,
+                                                 : insert,
               false);
 }
 

@@ -352,11 +352,11 @@ void TvlUniversalDataMod::ReadAracYukleme(const QByteArray& S)
     const QString prefix = GetTablePrefixForAracYukleme();
     const QString baslik = sqlIdentifier(prefix + QStringLiteral("TBLARACYUKLEMEBASLIK"));
     const QString detay = sqlIdentifier(prefix + QStringLiteral("TBLARACYUKLEMEDETAY"));
-    const QString head = QStringLiteral("%1, %2, %3, %4")
-                             .arg(textLiteral(dia, records::WideArrayToStr(sofor)),
-                                  textLiteral(dia, records::WideArrayToStr(plaka)),
-                                  textLiteral(dia, records::ShortWideArrayToStr(ceptel)),
-                                  dateTimeLiteral(dia, records::fromDayNumber(cikis), TimePrecision::Minute));
+    const QString head =
+        QStringLiteral("%1, %2, %3, %4")
+            .arg(textLiteral(dia, records::WideArrayToStr(sofor)), textLiteral(dia, records::WideArrayToStr(plaka)),
+                 textLiteral(dia, records::ShortWideArrayToStr(ceptel)),
+                 dateTimeLiteral(dia, records::fromDayNumber(cikis), TimePrecision::Minute));
     QStringList lines;
     QString key;
     QString lineKey;

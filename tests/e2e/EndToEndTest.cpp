@@ -102,11 +102,12 @@ QList<int> EndToEndTest::customers(int n)
 QList<FieldDevice::Line> EndToEndTest::mainUnits(int n)
 {
     vl::client::Query q;
-    device.dm().openQ(QStringLiteral("SELECT S.KARTNO AS STOK, B.KARTNO AS BIRIM, S.KDV, B.SATISFIYATI1 FROM TBLSTOKLAR "
-                                     "S JOIN TBLBIRIMLEREX B ON B.KARTNO = S.ANABIRIM AND B.STOKID = S.KARTNO WHERE "
-                                     "B.CARPAN = 1 ORDER BY S.KARTNO LIMIT %1")
-                          .arg(n),
-                      &q);
+    device.dm().openQ(
+        QStringLiteral("SELECT S.KARTNO AS STOK, B.KARTNO AS BIRIM, S.KDV, B.SATISFIYATI1 FROM TBLSTOKLAR "
+                       "S JOIN TBLBIRIMLEREX B ON B.KARTNO = S.ANABIRIM AND B.STOKID = S.KARTNO WHERE "
+                       "B.CARPAN = 1 ORDER BY S.KARTNO LIMIT %1")
+            .arg(n),
+        &q);
     QList<FieldDevice::Line> out;
     for (; !q.eof(); q.next()) {
         FieldDevice::Line l;
@@ -128,10 +129,10 @@ const EndToEndTest::Written& EndToEndTest::fatura(TFaturaType kind, int cari, co
     w.kind = kind;
     w.cari = cari;
     w.lines = lines;
-    w.belgeNo = device.value(QStringLiteral("SELECT BELGENO FROM %1 WHERE KARTNO = :K").arg(table), {{"K", kartNo}})
-                    .toString();
-    w.total = device.value(QStringLiteral("SELECT TUTARI FROM %1 WHERE KARTNO = :K").arg(table), {{"K", kartNo}})
-                  .toDouble();
+    w.belgeNo =
+        device.value(QStringLiteral("SELECT BELGENO FROM %1 WHERE KARTNO = :K").arg(table), {{"K", kartNo}}).toString();
+    w.total =
+        device.value(QStringLiteral("SELECT TUTARI FROM %1 WHERE KARTNO = :K").arg(table), {{"K", kartNo}}).toDouble();
     written << w;
     return written.back();
 }
@@ -145,8 +146,8 @@ const EndToEndTest::Written& EndToEndTest::tahsilat(int cari, double nakit, doub
     w.cek = cek;
     w.cekNo = cekNo;
     w.total = nakit + cek;
-    w.belgeNo = device.value(QStringLiteral("SELECT BELGENO FROM TBLCARIGIRIS WHERE KARTNO = :K"), {{"K", kartNo}})
-                    .toString();
+    w.belgeNo =
+        device.value(QStringLiteral("SELECT BELGENO FROM TBLCARIGIRIS WHERE KARTNO = :K"), {{"K", kartNo}}).toString();
     written << w;
     return written.back();
 }
@@ -154,9 +155,10 @@ const EndToEndTest::Written& EndToEndTest::tahsilat(int cari, double nakit, doub
 QMap<QString, qint64> EndToEndTest::erpCounts()
 {
     QMap<QString, qint64> counts;
-    for (const char* table : {"ALISSATIS", "CARIHAREKETLER", "STOKHAREKET", "CEKSENET", "CEKSENETHAREKET",
-                              "TBLVLONLINEDATA", "TBLLOG"})
-        counts[QLatin1String(table)] = erp.value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
+    for (const char* table :
+         {"ALISSATIS", "CARIHAREKETLER", "STOKHAREKET", "CEKSENET", "CEKSENETHAREKET", "TBLVLONLINEDATA", "TBLLOG"})
+        counts[QLatin1String(table)] =
+            erp.value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
     return counts;
 }
 
@@ -166,8 +168,8 @@ void EndToEndTest::expectEachOnce()
     const auto docs = erp.rows(QStringLiteral("SELECT * FROM ALISSATIS WHERE IDALISSATIS > %1").arg(b.alisSatis));
     const auto movements =
         erp.rows(QStringLiteral("SELECT * FROM CARIHAREKETLER WHERE IDCARIHAREKET > %1").arg(b.cariHareket));
-    const auto stock = erp.rows(QStringLiteral("SELECT * FROM STOKHAREKET WHERE IDSTOKHAREKET > %1 ORDER BY SIRANO")
-                                    .arg(b.stokHareket));
+    const auto stock = erp.rows(
+        QStringLiteral("SELECT * FROM STOKHAREKET WHERE IDSTOKHAREKET > %1 ORDER BY SIRANO").arg(b.stokHareket));
     const auto cheques = erp.rows(QStringLiteral("SELECT * FROM CEKSENET WHERE IDCEKSENET > %1").arg(b.cekSenet));
 
     std::size_t faturas = 0, movementRows = 0, lineRows = 0, chequeRows = 0;

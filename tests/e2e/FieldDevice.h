@@ -41,7 +41,7 @@ public:
 
     // What one pass of the sender did.
     struct Pass {
-        int failures = 0;        // calls that failed (each reported in VELMORA.ERR)
+        int failures = 0;         // calls that failed (each reported in VELMORA.ERR)
         bool unreachable = false; // the pass ended early: the server could not be reached
     };
 

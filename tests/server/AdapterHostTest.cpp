@@ -24,7 +24,8 @@ AdapterHost::Factory recording(std::shared_ptr<AdapterProbe> probe)
     return [probe] { return std::make_unique<RecordingAdapter>(QStringLiteral("/tmp"), probe); };
 }
 
-template <class Cond> void processEventsUntil(Cond cond)
+template <class Cond>
+void processEventsUntil(Cond cond)
 {
     while (!cond())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -85,7 +86,7 @@ TEST(AdapterHost, JobsRunOneAtATimeInQueueOrderAndErrorsComeBack)
         std::lock_guard g(orderLock);
         order.push_back(3);
     });
-    EXPECT_EQ(order, (std::vector<int> {1, 2, 3}));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(probe->maxInside, 1);
 
     try {
@@ -149,11 +150,11 @@ TEST(AdapterHost, PostCallsBackOnTheContextsThreadAndNotAfterItIsGone)
     bool done = false;
     std::thread::id calledOn;
     host.post([](TvlUniversalDataMod& a) { a.StartRead(); }, &window,
-        [&](std::exception_ptr error) {
-            EXPECT_FALSE(error);
-            calledOn = std::this_thread::get_id();
-            done = true;
-        });
+              [&](std::exception_ptr error) {
+                  EXPECT_FALSE(error);
+                  calledOn = std::this_thread::get_id();
+                  done = true;
+              });
     processEventsUntil([&] { return done; });
     EXPECT_EQ(calledOn, std::this_thread::get_id());
 

@@ -21,8 +21,8 @@ namespace {
 const QByteArray kPrefix = vl::wire::kRestPrefix;
 
 // Starts every call on a thread of its own at once and serves until all are answered.
-std::vector<HttpResult> concurrently(
-    InProcessServer& server, const std::vector<std::pair<QByteArray, QByteArray>>& calls)
+std::vector<HttpResult> concurrently(InProcessServer& server,
+                                     const std::vector<std::pair<QByteArray, QByteArray>>& calls)
 {
     std::vector<std::future<HttpResult>> pending;
     for (const auto& [verb, path] : calls)
@@ -47,7 +47,7 @@ TEST(AdapterLock, SixteenConcurrentCallsEnterTheAdapterOneAtATime)
     std::vector<std::pair<QByteArray, QByteArray>> calls;
     for (int i = 0; i < 16; ++i)
         calls.emplace_back(i % 2 ? QByteArray("POST") : QByteArray("GET"),
-            i % 2 ? QByteArray("%22ReadFatura%22/1") : QByteArray("CreateDepoStream"));
+                           i % 2 ? QByteArray("%22ReadFatura%22/1") : QByteArray("CreateDepoStream"));
     const std::vector<HttpResult> results = concurrently(server, calls);
     for (const HttpResult& r : results)
         EXPECT_EQ(r.status, 200) << r.body.toStdString() << r.error.toStdString();
@@ -69,7 +69,8 @@ TEST(AdapterLock, StoreServedDownloadsAreAnsweredWhileTheAdapterIsBusy)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
     // Were these queued behind the adapter, they would time out here.
-    const std::vector<HttpResult> store = concurrently(server,
+    const std::vector<HttpResult> store = concurrently(
+        server,
         {{"GET", "CreateDizaynStream"}, {"GET", "CreateBolgeCarilerStream/-1"}, {"GET", "CreateProtokolStream/-1"}});
     for (const HttpResult& r : store)
         EXPECT_EQ(r.status, 200) << r.error.toStdString();
@@ -91,8 +92,8 @@ TEST(AdapterLock, AClientHangingUpDuringItsCallLeavesTheServerServing)
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.httpPort());
         socket.waitForConnected(5000);
-        socket.write(
-            "GET " + kPrefix + "CreateKasalarStream HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer test-key\r\n\r\n");
+        socket.write("GET " + kPrefix
+                     + "CreateKasalarStream HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer test-key\r\n\r\n");
         socket.waitForBytesWritten(5000);
         server.probe().waitUntilAtGate();
         socket.abort();

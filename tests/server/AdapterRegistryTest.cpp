@@ -29,8 +29,8 @@ TEST(AdapterRegistry, KindsCompareWithoutCaseAndUnregisteredOnesCannotBeCreated)
     EXPECT_FALSE(registry.factory(QStringLiteral("LOGO")));
 
     EXPECT_EQ(AdapterRegistry::knownKinds(),
-        QStringList({QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"), QStringLiteral("VEGA"),
-            QStringLiteral("CODES"), QStringLiteral("4M1A")}));
+              QStringList({QStringLiteral("VELMORA"), QStringLiteral("LOGO"), QStringLiteral("MIKRO"),
+                           QStringLiteral("VEGA"), QStringLiteral("CODES"), QStringLiteral("4M1A")}));
 }
 
 TEST(AdapterRegistry, TheVelmoraBackOfficeIsBuiltIn)

@@ -33,7 +33,7 @@ struct Bad {
 };
 
 QByteArray request(const QByteArray& verb, const QByteArray& target, const QByteArray& auth = "Bearer test-key",
-    const QByteArray& body = {})
+                   const QByteArray& body = {})
 {
     QByteArray r = verb + ' ' + target + " HTTP/1.1\r\nHost: x\r\n";
     if (!auth.isEmpty())
@@ -63,12 +63,12 @@ TEST(BadRequests, RefusedWithStatusJsonAndOneLogLineWithoutReachingTheAdapter)
         {"uS on a store method", request("GET", kPrefix + "CreateBolgeCarilerStream/x"), 400, "argument uS"},
         {"tip above 8", request("POST", kPrefix + "%22ReadFatura%22/9", "Bearer test-key", "abc"), 400, "from 0 to 8"},
         {"tip negative", request("POST", kPrefix + "%22ReadFatura%22/-1", "Bearer test-key", "abc"), 400,
-            "from 0 to 8"},
+         "from 0 to 8"},
         {"warehouse tip above 2", request("POST", kPrefix + "%22ReadDepoHareket%22/3", "Bearer test-key", "abc"), 400,
-            "from 0 to 2"},
+         "from 0 to 2"},
         {"too many arguments", request("GET", kPrefix + "StartSend/1"), 400, "takes 0 argument"},
         {"body on a download", request("POST", kPrefix + "StartSend", "Bearer test-key", "x").replace("POST", "GET"),
-            400, "takes no stream"},
+         400, "takes no stream"},
         {"unknown method", request("GET", kPrefix + "DropTables"), 404, "unknown method"},
         {"name in other case", request("GET", kPrefix + "createstokstream/-1"), 404, "unknown method"},
         {"upload with GET", request("GET", kPrefix + "ReadFatura/1"), 405, "called with POST"},
@@ -117,21 +117,21 @@ TEST(BadRequests, RefusedWithStatusJsonAndOneLogLineWithoutReachingTheAdapter)
 TEST(BadRequests, UnauthorizedNamesTheScheme)
 {
     InProcessServer server;
-    const HttpResult r
-        = server.onClient([&] { return BlockingHttpClient(server.httpPort()).request("GET", kPrefix + "StartSend"); });
+    const HttpResult r =
+        server.onClient([&] { return BlockingHttpClient(server.httpPort()).request("GET", kPrefix + "StartSend"); });
     EXPECT_EQ(r.status, 401);
     EXPECT_EQ(r.header("WWW-Authenticate"), QByteArray("Bearer"));
 }
 
 TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
 {
-    InProcessServer server(InProcessServer::Options {.withAdapter = true, .maxBodyBytes = 1024});
+    InProcessServer server(InProcessServer::Options{.withAdapter = true, .maxBodyBytes = 1024});
     const QByteArray upload = kPrefix + "%22ReadTalep%22";
 
     const HttpResult atLimit = server.onClient(
         [&] { return BlockingHttpClient(server.httpPort()).call("POST", upload, kTestKey, QByteArray(1024, 't')); });
     EXPECT_EQ(atLimit.status, 200);
-    EXPECT_EQ(server.probe().takeCalls(), QStringList {QStringLiteral("ReadTalep(1024)")});
+    EXPECT_EQ(server.probe().takeCalls(), QStringList{QStringLiteral("ReadTalep(1024)")});
 
     struct Case {
         const char* name;
@@ -143,16 +143,16 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
         {"one byte over", request("POST", upload, "Bearer test-key", QByteArray(1025, 't')), 413, "over the limit"},
         // Announced only: the answer comes from the head, no body is awaited.
         {"a terabyte announced",
-            "POST " + upload
-                + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nContent-Length: "
-                  "1099511627776\r\n\r\n",
-            413, "over the limit"},
+         "POST " + upload
+             + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nContent-Length: "
+               "1099511627776\r\n\r\n",
+         413, "over the limit"},
         {"even without key", "POST " + upload + " HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", 413, "over the limit"},
         {"chunked body",
-            "POST " + upload
-                + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nTransfer-Encoding: "
-                  "chunked\r\n\r\n",
-            411, "Content-Length"},
+         "POST " + upload
+             + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nTransfer-Encoding: "
+               "chunked\r\n\r\n",
+         411, "Content-Length"},
     };
     for (const Case& c : cases) {
         const qsizetype linesBefore = server.logLines().size();
@@ -164,7 +164,7 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
         EXPECT_EQ(server.logLines().size(), linesBefore + 1);
         EXPECT_TRUE(server.probe().takeCalls().isEmpty());
     }
-    const HttpResult after
-        = server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("POST", upload, kTestKey, "ok"); });
+    const HttpResult after =
+        server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("POST", upload, kTestKey, "ok"); });
     EXPECT_EQ(after.status, 200);
 }

@@ -24,13 +24,12 @@ TEST(FrameCodec, PayloadsOver1024BytesAreCompressed)
         qsizetype size;
         bool compressed;
     };
-    for (const Case c :
-        {Case {0, false}, Case {100, false}, Case {1024, false}, Case {1025, true}, Case {200000, true}}) {
+    for (const Case c : {Case{0, false}, Case{100, false}, Case{1024, false}, Case{1025, true}, Case{200000, true}}) {
         const QByteArray payload = pattern(c.size);
         const QByteArray frame = FrameCodec::encodeFrame(payload);
         EXPECT_EQ(frame.at(0) == 1, c.compressed) << c.size;
-        const quint32 length
-            = quint8(frame[1]) | quint8(frame[2]) << 8 | quint8(frame[3]) << 16 | quint32(quint8(frame[4])) << 24;
+        const quint32 length =
+            quint8(frame[1]) | quint8(frame[2]) << 8 | quint8(frame[3]) << 16 | quint32(quint8(frame[4])) << 24;
         EXPECT_EQ(qsizetype(length), frame.size() - 5) << c.size;
         if (c.compressed) {
             EXPECT_EQ(vl::records::inflateZlib(frame.sliced(5)), payload);
@@ -69,14 +68,14 @@ TEST(FrameCodec, BrokenFramesPutTheDecoderInError)
     };
     QByteArray corrupt("\x01\x04\x00\x00\x00"
                        "abcd",
-        9);
+                       9);
     QByteArray badFlags("\x02\x01\x00\x00\x00"
                         "x",
-        6);
-    QByteArray tooLong("\x00\x01\x01\x00\x00", 5); // 257 bytes announced, limit 256
+                        6);
+    QByteArray tooLong("\x00\x01\x01\x00\x00", 5);                            // 257 bytes announced, limit 256
     const QByteArray bomb = FrameCodec::encodeFrame(QByteArray(100000, 'a')); // inflates past the limit
-    for (const Case& c : {Case {"corrupt zlib", corrupt}, Case {"unknown flags", badFlags},
-             Case {"over limit", tooLong}, Case {"inflates over limit", bomb}}) {
+    for (const Case& c : {Case{"corrupt zlib", corrupt}, Case{"unknown flags", badFlags}, Case{"over limit", tooLong},
+                          Case{"inflates over limit", bomb}}) {
         FrameCodec decoder(256);
         decoder.feed(c.bytes);
         EXPECT_FALSE(decoder.next().has_value()) << c.name;
@@ -90,13 +89,13 @@ TEST(FrameCodec, BrokenFramesPutTheDecoderInError)
 TEST(FrameCodec, RequestAndReplyPayloads)
 {
     const QByteArray stream("\x00\x01stream", 8);
-    const QByteArray request
-        = FrameCodec::encodeRequest(QStringLiteral("ReadSayim"), {QStringLiteral("Sayım 1")}, stream);
+    const QByteArray request =
+        FrameCodec::encodeRequest(QStringLiteral("ReadSayim"), {QStringLiteral("Sayım 1")}, stream);
     EXPECT_EQ(request, QByteArray("ReadSayim\tSay\xc4\xb1m 1\n") + stream);
     const auto decoded = FrameCodec::decodeRequest(request);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->method, QStringLiteral("ReadSayim"));
-    EXPECT_EQ(decoded->args, QStringList {QStringLiteral("Sayım 1")});
+    EXPECT_EQ(decoded->args, QStringList{QStringLiteral("Sayım 1")});
     EXPECT_EQ(decoded->stream, stream);
 
     const auto bare = FrameCodec::decodeRequest("StartSend\n");
@@ -105,20 +104,20 @@ TEST(FrameCodec, RequestAndReplyPayloads)
     EXPECT_TRUE(bare->args.isEmpty());
     const auto emptyArg = FrameCodec::decodeRequest("CreateStokStream\t\n");
     ASSERT_TRUE(emptyArg.has_value());
-    EXPECT_EQ(emptyArg->args, QStringList {QString()});
+    EXPECT_EQ(emptyArg->args, QStringList{QString()});
     EXPECT_FALSE(FrameCodec::decodeRequest("no line end").has_value());
     EXPECT_FALSE(FrameCodec::decodeRequest("bad \xff utf8\n").has_value());
 
     EXPECT_EQ(FrameCodec::encodeReply(true, "data"),
-        QByteArray("\x00"
-                   "data",
-            5));
+              QByteArray("\x00"
+                         "data",
+                         5));
     EXPECT_EQ(FrameCodec::encodeReply(false, "oops"),
-        QByteArray("\x01"
-                   "oops"));
+              QByteArray("\x01"
+                         "oops"));
     const auto ok = FrameCodec::decodeReply(QByteArray("\x00"
                                                        "data",
-        5));
+                                                       5));
     ASSERT_TRUE(ok.has_value());
     EXPECT_TRUE(ok->ok);
     EXPECT_EQ(ok->data, QByteArray("data"));

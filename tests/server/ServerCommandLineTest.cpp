@@ -15,7 +15,7 @@ struct Case {
     bool headless;
 };
 
-const ServerCommandLine::Environment kDesktop {{}, QStringLiteral(":0"), {}, {}};
+const ServerCommandLine::Environment kDesktop{{}, QStringLiteral(":0"), {}, {}};
 
 } // namespace
 
@@ -30,13 +30,23 @@ TEST(ServerCommandLine, SwitchesArePositionalAndQtPlatformIsNotCounted)
         {"-D -U", {p, QStringLiteral("-D"), QStringLiteral("-U")}, kDesktop, false, false, false},
         {"lower case", {p, QStringLiteral("-u")}, kDesktop, false, false, false},
         {"platform first",
-            {p, QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-U"), QStringLiteral("-D")},
-            kDesktop, true, true, true},
+         {p, QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-U"), QStringLiteral("-D")},
+         kDesktop,
+         true,
+         true,
+         true},
         {"platform between",
-            {p, QStringLiteral("-U"), QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-D")},
-            kDesktop, true, true, true},
-        {"offscreen by environment", {p}, {QStringLiteral("offscreen"), QStringLiteral(":0"), {}, {}}, false, false,
-            true},
+         {p, QStringLiteral("-U"), QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-D")},
+         kDesktop,
+         true,
+         true,
+         true},
+        {"offscreen by environment",
+         {p},
+         {QStringLiteral("offscreen"), QStringLiteral(":0"), {}, {}},
+         false,
+         false,
+         true},
         {"minimal platform", {p}, {QStringLiteral("minimal"), QStringLiteral(":0"), {}, {}}, false, false, true},
         {"no display", {p}, {}, false, false, true},
         {"xcb without display", {p, QStringLiteral("-platform"), QStringLiteral("xcb")}, {}, false, false, true},

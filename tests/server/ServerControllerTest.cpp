@@ -48,7 +48,7 @@ protected:
     {
         auto p = probe;
         registry.add(QStringLiteral("4M1A"),
-            [p](const QString& exeDir) { return std::make_unique<RecordingAdapter>(exeDir, p); });
+                     [p](const QString& exeDir) { return std::make_unique<RecordingAdapter>(exeDir, p); });
         registry.add(QStringLiteral("VEGA"), [](const QString&) -> std::unique_ptr<TvlUniversalDataMod> {
             throw AdapterError(QStringLiteral("vendor library missing"));
         });
@@ -64,8 +64,8 @@ protected:
 
     std::unique_ptr<ServerController> controller(const QStringList& arguments = {})
     {
-        ServerCommandLine cl = ServerCommandLine::parse(
-            QStringList {QStringLiteral("vlServer")} + arguments, {QStringLiteral("offscreen"), {}, {}, dir.path()});
+        ServerCommandLine cl = ServerCommandLine::parse(QStringList{QStringLiteral("vlServer")} + arguments,
+                                                        {QStringLiteral("offscreen"), {}, {}, dir.path()});
         cl.setProgramFile(QCoreApplication::applicationFilePath());
         return std::make_unique<ServerController>(cl, registry, *log, notifier);
     }
@@ -90,9 +90,10 @@ TEST_F(ServerControllerTest, AdapterIsConnectedAndPreparedOnItsThread)
         QStringList arguments;
         QStringList calls;
     };
-    for (const Case& c : {Case {{}, {QStringLiteral("ConnectToDB()")}},
-             Case {{QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()"), QStringLiteral("checkExtraTable()")}},
-             Case {{QStringLiteral("-D"), QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()")}}}) {
+    for (const Case& c :
+         {Case{{}, {QStringLiteral("ConnectToDB()")}},
+          Case{{QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()"), QStringLiteral("checkExtraTable()")}},
+          Case{{QStringLiteral("-D"), QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()")}}}) {
         writeSettings("[GENEL]\nERP=4m1a\n[SERVER]\nPORT=0\n");
         auto server = controller(c.arguments);
         ASSERT_EQ(server->start(), ServerController::Outcome::Running);
@@ -118,8 +119,8 @@ TEST_F(ServerControllerTest, AnErpThatCannotBeServedEndsTheProgram)
         const char* reason;
     };
     for (const Case& c :
-        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"logo", "The ERP adapter LOGO cannot be created"},
-            Case {"Vega", "The ERP adapter VEGA cannot be created: vendor library missing"}}) {
+         {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"logo", "The ERP adapter LOGO cannot be created"},
+          Case{"Vega", "The ERP adapter VEGA cannot be created: vendor library missing"}}) {
         writeSettings("[GENEL]\nERP=" + c.erp + "\n[SERVER]\nPORT=1453\n");
         auto server = controller();
         EXPECT_EQ(server->start(), ServerController::Outcome::Fatal) << c.erp.constData();
@@ -135,8 +136,8 @@ TEST_F(ServerControllerTest, ConnectionFailureIsShownAndHttpStaysOff)
     probe->throwOnConnect = true;
     auto server = controller({QStringLiteral("-U")});
     EXPECT_EQ(server->start(), ServerController::Outcome::Halted);
-    EXPECT_EQ(notifier.errors, QStringList {QStringLiteral("cannot reach the ERP database")});
-    EXPECT_EQ(probe->takeCalls(), QStringList {QStringLiteral("ConnectToDB()")})
+    EXPECT_EQ(notifier.errors, QStringList{QStringLiteral("cannot reach the ERP database")});
+    EXPECT_EQ(probe->takeCalls(), QStringList{QStringLiteral("ConnectToDB()")})
         << "no table check after a failed connect";
     EXPECT_EQ(server->hosting(), nullptr);
     EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));

@@ -75,6 +75,6 @@ TEST(ServerFunctionsScript, UnwritableFolderIsReported)
     f.close();
     QString error;
     EXPECT_EQ(ServerFunctionsScript::refresh(blocker + QStringLiteral("/serverfunctions.js"), blocker, &error),
-        Refresh::Failed);
+              Refresh::Failed);
     EXPECT_FALSE(error.isEmpty());
 }

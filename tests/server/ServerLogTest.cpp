@@ -39,11 +39,11 @@ TEST_F(ServerLogTest, LineFormatWithSeverityAndTimeTitle)
 {
     const QDateTime at(QDate(2024, 3, 9), QTime(14, 5, 7));
     EXPECT_EQ(ServerLog::formatLine(at, ServerLog::Severity::Information, QStringLiteral("Server Başladı")),
-        QStringLiteral("[09.03.2024 14:05:07]Information>09.03.2024 14:05:07>Server Başladı"));
+              QStringLiteral("[09.03.2024 14:05:07]Information>09.03.2024 14:05:07>Server Başladı"));
     EXPECT_EQ(ServerLog::formatLine(at, ServerLog::Severity::Warning, QStringLiteral("a>b")),
-        QStringLiteral("[09.03.2024 14:05:07]Warning>09.03.2024 14:05:07>a>b"));
+              QStringLiteral("[09.03.2024 14:05:07]Warning>09.03.2024 14:05:07>a>b"));
     EXPECT_EQ(ServerLog::formatLine(at, ServerLog::Severity::Error, QStringLiteral("x")),
-        QStringLiteral("[09.03.2024 14:05:07]Error>09.03.2024 14:05:07>x"));
+              QStringLiteral("[09.03.2024 14:05:07]Error>09.03.2024 14:05:07>x"));
 }
 
 TEST_F(ServerLogTest, AppendsToEarlierRunsAndKeepsOneLinePerEntry)

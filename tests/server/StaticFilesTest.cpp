@@ -34,8 +34,8 @@ TEST(StaticFiles, ServesOnlyListedKindsInsideWwwOutsideTemplates)
     touch(program.filePath(QStringLiteral("outside.html")));
     touch(program.filePath(QStringLiteral("wwwx/sibling.html")));
     ASSERT_TRUE(QFile::link(program.filePath(QStringLiteral("outside.html")), www + QStringLiteral("/link.html")));
-    ASSERT_TRUE(QFile::link(
-        www + QStringLiteral("/templates/ServerFunctionInvoker.html"), www + QStringLiteral("/inner.html")));
+    ASSERT_TRUE(QFile::link(www + QStringLiteral("/templates/ServerFunctionInvoker.html"),
+                            www + QStringLiteral("/inner.html")));
     ASSERT_TRUE(QFile::link(www + QStringLiteral("/index.html"), www + QStringLiteral("/alias.htm")));
 
     const StaticFiles files(www);

@@ -74,10 +74,10 @@ TEST(TcpTransport, CallsWithFramesCompressedAbove1024Bytes)
             QStringList args;
             const char* error;
         };
-        for (const Bad& bad : {Bad {QStringLiteral("DropTables"), {}, "unknown method"},
-                 Bad {QStringLiteral("CreateStokStream"), {QStringLiteral("1;DROP")}, "argument uS"},
-                 Bad {QStringLiteral("ReadFatura"), {QStringLiteral("9")}, "from 0 to 8"},
-                 Bad {QStringLiteral("CreateEkstreStream"), {QStringLiteral("-1")}, "the ERP refused"}}) {
+        for (const Bad& bad : {Bad{QStringLiteral("DropTables"), {}, "unknown method"},
+                               Bad{QStringLiteral("CreateStokStream"), {QStringLiteral("1;DROP")}, "argument uS"},
+                               Bad{QStringLiteral("ReadFatura"), {QStringLiteral("9")}, "from 0 to 8"},
+                               Bad{QStringLiteral("CreateEkstreStream"), {QStringLiteral("-1")}, "the ERP refused"}}) {
             const auto r = client.call(bad.method, bad.args);
             ASSERT_TRUE(r.has_value());
             EXPECT_FALSE(r->ok);
@@ -88,9 +88,9 @@ TEST(TcpTransport, CallsWithFramesCompressedAbove1024Bytes)
         EXPECT_EQ(still->data, QByteArray("StartSend"));
     });
     EXPECT_EQ(server.probe().takeCalls(),
-        QStringList({QStringLiteral("CreateEkstreStream(100)"), QStringLiteral("CreateEkstreStream(2000)"),
-            QStringLiteral("ReadTalep(5000)"), QStringLiteral("CreateStokStream(-1)"),
-            QStringLiteral("CreateEkstreStream(-1)"), QStringLiteral("StartSend()")}));
+              QStringList({QStringLiteral("CreateEkstreStream(100)"), QStringLiteral("CreateEkstreStream(2000)"),
+                           QStringLiteral("ReadTalep(5000)"), QStringLiteral("CreateStokStream(-1)"),
+                           QStringLiteral("CreateEkstreStream(-1)"), QStringLiteral("StartSend()")}));
 }
 
 TEST(TcpTransport, WithoutTheKeyOrWithBrokenFramesTheConnectionEnds)
@@ -134,7 +134,7 @@ TEST(TcpTransport, WithoutTheKeyOrWithBrokenFramesTheConnectionEnds)
 
 TEST(TcpTransport, UploadsWithoutAdapterFailToo)
 {
-    InProcessServer server(InProcessServer::Options {.withAdapter = false});
+    InProcessServer server(InProcessServer::Options{.withAdapter = false});
     firstHttpRequest(server);
     const quint16 port = server.hosting().tcpPort();
     server.onClient([&] {

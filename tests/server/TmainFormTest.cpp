@@ -64,8 +64,8 @@ TEST(TmainForm, WindowAndTrayMenu)
 
     const QList<QAction*> entries = form.trayMenu()->actions();
     EXPECT_EQ(texts(entries),
-        QStringList(
-            {QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"), QStringLiteral("Çıkış")}));
+              QStringList({QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"),
+                           QStringLiteral("Çıkış")}));
     QMenu* tanimlar = find(entries, QStringLiteral("Tanımlar"))->menu();
     ASSERT_NE(tanimlar, nullptr);
     EXPECT_EQ(texts(tanimlar->actions()), QStringList({QStringLiteral("Bölgeler"), QStringLiteral("Protokoller")}));
@@ -81,9 +81,9 @@ TEST(TmainForm, WindowsOfLaterVersionsSayTheyAreNotAvailableAndExitEndsTheProgra
     find(tanimlar->actions(), QStringLiteral("Bölgeler"))->trigger();
     find(tanimlar->actions(), QStringLiteral("Protokoller"))->trigger();
     EXPECT_EQ(notifier.infos,
-        QStringList({QStringLiteral("\"Ayarlar\" is not available in this version."),
-            QStringLiteral("\"Bölgeler\" is not available in this version."),
-            QStringLiteral("\"Protokoller\" is not available in this version.")}));
+              QStringList({QStringLiteral("\"Ayarlar\" is not available in this version."),
+                           QStringLiteral("\"Bölgeler\" is not available in this version."),
+                           QStringLiteral("\"Protokoller\" is not available in this version.")}));
 
     bool exitRequested = false;
     QObject::connect(&form, &TmainForm::exitRequested, [&] { exitRequested = true; });
@@ -100,8 +100,8 @@ TEST(TmainForm, WithoutATrayTheWindowIsShownWithTheMenu)
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.trayIcon()->isVisible());
     EXPECT_EQ(texts(form.menuBar()->actions()),
-        QStringList(
-            {QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"), QStringLiteral("Çıkış")}));
+              QStringList({QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"),
+                           QStringLiteral("Çıkış")}));
 }
 
 TEST(MessageBoxNotifier, ShowsBoxesOnTheGuiThreadAndLogs)

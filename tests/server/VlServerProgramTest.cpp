@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı")));
         ASSERT_TRUE(waitUntilListening(port));
     }
-    virtual void prepare() { }
+    virtual void prepare() {}
 
     void TearDown() override
     {
@@ -94,8 +94,8 @@ TEST(VlServerProgram, HttpStaysOffWithoutAPort)
 {
     for (const QByteArray& settings : {QByteArray(), QByteArray("[SERVER]\r\nPORT=0\r\n")}) {
         ServerProcess program;
-        program.writeFile(
-            QStringLiteral("vlServer.log"), "[01.01.2024 09:00:00]Information>01.01.2024 09:00:00>earlier run\r\n");
+        program.writeFile(QStringLiteral("vlServer.log"),
+                          "[01.01.2024 09:00:00]Information>01.01.2024 09:00:00>earlier run\r\n");
         if (!settings.isEmpty())
             program.writeSettings(settings);
         ASSERT_TRUE(program.start());
@@ -134,7 +134,7 @@ TEST(VlServerProgram, AnErpWithoutAdapterEndsTheProgramWithAClearMessage)
         const char* message;
     };
     for (const Case& c :
-        {Case {"SAP", "Unknown ERP kind \"SAP\""}, Case {"mikro", "The ERP adapter MIKRO cannot be created"}}) {
+         {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"mikro", "The ERP adapter MIKRO cannot be created"}}) {
         ServerProcess program;
         program.writeSettings("[GENEL]\r\nERP=" + c.erp + "\r\n[SERVER]\r\nPORT=1453\r\n");
         program.start();
@@ -257,8 +257,9 @@ TEST_F(VlServerWithWebFiles, StaticFilesAreConfinedToWww)
     EXPECT_EQ(index.status, 200);
     EXPECT_EQ(index.header("Content-Type"), QByteArray("text/html"));
     EXPECT_EQ(index.body, QByteArray("<html>velmora</html>"));
-    for (const QByteArray target : {"/../secret.html", "/%2e%2e/secret.html", "/..%2Fsecret.html", "/www/index.html",
-             "/templates/ServerFunctionInvoker.html", "/escape.html", "/VELMORA.DAT", "/../VELMORA.DAT", "/"}) {
+    for (const QByteArray target :
+         {"/../secret.html", "/%2e%2e/secret.html", "/..%2Fsecret.html", "/www/index.html",
+          "/templates/ServerFunctionInvoker.html", "/escape.html", "/VELMORA.DAT", "/../VELMORA.DAT", "/"}) {
         const HttpResult r = client.request("GET", target);
         EXPECT_EQ(r.status, 404) << target.constData();
         EXPECT_FALSE(r.body.contains("outside")) << target.constData();

@@ -12,7 +12,7 @@ bool ToolCommandLine::read(const QStringList& arguments, const Take& take)
         }
         if (i + 1 >= arguments.size()) {
             m_error = name.startsWith(QLatin1String("--")) ? name + QStringLiteral(" needs a value")
-                                                         : QStringLiteral("unexpected argument ") + name;
+                                                           : QStringLiteral("unexpected argument ") + name;
             return false;
         }
         m_error = take(name, arguments.at(++i));

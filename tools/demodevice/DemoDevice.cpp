@@ -99,7 +99,8 @@ DemoDevice::Result DemoDevice::prepare(const Options& options, const Progress& p
             dm.CreateDatabase(dm.databasePath(), false);
         dm.ConnectToDB(dm.databasePath());
     } catch (const client::DbError& e) {
-        throw failure(QStringLiteral("the device's database %1 cannot be made: %2").arg(dm.databasePath(), e.message()));
+        throw failure(
+            QStringLiteral("the device's database %1 cannot be made: %2").arg(dm.databasePath(), e.message()));
     }
 
     const DownloadEngine::Result outcome = download(dm, options, progress);

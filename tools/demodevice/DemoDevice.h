@@ -29,7 +29,7 @@ namespace vl::tools {
 class DemoDevice {
 public:
     struct Options {
-        QString home;    // the client's home folder (VELMORA_HOME)
+        QString home; // the client's home folder (VELMORA_HOME)
         QString address = QStringLiteral("127.0.0.1");
         int port = 0;
         QString apiKey;
@@ -37,12 +37,12 @@ public:
     };
 
     struct Result {
-        bool databaseCreated = false;   // false: an existing database was refreshed
-        bool adminPasswordSet = false;  // false: the device's own was kept
+        bool databaseCreated = false;  // false: an existing database was refreshed
+        bool adminPasswordSet = false; // false: the device's own was kept
         qint64 customers = 0;
         qint64 stockCards = 0;
-        QStringList salespeople;        // the user names that can sign in
-        qint64 seconds = 0;             // of the download
+        QStringList salespeople; // the user names that can sign in
+        qint64 seconds = 0;      // of the download
     };
 
     // Called with a short line as each part of the download ends.

@@ -63,8 +63,8 @@ int main(int argc, char* argv[])
         err << "vl-demo-device: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
-    out << "Device " << (result.databaseCreated ? "created" : "refreshed") << " in " << result.seconds << " s: "
-        << result.customers << " customers, " << result.stockCards << " stock cards, salespeople "
+    out << "Device " << (result.databaseCreated ? "created" : "refreshed") << " in " << result.seconds
+        << " s: " << result.customers << " customers, " << result.stockCards << " stock cards, salespeople "
         << result.salespeople.join(QStringLiteral(", ")) << "\n"
         << "Administrator password: "
         << (result.adminPasswordSet ? "set from the file given" : "kept (the device had one)") << "\n";

@@ -22,21 +22,21 @@ struct DemoSalesperson {
 };
 
 struct DemoErpSummary {
-    int customers = 0;          // active: what the customer download delivers
-    int passiveCustomers = 0;   // DURUMU = 1 or a staff account (IDPERSONEL >= 1)
-    int stockCards = 0;         // active
-    int passiveStockCards = 0;  // AKTIFSTOK = 0
-    int units = 0;              // units of active cards
-    int passiveUnits = 0;       // units of passive cards
-    int barcodes = 0;           // STOKBARKOD rows
+    int customers = 0;         // active: what the customer download delivers
+    int passiveCustomers = 0;  // DURUMU = 1 or a staff account (IDPERSONEL >= 1)
+    int stockCards = 0;        // active
+    int passiveStockCards = 0; // AKTIFSTOK = 0
+    int units = 0;             // units of active cards
+    int passiveUnits = 0;      // units of passive cards
+    int barcodes = 0;          // STOKBARKOD rows
     int depots = 0;
     int cashBoxes = 0;
     int banks = 0;
-    int users = 0;              // all KULLANICILAR rows, salespeople included
-    int customerMovements = 0;  // CARIHAREKETLER rows
-    int stockMovements = 0;     // STOKHAREKET rows
-    qint64 balanceCents = 0;    // sum of every customer's debit minus credit
-    qint64 stockQuantity = 0;   // sum of every card's stock on hand, 1/10000 main unit
+    int users = 0;             // all KULLANICILAR rows, salespeople included
+    int customerMovements = 0; // CARIHAREKETLER rows
+    int stockMovements = 0;    // STOKHAREKET rows
+    qint64 balanceCents = 0;   // sum of every customer's debit minus credit
+    qint64 stockQuantity = 0;  // sum of every card's stock on hand, 1/10000 main unit
     QList<DemoSalesperson> salespeople;
 
     // Adds the counts of a part filled on its own (salespeople are not counts).

@@ -82,11 +82,12 @@ void DemoReferenceData::fill(DemoContext& context)
                           QStringLiteral("SUBE")});
     qint32 bankId = 0;
     for (const DemoVocabulary::Bank& bank : DemoVocabulary::banks()) {
-        const DemoVocabulary::Place& place = DemoVocabulary::places().at(rnd.between(0, DemoVocabulary::places().size() - 1));
+        const DemoVocabulary::Place& place =
+            DemoVocabulary::places().at(rnd.between(0, DemoVocabulary::places().size() - 1));
         banks.insert({++bankId, bank.code, bank.name,
                       rnd.pick(DemoVocabulary::firstNames()) + QLatin1Char(' ') + rnd.pick(DemoVocabulary::surnames()),
-                      DemoVocabulary::phoneNumber(rnd, place.areaCode), rnd.digits(4) + QLatin1Char('-') + rnd.digits(7),
-                      place.ilce + QStringLiteral(" Şubesi")});
+                      DemoVocabulary::phoneNumber(rnd, place.areaCode),
+                      rnd.digits(4) + QLatin1Char('-') + rnd.digits(7), place.ilce + QStringLiteral(" Şubesi")});
         context.bankNames << bank.name;
     }
     summary.banks = bankId;
@@ -100,8 +101,8 @@ void DemoReferenceData::fill(DemoContext& context)
     users.insert({1, QStringLiteral("MUHASEBE"), password(rnd), QStringLiteral("Muhasebe"), QStringLiteral("Birimi"),
                   kMainDepot, kReturnDepot, kMainCashBox, 0, 0.0});
     for (const DemoSalesperson& p : std::as_const(summary.salespeople))
-        users.insert({p.id, p.userName, p.password, p.firstName, p.lastName, p.depotId, p.returnDepotId, p.cashBoxId,
-                      1, double(rnd.between(0, 6)) / 2.0});
+        users.insert({p.id, p.userName, p.password, p.firstName, p.lastName, p.depotId, p.returnDepotId, p.cashBoxId, 1,
+                      double(rnd.between(0, 6)) / 2.0});
     summary.users = 1 + int(summary.salespeople.size());
 }
 

@@ -1,9 +1,9 @@
 #include "demoerp/DemoStock.h"
 
 #include "demoerp/DemoRandom.h"
+#include "demoerp/DemoStockMovements.h"
 #include "demoerp/DemoVocabulary.h"
 #include "demoerp/KeyBlock.h"
-#include "demoerp/DemoStockMovements.h"
 #include "demoerp/PreparedInsert.h"
 
 #include <algorithm>
@@ -78,18 +78,40 @@ void DemoStock::fill(DemoContext& context)
         unitTotal += n;
 
     PreparedInsert cards(context.db, QStringLiteral("STOKLAR"),
-                         {QStringLiteral("IDSTOK"), QStringLiteral("URUNKODU"), QStringLiteral("URUNADI"),
-                          QStringLiteral("BARKODU"), QStringLiteral("BIRIMI"), QStringLiteral("ASGARISTOKSEVIYESI"),
-                          QStringLiteral("OZELKODU1"), QStringLiteral("OZELKODU2"), QStringLiteral("OZELKODU3"),
-                          QStringLiteral("OZELKODU4"), QStringLiteral("OZELKODU5"), QStringLiteral("KDV"),
-                          QStringLiteral("KDVDURUM"), QStringLiteral("KALANSTOKMALIYET"), QStringLiteral("AKTIFSTOK"),
-                          QStringLiteral("SATISFIYATI"), QStringLiteral("SATISFIYATI2"), QStringLiteral("SATISFIYATI3"),
-                          QStringLiteral("SATISFIYATI4"), QStringLiteral("ALISFIYATI"), QStringLiteral("DEVIR"),
-                          QStringLiteral("STOKURET"), QStringLiteral("IDPARABIRIMI"), QStringLiteral("STOKTIPI"),
-                          QStringLiteral("ISKONTO"), QStringLiteral("ISKONTOORANI"), QStringLiteral("ISK2"),
-                          QStringLiteral("ISK3"), QStringLiteral("ISK4"), QStringLiteral("INSDATE"),
-                          QStringLiteral("IDURETICIFIRMA"), QStringLiteral("INDIRIMYAPILAMAZ"),
-                          QStringLiteral("TAVSIYEEDILENFIYAT"), QStringLiteral("ELTERMINALINDEGOSTER")});
+                         {QStringLiteral("IDSTOK"),
+                          QStringLiteral("URUNKODU"),
+                          QStringLiteral("URUNADI"),
+                          QStringLiteral("BARKODU"),
+                          QStringLiteral("BIRIMI"),
+                          QStringLiteral("ASGARISTOKSEVIYESI"),
+                          QStringLiteral("OZELKODU1"),
+                          QStringLiteral("OZELKODU2"),
+                          QStringLiteral("OZELKODU3"),
+                          QStringLiteral("OZELKODU4"),
+                          QStringLiteral("OZELKODU5"),
+                          QStringLiteral("KDV"),
+                          QStringLiteral("KDVDURUM"),
+                          QStringLiteral("KALANSTOKMALIYET"),
+                          QStringLiteral("AKTIFSTOK"),
+                          QStringLiteral("SATISFIYATI"),
+                          QStringLiteral("SATISFIYATI2"),
+                          QStringLiteral("SATISFIYATI3"),
+                          QStringLiteral("SATISFIYATI4"),
+                          QStringLiteral("ALISFIYATI"),
+                          QStringLiteral("DEVIR"),
+                          QStringLiteral("STOKURET"),
+                          QStringLiteral("IDPARABIRIMI"),
+                          QStringLiteral("STOKTIPI"),
+                          QStringLiteral("ISKONTO"),
+                          QStringLiteral("ISKONTOORANI"),
+                          QStringLiteral("ISK2"),
+                          QStringLiteral("ISK3"),
+                          QStringLiteral("ISK4"),
+                          QStringLiteral("INSDATE"),
+                          QStringLiteral("IDURETICIFIRMA"),
+                          QStringLiteral("INDIRIMYAPILAMAZ"),
+                          QStringLiteral("TAVSIYEEDILENFIYAT"),
+                          QStringLiteral("ELTERMINALINDEGOSTER")});
     PreparedInsert units(context.db, QStringLiteral("STOKBIRIMLERI"),
                          {QStringLiteral("IDSTOKBIRIMLERI"), QStringLiteral("IDSTOK"), QStringLiteral("BIRIM"),
                           QStringLiteral("CARPANI"), QStringLiteral("SATISFIYATI"), QStringLiteral("SATISFIYATI2"),
@@ -135,9 +157,9 @@ void DemoStock::fill(DemoContext& context)
         QVariant mainBarcode;
         for (const Unit& unit : std::as_const(cardUnits)) {
             const qint64 p1 = unit.price1;
-            units.insert({unitKeys.next(), id, unit.name, double(unit.factor), demoMoney(p1), demoMoney(percentOf(p1, 97)),
-                          demoMoney(percentOf(p1, 94)), demoMoney(percentOf(p1, 90)), demoMoney(percentOf(p1, 72)), 1, 0.0,
-                          dayNumber(recorded), 0.0});
+            units.insert({unitKeys.next(), id, unit.name, double(unit.factor), demoMoney(p1),
+                          demoMoney(percentOf(p1, 97)), demoMoney(percentOf(p1, 94)), demoMoney(percentOf(p1, 90)),
+                          demoMoney(percentOf(p1, 72)), 1, 0.0, dayNumber(recorded), 0.0});
             ++unitSerial;
             if (unitSerial % 20 == 7)
                 continue; // a unit without a barcode

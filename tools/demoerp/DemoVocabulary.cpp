@@ -7,18 +7,18 @@ namespace vl::tools {
 const QStringList& DemoVocabulary::firstNames()
 {
     static const QStringList list{
-        QStringLiteral("Ayşe"), QStringLiteral("Fatma"), QStringLiteral("Emine"), QStringLiteral("Hatice"),
-        QStringLiteral("Zeynep"), QStringLiteral("Elif"), QStringLiteral("Özlem"), QStringLiteral("Gülşen"),
-        QStringLiteral("Şeyma"), QStringLiteral("Büşra"), QStringLiteral("Çiğdem"), QStringLiteral("Dilek"),
-        QStringLiteral("Sevgi"), QStringLiteral("İpek"), QStringLiteral("Tuğba"), QStringLiteral("Gökçe"),
-        QStringLiteral("Ebru"), QStringLiteral("Songül"), QStringLiteral("Yağmur"), QStringLiteral("Nurcan"),
-        QStringLiteral("Mehmet"), QStringLiteral("Mustafa"), QStringLiteral("Ahmet"), QStringLiteral("Ali"),
-        QStringLiteral("Hüseyin"), QStringLiteral("Hasan"), QStringLiteral("İbrahim"), QStringLiteral("İsmail"),
-        QStringLiteral("Osman"), QStringLiteral("Yusuf"), QStringLiteral("Murat"), QStringLiteral("Ömer"),
-        QStringLiteral("Ramazan"), QStringLiteral("Halil"), QStringLiteral("Süleyman"), QStringLiteral("Kemal"),
-        QStringLiteral("Şükrü"), QStringLiteral("Çağlar"), QStringLiteral("Gökhan"), QStringLiteral("Oğuz"),
-        QStringLiteral("Tuncay"), QStringLiteral("Ümit"), QStringLiteral("Barış"), QStringLiteral("Erkan"),
-        QStringLiteral("Serkan"), QStringLiteral("Volkan"), QStringLiteral("Uğur"), QStringLiteral("Koray"),
+        QStringLiteral("Ayşe"),    QStringLiteral("Fatma"),   QStringLiteral("Emine"),    QStringLiteral("Hatice"),
+        QStringLiteral("Zeynep"),  QStringLiteral("Elif"),    QStringLiteral("Özlem"),    QStringLiteral("Gülşen"),
+        QStringLiteral("Şeyma"),   QStringLiteral("Büşra"),   QStringLiteral("Çiğdem"),   QStringLiteral("Dilek"),
+        QStringLiteral("Sevgi"),   QStringLiteral("İpek"),    QStringLiteral("Tuğba"),    QStringLiteral("Gökçe"),
+        QStringLiteral("Ebru"),    QStringLiteral("Songül"),  QStringLiteral("Yağmur"),   QStringLiteral("Nurcan"),
+        QStringLiteral("Mehmet"),  QStringLiteral("Mustafa"), QStringLiteral("Ahmet"),    QStringLiteral("Ali"),
+        QStringLiteral("Hüseyin"), QStringLiteral("Hasan"),   QStringLiteral("İbrahim"),  QStringLiteral("İsmail"),
+        QStringLiteral("Osman"),   QStringLiteral("Yusuf"),   QStringLiteral("Murat"),    QStringLiteral("Ömer"),
+        QStringLiteral("Ramazan"), QStringLiteral("Halil"),   QStringLiteral("Süleyman"), QStringLiteral("Kemal"),
+        QStringLiteral("Şükrü"),   QStringLiteral("Çağlar"),  QStringLiteral("Gökhan"),   QStringLiteral("Oğuz"),
+        QStringLiteral("Tuncay"),  QStringLiteral("Ümit"),    QStringLiteral("Barış"),    QStringLiteral("Erkan"),
+        QStringLiteral("Serkan"),  QStringLiteral("Volkan"),  QStringLiteral("Uğur"),     QStringLiteral("Koray"),
     };
     return list;
 }
@@ -26,22 +26,22 @@ const QStringList& DemoVocabulary::firstNames()
 const QStringList& DemoVocabulary::surnames()
 {
     static const QStringList list{
-        QStringLiteral("Yılmaz"), QStringLiteral("Kaya"), QStringLiteral("Demir"), QStringLiteral("Şahin"),
-        QStringLiteral("Çelik"), QStringLiteral("Yıldız"), QStringLiteral("Yıldırım"), QStringLiteral("Öztürk"),
-        QStringLiteral("Aydın"), QStringLiteral("Özdemir"), QStringLiteral("Arslan"), QStringLiteral("Doğan"),
-        QStringLiteral("Kılıç"), QStringLiteral("Aslan"), QStringLiteral("Çetin"), QStringLiteral("Kara"),
-        QStringLiteral("Koç"), QStringLiteral("Kurt"), QStringLiteral("Özkan"), QStringLiteral("Şimşek"),
-        QStringLiteral("Polat"), QStringLiteral("Özcan"), QStringLiteral("Korkmaz"), QStringLiteral("Çakır"),
-        QStringLiteral("Erdem"), QStringLiteral("Yavuz"), QStringLiteral("Can"), QStringLiteral("Acar"),
-        QStringLiteral("Şen"), QStringLiteral("Aktaş"), QStringLiteral("Güler"), QStringLiteral("Yalçın"),
-        QStringLiteral("Güneş"), QStringLiteral("Bozkurt"), QStringLiteral("Bulut"), QStringLiteral("Keskin"),
-        QStringLiteral("Ünal"), QStringLiteral("Turan"), QStringLiteral("Gül"), QStringLiteral("Özer"),
-        QStringLiteral("Işık"), QStringLiteral("Kaplan"), QStringLiteral("Avcı"), QStringLiteral("Sarı"),
-        QStringLiteral("Tekin"), QStringLiteral("Taş"), QStringLiteral("Köse"), QStringLiteral("Yüksel"),
-        QStringLiteral("Ateş"), QStringLiteral("Aksoy"), QStringLiteral("Uçar"), QStringLiteral("Eren"),
-        QStringLiteral("Tunç"), QStringLiteral("Akgül"), QStringLiteral("Ergün"), QStringLiteral("Başaran"),
-        QStringLiteral("Türkmen"), QStringLiteral("Çiftçi"), QStringLiteral("Gündoğdu"), QStringLiteral("Karakaya"),
-        QStringLiteral("Sönmez"), QStringLiteral("Uysal"), QStringLiteral("Dağlı"), QStringLiteral("Ilgaz"),
+        QStringLiteral("Yılmaz"),  QStringLiteral("Kaya"),    QStringLiteral("Demir"),    QStringLiteral("Şahin"),
+        QStringLiteral("Çelik"),   QStringLiteral("Yıldız"),  QStringLiteral("Yıldırım"), QStringLiteral("Öztürk"),
+        QStringLiteral("Aydın"),   QStringLiteral("Özdemir"), QStringLiteral("Arslan"),   QStringLiteral("Doğan"),
+        QStringLiteral("Kılıç"),   QStringLiteral("Aslan"),   QStringLiteral("Çetin"),    QStringLiteral("Kara"),
+        QStringLiteral("Koç"),     QStringLiteral("Kurt"),    QStringLiteral("Özkan"),    QStringLiteral("Şimşek"),
+        QStringLiteral("Polat"),   QStringLiteral("Özcan"),   QStringLiteral("Korkmaz"),  QStringLiteral("Çakır"),
+        QStringLiteral("Erdem"),   QStringLiteral("Yavuz"),   QStringLiteral("Can"),      QStringLiteral("Acar"),
+        QStringLiteral("Şen"),     QStringLiteral("Aktaş"),   QStringLiteral("Güler"),    QStringLiteral("Yalçın"),
+        QStringLiteral("Güneş"),   QStringLiteral("Bozkurt"), QStringLiteral("Bulut"),    QStringLiteral("Keskin"),
+        QStringLiteral("Ünal"),    QStringLiteral("Turan"),   QStringLiteral("Gül"),      QStringLiteral("Özer"),
+        QStringLiteral("Işık"),    QStringLiteral("Kaplan"),  QStringLiteral("Avcı"),     QStringLiteral("Sarı"),
+        QStringLiteral("Tekin"),   QStringLiteral("Taş"),     QStringLiteral("Köse"),     QStringLiteral("Yüksel"),
+        QStringLiteral("Ateş"),    QStringLiteral("Aksoy"),   QStringLiteral("Uçar"),     QStringLiteral("Eren"),
+        QStringLiteral("Tunç"),    QStringLiteral("Akgül"),   QStringLiteral("Ergün"),    QStringLiteral("Başaran"),
+        QStringLiteral("Türkmen"), QStringLiteral("Çiftçi"),  QStringLiteral("Gündoğdu"), QStringLiteral("Karakaya"),
+        QStringLiteral("Sönmez"),  QStringLiteral("Uysal"),   QStringLiteral("Dağlı"),    QStringLiteral("Ilgaz"),
     };
     return list;
 }
@@ -49,11 +49,12 @@ const QStringList& DemoVocabulary::surnames()
 const QStringList& DemoVocabulary::shopKinds()
 {
     static const QStringList list{
-        QStringLiteral("Market"), QStringLiteral("Bakkal"), QStringLiteral("Büfe"), QStringLiteral("Şarküteri"),
-        QStringLiteral("Gıda"), QStringLiteral("Kuruyemiş"), QStringLiteral("Manav"), QStringLiteral("Fırın"),
-        QStringLiteral("Pastane"), QStringLiteral("Kafe"), QStringLiteral("Lokanta"), QStringLiteral("Kırtasiye"),
+        QStringLiteral("Market"),      QStringLiteral("Bakkal"),      QStringLiteral("Büfe"),
+        QStringLiteral("Şarküteri"),   QStringLiteral("Gıda"),        QStringLiteral("Kuruyemiş"),
+        QStringLiteral("Manav"),       QStringLiteral("Fırın"),       QStringLiteral("Pastane"),
+        QStringLiteral("Kafe"),        QStringLiteral("Lokanta"),     QStringLiteral("Kırtasiye"),
         QStringLiteral("Toptan Gıda"), QStringLiteral("Süpermarket"), QStringLiteral("Tekel Bayi"),
-        QStringLiteral("Züccaciye"), QStringLiteral("Çay Ocağı"), QStringLiteral("Döner Salonu"),
+        QStringLiteral("Züccaciye"),   QStringLiteral("Çay Ocağı"),   QStringLiteral("Döner Salonu"),
     };
     return list;
 }
@@ -61,8 +62,14 @@ const QStringList& DemoVocabulary::shopKinds()
 const QStringList& DemoVocabulary::companySuffixes()
 {
     static const QStringList list{
-        QString(), QString(), QString(), QStringLiteral("Ltd. Şti."), QStringLiteral("A.Ş."),
-        QStringLiteral("ve Ortakları"), QStringLiteral("Tic. Ltd. Şti."), QStringLiteral("San. ve Tic. A.Ş."),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Ltd. Şti."),
+        QStringLiteral("A.Ş."),
+        QStringLiteral("ve Ortakları"),
+        QStringLiteral("Tic. Ltd. Şti."),
+        QStringLiteral("San. ve Tic. A.Ş."),
     };
     return list;
 }
@@ -105,13 +112,13 @@ const QList<DemoVocabulary::Place>& DemoVocabulary::places()
 const QStringList& DemoVocabulary::streets()
 {
     static const QStringList list{
-        QStringLiteral("Atatürk Cad."), QStringLiteral("Cumhuriyet Cad."), QStringLiteral("İstiklal Cad."),
-        QStringLiteral("İnönü Cad."), QStringLiteral("Fevzi Çakmak Cad."), QStringLiteral("Hürriyet Cad."),
-        QStringLiteral("Çarşı Cad."), QStringLiteral("Işıklar Cad."), QStringLiteral("Barış Sok."),
-        QStringLiteral("Çiçek Sok."), QStringLiteral("Gül Sok."), QStringLiteral("Lale Sok."),
-        QStringLiteral("Menekşe Sok."), QStringLiteral("Papatya Sok."), QStringLiteral("Okul Sok."),
-        QStringLiteral("Değirmen Sok."), QStringLiteral("Çınarlı Sok."), QStringLiteral("Yeşilyurt Sok."),
-        QStringLiteral("Güvercin Sok."), QStringLiteral("Şafak Sok."), QStringLiteral("Ilıca Sok."),
+        QStringLiteral("Atatürk Cad."),  QStringLiteral("Cumhuriyet Cad."),   QStringLiteral("İstiklal Cad."),
+        QStringLiteral("İnönü Cad."),    QStringLiteral("Fevzi Çakmak Cad."), QStringLiteral("Hürriyet Cad."),
+        QStringLiteral("Çarşı Cad."),    QStringLiteral("Işıklar Cad."),      QStringLiteral("Barış Sok."),
+        QStringLiteral("Çiçek Sok."),    QStringLiteral("Gül Sok."),          QStringLiteral("Lale Sok."),
+        QStringLiteral("Menekşe Sok."),  QStringLiteral("Papatya Sok."),      QStringLiteral("Okul Sok."),
+        QStringLiteral("Değirmen Sok."), QStringLiteral("Çınarlı Sok."),      QStringLiteral("Yeşilyurt Sok."),
+        QStringLiteral("Güvercin Sok."), QStringLiteral("Şafak Sok."),        QStringLiteral("Ilıca Sok."),
     };
     return list;
 }
@@ -119,19 +126,14 @@ const QStringList& DemoVocabulary::streets()
 const QList<DemoVocabulary::UnitSet>& DemoVocabulary::unitSets()
 {
     static const QList<UnitSet> list{
-        {QStringLiteral("ADET"), false,
+        {QStringLiteral("ADET"),
+         false,
          {QStringLiteral("PAKET"), {6, 10, 12}},
          {QStringLiteral("KOLİ"), {24, 36, 48}},
          {QStringLiteral("200 g"), QStringLiteral("250 g"), QStringLiteral("400 g"), QStringLiteral("500 g"),
           QStringLiteral("1 kg"), QStringLiteral("330 ml"), QStringLiteral("750 ml"), QStringLiteral("12'li")}},
-        {QStringLiteral("KG"), true,
-         {QStringLiteral("TORBA"), {5}},
-         {QStringLiteral("ÇUVAL"), {25, 50}},
-         {}},
-        {QStringLiteral("LT"), true,
-         {QStringLiteral("BİDON"), {5}},
-         {QStringLiteral("KOLİ"), {20}},
-         {}},
+        {QStringLiteral("KG"), true, {QStringLiteral("TORBA"), {5}}, {QStringLiteral("ÇUVAL"), {25, 50}}, {}},
+        {QStringLiteral("LT"), true, {QStringLiteral("BİDON"), {5}}, {QStringLiteral("KOLİ"), {20}}, {}},
     };
     return list;
 }
@@ -187,11 +189,13 @@ const QList<DemoVocabulary::ProductKind>& DemoVocabulary::productKinds()
 const QStringList& DemoVocabulary::brands()
 {
     static const QStringList list{
-        QStringLiteral("Güneşli"), QStringLiteral("Yıldızlı"), QStringLiteral("Doğa"), QStringLiteral("Anadolu"),
-        QStringLiteral("Ege"), QStringLiteral("Karadeniz"), QStringLiteral("Çınar"), QStringLiteral("Şifa"),
-        QStringLiteral("Işıl"), QStringLiteral("Gökkuşağı"), QStringLiteral("Bereket"), QStringLiteral("Altınbaşak"),
-        QStringLiteral("Köşk"), QStringLiteral("Çağlayan"), QStringLiteral("Ilgın"), QStringLiteral("Kardelen"),
-        QStringLiteral("Ağaçlı"), QStringLiteral("Özgür"), QStringLiteral("Dağ Çiçeği"), QStringLiteral("Sarıçam"),
+        QStringLiteral("Güneşli"),    QStringLiteral("Yıldızlı"), QStringLiteral("Doğa"),
+        QStringLiteral("Anadolu"),    QStringLiteral("Ege"),      QStringLiteral("Karadeniz"),
+        QStringLiteral("Çınar"),      QStringLiteral("Şifa"),     QStringLiteral("Işıl"),
+        QStringLiteral("Gökkuşağı"),  QStringLiteral("Bereket"),  QStringLiteral("Altınbaşak"),
+        QStringLiteral("Köşk"),       QStringLiteral("Çağlayan"), QStringLiteral("Ilgın"),
+        QStringLiteral("Kardelen"),   QStringLiteral("Ağaçlı"),   QStringLiteral("Özgür"),
+        QStringLiteral("Dağ Çiçeği"), QStringLiteral("Sarıçam"),
     };
     return list;
 }
@@ -199,11 +203,13 @@ const QStringList& DemoVocabulary::brands()
 const QStringList& DemoVocabulary::variants()
 {
     static const QStringList list{
-        QStringLiteral("Klasik"), QStringLiteral("Ekstra"), QStringLiteral("Doğal"), QStringLiteral("Köy Usulü"),
-        QStringLiteral("Çilekli"), QStringLiteral("Fındıklı"), QStringLiteral("Kakaolu"), QStringLiteral("Limonlu"),
-        QStringLiteral("Naneli"), QStringLiteral("Sade"), QStringLiteral("Light"), QStringLiteral("Organik"),
+        QStringLiteral("Klasik"),    QStringLiteral("Ekstra"),     QStringLiteral("Doğal"),
+        QStringLiteral("Köy Usulü"), QStringLiteral("Çilekli"),    QStringLiteral("Fındıklı"),
+        QStringLiteral("Kakaolu"),   QStringLiteral("Limonlu"),    QStringLiteral("Naneli"),
+        QStringLiteral("Sade"),      QStringLiteral("Light"),      QStringLiteral("Organik"),
         QStringLiteral("Ev Yapımı"), QStringLiteral("Geleneksel"), QStringLiteral("Özel Seri"),
-        QStringLiteral("Aile Boyu"), QStringLiteral("Ekonomik"), QStringLiteral("Taze"), QStringLiteral("Şöhret"),
+        QStringLiteral("Aile Boyu"), QStringLiteral("Ekonomik"),   QStringLiteral("Taze"),
+        QStringLiteral("Şöhret"),
     };
     return list;
 }
@@ -231,7 +237,8 @@ QString DemoVocabulary::asciiSlug(const QString& text)
     for (const QChar c : text) {
         const qsizetype at = from.indexOf(c);
         const QChar plain = at >= 0 ? to.at(at) : c.toLower();
-        if ((plain >= QLatin1Char('a') && plain <= QLatin1Char('z')) || (plain >= QLatin1Char('0') && plain <= QLatin1Char('9')))
+        if ((plain >= QLatin1Char('a') && plain <= QLatin1Char('z'))
+            || (plain >= QLatin1Char('0') && plain <= QLatin1Char('9')))
             slug += plain;
     }
     return slug;

@@ -34,9 +34,8 @@ int main(int argc, char* argv[])
     timer.start();
     vl::tools::DemoErpSummary summary;
     try {
-        summary = vl::tools::DemoBackOffice::create(path, commandLine.options(), [&](const QString& message) {
-            out << "  " << message << "..." << Qt::endl;
-        });
+        summary = vl::tools::DemoBackOffice::create(
+            path, commandLine.options(), [&](const QString& message) { out << "  " << message << "..." << Qt::endl; });
     } catch (const std::exception& e) {
         err << "vl-demo-erp: " << QString::fromUtf8(e.what()) << "\n";
         return 1;

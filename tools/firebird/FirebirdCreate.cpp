@@ -30,9 +30,8 @@ void createFirebirdDatabase(const QString& path, const QString& user)
     p.replace(QLatin1Char('\''), QLatin1String("''"));
     QString u = user;
     u.replace(QLatin1Char('\''), QLatin1String("''"));
-    const QByteArray sql = QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8")
-                               .arg(p, u)
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8").arg(p, u).toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;

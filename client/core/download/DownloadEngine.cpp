@@ -22,14 +22,12 @@ namespace vl::client {
 QString DownloadEngine::Result::message() const
 {
     switch (outcome) {
-    case Outcome::Completed:
-        return QStringLiteral("Veri Güncelleme %1 sn. de Tamamlandı.").arg(seconds);
+    case Outcome::Completed: return QStringLiteral("Veri Güncelleme %1 sn. de Tamamlandı.").arg(seconds);
     case Outcome::Cancelled:
         return QStringLiteral("The download was cancelled at %1. Tables not yet refreshed keep their earlier data; "
                               "no setting was changed.")
             .arg(step);
-    case Outcome::Failed:
-        break;
+    case Outcome::Failed: break;
     }
     return QStringLiteral("The download did not complete.\r\n%1: %2\r\nTables not yet refreshed keep their earlier "
                           "data; no setting was changed.")
@@ -110,12 +108,12 @@ DownloadEngine::Result DownloadEngine::run()
         result.step = QStringLiteral("Finish");
         Finish();
         result.step = QStringLiteral("SaveToXML");
-        SaveToXML(m_dm.settingsPath(),
-                             {m_options.addressKey, m_options.address, m_options.port, FData, FLogoStr});
+        SaveToXML(m_dm.settingsPath(), {m_options.addressKey, m_options.address, m_options.port, FData, FLogoStr});
         result.step.clear();
         result.outcome = Result::Outcome::Completed;
     } catch (const RemoteError& e) {
-        result.outcome = e.kind() == RemoteError::Kind::Cancelled ? Result::Outcome::Cancelled : Result::Outcome::Failed;
+        result.outcome =
+            e.kind() == RemoteError::Kind::Cancelled ? Result::Outcome::Cancelled : Result::Outcome::Failed;
         result.error = e.message();
     } catch (const DbError& e) {
         result.error = e.message();
@@ -154,8 +152,8 @@ void DownloadEngine::Start()
         return; // no counts: nothing is removed and the steps run with zero counts
     FData = *data;
     const records::TSendData& d = FData;
-    const int total = d.FCari + d.FStok + d.FPicture + d.FBirim + d.FPersonel + d.FDepo + d.FBayrak + d.FBanka
-        + d.FDizayn + d.FKasa;
+    const int total =
+        d.FCari + d.FStok + d.FPicture + d.FBirim + d.FPersonel + d.FDepo + d.FBayrak + d.FBanka + d.FDizayn + d.FKasa;
     FProgress.reset(total);
     emit sendStatus(QStringLiteral("TOPLAMKAYIT %1").arg(total));
     const StopWatch watch(m_timing.database);

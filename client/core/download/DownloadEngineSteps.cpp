@@ -7,9 +7,9 @@
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"
-#include "core/WindowsText.h"
 #include "client/core/download/StagedTable.h"
 #include "client/core/download/StopWatch.h"
+#include "core/WindowsText.h"
 
 #include "records/HeadPerCall.h"
 #include "records/Paging.h"
@@ -83,51 +83,35 @@ void DownloadEngine::endLabel(Step step, int n)
 void DownloadEngine::runStep(Step step)
 {
     switch (step) {
-    case Step::ReadDovizler:
-        return singleStep<TDovizRecord>(step, "CreateDovizStream", MasterRecords::doviz());
-    case Step::ReadStok:
-        return pagedStep<TStokRecord>(step, "CreateStokStream", MasterRecords::stok());
-    case Step::ReadBirim:
-        return pagedStep<TStokBirimRecord>(step, "CreateBirimStream", MasterRecords::stokBirim());
+    case Step::ReadDovizler: return singleStep<TDovizRecord>(step, "CreateDovizStream", MasterRecords::doviz());
+    case Step::ReadStok: return pagedStep<TStokRecord>(step, "CreateStokStream", MasterRecords::stok());
+    case Step::ReadBirim: return pagedStep<TStokBirimRecord>(step, "CreateBirimStream", MasterRecords::stokBirim());
     case Step::ReadMuadilKod:
         // An empty answer keeps the alternative barcodes the device has.
         return singleStep<TMuadilKodRecord>(step, "CreateMuadilKodStream", MasterRecords::muadilKod(), true);
-    case Step::ReadCari:
-        return pagedStep<TCariRecord>(step, "CreateCariStream", MasterRecords::cari());
+    case Step::ReadCari: return pagedStep<TCariRecord>(step, "CreateCariStream", MasterRecords::cari());
     case Step::ReadCariSubeler:
         return singleStep<TCariSubeRecord>(step, "CreateCariSubelerStream", MasterRecords::cariSube());
-    case Step::ReadDepo:
-        return singleStep<TDepoRecord>(step, "CreateDepoStream", MasterRecords::depo());
+    case Step::ReadDepo: return singleStep<TDepoRecord>(step, "CreateDepoStream", MasterRecords::depo());
     case Step::ReadPersonel:
         return singleStep<TPersonelRecord>(step, "CreatePersonelStream", MasterRecords::personel());
-    case Step::ReadBayrakKod:
-        return singleStep<TKodAdRecord>(step, "CreateBayrakKodStream", MasterRecords::kodAd());
-    case Step::ReadDizayn:
-        return singleStep<TDizaynRecord>(step, "CreateDizaynStream", MasterRecords::dizayn());
-    case Step::ReadPictures:
-        return ReadPictures();
-    case Step::ReadBanka:
-        return singleStep<TBankaRecord>(step, "CreateBankalarStream", MasterRecords::banka());
-    case Step::ReadKasa:
-        return singleStep<TKasaRecord>(step, "CreateKasalarStream", MasterRecords::kasa());
+    case Step::ReadBayrakKod: return singleStep<TKodAdRecord>(step, "CreateBayrakKodStream", MasterRecords::kodAd());
+    case Step::ReadDizayn: return singleStep<TDizaynRecord>(step, "CreateDizaynStream", MasterRecords::dizayn());
+    case Step::ReadPictures: return ReadPictures();
+    case Step::ReadBanka: return singleStep<TBankaRecord>(step, "CreateBankalarStream", MasterRecords::banka());
+    case Step::ReadKasa: return singleStep<TKasaRecord>(step, "CreateKasalarStream", MasterRecords::kasa());
     case Step::ReadKartAnlasma:
         return singleStep<TKartAnlasmaRecord>(step, "CreateKartAnlasmalariStream", MasterRecords::kartAnlasma());
-    case Step::ReadBolgeCariler:
-        return ReadBolgeCariler();
-    case Step::ReadProtokol:
-        return ReadProtokol();
-    case Step::ReadEnvanter:
-        return ReadEnvanter();
+    case Step::ReadBolgeCariler: return ReadBolgeCariler();
+    case Step::ReadProtokol: return ReadProtokol();
+    case Step::ReadEnvanter: return ReadEnvanter();
     case Step::ReadUrunKistlama:
         return singleStep<TUrunKisitlamaRecord>(step, "createUrunKisitlamaStream", MasterRecords::urunKisitlama());
-    case Step::readEtiketKod:
-        return readEtiketKod();
-    case Step::readDizaynImage:
-        return readDizaynImage();
+    case Step::readEtiketKod: return readEtiketKod();
+    case Step::readDizaynImage: return readDizaynImage();
     case Step::readBekleyenSiparis:
         return singleStep<TBekleyenSiparisRecord>(step, "createBekleyenSiparis", MasterRecords::bekleyenSiparis());
-    case Step::ReadBorcVadesi:
-        return ReadBorcVadesi();
+    case Step::ReadBorcVadesi: return ReadBorcVadesi();
     }
 }
 
@@ -240,7 +224,8 @@ void DownloadEngine::ReadBolgeCariler()
     // only once, for writing them all.
     std::vector<RegionPage> regions;
     qint32 key = 0;
-    while (const std::optional<RegionPage> page = readRegionPage(fetch("CreateBolgeCarilerStream", {QString::number(key)}))) {
+    while (const std::optional<RegionPage> page =
+               readRegionPage(fetch("CreateBolgeCarilerStream", {QString::number(key)}))) {
         if (page->region.ID <= key)
             throw WireError(pagingError("CreateBolgeCarilerStream", key, page->region.ID));
         key = page->region.ID;
@@ -274,7 +259,8 @@ void DownloadEngine::ReadProtokol()
     showLabel(step);
     std::vector<ProtocolPage> protocols;
     qint32 key = 0;
-    while (const std::optional<ProtocolPage> page = readProtocolPage(fetch("CreateProtokolStream", {QString::number(key)}))) {
+    while (const std::optional<ProtocolPage> page =
+               readProtocolPage(fetch("CreateProtokolStream", {QString::number(key)}))) {
         if (page->header.ID <= key)
             throw WireError(pagingError("CreateProtokolStream", key, page->header.ID));
         key = page->header.ID;

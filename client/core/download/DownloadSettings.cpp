@@ -19,7 +19,8 @@ void SaveToXML(const QString& settingsPath, const DownloadSettings& values)
         s.setValue(QStringLiteral("LOGO"), values.logo);
         s.setValue(QStringLiteral("BORCVADESI"), QString::number(d.FBorcVadesi));
         s.setValue(QStringLiteral("BORCVADEGUNU"), QString::number(d.FIstenenVadeGunu));
-        s.setValue(QStringLiteral("KREDIKARTTAHSILATFIYATDEGISTIR"), QString::number(d.FKrediKartTahsilatFiyatDegistir));
+        s.setValue(QStringLiteral("KREDIKARTTAHSILATFIYATDEGISTIR"),
+                   QString::number(d.FKrediKartTahsilatFiyatDegistir));
         s.setValue(QStringLiteral("KREDIKARTTAHSILATFIYATGRUBU"), QString::number(d.FKrediKartTahsilatFiyatGrubu));
         s.setValue(QStringLiteral("YERDOGRULAMA"), QString::number(d.FGPSDogrulama));
     });

@@ -17,13 +17,13 @@ namespace vl::client {
 struct DownloadStepTexts {
     DownloadEngine::Step step;
     const char* name;
-    const char16_t* label;    // null: the step has no label
-    const char16_t* endWord;  // the label's end text is n followed by it; null: the label keeps its text
-    const char16_t* word;     // every 128 records: n "/" maximum and it; null: no bar texts
-    const char16_t* pageWord; // after each page: n "/" maximum and it; null: none
+    const char16_t* label;               // null: the step has no label
+    const char16_t* endWord;             // the label's end text is n followed by it; null: the label keeps its text
+    const char16_t* word;                // every 128 records: n "/" maximum and it; null: no bar texts
+    const char16_t* pageWord;            // after each page: n "/" maximum and it; null: none
     qint32 records::TSendData::*maximum; // the bar's maximum; null: no counted bar
-    bool labelAsStatus;       // the status text takes the label's text at the start
-    bool counts;              // each record counts towards the overall percentage
+    bool labelAsStatus;                  // the status text takes the label's text at the start
+    bool counts;                         // each record counts towards the overall percentage
 };
 
 std::span<const DownloadStepTexts> downloadStepTexts();

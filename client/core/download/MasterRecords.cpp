@@ -21,9 +21,10 @@ const RowWriter& MasterRecords::banka()
 {
     static const RowWriter w = RowWriter::of<TBankaRecord>(
         QStringLiteral("TBLBANKALAR"),
-        {{"BANKAKODU"}, {"BANKAADI"}, {"MUDUR"}, {"MUDURCEPTEL"}, {"YETKILI"}, {"TELEFON"}, {"FAX"}, {"HESAPNO"},
-         {"DOVIZID"}, {"KOD1"}, {"KOD2"}, {"KOD3"}, {"KOD4"}, {"KOD5"}, {"KOMISYON"}, {"ADRES"}, {"SUBE"},
-         {"DELETED"}, {"KAYITTARIHI"}, {"KARTNO"}, {"ISLEMUYARISI"}, {"UYARIACIKLAMA"}, {"IBANNO"}});
+        {{"BANKAKODU"},   {"BANKAADI"}, {"MUDUR"},        {"MUDURCEPTEL"},   {"YETKILI"}, {"TELEFON"},
+         {"FAX"},         {"HESAPNO"},  {"DOVIZID"},      {"KOD1"},          {"KOD2"},    {"KOD3"},
+         {"KOD4"},        {"KOD5"},     {"KOMISYON"},     {"ADRES"},         {"SUBE"},    {"DELETED"},
+         {"KAYITTARIHI"}, {"KARTNO"},   {"ISLEMUYARISI"}, {"UYARIACIKLAMA"}, {"IBANNO"}});
     return w;
 }
 
@@ -35,30 +36,59 @@ const RowWriter& MasterRecords::kodAd()
 
 const RowWriter& MasterRecords::stokBirim()
 {
-    static const RowWriter w = RowWriter::of<TStokBirimRecord>(
-        QStringLiteral("TBLBIRIMLEREX"),
-        {{"STOKID"},         {"KAYITTARIHI"},    {"BARKOD"},         {"BIRIMADI"},       {"SATISFIYATI1"},
-         {"SATISFIYATI2"},   {"SATISFIYATI3"},   {"SATISFIYATI4"},   {"SATISFIYATIPB1"}, {"SATISFIYATIPB2"},
-         {"SATISFIYATIPB3"}, {"SATISFIYATIPB4"}, {"ALISFIYATI1"},    {"ALISFIYATI2"},    {"ALISFIYATI3"},
-         {"ALISFIYATI4"},    {"ALISFIYATIPB1"},  {"ALISFIYATIPB2"},  {"ALISFIYATIPB3"},  {"ALISFIYATIPB4"},
-         {"CARPAN"},         {"KARTNO"},         {"EN"},             {"BOY"},            {"YUKSEKLIK"},
-         {"PLUNO"},          {"MINUMUMFIYAT"},   {"MINUMUMFIYATPB"}, {"MAXIMUMFIYAT"},   {"MAXIMUMFIYATPB"},
-         {"EXTERNALDBIND"},  {"SATISINDIRIM"}});
+    static const RowWriter w = RowWriter::of<TStokBirimRecord>(QStringLiteral("TBLBIRIMLEREX"),
+                                                               {{"STOKID"},
+                                                                {"KAYITTARIHI"},
+                                                                {"BARKOD"},
+                                                                {"BIRIMADI"},
+                                                                {"SATISFIYATI1"},
+                                                                {"SATISFIYATI2"},
+                                                                {"SATISFIYATI3"},
+                                                                {"SATISFIYATI4"},
+                                                                {"SATISFIYATIPB1"},
+                                                                {"SATISFIYATIPB2"},
+                                                                {"SATISFIYATIPB3"},
+                                                                {"SATISFIYATIPB4"},
+                                                                {"ALISFIYATI1"},
+                                                                {"ALISFIYATI2"},
+                                                                {"ALISFIYATI3"},
+                                                                {"ALISFIYATI4"},
+                                                                {"ALISFIYATIPB1"},
+                                                                {"ALISFIYATIPB2"},
+                                                                {"ALISFIYATIPB3"},
+                                                                {"ALISFIYATIPB4"},
+                                                                {"CARPAN"},
+                                                                {"KARTNO"},
+                                                                {"EN"},
+                                                                {"BOY"},
+                                                                {"YUKSEKLIK"},
+                                                                {"PLUNO"},
+                                                                {"MINUMUMFIYAT"},
+                                                                {"MINUMUMFIYATPB"},
+                                                                {"MAXIMUMFIYAT"},
+                                                                {"MAXIMUMFIYATPB"},
+                                                                {"EXTERNALDBIND"},
+                                                                {"SATISINDIRIM"}});
     return w;
 }
 
 const RowWriter& MasterRecords::cari()
 {
-    static const RowWriter w = RowWriter::of<TCariRecord>(
-        QStringLiteral("TBLCARI"),
-        {{"FIRMAKODU"},   {"FIRMAADI"},     {"FIRMAUNVANI"}, {"YETKILI"},         {"FIRMATIPI"},
-         {"KAYITTARIHI"}, {"DELETED"},      {"BAKIYE"},      {"VERGIDAIRESI"},    {"VERGINO"},
-         {"KOD1"},        {"KOD2"},         {"KOD3"},        {"KOD4"},            {"KOD5"},
-         {"EMAIL"},       {"URL"},          {"TELEFON1"},    {"TELEFON2"},        {"TELEFON3"},
-         {"FAKS"},        {"RISKLIMITI"},   {"DOVIZID"},     {"SATISISKONTO"},    {"TLBAKIYE"},
-         {"VADEFARKI"},   {"SATISYAPILMASIN"}, {"KARTNO"},   {"OPSIYONGUN"},      {"SEHIR"},
-         {"GRUPADI"},     {"ILCE"},         {"ANAHESAP"},    {"BARKOD"},          {"FIYATGRUBU"},
-         {"ALISISKONTO"}, {"ULKE"},         {"POSTAKODU"},   {"ADRES"},           {"EFATURACARI"}});
+    static const RowWriter w =
+        RowWriter::of<TCariRecord>(QStringLiteral("TBLCARI"), {{"FIRMAKODU"},  {"FIRMAADI"},   {"FIRMAUNVANI"},
+                                                               {"YETKILI"},    {"FIRMATIPI"},  {"KAYITTARIHI"},
+                                                               {"DELETED"},    {"BAKIYE"},     {"VERGIDAIRESI"},
+                                                               {"VERGINO"},    {"KOD1"},       {"KOD2"},
+                                                               {"KOD3"},       {"KOD4"},       {"KOD5"},
+                                                               {"EMAIL"},      {"URL"},        {"TELEFON1"},
+                                                               {"TELEFON2"},   {"TELEFON3"},   {"FAKS"},
+                                                               {"RISKLIMITI"}, {"DOVIZID"},    {"SATISISKONTO"},
+                                                               {"TLBAKIYE"},   {"VADEFARKI"},  {"SATISYAPILMASIN"},
+                                                               {"KARTNO"},     {"OPSIYONGUN"}, {"SEHIR"},
+                                                               {"GRUPADI"},    {"ILCE"},       {"ANAHESAP"},
+                                                               {"BARKOD"},     {"FIYATGRUBU"}, {"ALISISKONTO"},
+                                                               {"ULKE"},       {"POSTAKODU"},  {"ADRES"},
+                                                               {"EFATURACARI"}});
     return w;
 }
 
@@ -86,105 +116,104 @@ const RowWriter& MasterRecords::kasa()
 
 const RowWriter& MasterRecords::personel()
 {
-    static const RowWriter w = RowWriter::of<TPersonelRecord>(
-        QStringLiteral("TBLPERSONEL"),
-        {{"AD"},
-         {"SOYAD"},
-         {"ADRES"},
-         {"TELEFON1"},
-         {"TELEFON2"},
-         {"SICILNO"},
-         {"KIMLIKNO"},
-         {"UYRUGU"},
-         {"KANGRUBU"},
-         {"MESLEGI"},
-         {"TAHSILI"},
-         {"EHLIYETSINIFI"},
-         {"EHLIYETNO"},
-         {"BANKA"},
-         {"BANKASUBE"},
-         {"BANKAHESAPNO"},
-         {"ISEGIRISTARIHI"},
-         {"GOREVI"},
-         {"SSKSICILNO"},
-         {"CINSIYET"},
-         {"MEDENIHAL"},
-         {"COCUKSAYISI"},
-         {"ISTENCIKISTARIHI"},
-         {"CIKISNEDENI"},
-         {"BABAADI"},
-         {"ANAADI"},
-         {"DOGUMTARIHI"},
-         {"DOGUMYERI"},
-         {"NUFUSSERINO"},
-         {"NUFUSIL"},
-         {"NUFUSILCE"},
-         {"NUFUSMAHKOY"},
-         {"NUFUSCILTNO"},
-         {"NUFUSAILESIRANO"},
-         {"NUFUSSIRANO"},
-         {"DINI"},
-         {"VERYER"},
-         {"VERTARIH"},
-         {"EMAIL"},
-         {"WEB"},
-         {"ASKERLIKYAPTI"},
-         {"ILKSOYADI"},
-         {"ONISUNVANI"},
-         {"ONISADRESI"},
-         {"ONISTEL"},
-         {"BOY"},
-         {"KILO"},
-         {"KAYITTARIHI"},
-         {"DELETED"},
-         {"AKTIF"},
-         {"KOD1"},
-         {"KOD2"},
-         {"KOD3"},
-         {"KOD4"},
-         {"KOD5"},
-         {"DEPARTMAN"},
-         {"KARTNO"},
-         {"PERSONELTIP"},
-         {"DEPOKARTNO"},
-         {"FIATGRUBU"},
-         {"SILME"},
-         {"PRINTER"},
-         {"TURKCEPRINTER"},
-         {"BAUDRATE"},
-         {"TERMINALDIZINI"},
-         {"ISKONTOYAPAR"},
-         {"FIATDEGISTIRIR"},
-         {"EKSISATISYAPAR"},
-         {"OPSIYONDEGISTIRIR"},
-         {"ROOTAUY"},
-         {"ROOTDISITAHSILAT"},
-         {"ROOTDISISIPARIS"},
-         {"RAFKONTROL"},
-         {"COMPORT"},
-         {"MUSTERISIRALAMA"},
-         {"MUSTERIDOLDUR"},
-         {"STOKDOLDUR"},
-         {"ILKFATURANO"},
-         {"ILKIRSALIYENO"},
-         {"UYARIACIKLAMA"},
-         {"ISLEMUYARISI"},
-         {"MAAS"},
-         {"MAASTIPI"},
-         {"KULLANICIADI"},
-         {"PASSWORD"},
-         {"PRIMORANI"},
-         {"KASAKARTNO"},
-         {"IADEDEPOKARTNO"},
-         {"DEPO"},
-         {"ENTEGRE"},
-         {"AILEGECIMINDIRIMI"},
-         {"MAXISKONTO"},
-         {"ARACKAPASITE", "KAPASITE"},
-         {"BELGEBASLIK"},
-         {"FATURANO"},
-         {"TAHSILATNO", "THSILATNO"},
-         {"SATISLIMITI"}});
+    static const RowWriter w = RowWriter::of<TPersonelRecord>(QStringLiteral("TBLPERSONEL"),
+                                                              {{"AD"},
+                                                               {"SOYAD"},
+                                                               {"ADRES"},
+                                                               {"TELEFON1"},
+                                                               {"TELEFON2"},
+                                                               {"SICILNO"},
+                                                               {"KIMLIKNO"},
+                                                               {"UYRUGU"},
+                                                               {"KANGRUBU"},
+                                                               {"MESLEGI"},
+                                                               {"TAHSILI"},
+                                                               {"EHLIYETSINIFI"},
+                                                               {"EHLIYETNO"},
+                                                               {"BANKA"},
+                                                               {"BANKASUBE"},
+                                                               {"BANKAHESAPNO"},
+                                                               {"ISEGIRISTARIHI"},
+                                                               {"GOREVI"},
+                                                               {"SSKSICILNO"},
+                                                               {"CINSIYET"},
+                                                               {"MEDENIHAL"},
+                                                               {"COCUKSAYISI"},
+                                                               {"ISTENCIKISTARIHI"},
+                                                               {"CIKISNEDENI"},
+                                                               {"BABAADI"},
+                                                               {"ANAADI"},
+                                                               {"DOGUMTARIHI"},
+                                                               {"DOGUMYERI"},
+                                                               {"NUFUSSERINO"},
+                                                               {"NUFUSIL"},
+                                                               {"NUFUSILCE"},
+                                                               {"NUFUSMAHKOY"},
+                                                               {"NUFUSCILTNO"},
+                                                               {"NUFUSAILESIRANO"},
+                                                               {"NUFUSSIRANO"},
+                                                               {"DINI"},
+                                                               {"VERYER"},
+                                                               {"VERTARIH"},
+                                                               {"EMAIL"},
+                                                               {"WEB"},
+                                                               {"ASKERLIKYAPTI"},
+                                                               {"ILKSOYADI"},
+                                                               {"ONISUNVANI"},
+                                                               {"ONISADRESI"},
+                                                               {"ONISTEL"},
+                                                               {"BOY"},
+                                                               {"KILO"},
+                                                               {"KAYITTARIHI"},
+                                                               {"DELETED"},
+                                                               {"AKTIF"},
+                                                               {"KOD1"},
+                                                               {"KOD2"},
+                                                               {"KOD3"},
+                                                               {"KOD4"},
+                                                               {"KOD5"},
+                                                               {"DEPARTMAN"},
+                                                               {"KARTNO"},
+                                                               {"PERSONELTIP"},
+                                                               {"DEPOKARTNO"},
+                                                               {"FIATGRUBU"},
+                                                               {"SILME"},
+                                                               {"PRINTER"},
+                                                               {"TURKCEPRINTER"},
+                                                               {"BAUDRATE"},
+                                                               {"TERMINALDIZINI"},
+                                                               {"ISKONTOYAPAR"},
+                                                               {"FIATDEGISTIRIR"},
+                                                               {"EKSISATISYAPAR"},
+                                                               {"OPSIYONDEGISTIRIR"},
+                                                               {"ROOTAUY"},
+                                                               {"ROOTDISITAHSILAT"},
+                                                               {"ROOTDISISIPARIS"},
+                                                               {"RAFKONTROL"},
+                                                               {"COMPORT"},
+                                                               {"MUSTERISIRALAMA"},
+                                                               {"MUSTERIDOLDUR"},
+                                                               {"STOKDOLDUR"},
+                                                               {"ILKFATURANO"},
+                                                               {"ILKIRSALIYENO"},
+                                                               {"UYARIACIKLAMA"},
+                                                               {"ISLEMUYARISI"},
+                                                               {"MAAS"},
+                                                               {"MAASTIPI"},
+                                                               {"KULLANICIADI"},
+                                                               {"PASSWORD"},
+                                                               {"PRIMORANI"},
+                                                               {"KASAKARTNO"},
+                                                               {"IADEDEPOKARTNO"},
+                                                               {"DEPO"},
+                                                               {"ENTEGRE"},
+                                                               {"AILEGECIMINDIRIMI"},
+                                                               {"MAXISKONTO"},
+                                                               {"ARACKAPASITE", "KAPASITE"},
+                                                               {"BELGEBASLIK"},
+                                                               {"FATURANO"},
+                                                               {"TAHSILATNO", "THSILATNO"},
+                                                               {"SATISLIMITI"}});
     return w;
 }
 
@@ -193,11 +222,10 @@ const RowWriter& MasterRecords::stok()
     // MALIYET, the record's last field, stands before GRUPADI among the columns.
     static const RowWriter w = RowWriter::of<TStokRecord>(
         QStringLiteral("TBLSTOKLAR"),
-        {{"CINSI"},       {"STOKKODU"},    {"GIREN"},       {"CIKAN"},       {"KAYITTARIHI"},
-         {"DELETED"},     {"KOD1"},        {"KOD2"},        {"KOD3"},        {"KOD4"},
-         {"KOD5"},        {"ANABIRIM"},    {"KDV"},         {"KDVDAHIL"},    {"STOKTIPI"},
-         {"KARTNO"},      {"SATF1DTARIH"}, {"SATF2DTARIH"}, {"SATF3DTARIH"}, {"SATF4DTARIH"},
-         {"ETKENMADDE"},  {"MALIYET"},     {"GRUPADI"},     {"IKRAM"},       {"OTVYUZDE"}});
+        {{"CINSI"},    {"STOKKODU"}, {"GIREN"},       {"CIKAN"},       {"KAYITTARIHI"}, {"DELETED"},     {"KOD1"},
+         {"KOD2"},     {"KOD3"},     {"KOD4"},        {"KOD5"},        {"ANABIRIM"},    {"KDV"},         {"KDVDAHIL"},
+         {"STOKTIPI"}, {"KARTNO"},   {"SATF1DTARIH"}, {"SATF2DTARIH"}, {"SATF3DTARIH"}, {"SATF4DTARIH"}, {"ETKENMADDE"},
+         {"MALIYET"},  {"GRUPADI"},  {"IKRAM"},       {"OTVYUZDE"}});
     return w;
 }
 
@@ -239,17 +267,24 @@ const RowWriter& MasterRecords::urunKisitlama()
 
 const RowWriter& MasterRecords::bekleyenSiparis()
 {
-    static const RowWriter w = RowWriter::of<TBekleyenSiparisRecord>(
-        QStringLiteral("TBLBEKLEYENSIPARIS"),
-        {{"CARIID", "MUSTERIID"}, {"SIPARISID"}, {"SATIRID"}, {"STOKID"}, {"BIRIMID"}, {"KDV"},
-         {"FIYAT", nullptr, R2}, {"MIKTAR", nullptr, R2}, {"BELGENO"}, {"TARIH"}});
+    static const RowWriter w = RowWriter::of<TBekleyenSiparisRecord>(QStringLiteral("TBLBEKLEYENSIPARIS"),
+                                                                     {{"CARIID", "MUSTERIID"},
+                                                                      {"SIPARISID"},
+                                                                      {"SATIRID"},
+                                                                      {"STOKID"},
+                                                                      {"BIRIMID"},
+                                                                      {"KDV"},
+                                                                      {"FIYAT", nullptr, R2},
+                                                                      {"MIKTAR", nullptr, R2},
+                                                                      {"BELGENO"},
+                                                                      {"TARIH"}});
     return w;
 }
 
 const RowWriter& MasterRecords::envanter()
 {
-    static const RowWriter w = RowWriter::of<TEnvanterRecord>(
-        QStringLiteral("TBLDEPOENVANTER"), {{"DEPOID"}, {"STOKID"}, {"ENVANTER", nullptr, R3}});
+    static const RowWriter w = RowWriter::of<TEnvanterRecord>(QStringLiteral("TBLDEPOENVANTER"),
+                                                              {{"DEPOID"}, {"STOKID"}, {"ENVANTER", nullptr, R3}});
     return w;
 }
 
@@ -275,8 +310,8 @@ const RowWriter& MasterRecords::bolgeCari()
 
 const RowWriter& MasterRecords::protokolBaslik()
 {
-    static const RowWriter w = RowWriter::of<TProtokolRecord>(
-        QStringLiteral("TBLPROTOKOLBASLIK"), {{"BASLAMA"}, {"BITIS"}, {"KDVDAHIL"}});
+    static const RowWriter w =
+        RowWriter::of<TProtokolRecord>(QStringLiteral("TBLPROTOKOLBASLIK"), {{"BASLAMA"}, {"BITIS"}, {"KDVDAHIL"}});
     return w;
 }
 
@@ -290,19 +325,34 @@ const RowWriter& MasterRecords::protokolCari()
 
 const RowWriter& MasterRecords::protokolStok()
 {
-    static const RowWriter w = RowWriter::of<TProtokolStokRecord>(
-        QStringLiteral("TBLPROTOKOLSTOK"),
-        {{"OPERAND"}, {"FIELDNAME"}, {"FLDVALUE", nullptr, ColumnForm::RawText}, {"FIYATTIP"}, {"FIYAT", nullptr, R2},
-         {"ISKONTO1", nullptr, R2}, {"ISKONTO2", nullptr, R2}, {"ISKONTO3", nullptr, R2}, {"ISKONTO4", nullptr, R2}});
+    static const RowWriter w = RowWriter::of<TProtokolStokRecord>(QStringLiteral("TBLPROTOKOLSTOK"),
+                                                                  {{"OPERAND"},
+                                                                   {"FIELDNAME"},
+                                                                   {"FLDVALUE", nullptr, ColumnForm::RawText},
+                                                                   {"FIYATTIP"},
+                                                                   {"FIYAT", nullptr, R2},
+                                                                   {"ISKONTO1", nullptr, R2},
+                                                                   {"ISKONTO2", nullptr, R2},
+                                                                   {"ISKONTO3", nullptr, R2},
+                                                                   {"ISKONTO4", nullptr, R2}});
     return w;
 }
 
 const RowWriter& MasterRecords::protokolKampanya()
 {
-    static const RowWriter w = RowWriter::of<TProtokolKampanyaRecord>(
-        QStringLiteral("TBLPROTOKOLKAMPANYA"),
-        {{"STOKID"}, {"MIKTAR"}, {"FIATTIP"}, {"FIAT"}, {"ISKONTO1"}, {"ISKONTO2"}, {"ISKONTO3"}, {"ISKONTO4"},
-         {"OPSIYONGUN"}, {"FIELDNAME"}, {"HEDEFSTOK"}, {"HEDEFMIKTAR"}});
+    static const RowWriter w = RowWriter::of<TProtokolKampanyaRecord>(QStringLiteral("TBLPROTOKOLKAMPANYA"),
+                                                                      {{"STOKID"},
+                                                                       {"MIKTAR"},
+                                                                       {"FIATTIP"},
+                                                                       {"FIAT"},
+                                                                       {"ISKONTO1"},
+                                                                       {"ISKONTO2"},
+                                                                       {"ISKONTO3"},
+                                                                       {"ISKONTO4"},
+                                                                       {"OPSIYONGUN"},
+                                                                       {"FIELDNAME"},
+                                                                       {"HEDEFSTOK"},
+                                                                       {"HEDEFMIKTAR"}});
     return w;
 }
 

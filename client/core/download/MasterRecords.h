@@ -39,26 +39,26 @@ RowInsert InsertStokRecord(const QString& Table, const records::TStokRecord& Rec
 // The writer of each kind, on its local table.
 class MasterRecords {
 public:
-    static const RowWriter& banka();          // TBLBANKALAR
-    static const RowWriter& kodAd();          // TBLBAYRAKKODLARI
-    static const RowWriter& stokBirim();      // TBLBIRIMLEREX
-    static const RowWriter& cari();           // TBLCARI
-    static const RowWriter& depo();           // TBLDEPOLAR
-    static const RowWriter& doviz();          // TBLDOVIZLER
-    static const RowWriter& kasa();           // TBLKASALAR
-    static const RowWriter& personel();       // TBLPERSONEL
-    static const RowWriter& stok();           // TBLSTOKLAR
-    static const RowWriter& muadilKod();      // TBLBIRIMMUADILKOD
-    static const RowWriter& cariSube();       // TBLCARISUBELER
-    static const RowWriter& dizayn();         // TBLPRINTER
-    static const RowWriter& kartAnlasma();    // TBLKARTANLASMA
-    static const RowWriter& urunKisitlama();  // TBLURUNKISITLAMA
+    static const RowWriter& banka();           // TBLBANKALAR
+    static const RowWriter& kodAd();           // TBLBAYRAKKODLARI
+    static const RowWriter& stokBirim();       // TBLBIRIMLEREX
+    static const RowWriter& cari();            // TBLCARI
+    static const RowWriter& depo();            // TBLDEPOLAR
+    static const RowWriter& doviz();           // TBLDOVIZLER
+    static const RowWriter& kasa();            // TBLKASALAR
+    static const RowWriter& personel();        // TBLPERSONEL
+    static const RowWriter& stok();            // TBLSTOKLAR
+    static const RowWriter& muadilKod();       // TBLBIRIMMUADILKOD
+    static const RowWriter& cariSube();        // TBLCARISUBELER
+    static const RowWriter& dizayn();          // TBLPRINTER
+    static const RowWriter& kartAnlasma();     // TBLKARTANLASMA
+    static const RowWriter& urunKisitlama();   // TBLURUNKISITLAMA
     static const RowWriter& bekleyenSiparis(); // TBLBEKLEYENSIPARIS, prices and quantities to 2 decimals
-    static const RowWriter& envanter();       // TBLDEPOENVANTER, quantities to 3 decimals
-    static const RowWriter& borcVadesi();     // TBLBORCVADESI, VADE a date, BORC to 2 decimals
-    static const RowWriter& bolge();          // TBLBOLGELER (PERSONEL)
-    static const RowWriter& bolgeCari();      // TBLBOLGELERDETAY; BOLGEID is bound before its values
-    static const RowWriter& protokolBaslik(); // TBLPROTOKOLBASLIK (BASLAMA, BITIS, KDVDAHIL)
+    static const RowWriter& envanter();        // TBLDEPOENVANTER, quantities to 3 decimals
+    static const RowWriter& borcVadesi();      // TBLBORCVADESI, VADE a date, BORC to 2 decimals
+    static const RowWriter& bolge();           // TBLBOLGELER (PERSONEL)
+    static const RowWriter& bolgeCari();       // TBLBOLGELERDETAY; BOLGEID is bound before its values
+    static const RowWriter& protokolBaslik();  // TBLPROTOKOLBASLIK (BASLAMA, BITIS, KDVDAHIL)
     // The rules and campaigns of a protocol; PROTOKOLID is bound before their values.
     static const RowWriter& protokolCari();     // TBLPROTOKOLCARI
     static const RowWriter& protokolStok();     // TBLPROTOKOLSTOK, price and discounts to 2 decimals

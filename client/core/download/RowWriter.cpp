@@ -59,7 +59,8 @@ QString textValue(const void* record, const records::FieldDesc& field)
 
 } // namespace
 
-RowWriter::RowWriter(QString table, std::span<const records::FieldDesc> fields, std::initializer_list<LocalColumn> columns)
+RowWriter::RowWriter(QString table, std::span<const records::FieldDesc> fields,
+                     std::initializer_list<LocalColumn> columns)
     : m_table(std::move(table))
 {
     for (const LocalColumn& local : columns) {
@@ -92,12 +93,8 @@ QVariantList RowWriter::values(const void* record) const
     for (const Column& c : m_columns) {
         const records::FieldDesc& f = c.field;
         switch (f.type) {
-        case FieldType::Int32:
-            out.append(readAt<qint32>(record, f.offset));
-            break;
-        case FieldType::Byte:
-            out.append(int(readAt<std::uint8_t>(record, f.offset)));
-            break;
+        case FieldType::Int32: out.append(readAt<qint32>(record, f.offset)); break;
+        case FieldType::Byte: out.append(int(readAt<std::uint8_t>(record, f.offset))); break;
         case FieldType::Single:
         case FieldType::Double: {
             const double v = f.type == FieldType::Single ? double(readAt<float>(record, f.offset))
@@ -121,8 +118,7 @@ QVariantList RowWriter::values(const void* record) const
             out.append(c.form == ColumnForm::RawText ? text : records::Utf8AsText(text));
             break;
         }
-        case FieldType::Reserved:
-            break;
+        case FieldType::Reserved: break;
         }
     }
     return out;

@@ -7,8 +7,8 @@ namespace vl::client {
 
 namespace {
 
-const char* const kDocumentStems[] = {"SATFAT",    "ALFAT",     "SATIRS", "ALIRS", "SATFATIADE", "ALFATIADE",
-                                      "STOKCIKIS", "ALSIP",     "VERSIP", "DEPOHAREKET", "DEPOKABUL"};
+const char* const kDocumentStems[] = {"SATFAT",    "ALFAT", "SATIRS", "ALIRS",       "SATFATIADE", "ALFATIADE",
+                                      "STOKCIKIS", "ALSIP", "VERSIP", "DEPOHAREKET", "DEPOKABUL"};
 
 const char* const kCollectionDetails[] = {"TBLCEKGIRIS", "TBLSENETGIRIS", "TBLVISAGIRIS", "TBLCARIGIRISDETAY"};
 
@@ -23,7 +23,8 @@ void deleteSentData(TvlDM& dm, const QDate& today)
     for (const char* stem : kDocumentStems) {
         const QString header = QStringLiteral("TBL%1BASLIK").arg(QLatin1String(stem));
         const QString lines = QStringLiteral("TBL%1HAREKET").arg(QLatin1String(stem));
-        dm.ExecQ(QStringLiteral("DELETE FROM %1 WHERE FATURAID IN (SELECT KARTNO FROM %2 WHERE %3)").arg(lines, header, sent),
+        dm.ExecQ(QStringLiteral("DELETE FROM %1 WHERE FATURAID IN (SELECT KARTNO FROM %2 WHERE %3)")
+                     .arg(lines, header, sent),
                  false, nullptr, params);
         dm.ExecQ(QStringLiteral("DELETE FROM %1 WHERE %2").arg(header, sent), false, nullptr, params);
     }

@@ -83,7 +83,8 @@ QString TvlClient::serverName() const
 void TvlClient::checkAddress() const
 {
     if (m_host.isEmpty())
-        throw RemoteError(RemoteError::Kind::Unreachable, QStringLiteral("Server Bulunamadı: no server address is set"));
+        throw RemoteError(RemoteError::Kind::Unreachable,
+                          QStringLiteral("Server Bulunamadı: no server address is set"));
     if (m_port < 1 || m_port > 65535)
         throw RemoteError(RemoteError::Kind::Unreachable,
                           QStringLiteral("Server Bulunamadı: %1 is not a port number").arg(m_port));
@@ -162,9 +163,9 @@ void TvlClient::checkReached(const Answer& answer, const QString& cancelled, con
     if (answer.cancelled)
         throw RemoteError(RemoteError::Kind::Cancelled, cancelled);
     if (answer.timedOut)
-        throw RemoteError(RemoteError::Kind::Timeout, QStringLiteral("Server Bulunamadı: %1 %2 %3 s")
-                                                          .arg(serverName(), unanswered)
-                                                          .arg(m_timeoutMs / 1000.0));
+        throw RemoteError(
+            RemoteError::Kind::Timeout,
+            QStringLiteral("Server Bulunamadı: %1 %2 %3 s").arg(serverName(), unanswered).arg(m_timeoutMs / 1000.0));
     if (answer.status == 0)
         throw RemoteError(RemoteError::Kind::Unreachable,
                           QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), answer.errorString));
@@ -194,7 +195,8 @@ QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& ar
 
     const Answer answer = exchange(urlFor(path), method.verb, stream);
     const QString name = method.qName();
-    checkReached(answer, QStringLiteral("%1 was cancelled").arg(name), QStringLiteral("did not answer %1 within").arg(name));
+    checkReached(answer, QStringLiteral("%1 was cancelled").arg(name),
+                 QStringLiteral("did not answer %1 within").arg(name));
     if (answer.status < 200 || answer.status > 299)
         throw RemoteError(RemoteError::Kind::ServerError,
                           QStringLiteral("%1 failed on the server (HTTP %2): %3")
@@ -204,10 +206,11 @@ QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& ar
                           answer.status);
     if (answer.error != QNetworkReply::NoError
         || (answer.declaredLength.isValid() && answer.declaredLength.toLongLong() != answer.body.size()))
-        throw RemoteError(RemoteError::Kind::BadReply, QStringLiteral("the reply of %1 was cut off after %2 bytes: %3")
-                                                           .arg(name)
-                                                           .arg(answer.body.size())
-                                                           .arg(answer.errorString));
+        throw RemoteError(RemoteError::Kind::BadReply,
+                          QStringLiteral("the reply of %1 was cut off after %2 bytes: %3")
+                              .arg(name)
+                              .arg(answer.body.size())
+                              .arg(answer.errorString));
     return answer.body;
 }
 

@@ -17,7 +17,8 @@ void showOnGuiThread(const QString& title, const QString& text)
         qWarning().noquote() << title << ':' << text;
         return;
     }
-    QMetaObject::invokeMethod(app, [title, text] { vlMessageBox(title, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [title, text] { vlMessageBox(title, text); }, Qt::QueuedConnection);
 }
 
 } // namespace

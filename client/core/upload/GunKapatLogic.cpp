@@ -32,12 +32,11 @@ QString GunKapatLogic::todayMidnight() const
 
 void GunKapatLogic::refresh()
 {
-    const bool closed = m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE TARIH = :TARIH AND MODUL = :MODUL"),
-                                        0,
-                                        {{QStringLiteral("TARIH"), todayMidnight()},
-                                         {QStringLiteral("MODUL"), kDayCloseModule}})
-                            .toLongLong()
-                        > 0;
+    const bool closed =
+        m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE TARIH = :TARIH AND MODUL = :MODUL"), 0,
+                        {{QStringLiteral("TARIH"), todayMidnight()}, {QStringLiteral("MODUL"), kDayCloseModule}})
+            .toLongLong()
+        > 0;
     m_dm.updateActiveUser([closed](TActiveUser& u) { u.FGunKapali = closed; });
 }
 

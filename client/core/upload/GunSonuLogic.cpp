@@ -37,7 +37,7 @@ QString GunSonuLogic::tableOfTip(int tip)
     // The view's own numbering of the kinds.
     static const char* const kTables[] = {
         "TBLSATFATBASLIK", "TBLSATFATIADEBASLIK", "TBLSATIRSBASLIK", "TBLALFATBASLIK", "TBLALFATIADEBASLIK",
-        "TBLALIRSBASLIK", "TBLALSIPBASLIK", "TBLVERSIPBASLIK", "TBLCARIGIRIS", "TBLSTOKCIKISBASLIK",
+        "TBLALIRSBASLIK",  "TBLALSIPBASLIK",      "TBLVERSIPBASLIK", "TBLCARIGIRIS",   "TBLSTOKCIKISBASLIK",
     };
     if (tip < 1 || tip > 10)
         return {};

@@ -47,9 +47,10 @@ void KeyExchange::replaceStockKeys(int oldStok, int newStok, int oldBirim, bool 
                 {QStringLiteral("OLDSTOK"), oldStok}});
     rewriteColumn("STOKID", oldStok, newStok);
     if (hadUnit) {
-        m_dm.ExecQ(QStringLiteral("UPDATE TBLBIRIMLEREX SET KARTNO = :NEW WHERE KARTNO = :OLD AND STOKID = :STOK"), false,
-                   nullptr,
-                   {{QStringLiteral("NEW"), newBirim}, {QStringLiteral("OLD"), oldBirim}, {QStringLiteral("STOK"), newStok}});
+        m_dm.ExecQ(
+            QStringLiteral("UPDATE TBLBIRIMLEREX SET KARTNO = :NEW WHERE KARTNO = :OLD AND STOKID = :STOK"), false,
+            nullptr,
+            {{QStringLiteral("NEW"), newBirim}, {QStringLiteral("OLD"), oldBirim}, {QStringLiteral("STOK"), newStok}});
         rewriteColumn("BIRIMID", oldBirim, newBirim);
         m_dm.ExecQ(QStringLiteral("UPDATE TBLBIRIMMUADILKOD SET BIRIMKARTNO = :NEW WHERE BIRIMKARTNO = :OLD"), false,
                    nullptr, {{QStringLiteral("NEW"), newBirim}, {QStringLiteral("OLD"), oldBirim}});

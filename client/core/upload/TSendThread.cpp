@@ -93,7 +93,8 @@ void TSendThread::setState(State s)
 bool TSendThread::sleepFor(int ms, bool onPause)
 {
     std::unique_lock guard(m_mutex);
-    m_changed.wait_for(guard, std::chrono::milliseconds(ms), [&] { return m_stop.load() || (onPause && FWait.load()); });
+    m_changed.wait_for(guard, std::chrono::milliseconds(ms),
+                       [&] { return m_stop.load() || (onPause && FWait.load()); });
     return !m_stop.load();
 }
 

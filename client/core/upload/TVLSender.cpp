@@ -195,8 +195,7 @@ void TVLSender::reportEmpty(const DocumentKind& kind, const QString& unsent)
 {
     Query q;
     m_dm.openQ(QStringLiteral("SELECT H.ID, H.%1 AS HEADERKEY FROM %2 H WHERE %3 AND NOT %4 ORDER BY H.ID")
-                   .arg(kind.headerKey, kind.head, unsent,
-                        hasLinesCondition(kind.lines, kind.lineKey, kind.headerKey)),
+                   .arg(kind.headerKey, kind.head, unsent, hasLinesCondition(kind.lines, kind.lineKey, kind.headerKey)),
                &q);
     for (; !q.eof(); q.next()) {
         const QString tag = kind.head + QLatin1Char('/') + q.asString(QStringLiteral("ID"));
@@ -290,8 +289,8 @@ void TVLSender::SendFatura(TFaturaType tip)
     if (!sendYeniStok() || !sendYeniCari())
         return;
     const QString stem = faturaStem(tip);
-    const DocumentKind kind = tradeDocument(stem, QStringLiteral("H.CARIID > 0"),
-                                            QLatin1Char(' ') + stem + QStringLiteral(" Gönderiliyor"));
+    const DocumentKind kind =
+        tradeDocument(stem, QStringLiteral("H.CARIID > 0"), QLatin1Char(' ') + stem + QStringLiteral(" Gönderiliyor"));
     // Only these kinds carry the branch, and only sales the "wants" flag.
     const bool withSube =
         tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye || tip == TFaturaType::ftStokCikis;
@@ -329,8 +328,7 @@ void TVLSender::SendTalep()
                             .lineSql = QStringLiteral("SELECT * FROM TBLTALEPDETAY WHERE BASLIKID = :KEY ORDER BY ID"),
                             .rowLabel = QStringLiteral("TBLTALEPBASLIK")};
     sendDocuments<TTalepBaslikRecord, TTalepSatirRecord>(
-        kind, fillFromRow<TTalepBaslikRecord>,
-        fillFromRow<TTalepSatirRecord>,
+        kind, fillFromRow<TTalepBaslikRecord>, fillFromRow<TTalepSatirRecord>,
         [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadTalep(S); });
 }
 
@@ -340,10 +338,11 @@ void TVLSender::SendSevkiyat()
 {
     const auto run = runLock();
     Query orders;
-    m_dm.openQ(QStringLiteral("SELECT SIPARISID FROM TBLSIPARISSEVK WHERE COALESCE(SENDSERVER, 0) = 0 GROUP BY SIPARISID "
-                              "HAVING MIN(COALESCE(CARIID, 0)) >= 0 AND MIN(COALESCE(STOKID, 0)) >= 0 "
-                              "AND MIN(COALESCE(BIRIMID, 0)) >= 0 ORDER BY MIN(ID)"),
-               &orders);
+    m_dm.openQ(
+        QStringLiteral("SELECT SIPARISID FROM TBLSIPARISSEVK WHERE COALESCE(SENDSERVER, 0) = 0 GROUP BY SIPARISID "
+                       "HAVING MIN(COALESCE(CARIID, 0)) >= 0 AND MIN(COALESCE(STOKID, 0)) >= 0 "
+                       "AND MIN(COALESCE(BIRIMID, 0)) >= 0 ORDER BY MIN(ID)"),
+        &orders);
     const TActiveUser user = m_dm.activeUser();
     for (; !orders.eof(); orders.next()) {
         if (stopRequested())
@@ -362,18 +361,20 @@ void TVLSender::SendSevkiyat()
                 const QString rows = QStringLiteral("FROM TBLSIPARISSEVK WHERE SIPARISID = :S AND ID <= :LAST AND "
                                                     "COALESCE(SENDSERVER, 0) = 0");
                 Query totals;
-                m_dm.openQ(QStringLiteral("SELECT ROUND(COALESCE(SUM(MIKTAR * FIYAT * ((100.00 + KDV) / 100.00)), 0), 2) "
-                                          "AS TUTAR, ROUND(COALESCE(SUM(MIKTAR * FIYAT * KDV / 100.00), 0), 2) AS KDV ")
-                               + rows,
-                           &totals, params);
+                m_dm.openQ(
+                    QStringLiteral("SELECT ROUND(COALESCE(SUM(MIKTAR * FIYAT * ((100.00 + KDV) / 100.00)), 0), 2) "
+                                   "AS TUTAR, ROUND(COALESCE(SUM(MIKTAR * FIYAT * KDV / 100.00), 0), 2) AS KDV ")
+                        + rows,
+                    &totals, params);
                 Query l;
-                m_dm.openQ(QStringLiteral("SELECT S.CARIID, S.SIPARISID, S.SATIRID, S.STOKID, S.BIRIMID, S.KDV, S.FIYAT, "
-                                          "SUM(S.MIKTAR) AS MIKTAR, SUM(S.MIKTAR * S.FIYAT * S.KDV / 100.00) AS KDVTUTARI, "
-                                          "B.BIRIMADI FROM TBLSIPARISSEVK S LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
-                                          "S.BIRIMID AND B.STOKID = S.STOKID WHERE S.SIPARISID = :S AND S.ID <= :LAST AND "
-                                          "COALESCE(S.SENDSERVER, 0) = 0 GROUP BY S.CARIID, S.SIPARISID, S.SATIRID, "
-                                          "S.STOKID, S.BIRIMID, S.KDV, S.FIYAT ORDER BY MIN(S.ID)"),
-                           &l, params);
+                m_dm.openQ(
+                    QStringLiteral("SELECT S.CARIID, S.SIPARISID, S.SATIRID, S.STOKID, S.BIRIMID, S.KDV, S.FIYAT, "
+                                   "SUM(S.MIKTAR) AS MIKTAR, SUM(S.MIKTAR * S.FIYAT * S.KDV / 100.00) AS KDVTUTARI, "
+                                   "B.BIRIMADI FROM TBLSIPARISSEVK S LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
+                                   "S.BIRIMID AND B.STOKID = S.STOKID WHERE S.SIPARISID = :S AND S.ID <= :LAST AND "
+                                   "COALESCE(S.SENDSERVER, 0) = 0 GROUP BY S.CARIID, S.SIPARISID, S.SATIRID, "
+                                   "S.STOKID, S.BIRIMID, S.KDV, S.FIYAT ORDER BY MIN(S.ID)"),
+                    &l, params);
                 if (l.isEmpty())
                     return false;
                 const QDateTime now = vl::Clock::now();
@@ -476,11 +477,12 @@ void TVLSender::SendSayim()
 {
     const auto run = runLock();
     Query names;
-    m_dm.openQ(QStringLiteral("SELECT DISTINCT COALESCE(SAYIMADI, '') AS SAYIMADI FROM TBLSAYIM S WHERE "
-                              "COALESCE(S.ENTEGRE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM TBLSAYIM N WHERE "
-                              "COALESCE(N.SAYIMADI, '') = COALESCE(S.SAYIMADI, '') AND (N.STOKID < 0 OR N.BIRIMID < 0)) "
-                              "ORDER BY SAYIMADI"),
-               &names);
+    m_dm.openQ(
+        QStringLiteral("SELECT DISTINCT COALESCE(SAYIMADI, '') AS SAYIMADI FROM TBLSAYIM S WHERE "
+                       "COALESCE(S.ENTEGRE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM TBLSAYIM N WHERE "
+                       "COALESCE(N.SAYIMADI, '') = COALESCE(S.SAYIMADI, '') AND (N.STOKID < 0 OR N.BIRIMID < 0)) "
+                       "ORDER BY SAYIMADI"),
+        &names);
     for (; !names.eof(); names.next()) {
         if (stopRequested())
             return;
@@ -489,16 +491,15 @@ void TVLSender::SendSayim()
         const std::optional<QByteArray> S = buildStream(QStringLiteral("TBLSAYIM ") + name, [&](QByteArray& out) {
             const auto guard = m_dm.lock();
             // Rows counted while this count is on its way wait for the next pass.
-            lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSAYIM WHERE COALESCE(SAYIMADI, '') = :N"), 0,
-                                     {{QStringLiteral("N"), name}})
+            lastId = m_dm.GetDBValue(QStringLiteral("SELECT MAX(ID) FROM TBLSAYIM WHERE COALESCE(SAYIMADI, '') = :N"),
+                                     0, {{QStringLiteral("N"), name}})
                          .toInt();
             const std::vector<TSayimRecord> rows = readAll<TSayimRecord>(
                 QStringLiteral("SELECT S.STOKID, S.BIRIMID, B.BARKOD, SUM(S.MIKTAR) AS MIKTAR FROM TBLSAYIM S "
                                "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = S.BIRIMID AND B.STOKID = S.STOKID "
                                "WHERE COALESCE(S.SAYIMADI, '') = :N AND S.ID <= :LAST "
                                "GROUP BY S.STOKID, S.BIRIMID, B.BARKOD ORDER BY MIN(S.ID)"),
-                {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}},
-                fillFromRow<TSayimRecord>);
+                {{QStringLiteral("N"), name}, {QStringLiteral("LAST"), lastId}}, fillFromRow<TSayimRecord>);
             for (const TSayimRecord& r : rows)
                 appendRecord(out, r);
             return true;
@@ -517,8 +518,9 @@ void TVLSender::sendRows(const QString& table, const QString& condition, const Q
 {
     // These rows never change once written, so the selection is what goes.
     Query q;
-    m_dm.openQ(QStringLiteral("SELECT * FROM %1 WHERE COALESCE(SENDSERVER, 0) = 0 AND %2 ORDER BY ID").arg(table, condition),
-               &q);
+    m_dm.openQ(
+        QStringLiteral("SELECT * FROM %1 WHERE COALESCE(SENDSERVER, 0) = 0 AND %2 ORDER BY ID").arg(table, condition),
+        &q);
     if (q.isEmpty())
         return;
     if (!status.isEmpty())
@@ -527,43 +529,42 @@ void TVLSender::sendRows(const QString& table, const QString& condition, const Q
         if (stopRequested())
             return;
         const int id = q.asInteger(QStringLiteral("ID"));
-        const std::optional<QByteArray> S = buildStream(QStringLiteral("%1 %2").arg(table).arg(id), [&](QByteArray& out) {
-            auto r = zeroed<Rec>();
-            fill(q, r);
-            appendRecord(out, r);
-            return true;
-        });
+        const std::optional<QByteArray> S =
+            buildStream(QStringLiteral("%1 %2").arg(table).arg(id), [&](QByteArray& out) {
+                auto r = zeroed<Rec>();
+                fill(q, r);
+                appendRecord(out, r);
+                return true;
+            });
         if (S && deliver([&](TvlServerMethodsClient& p) { call(p, *S); }))
-            mark(QStringLiteral("UPDATE %1 SET SENDSERVER = 1 WHERE ID = :ID").arg(table), {{QStringLiteral("ID"), id}});
+            mark(QStringLiteral("UPDATE %1 SET SENDSERVER = 1 WHERE ID = :ID").arg(table),
+                 {{QStringLiteral("ID"), id}});
     }
 }
 
 void TVLSender::sendZiyaret()
 {
     const auto run = runLock();
-    sendRows<TZiyaretRecord>(
-        QStringLiteral("TBLZIYARET"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
-        QStringLiteral(" Ziyaret Gönderiliyor"), fillFromRow<TZiyaretRecord>,
-        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadZiyaret(S); });
+    sendRows<TZiyaretRecord>(QStringLiteral("TBLZIYARET"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
+                             QStringLiteral(" Ziyaret Gönderiliyor"), fillFromRow<TZiyaretRecord>,
+                             [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadZiyaret(S); });
 }
 
 void TVLSender::sendGPSData()
 {
     const auto run = runLock();
-    sendRows<TGPSDataRecord>(
-        QStringLiteral("TBLGPSDATA"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
-        QStringLiteral(" GPS Bilgisi Gönderiliyor"), fillFromRow<TGPSDataRecord>,
-        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadGPSData(S); });
+    sendRows<TGPSDataRecord>(QStringLiteral("TBLGPSDATA"), QStringLiteral("COALESCE(CARIID, 0) >= 0"),
+                             QStringLiteral(" GPS Bilgisi Gönderiliyor"), fillFromRow<TGPSDataRecord>,
+                             [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadGPSData(S); });
 }
 
 void TVLSender::sendLOGData()
 {
     const auto run = runLock();
     // The kilometre rows carry a marker, not a customer, in CARIID.
-    sendRows<TLogRecord>(
-        QStringLiteral("TBLLOG"), QStringLiteral("(COALESCE(CARIID, 0) >= 0 OR MODUL IN (998, 999))"),
-        QStringLiteral(" LOG Bilgisi Gönderiliyor"), FillLogRecord,
-        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadLOG(S); });
+    sendRows<TLogRecord>(QStringLiteral("TBLLOG"), QStringLiteral("(COALESCE(CARIID, 0) >= 0 OR MODUL IN (998, 999))"),
+                         QStringLiteral(" LOG Bilgisi Gönderiliyor"), FillLogRecord,
+                         [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadLOG(S); });
 }
 
 void TVLSender::SendMendilSiparis()
@@ -634,10 +635,11 @@ bool TVLSender::sendYeniStok()
         // One card is created once on the server, with its main unit (or its
         // first unit): the server's answer names one unit only.
         Query unit;
-        m_dm.openQ(QStringLiteral("SELECT KARTNO AS BIRIMNO, BIRIMADI, BARKOD, SATISFIYATI1 FROM TBLBIRIMLEREX WHERE "
-                                  "STOKID = :STOK ORDER BY CASE WHEN KARTNO = :ANA THEN 0 ELSE 1 END, ID LIMIT 1"),
-                   &unit,
-                   {{QStringLiteral("STOK"), oldStok}, {QStringLiteral("ANA"), cards.value(QStringLiteral("ANABIRIM"))}});
+        m_dm.openQ(
+            QStringLiteral("SELECT KARTNO AS BIRIMNO, BIRIMADI, BARKOD, SATISFIYATI1 FROM TBLBIRIMLEREX WHERE "
+                           "STOKID = :STOK ORDER BY CASE WHEN KARTNO = :ANA THEN 0 ELSE 1 END, ID LIMIT 1"),
+            &unit,
+            {{QStringLiteral("STOK"), oldStok}, {QStringLiteral("ANA"), cards.value(QStringLiteral("ANABIRIM"))}});
         const bool hadUnit = !unit.isEmpty();
         const int oldBirim = hadUnit ? unit.asInteger(QStringLiteral("BIRIMNO")) : 0;
         QByteArray S;

@@ -52,7 +52,8 @@ QString recordColumns(std::span<const FieldDesc> fields, const Columns& columns,
     }
     QStringList out;
     for (const FieldDesc& f : fields) {
-        if (f.type == records::FieldType::Reserved || std::find(outside.begin(), outside.end(), f.name) != outside.end())
+        if (f.type == records::FieldType::Reserved
+            || std::find(outside.begin(), outside.end(), f.name) != outside.end())
             continue;
         QString expression = QStringLiteral("NULL");
         for (const auto& [name, e] : columns) {
@@ -80,7 +81,8 @@ QString textConstant(const char* text)
 
 QString cariWhere(qint32 after, const FourM1aFilters& filters)
 {
-    return kActiveCari + QStringLiteral(" AND F.IDFIRMALAR > ") + QString::number(after) + filters.cari(QStringLiteral("F"));
+    return kActiveCari + QStringLiteral(" AND F.IDFIRMALAR > ") + QString::number(after)
+        + filters.cari(QStringLiteral("F"));
 }
 
 QString stokWhere(const FourM1aFilters& filters)
@@ -171,8 +173,9 @@ QString FourM1aDownloadSql::birimPage(int limit, qint32 after, const FourM1aFilt
         {"KAYITTARIHI", kToday},
         // A unit may have several barcodes: it carries one, the alternative
         // barcodes download brings them all.
-        {"BARKOD", QStringLiteral("(SELECT MIN(K.BARKOD) FROM STOKBARKOD K WHERE K.IDSTOK = B.IDSTOK AND "
-                                  "K.BIRIMI = B.BIRIM)")},
+        {"BARKOD",
+         QStringLiteral("(SELECT MIN(K.BARKOD) FROM STOKBARKOD K WHERE K.IDSTOK = B.IDSTOK AND "
+                        "K.BIRIMI = B.BIRIM)")},
         {"BIRIMADI", QStringLiteral("B.BIRIM")},
         {"SATISFIYATI1", QStringLiteral("B.SATISFIYATI")},
         {"SATISFIYATI2", QStringLiteral("B.SATISFIYATI2")},

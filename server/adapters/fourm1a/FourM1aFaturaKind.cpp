@@ -33,12 +33,16 @@ struct KindRow {
 
 constexpr KindRow kKinds[] = {
     // tip                        prefix        side          islem durum hizli iade sIade status ozelKod5      quantity          reference
-    {TFaturaTip::ftAlis,          "( Alis )",   Side::Alacak, 5,    0,    0,    2,   0,    1,     nullptr,      Quantity::Giren,  ReferencePrice::Satis},
-    {TFaturaTip::ftSatis,         "( Satis )",  Side::Borc,   4,    1,    1,    2,   0,    3,     nullptr,      Quantity::Cikan,  ReferencePrice::Alis},
-    {TFaturaTip::ftAlisIade,      "( İade )",   Side::Borc,   4,    1,    1,    0,   0,    2,     "ALIS IADE",  Quantity::Cikan,  ReferencePrice::None},
-    {TFaturaTip::ftSatisIade,     "( İade )",   Side::Alacak, 5,    0,    0,    1,   1,    4,     "SATIS IADE", Quantity::Giren,  ReferencePrice::None},
-    {TFaturaTip::ftAlisIrsaliye,  "( Alis )",   Side::Alacak, 5,    1,    0,    2,   0,    1,     nullptr,      Quantity::Giren,  ReferencePrice::None},
-    {TFaturaTip::ftSatisIrsaliye, "( Satis )",  Side::Borc,   4,    0,    1,    2,   0,    3,     nullptr,      Quantity::Cikan,  ReferencePrice::None},
+    {TFaturaTip::ftAlis, "( Alis )", Side::Alacak, 5, 0, 0, 2, 0, 1, nullptr, Quantity::Giren, ReferencePrice::Satis},
+    {TFaturaTip::ftSatis, "( Satis )", Side::Borc, 4, 1, 1, 2, 0, 3, nullptr, Quantity::Cikan, ReferencePrice::Alis},
+    {TFaturaTip::ftAlisIade, "( İade )", Side::Borc, 4, 1, 1, 0, 0, 2, "ALIS IADE", Quantity::Cikan,
+     ReferencePrice::None},
+    {TFaturaTip::ftSatisIade, "( İade )", Side::Alacak, 5, 0, 0, 1, 1, 4, "SATIS IADE", Quantity::Giren,
+     ReferencePrice::None},
+    {TFaturaTip::ftAlisIrsaliye, "( Alis )", Side::Alacak, 5, 1, 0, 2, 0, 1, nullptr, Quantity::Giren,
+     ReferencePrice::None},
+    {TFaturaTip::ftSatisIrsaliye, "( Satis )", Side::Borc, 4, 0, 1, 2, 0, 3, nullptr, Quantity::Cikan,
+     ReferencePrice::None},
 };
 
 } // namespace
@@ -48,7 +52,8 @@ FourM1aFaturaKind FourM1aFaturaKind::of(TFaturaTip tip)
     FourM1aFaturaKind k;
     k.modul = TvlUniversalDataMod::faturaModul(tip);
     k.writesErp = tip != TFaturaTip::ftAlinanSiparis && tip != TFaturaTip::ftVerilenSiparis;
-    const auto row = std::find_if(std::begin(kKinds), std::end(kKinds), [tip](const KindRow& r) { return r.tip == tip; });
+    const auto row =
+        std::find_if(std::begin(kKinds), std::end(kKinds), [tip](const KindRow& r) { return r.tip == tip; });
     if (row == std::end(kKinds))
         return k;
     k.prefix = QString::fromUtf8(row->prefix);

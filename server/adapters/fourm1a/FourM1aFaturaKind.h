@@ -14,16 +14,16 @@
 namespace vl::server {
 
 struct FourM1aFaturaKind {
-    enum class Side { Alacak, Borc, None };     // customer movement: who owes
-    enum class Quantity { Giren, Cikan };       // stock movement: in or out
+    enum class Side { Alacak, Borc, None }; // customer movement: who owes
+    enum class Quantity { Giren, Cikan };   // stock movement: in or out
     enum class ReferencePrice { Satis, Alis, None };
 
     qint32 modul = 0;
     // Orders are only entered in the duplicate log: 4M1A keeps no orders.
     bool writesErp = true;
-    QString prefix;              // leads the movement's description
+    QString prefix; // leads the movement's description
     Side amountSide = Side::None;
-    qint32 idIslem = 0;          // of the customer movement
+    qint32 idIslem = 0; // of the customer movement
     qint32 alisSatisDurumu = 0;
     qint32 hizliSatis = 0;
     qint32 iadeAlisSatis = 0;

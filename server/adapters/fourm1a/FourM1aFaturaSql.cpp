@@ -141,8 +141,8 @@ QString FourM1aFaturaSql::cariHareket(const Document& d, qint64 cariHareketKey)
     return m.insert();
 }
 
-QString FourM1aFaturaSql::stokHareket(const Document& d, const records::TFaturaSatirRecord& line,
-                                      qint64 stokHareketKey, double referencePrice)
+QString FourM1aFaturaSql::stokHareket(const Document& d, const records::TFaturaSatirRecord& line, qint64 stokHareketKey,
+                                      double referencePrice)
 {
     const records::TFaturaBaslikRecord& h = d.header;
     const FourM1aFaturaKind& k = d.kind;
@@ -177,8 +177,8 @@ QString FourM1aFaturaSql::stokHareket(const Document& d, const records::TFaturaS
     s.idSatisSiraNo = s.idStokHareket;
     s.birim2 = QStringLiteral("(SELECT BIRIMI FROM STOKLAR WHERE IDSTOK = %1)").arg(stok);
     s.birim2Carpan = QStringLiteral("(SELECT CARPANI FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %1)").arg(line.BIRIMID);
-    s.barkodAgirlik = QStringLiteral("(SELECT FIRST 1 BARKOD FROM STOKBARKOD WHERE IDSTOK = %1 AND BIRIMI = %2)")
-                          .arg(stok, birimAdi);
+    s.barkodAgirlik =
+        QStringLiteral("(SELECT FIRST 1 BARKOD FROM STOKBARKOD WHERE IDSTOK = %1 AND BIRIMI = %2)").arg(stok, birimAdi);
     s.siraNo = line.SIRANO;
 
     FourM1aStokHareket::Pricing p;

@@ -11,9 +11,9 @@ namespace {
 // By attribute number: customer code, name, title, group, special codes 1-5,
 // e-mail, web address, district, city, country. 4M1A keeps the title in
 // FIRMAADI and has no group, fifth special code or country.
-constexpr std::array<const char*, 14> kCariColumns{
-    "CARIKODU", "FIRMAADI", "FIRMAADI", nullptr, "OZELKOD1", "OZELKOD2", "OZELKOD3",
-    "OZELKOD4", nullptr,    "EMAIL",    "WEB",   "ILCE",     "IL",       nullptr};
+constexpr std::array<const char*, 14> kCariColumns{"CARIKODU", "FIRMAADI", "FIRMAADI", nullptr, "OZELKOD1",
+                                                   "OZELKOD2", "OZELKOD3", "OZELKOD4", nullptr, "EMAIL",
+                                                   "WEB",      "ILCE",     "IL",       nullptr};
 
 // Stock code, name, active ingredient, group, special codes 1-5; 4M1A has no
 // active ingredient or group.

@@ -21,8 +21,8 @@ struct FourM1aLineAmounts {
     double p3PerUnit = 0;
     double p2PerUnit = 0;
 
-    static FourM1aLineAmounts of(double fiyati, const double (&iskonto)[4], double miktari,
-                                 double altIskonto1Y, double altIskonto2Y);
+    static FourM1aLineAmounts of(double fiyati, const double (&iskonto)[4], double miktari, double altIskonto1Y,
+                                 double altIskonto2Y);
 
     // The value less `percent` of itself, unchanged when the product is 0.
     static double discounted(double value, double percent);

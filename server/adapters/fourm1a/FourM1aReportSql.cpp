@@ -75,8 +75,8 @@ QString FourM1aReportSql::personelPrim(const QString& primOdemeTable)
         .arg(kAdSoyad, primOdemeTable);
 }
 
-QString FourM1aReportSql::primOdeme(const QString& primOdemeTable, qint32 plasiyer, qint32 ay, qint32 yil,
-                                    double tutar, qint64 cariHareketKey, const QDateTime& now)
+QString FourM1aReportSql::primOdeme(const QString& primOdemeTable, qint32 plasiyer, qint32 ay, qint32 yil, double tutar,
+                                    qint64 cariHareketKey, const QDateTime& now)
 {
     FourM1aInsert odeme(primOdemeTable);
     odeme.add("ID", QStringLiteral("GEN_ID(%1, 1)").arg(sqlIdentifier(primOdemeTable + QStringLiteral("_GEN"))))

@@ -18,27 +18,27 @@ namespace vl::server {
 struct FourM1aStokHareket {
     // The priced columns of a trade line, already written as amounts.
     struct Pricing {
-        QString kdvHaricBirimFiyat;               // FIYATI
-        QString satirIskontosuBirimIskonto;       // D
-        QString satirIskontosuSonrasiBirimFiyat;  // FIYATI - D
-        QString satirIskontoToplami;              // MIKTARI x D
-        QString satirIskontoSonrasiTutar;         // P3
-        QString satirIskontoSonrasiKdv;           // V(P3)
-        QString satirIskontosuSonraToplam;        // P3 + V(P3)
-        QString belgeIskontoSonrasiTutar;         // P2
-        QString belgeIskontoSonrasiKdv;           // V(P2)
-        QString dvzBirimFiyat;                    // FIYATI
-        QString dvzKdvHaricBirimFiyat;            // P3 / MIKTARI
-        QString dvzSatirIskontoSonrasiTutar;      // P3
-        QString dvzSatirIskontoSonrasiKdv;        // V(P3)
-        QString dvzBelgeIskontoSonrasiTutar;      // P3
-        QString dvzBelgeIskontoSonrasiKdv;        // V(P3)
-        QString dvzSatirIskontoToplami;           // MIKTARI x D
-        QString dvzSatirIskontosuBirimIskonto;    // D
-        QString dvzSatirIskontosuSonraToplam;     // P2
-        QString dvzSatirIskontosuSonrasiBF;       // P2 / MIKTARI
-        QString takipSatisFiyati;                 // FIYATI
-        QString satisFiyati;                      // the unit's reference price
+        QString kdvHaricBirimFiyat;              // FIYATI
+        QString satirIskontosuBirimIskonto;      // D
+        QString satirIskontosuSonrasiBirimFiyat; // FIYATI - D
+        QString satirIskontoToplami;             // MIKTARI x D
+        QString satirIskontoSonrasiTutar;        // P3
+        QString satirIskontoSonrasiKdv;          // V(P3)
+        QString satirIskontosuSonraToplam;       // P3 + V(P3)
+        QString belgeIskontoSonrasiTutar;        // P2
+        QString belgeIskontoSonrasiKdv;          // V(P2)
+        QString dvzBirimFiyat;                   // FIYATI
+        QString dvzKdvHaricBirimFiyat;           // P3 / MIKTARI
+        QString dvzSatirIskontoSonrasiTutar;     // P3
+        QString dvzSatirIskontoSonrasiKdv;       // V(P3)
+        QString dvzBelgeIskontoSonrasiTutar;     // P3
+        QString dvzBelgeIskontoSonrasiKdv;       // V(P3)
+        QString dvzSatirIskontoToplami;          // MIKTARI x D
+        QString dvzSatirIskontosuBirimIskonto;   // D
+        QString dvzSatirIskontosuSonraToplam;    // P2
+        QString dvzSatirIskontosuSonrasiBF;      // P2 / MIKTARI
+        QString takipSatisFiyati;                // FIYATI
+        QString satisFiyati;                     // the unit's reference price
     };
 
     QString idStokHareket;

@@ -57,8 +57,7 @@ public:
     // A card payment: the movement, then the card movement that names it;
     // the bank is found by its name (0 when 4M1A has no bank of that name).
     static QString kartCariHareket(const Collection& c, const records::TVisaGirisRecord& kart, qint64 cariHareketKey);
-    static QString krediKartiHareket(const Collection& c, const records::TVisaGirisRecord& kart,
-                                     qint64 cariHareketKey);
+    static QString krediKartiHareket(const Collection& c, const records::TVisaGirisRecord& kart, qint64 cariHareketKey);
 
     // The moment the device wrote the collection, as 4M1A's time text.
     static QString saat(const records::TCariGirisRecord& header);

@@ -64,8 +64,8 @@ void Tvl4m1ADM::StartSend(QByteArray& S)
     const QString commissionText = FKrediKartKomisyon.trimmed();
     const double commission = commissionText.isEmpty() ? 0.0 : commissionText.toDouble(&commissionOk);
     if (!commissionOk)
-        throw AdapterError(QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number")
-                               .arg(FKrediKartKomisyon.left(32)));
+        throw AdapterError(
+            QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number").arg(FKrediKartKomisyon.left(32)));
 
     auto data = records::zeroed<records::TSendData>();
     data.FCari = intColumn(counts, "FCARI");

@@ -97,8 +97,7 @@ public:
     // A customer movement of the kind at that date and time text (see
     // FourM1aValues::timeText); orders, which 4M1A does not keep, in the
     // duplicate log. personel, Cari and Tutar count only for orders.
-    bool checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih,
-                           double Tutar) override;
+    bool checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih, double Tutar) override;
 
     // ---- commission and lists (FourM1aReportSql) ----
     QString primListSQL(qint32 Ay, qint32 Yil) override;

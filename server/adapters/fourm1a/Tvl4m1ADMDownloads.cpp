@@ -62,7 +62,8 @@ void Tvl4m1ADM::CreatePersonelStream(QByteArray& S)
     std::vector<SalespersonPasswordHashes::Login> logins;
     logins.reserve(rows.size());
     for (const QSqlRecord& row : rows)
-        logins.push_back({row.value(QStringLiteral("KARTNO")).toInt(), row.value(QStringLiteral("ERPPASSWORD")).toString()});
+        logins.push_back(
+            {row.value(QStringLiteral("KARTNO")).toInt(), row.value(QStringLiteral("ERPPASSWORD")).toString()});
     const QHash<qint32, QString> hashes = SalespersonPasswordHashes(FExeDir).hashesFor(logins);
 
     QByteArray out;

@@ -31,8 +31,9 @@ constexpr qsizetype kNameLength = 254;
 VLDataEntry logEntry(qint32 modul, qint32 personel, qint32 cari, double kayitTarihi, double tutar,
                      const records::TString255& belgeNo)
 {
-    return VLDataEntry{modul, personel, cari, records::fromDayNumber(kayitTarihi), tutar,
-                       records::WideArrayToStr(belgeNo).left(kLogBelgeNo)};
+    return VLDataEntry{modul, personel,
+                       cari,  records::fromDayNumber(kayitTarihi),
+                       tutar, records::WideArrayToStr(belgeNo).left(kLogBelgeNo)};
 }
 
 QString script(const QStringList& statements)
@@ -57,9 +58,8 @@ qint64 Tvl4m1ADM::nextKey(const char* generator)
         GetDBValue(QStringLiteral("SELECT GEN_ID(%1, 1) FROM rdb$database").arg(QLatin1String(generator)), 0)
             .toLongLong();
     if (key <= 0)
-        throw AdapterError(QStringLiteral("the 4M1A generator %1 gave %2, which is no key")
-                               .arg(QLatin1String(generator))
-                               .arg(key));
+        throw AdapterError(
+            QStringLiteral("the 4M1A generator %1 gave %2, which is no key").arg(QLatin1String(generator)).arg(key));
     return key;
 }
 
@@ -95,9 +95,9 @@ QString Tvl4m1ADM::commission(bool earned, qint32 personel, qint32 cari)
     if (!earned)
         return {};
     if (!m_primDisiCariField.isEmpty()) {
-        const QString excluded = QStringLiteral("SELECT COUNT(*) FROM FIRMALAR WHERE IDFIRMALAR = %1 AND %2 = %3")
-                                     .arg(QString::number(cari), m_primDisiCariField,
-                                          FourM1aValues::text(FPrimDisiCariValue));
+        const QString excluded =
+            QStringLiteral("SELECT COUNT(*) FROM FIRMALAR WHERE IDFIRMALAR = %1 AND %2 = %3")
+                .arg(QString::number(cari), m_primDisiCariField, FourM1aValues::text(FPrimDisiCariValue));
         if (GetDBValue(excluded, 0).toInt() > 0)
             return {};
     }
@@ -118,8 +118,8 @@ double Tvl4m1ADM::referencePrice(const FourM1aFaturaKind& kind, qint32 birimId)
         return 0;
     const QLatin1String column(kind.referencePrice == FourM1aFaturaKind::ReferencePrice::Satis ? "SATISFIYATI"
                                                                                                : "ALISFIYATI");
-    return GetDBValue(QStringLiteral("SELECT %1 FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %2").arg(column).arg(birimId),
-                      0)
+    return GetDBValue(
+               QStringLiteral("SELECT %1 FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %2").arg(column).arg(birimId), 0)
         .toDouble();
 }
 
@@ -184,7 +184,8 @@ void Tvl4m1ADM::ReadCariIslem(qint32, const QByteArray& S)
             const auto keys = portfolioKeys();
             const FourM1aTahsilatSql::Portfolio p = FourM1aTahsilatSql::senet(senet);
             statements << FourM1aTahsilatSql::portfolioCariHareket(col, p, keys)
-                       << FourM1aTahsilatSql::cekSenet(col, p, keys) << FourM1aTahsilatSql::cekSenetHareket(col, p, keys);
+                       << FourM1aTahsilatSql::cekSenet(col, p, keys)
+                       << FourM1aTahsilatSql::cekSenetHareket(col, p, keys);
         }
         for (const records::TVisaGirisRecord& kart : c.kartlar) {
             const qint64 key = nextKey("CARIHAREKETLER_GEN");
@@ -241,12 +242,11 @@ bool Tvl4m1ADM::checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, co
     // Orders live in the duplicate log alone: their import writes nothing else.
     case 43:
     case 44: {
-        const QString sql =
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODUL = %2 AND PERSONEL = %3 AND CARIID = %4 "
-                           "AND TUTAR = %5 AND TARIH = %6")
-                .arg(extraTable(QStringLiteral("TBLVLONLINEDATA"), false, true), QString::number(modul),
-                     QString::number(personel), QString::number(Cari), fixedSql(Tutar, 4),
-                     dateTimeLiteral(ErpDialect::Firebird, Tarih, TimePrecision::Millisecond));
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODUL = %2 AND PERSONEL = %3 AND CARIID = %4 "
+                                           "AND TUTAR = %5 AND TARIH = %6")
+                                .arg(extraTable(QStringLiteral("TBLVLONLINEDATA"), false, true), QString::number(modul),
+                                     QString::number(personel), QString::number(Cari), fixedSql(Tutar, 4),
+                                     dateTimeLiteral(ErpDialect::Firebird, Tarih, TimePrecision::Millisecond));
         return GetDBValue(sql, 0).toInt() > 0;
     }
     default: return false;

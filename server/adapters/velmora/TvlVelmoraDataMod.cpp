@@ -16,7 +16,7 @@ namespace vl::server {
 namespace {
 
 // The columns a filter's FIELD selects.
-constexpr std::array kCariFilterColumns{"FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "GRUPADI", "KOD1", "KOD2", "KOD3",
+constexpr std::array kCariFilterColumns{"FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "GRUPADI", "KOD1", "KOD2",  "KOD3",
                                         "KOD4",      "KOD5",     "EMAIL",       "URL",     "ILCE", "SEHIR", "ULKE"};
 constexpr std::array kStokFilterColumns{"STOKKODU", "CINSI", "ETKENMADDE", "GRUPADI", "KOD1",
                                         "KOD2",     "KOD3",  "KOD4",       "KOD5"};
@@ -111,8 +111,7 @@ void TvlVelmoraDataMod::completeFilters()
 {
     FReadCariFilter = qualified(m_cariCondition, FReadCariField, kCariFilterColumns, "CARIFILTRE", "TBLCARI");
     FReadStokFilter = qualified(m_stokCondition, FReadStokField, kStokFilterColumns, "STOKFILTRE", "TBLSTOKLAR");
-    FReadBankaFilter =
-        qualified(m_bankaCondition, FReadBankaField, kBankaFilterColumns, "BANKAFILTRE", "TBLBANKALAR");
+    FReadBankaFilter = qualified(m_bankaCondition, FReadBankaField, kBankaFilterColumns, "BANKAFILTRE", "TBLBANKALAR");
 }
 
 QString TvlVelmoraDataMod::cariFilter() const

@@ -228,9 +228,9 @@ QString TvlVelmoraDataMod::SelectSubeBirimSQL()
         sql += QStringLiteral(", ISNULL(B.SATISFIYATI%1, 0) AS SATISFIYATI%1").arg(i);
     for (int i = 1; i <= 4; ++i)
         sql += QStringLiteral(", D%1.SEMBOL AS PB%1").arg(i);
-    sql += QStringLiteral(
-        ", B.EN, B.BOY, B.YUKSEKLIK, ISNULL(B.CARPAN, 0) AS CARPAN, B.SATISINDIRIM FROM TBLBIRIMLEREX B"
-        " INNER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID");
+    sql +=
+        QStringLiteral(", B.EN, B.BOY, B.YUKSEKLIK, ISNULL(B.CARPAN, 0) AS CARPAN, B.SATISINDIRIM FROM TBLBIRIMLEREX B"
+                       " INNER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID");
     for (int i = 1; i <= 4; ++i)
         sql += QStringLiteral(" LEFT JOIN TBLDOVIZLER D%1 ON D%1.KARTNO = B.SATISFIYATIPB%1").arg(i);
     return sql + QStringLiteral(" WHERE ISNULL(S.DELETED, 0) = 0");

@@ -28,7 +28,8 @@ QString localText(const QByteArray& card, qsizetype offset)
     return records::ShortWideArrayToStr(t);
 }
 
-template <class T> T localValue(const QByteArray& card, qsizetype offset)
+template <class T>
+T localValue(const QByteArray& card, qsizetype offset)
 {
     T v;
     std::memcpy(&v, card.constData() + offset, sizeof v);
@@ -134,8 +135,8 @@ void TvlVelmoraDataMod::ReadYeniStokLocal(const QByteArray& S, qint64& StokNo, q
     s.grup = localText(S, 544);
     s.altGrup = localText(S, 674);
     s.kod[0] = localText(S, 804);
-    const QueryRows rows = ExecQuery(VelmoraCardScripts::stokInsert(s, VelmoraCardScripts::StokForm::Local, true),
-                                     false);
+    const QueryRows rows =
+        ExecQuery(VelmoraCardScripts::stokInsert(s, VelmoraCardScripts::StokForm::Local, true), false);
     const std::optional<qint64> stok = keyOf(rows, "STOKNO");
     const std::optional<qint64> birim = keyOf(rows, "BIRIMNO");
     if (!stok || !birim)

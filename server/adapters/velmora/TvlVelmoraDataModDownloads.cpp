@@ -91,11 +91,10 @@ void TvlVelmoraDataMod::CreateStokStream(QByteArray& S, qint32 uS)
 void TvlVelmoraDataMod::CreateBirimStream(QByteArray& S, qint32 uS)
 {
     // The unit's own key comes first, so it wins over a column of that name.
-    const QueryRows rows =
-        openQ(QStringLiteral("SELECT TOP %1 B.KARTNO AS EXTERNALDBIND, B.* FROM TBLBIRIMLEREX B"
-                             " WHERE B.STOKID IN (SELECT KARTNO FROM TBLSTOKLAR WHERE DELETED = 0%2)"
-                             " AND B.KARTNO > %3 ORDER BY B.KARTNO")
-                  .arg(QString::number(MAXSENDRECCOUNT), stokFilter(), QString::number(uS)));
+    const QueryRows rows = openQ(QStringLiteral("SELECT TOP %1 B.KARTNO AS EXTERNALDBIND, B.* FROM TBLBIRIMLEREX B"
+                                                " WHERE B.STOKID IN (SELECT KARTNO FROM TBLSTOKLAR WHERE DELETED = 0%2)"
+                                                " AND B.KARTNO > %3 ORDER BY B.KARTNO")
+                                     .arg(QString::number(MAXSENDRECCOUNT), stokFilter(), QString::number(uS)));
     S.append(recordsFrom<records::TStokBirimRecord>(rows));
 }
 
@@ -117,12 +116,12 @@ void TvlVelmoraDataMod::CreateDepoStream(QByteArray& S)
 void TvlVelmoraDataMod::CreatePersonelStream(QByteArray& S)
 {
     const QString helper = extraTable(QStringLiteral("TBLPERSONELHELPER"), false, false);
-    const QueryRows rows = openQ(QStringLiteral("SELECT P.*, H.MAXISKONTO, H.SATISLIMITI, H.KAPASITE, H.BELGEBASLIK,"
-                                                " %1 AS FATURANO, %2 AS THSILATNO"
-                                                " FROM TBLPERSONEL P LEFT JOIN %3 H ON H.PERSONEL = P.KARTNO"
-                                                " WHERE ISNULL(P.DELETED, 0) = 0")
-                                     .arg(counterAfterPrefix("TBLSATFATBASLIK"), counterAfterPrefix("TBLCARIGIRIS"),
-                                          helper));
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT P.*, H.MAXISKONTO, H.SATISLIMITI, H.KAPASITE, H.BELGEBASLIK,"
+                             " %1 AS FATURANO, %2 AS THSILATNO"
+                             " FROM TBLPERSONEL P LEFT JOIN %3 H ON H.PERSONEL = P.KARTNO"
+                             " WHERE ISNULL(P.DELETED, 0) = 0")
+                  .arg(counterAfterPrefix("TBLSATFATBASLIK"), counterAfterPrefix("TBLCARIGIRIS"), helper));
     std::vector<records::TPersonelRecord> people;
     people.reserve(rows.size());
     for (const QSqlRecord& row : rows) {
@@ -215,8 +214,8 @@ void TvlVelmoraDataMod::CreateBankalarStream(QByteArray& S)
 void TvlVelmoraDataMod::CreateKasalarStream(QByteArray& S)
 {
     // Cash boxes are keyed by ID, and every one goes out as live.
-    S.append(recordsFrom<records::TKasaRecord>(openQ(
-        QStringLiteral("SELECT ID AS KARTNO, KASAADI, ACIKLAMA, 0 AS DELETED, KAYITTARIHI FROM TBLKASALAR"))));
+    S.append(recordsFrom<records::TKasaRecord>(
+        openQ(QStringLiteral("SELECT ID AS KARTNO, KASAADI, ACIKLAMA, 0 AS DELETED, KAYITTARIHI FROM TBLKASALAR"))));
 }
 
 void TvlVelmoraDataMod::CreateCariSubelerStream(QByteArray& S)
@@ -313,17 +312,17 @@ void TvlVelmoraDataMod::StartSend(QByteArray& S)
 {
     const QString liveStok =
         QStringLiteral("SELECT KARTNO FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0") + stokFilter();
-    const QueryRows rows = openQ(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0%1) AS CARI,"
-                       " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0%2) AS STOK,"
-                       " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0 AND DATALENGTH(RESIM) > 0)"
-                       " AS PICTURE,"
-                       " (SELECT COUNT(*) FROM TBLBIRIMLEREX WHERE STOKID IN (%3)) AS BIRIM,"
-                       " (SELECT COUNT(*) FROM TBLPERSONEL WHERE ISNULL(DELETED, 0) = 0) AS PERSONEL,"
-                       " (SELECT COUNT(*) FROM TBLDEPOLAR WHERE ISNULL(DELETED, 0) = 0) AS DEPO,"
-                       " (SELECT COUNT(*) FROM TBLKASALAR WHERE ISNULL(DELETED, 0) = 0) AS KASA,"
-                       " (SELECT COUNT(*) FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0) AS BANKA")
-            .arg(cariFilter(), stokFilter(), liveStok));
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT (SELECT COUNT(*) FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0%1) AS CARI,"
+                             " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0%2) AS STOK,"
+                             " (SELECT COUNT(*) FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0 AND DATALENGTH(RESIM) > 0)"
+                             " AS PICTURE,"
+                             " (SELECT COUNT(*) FROM TBLBIRIMLEREX WHERE STOKID IN (%3)) AS BIRIM,"
+                             " (SELECT COUNT(*) FROM TBLPERSONEL WHERE ISNULL(DELETED, 0) = 0) AS PERSONEL,"
+                             " (SELECT COUNT(*) FROM TBLDEPOLAR WHERE ISNULL(DELETED, 0) = 0) AS DEPO,"
+                             " (SELECT COUNT(*) FROM TBLKASALAR WHERE ISNULL(DELETED, 0) = 0) AS KASA,"
+                             " (SELECT COUNT(*) FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0) AS BANKA")
+                  .arg(cariFilter(), stokFilter(), liveStok));
 
     auto rec = records::zeroed<records::TSendData>();
     if (!rows.empty()) {

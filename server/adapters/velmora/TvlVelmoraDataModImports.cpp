@@ -117,8 +117,8 @@ void TvlVelmoraDataMod::toMainUnit(records::TFaturaSatirRecord& line)
 {
     qint32 stok = line.STOKID;
     double lineCarpan = 1;
-    const QueryRows unit = openQ(
-        QStringLiteral("SELECT STOKID, CARPAN FROM TBLBIRIMLEREX WHERE KARTNO = %1").arg(line.BIRIMID));
+    const QueryRows unit =
+        openQ(QStringLiteral("SELECT STOKID, CARPAN FROM TBLBIRIMLEREX WHERE KARTNO = %1").arg(line.BIRIMID));
     if (!unit.empty()) {
         if (!unit.front().value(0).isNull())
             stok = unit.front().value(0).toInt();

@@ -57,8 +57,8 @@ QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
 QString TvlVelmoraDataMod::ReadCariSQL(const QString& EID)
 {
     const QString keys = VelmoraSql::keyList(EID, QStringLiteral("customer"));
-    QString sql = QStringLiteral(
-        "SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
+    QString sql =
+        QStringLiteral("SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
     if (!keys.isEmpty())
         sql += QStringLiteral(" AND KARTNO IN (") + keys + QLatin1Char(')');
     return sql;
@@ -186,10 +186,10 @@ qint32 TvlVelmoraDataMod::FindCariKartWithTel(const QString& TelNo)
 void TvlVelmoraDataMod::readCariData(qint32 KN, TCariKart& K)
 {
     K = TCariKart{};
-    const QueryRows rows = openQ(
-        QStringLiteral("SELECT KARTNO, TELEFON1, FIRMAKODU, FIRMAADI, FIRMAUNVANI, VERGIDAIRESI,"
-                       " VERGINO, ADRES, SEHIR, ILCE FROM TBLCARI WHERE KARTNO = ")
-        + num(KN));
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT KARTNO, TELEFON1, FIRMAKODU, FIRMAADI, FIRMAUNVANI, VERGIDAIRESI,"
+                             " VERGINO, ADRES, SEHIR, ILCE FROM TBLCARI WHERE KARTNO = ")
+              + num(KN));
     if (rows.empty())
         return;
     const QSqlRecord& r = rows.front();
@@ -277,9 +277,9 @@ void TvlVelmoraDataMod::readSubeData(qint32 ID, qint32& PersonelID, qint32& Depo
 QString TvlVelmoraDataMod::newBelgeNo(qint32 modul)
 {
     const QString table = moduleHeaderTable(modul);
-    QString prefix = GetDBValue(QStringLiteral("SELECT BASLIK FROM TBLBELGEBASLIKLARI WHERE MODULID = ") + num(modul),
-                                QString())
-                         .toString();
+    QString prefix =
+        GetDBValue(QStringLiteral("SELECT BASLIK FROM TBLBELGEBASLIKLARI WHERE MODULID = ") + num(modul), QString())
+            .toString();
     if (prefix.isEmpty())
         prefix = QStringLiteral("B");
     const QString like = t(VelmoraSql::likePrefix(prefix) + QStringLiteral("00%"));

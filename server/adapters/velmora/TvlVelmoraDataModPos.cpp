@@ -94,9 +94,9 @@ QString TvlVelmoraDataMod::CreateStokAltGrupSQL(const QString& G)
 QString TvlVelmoraDataMod::CreateStoklarSQL(const QString& G)
 {
     const QString alt = QStringLiteral("S.") + VelmoraSql::stockListColumn(FAltGrupFld);
-    QString sql = QStringLiteral(
-                      "SELECT S.KARTNO AS STOKKARTNO, B.KARTNO AS BIRIMKARTNO, S.CINSI, B.BIRIMADI, S.GIREN -"
-                      " S.CIKAN AS DEPO, S.KDVDAHIL, S.KDV, ROUND(B.SATISFIYATI")
+    QString sql =
+        QStringLiteral("SELECT S.KARTNO AS STOKKARTNO, B.KARTNO AS BIRIMKARTNO, S.CINSI, B.BIRIMADI, S.GIREN -"
+                       " S.CIKAN AS DEPO, S.KDVDAHIL, S.KDV, ROUND(B.SATISFIYATI")
         + num(VelmoraSql::priceGroup(FFiyatGrubu))
         + QStringLiteral(", 4) AS FIYATI, S.RESIM FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID"
                          " WHERE 1 = 1");

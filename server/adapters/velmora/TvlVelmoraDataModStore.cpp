@@ -140,9 +140,9 @@ double TvlVelmoraDataMod::uygulamaTutar(const QString& W)
 
 QString TvlVelmoraDataMod::readUygulamaID(qint32, const QString& W)
 {
-    const QueryRows rows = openQ(QStringLiteral("SELECT ID FROM ")
-                                 + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
-                                 + QStringLiteral(" WHERE 1 = 1") + andCondition(W));
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT ID FROM ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
+              + QStringLiteral(" WHERE 1 = 1") + andCondition(W));
     QStringList ids;
     for (const QSqlRecord& row : rows)
         ids << num(row.value(0).toLongLong());
@@ -308,8 +308,8 @@ void TvlVelmoraDataMod::ReadEFatura(TFaturaTip tip, const QByteArray& S, const Q
 QString TvlVelmoraDataMod::EFaturaListSQL(const QDateTime& T1, const QDateTime& T2)
 {
     const QString from = QLatin1Char('\'') + T1.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\'');
-    const QString to = QLatin1Char('\'') + T2.date().addDays(1).toString(QStringLiteral("yyyyMMdd"))
-        + QLatin1Char('\'');
+    const QString to =
+        QLatin1Char('\'') + T2.date().addDays(1).toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\'');
     const QString log = extraTable(QStringLiteral("TBLEFATURALOG"), true, true);
     const auto part = [&](const char* table, int modul, const char* tip) {
         return QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, C.FIRMAKODU, C.FIRMAUNVANI, F.TUTARI,"
@@ -331,20 +331,20 @@ void TvlVelmoraDataMod::createEFAtSQLS(const QString& Tip, const QVariant& KNo, 
 {
     const EFaturaTables tables = eFaturaTables(Tip);
     const QString key = num(VelmoraSql::key(KNo.toString(), QStringLiteral("invoice")));
-    const QString discounts = QStringLiteral(
-        "ISNULL(F.ALTISKONTO1, 0) + ISNULL(F.ALTISKONTO2, 0) + ISNULL(F.SATIRISKONTOSU, 0)");
+    const QString discounts =
+        QStringLiteral("ISNULL(F.ALTISKONTO1, 0) + ISNULL(F.ALTISKONTO2, 0) + ISNULL(F.SATIRISKONTOSU, 0)");
     const QString lineBase = QStringLiteral("H.MIKTARI * H.FIYATI - ISNULL(H.ISKONTOTOPLAMI, 0)");
-    saticiQ = openQ(QStringLiteral("SELECT TOP 1 * FROM ")
-                    + extraTable(QStringLiteral("TBLEFATURAGONDERICI"), true, true));
-    baslikQ = openQ(
-        QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, CONVERT(VARCHAR(8), F.KAYITTARIHI, 108)"
-                       " AS SAAT, 'TRY' AS PARABIRIMI, 1 AS KUR, ROUND(F.KDV, 2) AS KDV, ROUND(F.TUTARI + ")
-        + discounts
-        + QStringLiteral(" - F.KDV, 2) AS TUTAR, ROUND(F.TUTARI - F.KDV, 2) AS MATRAH,"
-                         " (SELECT ROUND(SUM(H.MIKTARI * H.FIYATI), 2) FROM ")
-        + tables.hareket + QStringLiteral(" H WHERE H.FATURAID = F.KARTNO) AS HARTUT, ROUND(") + discounts
-        + QStringLiteral(", 2) AS ISKONTO, ROUND(F.TUTARI, 2) AS TUTARI FROM ") + tables.baslik
-        + QStringLiteral(" F WHERE F.KARTNO = ") + key);
+    saticiQ =
+        openQ(QStringLiteral("SELECT TOP 1 * FROM ") + extraTable(QStringLiteral("TBLEFATURAGONDERICI"), true, true));
+    baslikQ =
+        openQ(QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, CONVERT(VARCHAR(8), F.KAYITTARIHI, 108)"
+                             " AS SAAT, 'TRY' AS PARABIRIMI, 1 AS KUR, ROUND(F.KDV, 2) AS KDV, ROUND(F.TUTARI + ")
+              + discounts
+              + QStringLiteral(" - F.KDV, 2) AS TUTAR, ROUND(F.TUTARI - F.KDV, 2) AS MATRAH,"
+                               " (SELECT ROUND(SUM(H.MIKTARI * H.FIYATI), 2) FROM ")
+              + tables.hareket + QStringLiteral(" H WHERE H.FATURAID = F.KARTNO) AS HARTUT, ROUND(") + discounts
+              + QStringLiteral(", 2) AS ISKONTO, ROUND(F.TUTARI, 2) AS TUTARI FROM ") + tables.baslik
+              + QStringLiteral(" F WHERE F.KARTNO = ") + key);
     detayQ = openQ(
         QStringLiteral("SELECT H.SIRANO, S.STOKKODU, S.CINSI, H.MIKTARI, ISNULL(E.EFATURABIRIMADI, B.BIRIMADI)"
                        " AS BIRIMADI, H.FIYATI, ROUND(H.MIKTARI * H.FIYATI, 2) AS TUTAR, H.ISKONTO1 AS"
@@ -358,19 +358,19 @@ void TvlVelmoraDataMod::createEFAtSQLS(const QString& Tip, const QVariant& KNo, 
     KDVQ = openQ(QStringLiteral("SELECT H.KDV, ROUND(SUM(") + lineBase
                  + QStringLiteral("), 2) AS MATRAH, ROUND(SUM(H.KDVTUTARI), 2) AS KDVTUTARI FROM ") + tables.hareket
                  + QStringLiteral(" H WHERE H.FATURAID = ") + key + QStringLiteral(" GROUP BY H.KDV"));
-    cariQ = openQ(
-        QStringLiteral("SELECT C.KARTNO, C.FIRMAKODU, C.FIRMAUNVANI, C.VERGIDAIRESI, C.VERGINO, C.ADRES, C.ILCE,"
-                       " C.SEHIR, C.ULKE, C.POSTAKODU, C.TELEFON1, C.FAKS, C.EMAIL, C.URL, C.EFATURACARI FROM"
-                       " TBLCARI C WHERE C.KARTNO = (SELECT CARIID FROM ")
-        + tables.baslik + QStringLiteral(" WHERE KARTNO = ") + key + QLatin1Char(')'));
+    cariQ =
+        openQ(QStringLiteral("SELECT C.KARTNO, C.FIRMAKODU, C.FIRMAUNVANI, C.VERGIDAIRESI, C.VERGINO, C.ADRES, C.ILCE,"
+                             " C.SEHIR, C.ULKE, C.POSTAKODU, C.TELEFON1, C.FAKS, C.EMAIL, C.URL, C.EFATURACARI FROM"
+                             " TBLCARI C WHERE C.KARTNO = (SELECT CARIID FROM ")
+              + tables.baslik + QStringLiteral(" WHERE KARTNO = ") + key + QLatin1Char(')'));
 }
 
 void TvlVelmoraDataMod::saveEFaturaOID(const QString& Tip, const QString& guid, const QString& oid, QueryRows& Q)
 {
     if (Q.empty())
         throw AdapterError(QStringLiteral("saveEFaturaOID: no invoice row to log"));
-    const QString key = num(
-        VelmoraSql::key(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
+    const QString key =
+        num(VelmoraSql::key(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLEFATURALOG"), true, true)
                   + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH, OID) VALUES(") + num(eFaturaTables(Tip).modul)
                   + QStringLiteral(", ") + key + QStringLiteral(", ") + t(guid) + QStringLiteral(", GETDATE(), ")

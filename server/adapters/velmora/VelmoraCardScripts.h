@@ -25,7 +25,7 @@ public:
     static Cari cariOf(const TCariKart& c);
 
     enum class CariKey {
-        Next, // one above the largest key, 1 for the first
+        Next,          // one above the largest key, 1 for the first
         BelowNegative, // one below the smallest negative key, -1 for the first
     };
     // One TBLCARI row; the batch answers the new KARTNO as its result.
@@ -45,7 +45,7 @@ public:
 
     enum class StokForm {
         Device, // a device's new card (and addNewStok): three sale prices, no purchase price
-        Local, // the local card of ReadYeniStokLocal: four sale prices, a purchase price, the VAT group
+        Local,  // the local card of ReadYeniStokLocal: four sale prices, a purchase price, the VAT group
     };
     // The TBLSTOKLAR row and its TBLBIRIMLEREX main unit; withKeys ends the
     // batch with the select of STOKNO and BIRIMNO.

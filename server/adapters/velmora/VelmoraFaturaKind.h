@@ -15,14 +15,14 @@ struct VelmoraFaturaKind {
     enum class FollowUp {
         None,
         Purchase, // the stock's cost and the unit's purchase price
-        Sale, // the stock's last-sale date and the customer's reservation
+        Sale,     // the stock's last-sale date and the customer's reservation
     };
 
     TFaturaTip tip;
     const char* stem;
     qint32 modul;
-    bool faturalasti; // waybills: FATURALASTI 0
-    bool subeId; // sales invoices, waybills, stock issues: SUBEID
+    bool faturalasti;             // waybills: FATURALASTI 0
+    bool subeId;                  // sales invoices, waybills, stock issues: SUBEID
     const char* pendingOrderView; // the open order lines SIPARISID comes from; nullptr when none
     FollowUp followUp;
     bool premium; // PRIM from the salesperson's rate under PRIMTIPI 0 or 2

@@ -17,8 +17,8 @@ TEST(AskFormLogic, QuestionRoutesEachButtonToItsHandler)
 {
     int ok = 0;
     int cancel = 0;
-    const AskFormLogic q = AskFormLogic::question(QStringLiteral("Danışma"), QStringLiteral("Silinsin mi?"),
-                                                  [&] { ++cancel; }, [&] { ++ok; });
+    const AskFormLogic q = AskFormLogic::question(
+        QStringLiteral("Danışma"), QStringLiteral("Silinsin mi?"), [&] { ++cancel; }, [&] { ++ok; });
     EXPECT_TRUE(q.cancelVisible());
     EXPECT_EQ(q.buttonWidths(600), std::make_pair(280, 280));
     q.ok();

@@ -66,8 +66,9 @@ TEST(ClientSettings, FileIsWrittenAndReadBack)
     QTemporaryDir dir;
     const QString path = ClientSettings::fileIn(dir.path());
     // An older file: a key twice, an empty element, a key unknown to this program.
-    writeFile(path, "<?xml version=\"1.0\"?>\n<VELMORA WEB=\"http://example.org\"><SERVERIP>10.0.0.5</SERVERIP>"
-                    "<SERVERIP>10.9.9.9</SERVERIP><LOGO/><ESKIAYAR>kalsin</ESKIAYAR></VELMORA>");
+    writeFile(path,
+              "<?xml version=\"1.0\"?>\n<VELMORA WEB=\"http://example.org\"><SERVERIP>10.0.0.5</SERVERIP>"
+              "<SERVERIP>10.9.9.9</SERVERIP><LOGO/><ESKIAYAR>kalsin</ESKIAYAR></VELMORA>");
     ClientSettings s(path);
     ASSERT_TRUE(s.load());
     EXPECT_EQ(s.ReadSetting(QStringLiteral("SERVERIP"), QStringLiteral("x")), QStringLiteral("10.0.0.5"));
@@ -84,7 +85,8 @@ TEST(ClientSettings, FileIsWrittenAndReadBack)
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\""));
     EXPECT_TRUE(xml.contains("<VELMORA WEB=\"http://example.org\">\n    <SERVERIP>192.168.1.2</SERVERIP>"));
     EXPECT_LT(xml.indexOf("ESKIAYAR"), xml.indexOf("<PORT>"));
-    EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 
     ClientSettings again(path);
     ASSERT_TRUE(again.load());
@@ -95,7 +97,8 @@ TEST(ClientSettings, FileIsWrittenAndReadBack)
 
     // A writer that finds no file creates one.
     const QString fresh = ClientSettings::fileIn(dir.path() + QStringLiteral("/new"));
-    ClientSettings::modify(fresh, [](ClientSettings& w) { w.setValue(QStringLiteral("USEBINAICIIP"), QStringLiteral("1")); });
+    ClientSettings::modify(fresh,
+                           [](ClientSettings& w) { w.setValue(QStringLiteral("USEBINAICIIP"), QStringLiteral("1")); });
     EXPECT_TRUE(readFile(fresh).contains("<VELMORA WEB="));
     ClientSettings created(fresh);
     created.load();
@@ -111,8 +114,9 @@ TEST(ClientSettings, ClearSecretsOfAnOlderFileAreRewrittenProtected)
 {
     QTemporaryDir dir;
     const QString path = ClientSettings::fileIn(dir.path());
-    writeFile(path, "<VELMORA WEB=\"w\"><SIFREHATIRLA>1</SIFREHATIRLA><SIFRE>Gizli-42</SIFRE>"
-                    "<ADMINPASS>Yonetici9</ADMINPASS></VELMORA>");
+    writeFile(path,
+              "<VELMORA WEB=\"w\"><SIFREHATIRLA>1</SIFREHATIRLA><SIFRE>Gizli-42</SIFRE>"
+              "<ADMINPASS>Yonetici9</ADMINPASS></VELMORA>");
     ClientSettings s(path);
     s.load();
     EXPECT_EQ(s.rememberedPassword(), QStringLiteral("Gizli-42"));
@@ -231,8 +235,9 @@ TEST(ActiveUser, ANumberThatIsNotOneStopsTheReadingThere)
 {
     QTemporaryDir dir;
     // BORCVADEGUNU comes after AUTOSEND and before FIYATGRUBU in the reading order.
-    writeFile(ClientSettings::fileIn(dir.path()), "<VELMORA WEB=\"w\"><AUTOSEND>0</AUTOSEND><BORCVADEGUNU>abc</BORCVADEGUNU>"
-                                                  "<FIYATGRUBU>3</FIYATGRUBU></VELMORA>");
+    writeFile(ClientSettings::fileIn(dir.path()),
+              "<VELMORA WEB=\"w\"><AUTOSEND>0</AUTOSEND><BORCVADEGUNU>abc</BORCVADEGUNU>"
+              "<FIYATGRUBU>3</FIYATGRUBU></VELMORA>");
     auto sink = std::make_shared<RecordingSink>();
     const TActiveUser u = userFrom(dir.path(), sink);
     EXPECT_FALSE(u.FAutoSend);

@@ -1,5 +1,5 @@
-#include "client/core/ClientTestSupport.h"
 #include "client/core/DatabaseMenuLogic.h"
+#include "client/core/ClientTestSupport.h"
 #include "client/core/ShellUi.h"
 #include "client/core/UnsentItems.h"
 
@@ -54,10 +54,11 @@ protected:
 
     void addCollection(int kartNo, int entegre)
     {
-        home.insert(QStringLiteral("TBLCARIGIRIS"), {{QStringLiteral("KARTNO"), kartNo},
-                                                      {QStringLiteral("CARIID"), 1},
-                                                      {QStringLiteral("TUTARI"), 100.0 * kartNo},
-                                                      {QStringLiteral("ENTEGRE"), entegre}});
+        home.insert(QStringLiteral("TBLCARIGIRIS"),
+                    {{QStringLiteral("KARTNO"), kartNo},
+                     {QStringLiteral("CARIID"), 1},
+                     {QStringLiteral("TUTARI"), 100.0 * kartNo},
+                     {QStringLiteral("ENTEGRE"), entegre}});
     }
     qint64 collections() { return home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS")); }
 
@@ -73,7 +74,9 @@ TEST_F(DatabaseMenu, BackupAndRestoreOfADatabaseWithUnsentRows)
     DatabaseMenuLogic admin = logic(Menu::Admin);
 
     admin.backup();
-    EXPECT_EQ(ui.log, QStringList{QStringLiteral("Bilgi|Data Dosyası: ") + backupPath() + QStringLiteral("\rKonumuna Yedeklendi")});
+    EXPECT_EQ(
+        ui.log,
+        QStringList{QStringLiteral("Bilgi|Data Dosyası: ") + backupPath() + QStringLiteral("\rKonumuna Yedeklendi")});
     ASSERT_TRUE(QFileInfo::exists(backupPath()));
     EXPECT_FALSE(QFileInfo::exists(backupPath() + QStringLiteral("-wal")));
     EXPECT_TRUE(home.dm().isConnected());
@@ -86,10 +89,12 @@ TEST_F(DatabaseMenu, BackupAndRestoreOfADatabaseWithUnsentRows)
     ui.log.clear();
     admin.restore();
     ASSERT_EQ(ui.log.size(), 3);
-    EXPECT_EQ(ui.log[0], QStringLiteral("ask|") + dbPath()
-                             + QStringLiteral("\rData Dosyası Mevcut\r\nÜstüne Yazılsın mı?\r\n(Tüm Veriler Silinir)"));
-    EXPECT_EQ(ui.log[1], QStringLiteral("ask|Entegre Edilmemiş\r1 ADET SATIŞ FATURASI\r2 ADET TAHSİLAT\rVar.\r\n"
-                                        "Gönderilmemiş Veriler Silinecek\r\nYine De Devam Edilsin mi?"));
+    EXPECT_EQ(ui.log[0],
+              QStringLiteral("ask|") + dbPath()
+                  + QStringLiteral("\rData Dosyası Mevcut\r\nÜstüne Yazılsın mı?\r\n(Tüm Veriler Silinir)"));
+    EXPECT_EQ(ui.log[1],
+              QStringLiteral("ask|Entegre Edilmemiş\r1 ADET SATIŞ FATURASI\r2 ADET TAHSİLAT\rVar.\r\n"
+                             "Gönderilmemiş Veriler Silinecek\r\nYine De Devam Edilsin mi?"));
     EXPECT_EQ(ui.log[2], QStringLiteral("Bilgi|Yedek Dosyası: ") + backupPath() + QStringLiteral("\rTekrar Yüklendi"));
     EXPECT_TRUE(home.dm().isConnected());
     // The backup's rows are back, still unsent.
@@ -126,9 +131,11 @@ TEST_F(DatabaseMenu, AdministratorCanDeclineTheSecondQuestion)
     home.dm().ExecQ(QStringLiteral("UPDATE TBLCARIGIRIS SET ENTEGRE = 1"), false);
     ui.log.clear();
     admin.createDatabase();
-    EXPECT_EQ(ui.log, (QStringList{QStringLiteral("ask|") + dbPath()
-                                       + QStringLiteral("\rData Dosyası Mevcut\r\nYeniden Oluşturulsun mu?\r\n(Tüm Veriler Silinir)"),
-                                   QStringLiteral("plain|Data Dosyası\r\rOluşturuldu")}));
+    EXPECT_EQ(
+        ui.log,
+        (QStringList{QStringLiteral("ask|") + dbPath()
+                         + QStringLiteral("\rData Dosyası Mevcut\r\nYeniden Oluşturulsun mu?\r\n(Tüm Veriler Silinir)"),
+                     QStringLiteral("plain|Data Dosyası\r\rOluşturuldu")}));
     EXPECT_EQ(collections(), 0);
     EXPECT_TRUE(home.dm().isConnected());
 }
@@ -157,8 +164,8 @@ TEST_F(DatabaseMenu, EveryUnsentKindBlocksTheDatabaseFormsCreateAndRestore)
         form.backup();
         answers.log.clear();
 
-        const QString refusal = QStringLiteral("Hata|Entegre Edilmemiş\r1 ADET ") + c.modul
-                                + QStringLiteral("\rVar. Güncelleme Yapılamaz");
+        const QString refusal =
+            QStringLiteral("Hata|Entegre Edilmemiş\r1 ADET ") + c.modul + QStringLiteral("\rVar. Güncelleme Yapılamaz");
         form.createDatabase();
         form.restore();
         EXPECT_EQ(answers.log, (QStringList{refusal, refusal})) << c.table.toStdString();
@@ -170,7 +177,8 @@ TEST_F(DatabaseMenu, DownloadRefusedWhileDocumentsAreUnsentOnlyInTheDatabaseForm
 {
     addCollection(1, 0);
     logic(Menu::VeriTabani).download();
-    EXPECT_EQ(ui.log, QStringList{QStringLiteral("Hata|Entegre Edilmemiş\r1 ADET TAHSİLAT\rVar. Güncelleme Yapılamaz")});
+    EXPECT_EQ(ui.log,
+              QStringList{QStringLiteral("Hata|Entegre Edilmemiş\r1 ADET TAHSİLAT\rVar. Güncelleme Yapılamaz")});
     EXPECT_TRUE(ui.opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(backupPath()));
 
@@ -210,7 +218,8 @@ TEST_F(DatabaseMenu, MissingFilesAreNamed)
 {
     DatabaseMenuLogic admin = logic(Menu::Admin);
     admin.restore();
-    EXPECT_EQ(ui.log.takeFirst(), QStringLiteral("Hata|") + backupPath() + QStringLiteral("\rYedek Dosyası Bulunamadı\r\n"));
+    EXPECT_EQ(ui.log.takeFirst(),
+              QStringLiteral("Hata|") + backupPath() + QStringLiteral("\rYedek Dosyası Bulunamadı\r\n"));
 
     home.dm().disconnect();
     ASSERT_TRUE(QFile::remove(dbPath()));
@@ -244,8 +253,9 @@ TEST_F(DatabaseMenu, OverwritingABackupAsksFirst)
     ui.log.clear();
     ui.answers = {false};
     form.backup();
-    EXPECT_EQ(ui.log, QStringList{QStringLiteral("ask|") + backupPath()
-                                  + QStringLiteral("\rData Dosyası Mevcut\r\nÜstüne Yazılsın mı?\r\n(Tüm Veriler Silinir)")});
+    EXPECT_EQ(ui.log,
+              QStringList{QStringLiteral("ask|") + backupPath()
+                          + QStringLiteral("\rData Dosyası Mevcut\r\nÜstüne Yazılsın mı?\r\n(Tüm Veriler Silinir)")});
 
     // The database form says nothing after overwriting; the copy is the new one.
     ui.log.clear();
@@ -267,9 +277,12 @@ TEST(UnsentItems, CountsInTheFixedOrder)
 {
     ClientHome home;
     EXPECT_TRUE(countUnsent(home.dm(), UnsentScope::Everything).isEmpty());
-    home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), QStringLiteral("A")}, {QStringLiteral("ENTEGRE"), 0}});
-    home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), QStringLiteral("A")}, {QStringLiteral("ENTEGRE"), 0}});
-    home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), QStringLiteral("B")}, {QStringLiteral("ENTEGRE"), 1}});
+    home.insert(QStringLiteral("TBLSAYIM"),
+                {{QStringLiteral("SAYIMADI"), QStringLiteral("A")}, {QStringLiteral("ENTEGRE"), 0}});
+    home.insert(QStringLiteral("TBLSAYIM"),
+                {{QStringLiteral("SAYIMADI"), QStringLiteral("A")}, {QStringLiteral("ENTEGRE"), 0}});
+    home.insert(QStringLiteral("TBLSAYIM"),
+                {{QStringLiteral("SAYIMADI"), QStringLiteral("B")}, {QStringLiteral("ENTEGRE"), 1}});
     home.insert(QStringLiteral("TBLVERSIPBASLIK"), {{QStringLiteral("ENTEGRE"), 0}});
     home.insert(QStringLiteral("TBLDEPOKABULBASLIK"), {{QStringLiteral("ENTEGRE"), QVariant()}});
     home.insert(QStringLiteral("TBLZIYARET"), {{QStringLiteral("SENDSERVER"), 1}});

@@ -50,16 +50,31 @@ TEST_F(Helpers, FormatPictures)
         const char* text;
     };
     const Case cases[] = {
-        {"#,#0.#0", 1234567.891, "1,234,567.89"}, {"#,#0.#0", 0, "0.00"},        {"#,#0.#0", -1234.5, "-1,234.50"},
-        {",0.00", 1234.5, "1,234.50"},            {",0.00", 0.004, "0.00"},      {"#,#0", 1234.5, "1,235"},
-        {"#,#0", 999.4, "999"},                   {"#0.#0", 12.3, "12.30"},      {"0.0000", 2.5, "2.5000"},
-        {"#,#0.###0", 1234.56789, "1,234.5679"},  {"0.00", 1.005, "1.01"},       {"0.00", 16.665, "16.67"},
-        {"0.00", -16.665, "-16.67"},              {"0.00", -0.001, "0.00"},      {"#.#0", 0.05, ".05"},
-        {"#.##", 2, "2"},                         {"0.##", 2.5, "2.5"},          {",0.00B", 1234.5, "1,234.50B"},
-        {"\"TL \"0.00", 3, "TL 3.00"},            {"0.00", 999.999, "1000.00"},  {"#,#0.##0", 1234567.1, "1,234,567.100"},
+        {"#,#0.#0", 1234567.891, "1,234,567.89"},
+        {"#,#0.#0", 0, "0.00"},
+        {"#,#0.#0", -1234.5, "-1,234.50"},
+        {",0.00", 1234.5, "1,234.50"},
+        {",0.00", 0.004, "0.00"},
+        {"#,#0", 1234.5, "1,235"},
+        {"#,#0", 999.4, "999"},
+        {"#0.#0", 12.3, "12.30"},
+        {"0.0000", 2.5, "2.5000"},
+        {"#,#0.###0", 1234.56789, "1,234.5679"},
+        {"0.00", 1.005, "1.01"},
+        {"0.00", 16.665, "16.67"},
+        {"0.00", -16.665, "-16.67"},
+        {"0.00", -0.001, "0.00"},
+        {"#.#0", 0.05, ".05"},
+        {"#.##", 2, "2"},
+        {"0.##", 2.5, "2.5"},
+        {",0.00B", 1234.5, "1,234.50B"},
+        {"\"TL \"0.00", 3, "TL 3.00"},
+        {"0.00", 999.999, "1000.00"},
+        {"#,#0.##0", 1234567.1, "1,234,567.100"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(formatPicture(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.text)) << c.picture << ' ' << c.value;
+        EXPECT_EQ(formatPicture(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.text))
+            << c.picture << ' ' << c.value;
     EXPECT_THROW(formatPicture(QStringLiteral("TL"), 1), std::invalid_argument);
     EXPECT_THROW(formatPicture(QStringLiteral("0.00"), std::numeric_limits<double>::quiet_NaN()), ConvertError);
 }
@@ -99,9 +114,10 @@ TEST_F(Helpers, NumberTextsForSqlAndScreen)
         const char* text;
     };
     const Sql sql[] = {
-        {1234.5, "1234.5"}, {12, "12"},           {0, "0"},           {0.1 + 0.2, "0.3"},        {-7.25, "-7.25"},
-        {0.000001, "1E-6"}, {0.00001, "0.00001"}, {1e15, "1E15"},     {123456789012345, "123456789012345"},
-        {1.5e20, "1.5E20"}, {-2.5e-7, "-2.5E-7"}, {2147483647, "2147483647"},
+        {1234.5, "1234.5"},   {12, "12"},           {0, "0"},
+        {0.1 + 0.2, "0.3"},   {-7.25, "-7.25"},     {0.000001, "1E-6"},
+        {0.00001, "0.00001"}, {1e15, "1E15"},       {123456789012345, "123456789012345"},
+        {1.5e20, "1.5E20"},   {-2.5e-7, "-2.5E-7"}, {2147483647, "2147483647"},
     };
     for (const Sql& s : sql)
         EXPECT_EQ(FloatSqlStr(s.value), QString::fromLatin1(s.text)) << s.value;
@@ -159,7 +175,8 @@ TEST(AmountWords, TurkishWords)
         {1234.56, "BİNİKİYÜZOTUZDÖRT TL ELLİALTI KR"},
         {100, "YÜZ TL "},
         {0.05, "BEŞ KR"},
-        {2999999999.99, "İKİMİLYARDOKUZYÜZDOKSANDOKUZMİLYONDOKUZYÜZDOKSANDOKUZBİNDOKUZYÜZDOKSANDOKUZ TL DOKSANDOKUZ KR"},
+        {2999999999.99,
+         "İKİMİLYARDOKUZYÜZDOKSANDOKUZMİLYONDOKUZYÜZDOKSANDOKUZBİNDOKUZYÜZDOKSANDOKUZ TL DOKSANDOKUZ KR"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AmountToWords(c.amount), QString::fromUtf8(c.words)) << c.amount;
@@ -169,8 +186,8 @@ TEST(AmountWords, TurkishWords)
         const char* words;
     };
     const Number numbers[] = {
-        {1000, "BİN"}, {2000, "İKİBİN"}, {1000000, "BİRMİLYON"}, {1100, "BİNYÜZ"}, {21, "YİRMİBİR"}, {110, "YÜZON"},
-        {101000, "YÜZBİRBİN"}, {0, ""},
+        {1000, "BİN"},    {2000, "İKİBİN"}, {1000000, "BİRMİLYON"}, {1100, "BİNYÜZ"},
+        {21, "YİRMİBİR"}, {110, "YÜZON"},   {101000, "YÜZBİRBİN"},  {0, ""},
     };
     for (const Number& n : numbers)
         EXPECT_EQ(NumberToWords(n.v), QString::fromUtf8(n.words)) << n.v;
@@ -200,9 +217,12 @@ TEST(ListsAndScreens, SortColumnsKeyboardsAndCardNumbers)
         const char* stored;
     };
     const Card cards[] = {
-        {"4543 1234 5678 9012", "454312******9012"}, {"4543-1234-5678-901", "454312*****8901"},
-        {"454312******9012", "454312******9012"},    {"12345678", "****5678"},
-        {"123", "***"},                              {"", ""},
+        {"4543 1234 5678 9012", "454312******9012"},
+        {"4543-1234-5678-901", "454312*****8901"},
+        {"454312******9012", "454312******9012"},
+        {"12345678", "****5678"},
+        {"123", "***"},
+        {"", ""},
     };
     for (const Card& c : cards)
         EXPECT_EQ(MaskCardNumber(QString::fromLatin1(c.typed)), QString::fromLatin1(c.stored)) << c.typed;

@@ -21,8 +21,9 @@ namespace {
 QStringList objects(vl::client::TvlDM& dm, const char* type)
 {
     Query q;
-    dm.openQ(QStringLiteral("SELECT name FROM sqlite_master WHERE type = :T AND name NOT LIKE 'sqlite_%' ORDER BY rowid"),
-             &q, {{QStringLiteral("T"), QString::fromLatin1(type)}});
+    dm.openQ(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = :T AND name NOT LIKE 'sqlite_%' ORDER BY rowid"),
+        &q, {{QStringLiteral("T"), QString::fromLatin1(type)}});
     QStringList names;
     for (; !q.eof(); q.next())
         names.append(q.asString(QStringLiteral("name")));
@@ -121,11 +122,14 @@ TEST(LocalSchema, ColumnsKeepTheirDeclaredTypesAndOrder)
     EXPECT_EQ(columnNames(dm, QStringLiteral("TBLPERSONEL")).size(), 99);
 
     // Indexes with their historical names and columns.
-    EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE name = 'TBLCTOKCIKISBASLIK_KARTNO'"),
-                            QString()).toString(),
-              QStringLiteral("TBLSTOKCIKISBASLIK"));
-    EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT name FROM pragma_index_info('TBLSTOKLAR_GRUPADI')"), QString()).toString(),
-              QStringLiteral("ETKENMADDE"));
+    EXPECT_EQ(
+        dm.GetDBValue(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE name = 'TBLCTOKCIKISBASLIK_KARTNO'"),
+                      QString())
+            .toString(),
+        QStringLiteral("TBLSTOKCIKISBASLIK"));
+    EXPECT_EQ(
+        dm.GetDBValue(QStringLiteral("SELECT name FROM pragma_index_info('TBLSTOKLAR_GRUPADI')"), QString()).toString(),
+        QStringLiteral("ETKENMADDE"));
 }
 
 TEST(LocalSchema, CreateDatabaseReplacesAnOldFileAndKeepsNothing)
@@ -148,8 +152,9 @@ TEST(LocalSchema, OlderDatabaseIsCompletedWhenOpened)
         // An older file: TBLCARI without columns added later, no protocol
         // tables, no indexes, a FAALIYET view of an older form.
         SQLite::Database old(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        old.exec("CREATE TABLE TBLCARI (ID integer PRIMARY KEY AUTOINCREMENT NOT NULL, KARTNO int, FIRMAADI VARCHAR(128), "
-                 "BAKIYE Extended)");
+        old.exec(
+            "CREATE TABLE TBLCARI (ID integer PRIMARY KEY AUTOINCREMENT NOT NULL, KARTNO int, FIRMAADI VARCHAR(128), "
+            "BAKIYE Extended)");
         old.exec("INSERT INTO TBLCARI (KARTNO, FIRMAADI, BAKIYE) VALUES (7, 'ECZANE', 12.5)");
         old.exec("CREATE VIEW FAALIYET AS SELECT 1 AS TIP");
     }
@@ -166,8 +171,8 @@ TEST(LocalSchema, OlderDatabaseIsCompletedWhenOpened)
     }
     EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT FIRMAADI FROM TBLCARI WHERE KARTNO = 7"), QString()).toString(),
               QStringLiteral("ECZANE"));
-    const QString faaliyet = dm.GetDBValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'FAALIYET'"),
-                                           QString()).toString();
+    const QString faaliyet =
+        dm.GetDBValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'FAALIYET'"), QString()).toString();
     EXPECT_EQ(faaliyet, LocalSchema::views().first().sql);
 
     // Opening again finds nothing to add.
@@ -196,27 +201,37 @@ TEST(LocalSchemaViews, StokHareketGivesStockOnHandPerWarehouse)
 {
     ClientHome home;
     // Unit 100: a box of 12 of stock 5.
-    home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 100}, {QStringLiteral("STOKID"), 5},
-                                                  {QStringLiteral("CARPAN"), 12}});
-    home.insert(QStringLiteral("TBLDEPOENVANTER"), {{QStringLiteral("DEPOID"), 1}, {QStringLiteral("STOKID"), 5},
-                                                    {QStringLiteral("ENVANTER"), 100}});
-    home.insert(QStringLiteral("TBLDEPOENVANTER"), {{QStringLiteral("DEPOID"), 2}, {QStringLiteral("STOKID"), 5},
-                                                    {QStringLiteral("ENVANTER"), -4}});
+    home.insert(QStringLiteral("TBLBIRIMLEREX"),
+                {{QStringLiteral("KARTNO"), 100}, {QStringLiteral("STOKID"), 5}, {QStringLiteral("CARPAN"), 12}});
+    home.insert(QStringLiteral("TBLDEPOENVANTER"),
+                {{QStringLiteral("DEPOID"), 1}, {QStringLiteral("STOKID"), 5}, {QStringLiteral("ENVANTER"), 100}});
+    home.insert(QStringLiteral("TBLDEPOENVANTER"),
+                {{QStringLiteral("DEPOID"), 2}, {QStringLiteral("STOKID"), 5}, {QStringLiteral("ENVANTER"), -4}});
     // Sold 3 boxes from warehouse 1.
     home.insert(QStringLiteral("TBLSATFATBASLIK"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("DEPOID"), 1}});
-    home.insert(QStringLiteral("TBLSATFATHAREKET"), {{QStringLiteral("FATURAID"), 1}, {QStringLiteral("STOKID"), 5},
-                                                     {QStringLiteral("BIRIMID"), 100}, {QStringLiteral("MIKTARI"), 3}});
+    home.insert(QStringLiteral("TBLSATFATHAREKET"),
+                {{QStringLiteral("FATURAID"), 1},
+                 {QStringLiteral("STOKID"), 5},
+                 {QStringLiteral("BIRIMID"), 100},
+                 {QStringLiteral("MIKTARI"), 3}});
     // Moved 2 boxes from warehouse 1 to warehouse 2.
-    home.insert(QStringLiteral("TBLDEPOHAREKETBASLIK"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("DEPOID"), 1},
-                                                         {QStringLiteral("GIRDEPOID"), 2}});
-    home.insert(QStringLiteral("TBLDEPOHAREKETHAREKET"), {{QStringLiteral("FATURAID"), 1}, {QStringLiteral("STOKID"), 5},
-                                                          {QStringLiteral("BIRIMID"), 100}, {QStringLiteral("MIKTARI"), 2}});
+    home.insert(QStringLiteral("TBLDEPOHAREKETBASLIK"),
+                {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("DEPOID"), 1}, {QStringLiteral("GIRDEPOID"), 2}});
+    home.insert(QStringLiteral("TBLDEPOHAREKETHAREKET"),
+                {{QStringLiteral("FATURAID"), 1},
+                 {QStringLiteral("STOKID"), 5},
+                 {QStringLiteral("BIRIMID"), 100},
+                 {QStringLiteral("MIKTARI"), 2}});
     // A waybill line moves no stock in the view.
     home.insert(QStringLiteral("TBLSATIRSBASLIK"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("DEPOID"), 1}});
-    home.insert(QStringLiteral("TBLSATIRSHAREKET"), {{QStringLiteral("FATURAID"), 1}, {QStringLiteral("STOKID"), 5},
-                                                     {QStringLiteral("BIRIMID"), 100}, {QStringLiteral("MIKTARI"), 7}});
+    home.insert(QStringLiteral("TBLSATIRSHAREKET"),
+                {{QStringLiteral("FATURAID"), 1},
+                 {QStringLiteral("STOKID"), 5},
+                 {QStringLiteral("BIRIMID"), 100},
+                 {QStringLiteral("MIKTARI"), 7}});
 
-    const QString onHand = QStringLiteral("SELECT SUM(GIREN - CIKAN) FROM STOKHAREKET WHERE STOKID = 5 AND DEPOID = %1");
+    const QString onHand =
+        QStringLiteral("SELECT SUM(GIREN - CIKAN) FROM STOKHAREKET WHERE STOKID = 5 AND DEPOID = %1");
     EXPECT_DOUBLE_EQ(home.number(onHand.arg(1)), 100 - 36 - 24);
     EXPECT_DOUBLE_EQ(home.number(onHand.arg(2)), -4 + 24);
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM STOKHAREKET WHERE DEPOID = 1 AND CIKAN = 36")), 1);
@@ -228,8 +243,8 @@ TEST(LocalSchemaViews, StokHareketGivesStockOnHandPerWarehouse)
 TEST(LocalSchemaViews, BekleyenSiparisSumsDispatchedQuantities)
 {
     ClientHome home;
-    const QVariantMap line1 = {{QStringLiteral("CARIID"), 1}, {QStringLiteral("SIPARISID"), 10},
-                               {QStringLiteral("SATIRID"), 1}, {QStringLiteral("STOKID"), 5},
+    const QVariantMap line1 = {{QStringLiteral("CARIID"), 1},    {QStringLiteral("SIPARISID"), 10},
+                               {QStringLiteral("SATIRID"), 1},   {QStringLiteral("STOKID"), 5},
                                {QStringLiteral("BIRIMID"), 100}, {QStringLiteral("MIKTAR"), 9}};
     QVariantMap line2 = line1;
     line2[QStringLiteral("SATIRID")] = 2;
@@ -259,20 +274,24 @@ TEST(LocalSchemaViews, FaaliyetListsDocumentsWithTheirOwnKinds)
         bool borc;
     };
     const Case cases[] = {
-        {"TBLSATFATBASLIK", 1, "SAT.FAT", true},    {"TBLSTOKCIKISBASLIK", 10, "STK.ÇIK", true},
+        {"TBLSATFATBASLIK", 1, "SAT.FAT", true},       {"TBLSTOKCIKISBASLIK", 10, "STK.ÇIK", true},
         {"TBLSATFATIADEBASLIK", 2, "ST.FT.İA", false}, {"TBLSATIRSBASLIK", 3, "SAT.IRS", true},
-        {"TBLALFATBASLIK", 4, "AL.FAT", false},     {"TBLALFATIADEBASLIK", 5, "AL.FT.İA", true},
-        {"TBLALIRSBASLIK", 6, "AL.IRS", false},     {"TBLALSIPBASLIK", 7, "AL.SİP", true},
-        {"TBLVERSIPBASLIK", 8, "VER.SİP", false},   {"TBLCARIGIRIS", 9, "THSLT", false},
+        {"TBLALFATBASLIK", 4, "AL.FAT", false},        {"TBLALFATIADEBASLIK", 5, "AL.FT.İA", true},
+        {"TBLALIRSBASLIK", 6, "AL.IRS", false},        {"TBLALSIPBASLIK", 7, "AL.SİP", true},
+        {"TBLVERSIPBASLIK", 8, "VER.SİP", false},      {"TBLCARIGIRIS", 9, "THSLT", false},
     };
     int kartNo = 1;
     for (const Case& c : cases)
-        home.insert(QString::fromLatin1(c.table), {{QStringLiteral("KARTNO"), kartNo++}, {QStringLiteral("CARIID"), 3},
-                                                   {QStringLiteral("TUTARI"), 10.006}, {QStringLiteral("ENTEGRE"), 0}});
+        home.insert(QString::fromLatin1(c.table),
+                    {{QStringLiteral("KARTNO"), kartNo++},
+                     {QStringLiteral("CARIID"), 3},
+                     {QStringLiteral("TUTARI"), 10.006},
+                     {QStringLiteral("ENTEGRE"), 0}});
     Query q;
     home.dm().openQ(QStringLiteral("SELECT * FROM FAALIYET"), &q);
-    EXPECT_EQ(q.fieldNames(), (QStringList{"TIP", "ISLEMADI", "KARTNO", "CARIID", "TARIH", "TUTARI", "BELGENO", "ENTEGRE",
-                                           "OZELKOD1", "OZELKOD2", "KAYITTARIHI", "BORC", "ALACAK"}));
+    EXPECT_EQ(q.fieldNames(),
+              (QStringList{"TIP", "ISLEMADI", "KARTNO", "CARIID", "TARIH", "TUTARI", "BELGENO", "ENTEGRE", "OZELKOD1",
+                           "OZELKOD2", "KAYITTARIHI", "BORC", "ALACAK"}));
     ASSERT_EQ(q.recordCount(), 10);
     for (const Case& c : cases) {
         EXPECT_EQ(q.asInteger(QStringLiteral("TIP")), c.tip);

@@ -1,8 +1,8 @@
+#include "client/core/LoginLogic.h"
 #include "client/core/AdminPasswordSetup.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
 #include "client/core/DbError.h"
-#include "client/core/LoginLogic.h"
 #include "client/core/StyleNames.h"
 #include "secrets/PasswordHash.h"
 #include "secrets/SecretBox.h"
@@ -69,7 +69,8 @@ protected:
 
     qint64 kilometreRows(int modul)
     {
-        return home.count(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = %1 AND TARIH = '2024-03-15 00:00'").arg(modul));
+        return home.count(
+            QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = %1 AND TARIH = '2024-03-15 00:00'").arg(modul));
     }
 
     vl::test::ClockAt clock{QDateTime(QDate(2024, 3, 15), QTime(9, 30), Qt::UTC)};
@@ -103,7 +104,8 @@ TEST_F(Login, SalespersonSignsInWhateverTheCaseAndFillsTheActiveUser)
              {QStringLiteral("ALI"), QStringLiteral("sifre1")},
              {QStringLiteral("Ali"), QStringLiteral("SIFRE1")},
          }) {
-        EXPECT_EQ(signIn(user, password).kind, Kind::Salesperson) << user.toStdString() << ' ' << password.toStdString();
+        EXPECT_EQ(signIn(user, password).kind, Kind::Salesperson)
+            << user.toStdString() << ' ' << password.toStdString();
     }
     const TActiveUser u = home.dm().activeUser();
     EXPECT_EQ(u.FPersonel, 7);
@@ -130,7 +132,8 @@ TEST_F(Login, WrongNameOrPasswordIsRefusedAndChangesNothing)
              {QStringLiteral("admin"), QStringLiteral("Sifre1")},
              {QStringLiteral("admin"), QString()},
              // The stored hash itself is not a password.
-             {QStringLiteral("ali"), home.dm().GetDBValue(QStringLiteral("SELECT PASSWORD FROM TBLPERSONEL"), {}).toString()},
+             {QStringLiteral("ali"),
+              home.dm().GetDBValue(QStringLiteral("SELECT PASSWORD FROM TBLPERSONEL"), {}).toString()},
          }) {
         const LoginLogic::Result r = signIn(user, password);
         EXPECT_EQ(r.kind, Kind::Refused) << user.toStdString();
@@ -177,7 +180,8 @@ TEST_F(Login, KilometreReadingOncePerDay)
     EXPECT_TRUE(notNumber.text.contains(QStringLiteral("abc")));
     EXPECT_EQ(kilometreRows(998), 0);
 
-    EXPECT_EQ(signIn(QStringLiteral("ali"), QStringLiteral("Sifre1"), QStringLiteral("12,500.5")).kind, Kind::Salesperson);
+    EXPECT_EQ(signIn(QStringLiteral("ali"), QStringLiteral("Sifre1"), QStringLiteral("12,500.5")).kind,
+              Kind::Salesperson);
     EXPECT_EQ(kilometreRows(998), 1);
     EXPECT_DOUBLE_EQ(home.number(QStringLiteral("SELECT ISLEMTUTARI FROM TBLLOG WHERE MODUL = 998")), 12500.5);
     EXPECT_EQ(home.count(QStringLiteral("SELECT PLASIYER FROM TBLLOG WHERE MODUL = 998")), 7);
@@ -232,8 +236,9 @@ TEST_F(Login, ShowingReadsStyleAndStopsAtABadOne)
         bool ok;
         const char* name;
     };
-    const Case cases[] = {{"", true, "DIAMOND"}, {"0", true, ""}, {"-2", true, ""}, {"1", true, "CORALCRYSTAL"},
-                          {"5", true, "VAPOR"},  {"6", true, "METROBLUE"}, {"7", false, ""}, {"x", false, ""}};
+    const Case cases[] = {
+        {"", true, "DIAMOND"}, {"0", true, ""},          {"-2", true, ""}, {"1", true, "CORALCRYSTAL"},
+        {"5", true, "VAPOR"},  {"6", true, "METROBLUE"}, {"7", false, ""}, {"x", false, ""}};
     writeSettings(home, {{QStringLiteral("USEBINAICIIP"), QStringLiteral("1")}});
     for (const Case& c : cases) {
         writeSettings(home, {{QStringLiteral("STYLE"), QString::fromLatin1(c.style)}});
@@ -258,7 +263,8 @@ TEST_F(Login, ShowingReadsStyleAndStopsAtABadOne)
 TEST(LoginWithoutDatabase, SalespersonQueryFailsVisiblyAdministratorStillSignsIn)
 {
     ClientHome home(false);
-    ClientSettings::modify(home.dm().settingsPath(), [](ClientSettings& s) { s.setAdminPassword(QStringLiteral("pw")); });
+    ClientSettings::modify(home.dm().settingsPath(),
+                           [](ClientSettings& s) { s.setAdminPassword(QStringLiteral("pw")); });
     LoginLogic logic(home.dm());
     logic.prepareShow();
     EXPECT_FALSE(home.dm().isConnected());

@@ -1,6 +1,6 @@
+#include "client/core/MainMenuLogic.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/MainMenuLogic.h"
 #include "client/core/SendStatus.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +81,16 @@ TEST(MainMenu, ButtonsFollowSwitchesAndTheDayState)
          {T, T, T, T, F, T, F, T}},
         // A closed day stays closed whatever the switches say.
         {"all on, day closed",
-         QList<QPair<QString, QString>>{{"MUSTERIZIYARETIBUTTON", "1"}, {"SEVKIYATBUTTON", "1"}, {"TALEPFORMUBUTTON", "1"},
-                                        {"DEPOHAREKETBUTTON", "1"}, {"SAYIMBUTTON", "1"}},
+         QList<QPair<QString, QString>>{{"MUSTERIZIYARETIBUTTON", "1"},
+                                        {"SEVKIYATBUTTON", "1"},
+                                        {"TALEPFORMUBUTTON", "1"},
+                                        {"DEPOHAREKETBUTTON", "1"},
+                                        {"SAYIMBUTTON", "1"}},
          true,
          {F, F, F, F, F, T, T, T}},
-        {"price check off, day closed", QList<QPair<QString, QString>>{{"FIYATGORBUTTON", "0"}}, true,
+        {"price check off, day closed",
+         QList<QPair<QString, QString>>{{"FIYATGORBUTTON", "0"}},
+         true,
          {F, F, F, F, F, F, T, T}},
     };
     for (const SwitchCase& c : cases) {
@@ -164,8 +169,9 @@ TEST(MainMenu, SendingPausesAroundScreensAndEndsWithTheMenu)
         EXPECT_EQ(log.calls, (QStringList{QStringLiteral("wait"), QStringLiteral("go")}));
 
         menu.close();
-        EXPECT_EQ(log.calls, (QStringList{QStringLiteral("wait"), QStringLiteral("go"), QStringLiteral("wait"),
-                                          QStringLiteral("ended")}));
+        EXPECT_EQ(log.calls,
+                  (QStringList{QStringLiteral("wait"), QStringLiteral("go"), QStringLiteral("wait"),
+                               QStringLiteral("ended")}));
         menu.close();
         EXPECT_EQ(log.calls.size(), 4);
     }

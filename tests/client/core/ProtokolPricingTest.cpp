@@ -23,13 +23,13 @@ TEST(ProtokolPricing, FilterConditionsBindTheirValues)
         const char* bound; // nullptr: nothing bound
     };
     const Case cases[] = {
-        {0, "ECZ", "C LIKE :V", "ECZ%"},      {1, "ECZ", "C LIKE :V", "%ECZ"},
-        {2, "ECZ", "C LIKE :V", "%ECZ%"},     {3, "ECZ", "NOT C LIKE :V", "%ECZ%"},
-        {4, "O'Neil", "C = :V", "O'Neil"},    {5, "A", "C <> :V", "A"},
-        {6, "A", "C IS NULL", nullptr},       {7, "A", "C IS NOT NULL", nullptr},
-        {8, "5", "C > :V", "5"},              {9, "5", "C < :V", "5"},
-        {4, "", "1=1", nullptr},              {4, "*", "1=1", nullptr},
-        {0, "x-ray", "1=1", nullptr},         {5, "Xyz", "1=1", nullptr},
+        {0, "ECZ", "C LIKE :V", "ECZ%"},   {1, "ECZ", "C LIKE :V", "%ECZ"},
+        {2, "ECZ", "C LIKE :V", "%ECZ%"},  {3, "ECZ", "NOT C LIKE :V", "%ECZ%"},
+        {4, "O'Neil", "C = :V", "O'Neil"}, {5, "A", "C <> :V", "A"},
+        {6, "A", "C IS NULL", nullptr},    {7, "A", "C IS NOT NULL", nullptr},
+        {8, "5", "C > :V", "5"},           {9, "5", "C < :V", "5"},
+        {4, "", "1=1", nullptr},           {4, "*", "1=1", nullptr},
+        {0, "x-ray", "1=1", nullptr},      {5, "Xyz", "1=1", nullptr},
     };
     for (const Case& c : cases) {
         const auto cond = FilterOpToSql(c.op, QStringLiteral("C"), QString::fromUtf8(c.value), QStringLiteral("V"));
@@ -39,7 +39,8 @@ TEST(ProtokolPricing, FilterConditionsBindTheirValues)
         else
             EXPECT_TRUE(cond.params.isEmpty());
     }
-    EXPECT_THROW(FilterOpToSql(10, QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("V")), std::invalid_argument);
+    EXPECT_THROW(FilterOpToSql(10, QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("V")),
+                 std::invalid_argument);
     EXPECT_EQ(vl::client::protokolCariColumn(12), QStringLiteral("SEHIR"));
     EXPECT_EQ(vl::client::protokolStokColumn(2), QStringLiteral("ETKENMADDE"));
     EXPECT_EQ(vl::client::protokolStokColumn(9), QString());
@@ -49,36 +50,57 @@ namespace {
 
 void addCondition(ClientHome& home, const char* table, int protokol, int field, int op, const char* value)
 {
-    home.insert(QString::fromLatin1(table), {{QStringLiteral("PROTOKOLID"), protokol}, {QStringLiteral("FIELDNAME"), field},
-                                             {QStringLiteral("OPERAND"), op}, {QStringLiteral("FLDVALUE"), QString::fromUtf8(value)}});
+    home.insert(QString::fromLatin1(table),
+                {{QStringLiteral("PROTOKOLID"), protokol},
+                 {QStringLiteral("FIELDNAME"), field},
+                 {QStringLiteral("OPERAND"), op},
+                 {QStringLiteral("FLDVALUE"), QString::fromUtf8(value)}});
 }
 
 void addProtocol(ClientHome& home, int id, const char* from, const char* to, int vatIncluded)
 {
-    home.insert(QStringLiteral("TBLPROTOKOLBASLIK"), {{QStringLiteral("ID"), id}, {QStringLiteral("BASLAMA"), QString::fromLatin1(from)},
-                                                      {QStringLiteral("BITIS"), QString::fromLatin1(to)},
-                                                      {QStringLiteral("KDVDAHIL"), vatIncluded}});
+    home.insert(QStringLiteral("TBLPROTOKOLBASLIK"),
+                {{QStringLiteral("ID"), id},
+                 {QStringLiteral("BASLAMA"), QString::fromLatin1(from)},
+                 {QStringLiteral("BITIS"), QString::fromLatin1(to)},
+                 {QStringLiteral("KDVDAHIL"), vatIncluded}});
 }
 
 void addRule(ClientHome& home, int protokol, int field, int op, const char* value, int fiyatTip, double fiyat)
 {
     home.insert(QStringLiteral("TBLPROTOKOLSTOK"),
-                {{QStringLiteral("PROTOKOLID"), protokol}, {QStringLiteral("FIELDNAME"), field}, {QStringLiteral("OPERAND"), op},
-                 {QStringLiteral("FLDVALUE"), QString::fromLatin1(value)}, {QStringLiteral("FIYATTIP"), fiyatTip},
-                 {QStringLiteral("FIYAT"), fiyat}, {QStringLiteral("ISKONTO1"), 1}, {QStringLiteral("ISKONTO2"), 2},
-                 {QStringLiteral("ISKONTO3"), 3}, {QStringLiteral("ISKONTO4"), 4}});
+                {{QStringLiteral("PROTOKOLID"), protokol},
+                 {QStringLiteral("FIELDNAME"), field},
+                 {QStringLiteral("OPERAND"), op},
+                 {QStringLiteral("FLDVALUE"), QString::fromLatin1(value)},
+                 {QStringLiteral("FIYATTIP"), fiyatTip},
+                 {QStringLiteral("FIYAT"), fiyat},
+                 {QStringLiteral("ISKONTO1"), 1},
+                 {QStringLiteral("ISKONTO2"), 2},
+                 {QStringLiteral("ISKONTO3"), 3},
+                 {QStringLiteral("ISKONTO4"), 4}});
 }
 
 void addStock(ClientHome& home, int kartNo, const char* code, const char* group, int kdv, int unit, double salePrice3,
               double buyPrice3, double saleDiscount)
 {
-    home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), kartNo}, {QStringLiteral("STOKKODU"), QString::fromLatin1(code)},
-                                               {QStringLiteral("GRUPADI"), QString::fromLatin1(group)}, {QStringLiteral("KDV"), kdv}});
+    home.insert(QStringLiteral("TBLSTOKLAR"),
+                {{QStringLiteral("KARTNO"), kartNo},
+                 {QStringLiteral("STOKKODU"), QString::fromLatin1(code)},
+                 {QStringLiteral("GRUPADI"), QString::fromLatin1(group)},
+                 {QStringLiteral("KDV"), kdv}});
     home.insert(QStringLiteral("TBLBIRIMLEREX"),
-                {{QStringLiteral("KARTNO"), unit}, {QStringLiteral("STOKID"), kartNo}, {QStringLiteral("SATISFIYATI1"), 10},
-                 {QStringLiteral("SATISFIYATI2"), 20}, {QStringLiteral("SATISFIYATI3"), salePrice3}, {QStringLiteral("SATISFIYATI4"), 40},
-                 {QStringLiteral("ALISFIYATI1"), 1}, {QStringLiteral("ALISFIYATI2"), 2}, {QStringLiteral("ALISFIYATI3"), buyPrice3},
-                 {QStringLiteral("ALISFIYATI4"), 4}, {QStringLiteral("SATISINDIRIM"), saleDiscount}});
+                {{QStringLiteral("KARTNO"), unit},
+                 {QStringLiteral("STOKID"), kartNo},
+                 {QStringLiteral("SATISFIYATI1"), 10},
+                 {QStringLiteral("SATISFIYATI2"), 20},
+                 {QStringLiteral("SATISFIYATI3"), salePrice3},
+                 {QStringLiteral("SATISFIYATI4"), 40},
+                 {QStringLiteral("ALISFIYATI1"), 1},
+                 {QStringLiteral("ALISFIYATI2"), 2},
+                 {QStringLiteral("ALISFIYATI3"), buyPrice3},
+                 {QStringLiteral("ALISFIYATI4"), 4},
+                 {QStringLiteral("SATISINDIRIM"), saleDiscount}});
 }
 
 // Protocol 10 from 15 June to 30 June (VAT-included prices) for customers
@@ -87,14 +109,22 @@ void addStock(ClientHome& home, int kartNo, const char* code, const char* group,
 // everyone from 16 June; protocol 50 with a field this program does not know.
 void fillProtocols(ClientHome& home)
 {
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("FIRMAADI"), QStringLiteral("ECZANE ALFA")},
-                                            {QStringLiteral("SEHIR"), QStringLiteral("ANKARA")}});
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 2}, {QStringLiteral("FIRMAADI"), QStringLiteral("MARKET")},
-                                            {QStringLiteral("SEHIR"), QStringLiteral("IZMIR")}});
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 3}, {QStringLiteral("FIRMAADI"), QStringLiteral("BAKKAL")},
-                                            {QStringLiteral("SEHIR"), QStringLiteral("BURSA")}});
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 4}, {QStringLiteral("FIRMAADI"), QStringLiteral("KIOSK")},
-                                            {QStringLiteral("SEHIR"), QStringLiteral("VAN")}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 1},
+                 {QStringLiteral("FIRMAADI"), QStringLiteral("ECZANE ALFA")},
+                 {QStringLiteral("SEHIR"), QStringLiteral("ANKARA")}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 2},
+                 {QStringLiteral("FIRMAADI"), QStringLiteral("MARKET")},
+                 {QStringLiteral("SEHIR"), QStringLiteral("IZMIR")}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 3},
+                 {QStringLiteral("FIRMAADI"), QStringLiteral("BAKKAL")},
+                 {QStringLiteral("SEHIR"), QStringLiteral("BURSA")}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 4},
+                 {QStringLiteral("FIRMAADI"), QStringLiteral("KIOSK")},
+                 {QStringLiteral("SEHIR"), QStringLiteral("VAN")}});
     addProtocol(home, 50, "2024-01-01 00:00:00", "2024-12-31 00:00:00", 0);
     addCondition(home, "TBLPROTOKOLCARI", 50, 99, 4, "KIOSK");
     addProtocol(home, 10, "2024-06-15 00:00:00", "2024-06-30 00:00:00", 1);
@@ -136,9 +166,7 @@ TEST(ProtokolPricing, ProtocolIsValidFromItsFirstToItsLastDay)
         {QDate(2024, 6, 14), 1, 20}, // before 10 starts; last day of 20
         {QDate(2024, 6, 14), 3, 20}, // 20's condition row comes first
         {QDate(2024, 6, 16), 3, 40}, // 30 has ended; the empty value matches all
-        {QDate(2024, 6, 30), 2, 10},
-        {QDate(2024, 7, 1), 2, 40},
-        {QDate(2024, 8, 1), 1, -1},
+        {QDate(2024, 6, 30), 2, 10}, {QDate(2024, 7, 1), 2, 40}, {QDate(2024, 8, 1), 1, -1},
     };
     for (const Case& c : cases) {
         // Late in the evening, when the UTC date is already the next day east of Greenwich.

@@ -1,8 +1,8 @@
 // The reports menu: its rights switches and what each button opens.
 
+#include "client/core/RaporlarMenuLogic.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/RaporlarMenuLogic.h"
 #include "client/core/ShellUi.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,8 @@ TEST_F(RaporlarMenu, RightsKeysSwitchTheirButtons)
     logic.show();
     EXPECT_EQ(enabledCaptions(logic).size(), 21);
 
-    writeKeys({{QStringLiteral("RAPORSATIS"), QStringLiteral("0")}, {QStringLiteral("RAPORVETITABANI"), QStringLiteral("yes")}});
+    writeKeys({{QStringLiteral("RAPORSATIS"), QStringLiteral("0")},
+               {QStringLiteral("RAPORVETITABANI"), QStringLiteral("yes")}});
     logic.show();
     QStringList off;
     for (int i = 0; i < RaporlarMenuLogic::kButtonCount; ++i) {
@@ -111,14 +112,15 @@ TEST_F(RaporlarMenu, ButtonsOpenTheirScreensOrTheNotAvailableNotice)
     logic.show();
     for (const char* caption : {"Veritabanı", "Verileri Gönder", "Gün Sonu", "Gün Kapat", "Satışlar", "Hesap Ekstresi"})
         logic.click(indexOf(caption));
-    EXPECT_EQ(ui.events, (QStringList{
-                             QStringLiteral("open Veri Tabanı"),
-                             QStringLiteral("open Verileri Gönder"),
-                             QStringLiteral("open Gün Sonu"),
-                             QStringLiteral("open Günü Kapat"),
-                             QStringLiteral("Bilgi|Satışlar\rBu bölüm bu sürümde henüz kullanılamıyor"),
-                             QStringLiteral("Bilgi|Hesap Ekstresi\rBu bölüm bu sürümde henüz kullanılamıyor"),
-                         }));
+    EXPECT_EQ(ui.events,
+              (QStringList{
+                  QStringLiteral("open Veri Tabanı"),
+                  QStringLiteral("open Verileri Gönder"),
+                  QStringLiteral("open Gün Sonu"),
+                  QStringLiteral("open Günü Kapat"),
+                  QStringLiteral("Bilgi|Satışlar\rBu bölüm bu sürümde henüz kullanılamıyor"),
+                  QStringLiteral("Bilgi|Hesap Ekstresi\rBu bölüm bu sürümde henüz kullanılamıyor"),
+              }));
     // A switched-off button does nothing.
     writeKeys({{QStringLiteral("RAPORVERIGONDER"), QStringLiteral("0")}});
     logic.show();

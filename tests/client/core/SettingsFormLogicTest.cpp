@@ -1,6 +1,6 @@
+#include "client/core/SettingsFormLogic.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ConvertError.h"
-#include "client/core/SettingsFormLogic.h"
 #include "secrets/PasswordHash.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +37,11 @@ TEST_F(SettingsForm, TableHoldsEveryKeyInOrder)
     QStringList keys;
     for (const auto& f : SettingsFormLogic::fields())
         keys.append(f.key);
-    EXPECT_EQ(keys, (QStringList{"ADMINUSER", "ADMINPASS", "SERVERIP", "SERVERICIP", "PRINTSERVERIP", "PORT", "STOKGRUP",
-                                 "CARISIRALAMA", "STOKSIRALAMA", "CARIBASLIK", "STYLE", "STOKSORGU", "BARKODKLAVYE",
-                                 "NUMERICKLAVYE", "FIYATKLAVYE", "YAZICIBEKLEME", "YAZICIKOLONSAYISI", "FIYATGRUBU",
-                                 "FATURAKOPYASAYISI"}));
+    EXPECT_EQ(keys,
+              (QStringList{"ADMINUSER", "ADMINPASS", "SERVERIP", "SERVERICIP", "PRINTSERVERIP", "PORT", "STOKGRUP",
+                           "CARISIRALAMA", "STOKSIRALAMA", "CARIBASLIK", "STYLE", "STOKSORGU", "BARKODKLAVYE",
+                           "NUMERICKLAVYE", "FIYATKLAVYE", "YAZICIBEKLEME", "YAZICIKOLONSAYISI", "FIYATGRUBU",
+                           "FATURAKOPYASAYISI"}));
     EXPECT_EQ(SettingsFormLogic::field(QStringLiteral("CARISIRALAMA")).items.size(), 12);
     EXPECT_EQ(SettingsFormLogic::field(QStringLiteral("CARISIRALAMA")).items.last(), QStringLiteral("ROOT SIRASI"));
     EXPECT_EQ(SettingsFormLogic::field(QStringLiteral("STYLE")).items.at(4), QStringLiteral(" Sterling"));

@@ -1,5 +1,5 @@
-#include "client/core/ClientSettings.h"
 #include "client/core/SwitchListLogic.h"
+#include "client/core/ClientSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ TEST_F(Switches, TablesHoldTheKeysOfBothForms)
 
 TEST_F(Switches, AFileWithoutKeysShowsDefaultsAndKapatWritesThemAll)
 {
-    ClientSettings::modify(path(), [](ClientSettings& s) { s.setValue(QStringLiteral("PORT"), QStringLiteral("1453")); });
+    ClientSettings::modify(path(),
+                           [](ClientSettings& s) { s.setValue(QStringLiteral("PORT"), QStringLiteral("1453")); });
     SwitchListLogic buttons(buttonSwitches(), path());
     SwitchListLogic rights(rightSwitches(), path());
     ASSERT_TRUE(buttons.load());

@@ -35,24 +35,39 @@ public:
         : m_home(home)
     {
         const QString stem = vl::client::faturaStem(kind);
-        home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("BAKIYE"), kBalance + balanceEffect},
-                                                {QStringLiteral("TLBAKIYE"), kBalance + balanceEffect}});
-        home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 5}, {QStringLiteral("CIKAN"), kCikan + box.cikan},
-                                                   {QStringLiteral("GIREN"), kGiren + box.giren}});
-        home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 6}, {QStringLiteral("CIKAN"), kCikan + single.cikan},
-                                                   {QStringLiteral("GIREN"), kGiren + single.giren}});
-        home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 100}, {QStringLiteral("STOKID"), 5},
-                                                      {QStringLiteral("CARPAN"), 12}});
-        home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 101}, {QStringLiteral("STOKID"), 6},
-                                                      {QStringLiteral("CARPAN"), 1}});
+        home.insert(QStringLiteral("TBLCARI"),
+                    {{QStringLiteral("KARTNO"), 1},
+                     {QStringLiteral("BAKIYE"), kBalance + balanceEffect},
+                     {QStringLiteral("TLBAKIYE"), kBalance + balanceEffect}});
+        home.insert(QStringLiteral("TBLSTOKLAR"),
+                    {{QStringLiteral("KARTNO"), 5},
+                     {QStringLiteral("CIKAN"), kCikan + box.cikan},
+                     {QStringLiteral("GIREN"), kGiren + box.giren}});
+        home.insert(QStringLiteral("TBLSTOKLAR"),
+                    {{QStringLiteral("KARTNO"), 6},
+                     {QStringLiteral("CIKAN"), kCikan + single.cikan},
+                     {QStringLiteral("GIREN"), kGiren + single.giren}});
+        home.insert(QStringLiteral("TBLBIRIMLEREX"),
+                    {{QStringLiteral("KARTNO"), 100}, {QStringLiteral("STOKID"), 5}, {QStringLiteral("CARPAN"), 12}});
+        home.insert(QStringLiteral("TBLBIRIMLEREX"),
+                    {{QStringLiteral("KARTNO"), 101}, {QStringLiteral("STOKID"), 6}, {QStringLiteral("CARPAN"), 1}});
         for (int kartNo : {7, 8}) {
             home.insert(QStringLiteral("TBL%1BASLIK").arg(stem),
-                        {{QStringLiteral("KARTNO"), kartNo}, {QStringLiteral("CARIID"), 1}, {QStringLiteral("TUTARI"), 118},
-                         {QStringLiteral("CARIDOVIZTUTARI"), 118}, {QStringLiteral("KUR"), 1}});
-            home.insert(QStringLiteral("TBL%1HAREKET").arg(stem), {{QStringLiteral("FATURAID"), kartNo}, {QStringLiteral("STOKID"), 5},
-                                                                   {QStringLiteral("BIRIMID"), 100}, {QStringLiteral("MIKTARI"), 3}});
-            home.insert(QStringLiteral("TBL%1HAREKET").arg(stem), {{QStringLiteral("FATURAID"), kartNo}, {QStringLiteral("STOKID"), 6},
-                                                                   {QStringLiteral("BIRIMID"), 101}, {QStringLiteral("MIKTARI"), 2}});
+                        {{QStringLiteral("KARTNO"), kartNo},
+                         {QStringLiteral("CARIID"), 1},
+                         {QStringLiteral("TUTARI"), 118},
+                         {QStringLiteral("CARIDOVIZTUTARI"), 118},
+                         {QStringLiteral("KUR"), 1}});
+            home.insert(QStringLiteral("TBL%1HAREKET").arg(stem),
+                        {{QStringLiteral("FATURAID"), kartNo},
+                         {QStringLiteral("STOKID"), 5},
+                         {QStringLiteral("BIRIMID"), 100},
+                         {QStringLiteral("MIKTARI"), 3}});
+            home.insert(QStringLiteral("TBL%1HAREKET").arg(stem),
+                        {{QStringLiteral("FATURAID"), kartNo},
+                         {QStringLiteral("STOKID"), 6},
+                         {QStringLiteral("BIRIMID"), 101},
+                         {QStringLiteral("MIKTARI"), 2}});
         }
         m_stem = stem;
     }
@@ -64,8 +79,16 @@ public:
         return {m_home.number(QStringLiteral("SELECT CIKAN FROM TBLSTOKLAR WHERE KARTNO = %1").arg(kartNo)),
                 m_home.number(QStringLiteral("SELECT GIREN FROM TBLSTOKLAR WHERE KARTNO = %1").arg(kartNo))};
     }
-    qint64 headers(int kartNo) { return m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBL%1BASLIK WHERE KARTNO = %2").arg(m_stem).arg(kartNo)); }
-    qint64 lines(int kartNo) { return m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBL%1HAREKET WHERE FATURAID = %2").arg(m_stem).arg(kartNo)); }
+    qint64 headers(int kartNo)
+    {
+        return m_home.count(
+            QStringLiteral("SELECT COUNT(*) FROM TBL%1BASLIK WHERE KARTNO = %2").arg(m_stem).arg(kartNo));
+    }
+    qint64 lines(int kartNo)
+    {
+        return m_home.count(
+            QStringLiteral("SELECT COUNT(*) FROM TBL%1HAREKET WHERE FATURAID = %2").arg(m_stem).arg(kartNo));
+    }
     const QString& stem() const { return m_stem; }
 
 private:
@@ -82,7 +105,7 @@ TEST(TvlDMDocuments, DeletingADocumentPutsBalanceAndStockBack)
     struct Case {
         TFaturaType kind;
         double balanceEffect;
-        bool out;   // CIKAN moved, else GIREN
+        bool out;    // CIKAN moved, else GIREN
         double sign; // +1 the document raised the counter, -1 lowered it
     };
     const Case cases[] = {
@@ -146,8 +169,11 @@ namespace {
 
 void storeCollection(ClientHome& home, int kartNo, double amount)
 {
-    home.insert(QStringLiteral("TBLCARIGIRIS"), {{QStringLiteral("KARTNO"), kartNo}, {QStringLiteral("CARIID"), 1},
-                                                 {QStringLiteral("TUTARI"), amount}, {QStringLiteral("KUR"), 1}});
+    home.insert(QStringLiteral("TBLCARIGIRIS"),
+                {{QStringLiteral("KARTNO"), kartNo},
+                 {QStringLiteral("CARIID"), 1},
+                 {QStringLiteral("TUTARI"), amount},
+                 {QStringLiteral("KUR"), 1}});
     for (const char* part : {"TBLCARIGIRISDETAY", "TBLCEKGIRIS", "TBLSENETGIRIS", "TBLVISAGIRIS"})
         home.insert(QString::fromLatin1(part), {{QStringLiteral("BASLIKID"), kartNo}});
 }
@@ -156,7 +182,8 @@ qint64 collectionRows(ClientHome& home, int kartNo)
 {
     qint64 n = home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS WHERE KARTNO = %1").arg(kartNo));
     for (const char* part : {"TBLCARIGIRISDETAY", "TBLCEKGIRIS", "TBLSENETGIRIS", "TBLVISAGIRIS"})
-        n += home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BASLIKID = %2").arg(QLatin1String(part)).arg(kartNo));
+        n += home.count(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BASLIKID = %2").arg(QLatin1String(part)).arg(kartNo));
     return n;
 }
 
@@ -165,7 +192,8 @@ qint64 collectionRows(ClientHome& home, int kartNo)
 TEST(TvlDMDocuments, DeletingACollectionGivesItsAmountBack)
 {
     ClientHome home;
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("BAKIYE"), 950}, {QStringLiteral("TLBAKIYE"), 950}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("BAKIYE"), 950}, {QStringLiteral("TLBAKIYE"), 950}});
     storeCollection(home, 4, 50);
     storeCollection(home, 5, 20);
 
@@ -188,15 +216,24 @@ TEST(TvlDMDocuments, CustomerSnapshot)
     ClockAt clock(QDateTime(QDate(2024, 3, 5), QTime(14, 35)));
     ClientHome home;
     auto& dm = home.dm();
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("DELETED"), 0},
-                                            {QStringLiteral("FIRMAADI"), QStringLiteral("ECZANE")}, {QStringLiteral("FIYATGRUBU"), 3},
-                                            {QStringLiteral("SATISISKONTO"), QStringLiteral("10+5")},
-                                            {QStringLiteral("ALISISKONTO"), QStringLiteral("2.5+1+1+1+9")},
-                                            {QStringLiteral("DOVIZID"), 2}, {QStringLiteral("OPSIYONGUN"), 30},
-                                            {QStringLiteral("BAKIYE"), 12.345}, {QStringLiteral("RISKLIMITI"), 5000}});
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 2}, {QStringLiteral("DELETED"), 0},
-                                            {QStringLiteral("FIYATGRUBU"), 0}, {QStringLiteral("SATISISKONTO"), QStringLiteral("abc")}});
-    home.insert(QStringLiteral("TBLBORCVADESI"), {{QStringLiteral("CARIID"), 2}, {QStringLiteral("VADE"), QStringLiteral("2024-01-15 00:00:00")}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 1},
+                 {QStringLiteral("DELETED"), 0},
+                 {QStringLiteral("FIRMAADI"), QStringLiteral("ECZANE")},
+                 {QStringLiteral("FIYATGRUBU"), 3},
+                 {QStringLiteral("SATISISKONTO"), QStringLiteral("10+5")},
+                 {QStringLiteral("ALISISKONTO"), QStringLiteral("2.5+1+1+1+9")},
+                 {QStringLiteral("DOVIZID"), 2},
+                 {QStringLiteral("OPSIYONGUN"), 30},
+                 {QStringLiteral("BAKIYE"), 12.345},
+                 {QStringLiteral("RISKLIMITI"), 5000}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 2},
+                 {QStringLiteral("DELETED"), 0},
+                 {QStringLiteral("FIYATGRUBU"), 0},
+                 {QStringLiteral("SATISISKONTO"), QStringLiteral("abc")}});
+    home.insert(QStringLiteral("TBLBORCVADESI"),
+                {{QStringLiteral("CARIID"), 2}, {QStringLiteral("VADE"), QStringLiteral("2024-01-15 00:00:00")}});
 
     TMusteri m;
     m.FKartNo = 1;

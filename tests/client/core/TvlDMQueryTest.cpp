@@ -18,10 +18,13 @@ TEST(TvlDMQuery, OpenFetchesEveryRowWithItsType)
 {
     ClientHome home;
     auto& dm = home.dm();
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("FIRMAADI"), QStringLiteral("Çağrı Eczanesi")},
-                                            {QStringLiteral("BAKIYE"), 12.5}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), 1},
+                 {QStringLiteral("FIRMAADI"), QStringLiteral("Çağrı Eczanesi")},
+                 {QStringLiteral("BAKIYE"), 12.5}});
     home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 2}, {QStringLiteral("BAKIYE"), 118.0}});
-    home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 3}, {QStringLiteral("RESIM"), QByteArray("\0\x01\x02", 3)}});
+    home.insert(QStringLiteral("TBLSTOKLAR"),
+                {{QStringLiteral("KARTNO"), 3}, {QStringLiteral("RESIM"), QByteArray("\0\x01\x02", 3)}});
 
     dm.openQ(QStringLiteral("SELECT KARTNO, FIRMAADI, BAKIYE FROM TBLCARI ORDER BY KARTNO"));
     Query& q = dm.tempQ();
@@ -48,10 +51,14 @@ TEST(TvlDMQuery, OpenFetchesEveryRowWithItsType)
     EXPECT_FALSE(q.isOpen());
     EXPECT_TRUE(q.SQL().isEmpty());
 
-    EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT RESIM FROM TBLSTOKLAR"), QVariant()).toByteArray(), QByteArray("\0\x01\x02", 3));
+    EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT RESIM FROM TBLSTOKLAR"), QVariant()).toByteArray(),
+              QByteArray("\0\x01\x02", 3));
     // A sum over no rows is NULL: the default comes back.
     EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT SUM(BAKIYE) FROM TBLCARI WHERE KARTNO > 99"), -1).toInt(), -1);
-    EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLCARI WHERE KARTNO = :K"), -1, {{QStringLiteral("K"), 2}}).toInt(), 2);
+    EXPECT_EQ(
+        dm.GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLCARI WHERE KARTNO = :K"), -1, {{QStringLiteral("K"), 2}})
+            .toInt(),
+        2);
 }
 
 TEST(TvlDMQuery, ParametersAreBoundNeverSpliced)
@@ -63,8 +70,9 @@ TEST(TvlDMQuery, ParametersAreBoundNeverSpliced)
     EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT FIRMAADI FROM TBLCARI"), QString()).toString(), hostile);
 
     home.sink().clear();
-    EXPECT_THROW(dm.openQ(QStringLiteral("SELECT * FROM TBLCARI WHERE KARTNO = :K"), nullptr, {{QStringLiteral("OTHER"), 1}}),
-                 DbError);
+    EXPECT_THROW(
+        dm.openQ(QStringLiteral("SELECT * FROM TBLCARI WHERE KARTNO = :K"), nullptr, {{QStringLiteral("OTHER"), 1}}),
+        DbError);
     EXPECT_THROW(dm.openQ(QStringLiteral("SELECT * FROM TBLCARI WHERE KARTNO = :K")), DbError);
     EXPECT_EQ(home.sink().messages().size(), 2);
 }
@@ -138,8 +146,9 @@ TEST(TvlDMQuery, TransactionsCommitRollBackAndNest)
     }
     EXPECT_EQ(rows(), 3);
 
-    const int changed = dm.ExecBatch(QStringLiteral("UPDATE TBLLOG SET MODUL = ? WHERE ID = ?"),
-                                     {{QVariant(7), QVariant(1)}, {QVariant(8), QVariant(2)}, {QVariant(9), QVariant(99)}});
+    const int changed =
+        dm.ExecBatch(QStringLiteral("UPDATE TBLLOG SET MODUL = ? WHERE ID = ?"),
+                     {{QVariant(7), QVariant(1)}, {QVariant(8), QVariant(2)}, {QVariant(9), QVariant(99)}});
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(home.count(QStringLiteral("SELECT SUM(MODUL) FROM TBLLOG")), 15);
 }

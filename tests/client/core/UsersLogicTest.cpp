@@ -17,14 +17,22 @@ class Users : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        home.insert(QStringLiteral("TBLDEPOLAR"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("KOD"), QStringLiteral("MRK")},
-                                                   {QStringLiteral("ACIKLAMA"), QStringLiteral("Merkez")}});
-        home.insert(QStringLiteral("TBLDEPOLAR"), {{QStringLiteral("KARTNO"), 4}, {QStringLiteral("KOD"), QStringLiteral("ARC")},
-                                                   {QStringLiteral("ACIKLAMA"), QStringLiteral("Araç 34")}});
-        home.insert(QStringLiteral("TBLKASALAR"), {{QStringLiteral("KARTNO"), 2}, {QStringLiteral("KASAADI"), QStringLiteral("Nakit")},
-                                                   {QStringLiteral("ACIKLAMA"), QStringLiteral("Ana Kasa")}});
-        home.insert(QStringLiteral("TBLKASALAR"), {{QStringLiteral("KARTNO"), 3}, {QStringLiteral("KASAADI"), QStringLiteral("Banka")},
-                                                   {QStringLiteral("ACIKLAMA"), QStringLiteral("POS")}});
+        home.insert(QStringLiteral("TBLDEPOLAR"),
+                    {{QStringLiteral("KARTNO"), 1},
+                     {QStringLiteral("KOD"), QStringLiteral("MRK")},
+                     {QStringLiteral("ACIKLAMA"), QStringLiteral("Merkez")}});
+        home.insert(QStringLiteral("TBLDEPOLAR"),
+                    {{QStringLiteral("KARTNO"), 4},
+                     {QStringLiteral("KOD"), QStringLiteral("ARC")},
+                     {QStringLiteral("ACIKLAMA"), QStringLiteral("Araç 34")}});
+        home.insert(QStringLiteral("TBLKASALAR"),
+                    {{QStringLiteral("KARTNO"), 2},
+                     {QStringLiteral("KASAADI"), QStringLiteral("Nakit")},
+                     {QStringLiteral("ACIKLAMA"), QStringLiteral("Ana Kasa")}});
+        home.insert(QStringLiteral("TBLKASALAR"),
+                    {{QStringLiteral("KARTNO"), 3},
+                     {QStringLiteral("KASAADI"), QStringLiteral("Banka")},
+                     {QStringLiteral("ACIKLAMA"), QStringLiteral("POS")}});
     }
 
     int idOf(const QString& kullanici)
@@ -76,8 +84,10 @@ TEST_F(Users, NewUserWithoutChoicesTakesWarehouseOneAndNoCashBox)
 
 TEST_F(Users, DeviceUsersGetDistinctKeysApartFromServerKeys)
 {
-    home.insert(QStringLiteral("TBLPERSONEL"), {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("KULLANICIADI"), QStringLiteral("srv1")}});
-    home.insert(QStringLiteral("TBLPERSONEL"), {{QStringLiteral("KARTNO"), 5}, {QStringLiteral("KULLANICIADI"), QStringLiteral("srv5")}});
+    home.insert(QStringLiteral("TBLPERSONEL"),
+                {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("KULLANICIADI"), QStringLiteral("srv1")}});
+    home.insert(QStringLiteral("TBLPERSONEL"),
+                {{QStringLiteral("KARTNO"), 5}, {QStringLiteral("KULLANICIADI"), QStringLiteral("srv5")}});
     for (const char* name : {"a", "b", "c"})
         ASSERT_EQ(addUser(QString::fromLatin1(name), QStringLiteral("pw")), QString());
     EXPECT_EQ(keyOf(QStringLiteral("a")), -1);
@@ -122,7 +132,9 @@ TEST_F(Users, EditingLoadsTheUserAndKeepsThePasswordUnlessTyped)
     EXPECT_EQ(home.count(QStringLiteral("SELECT KASAKARTNO FROM TBLPERSONEL")), 3);
     EXPECT_EQ(UserListLogic(home.dm()).load().first().detail, QStringLiteral("Depo: ARC, Kasa: Banka"));
 
-    ASSERT_EQ(edit.save(QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("ayse"), QStringLiteral("Yeni2")), QString());
+    ASSERT_EQ(
+        edit.save(QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("ayse"), QStringLiteral("Yeni2")),
+        QString());
     const QString newHash = home.dm().GetDBValue(QStringLiteral("SELECT PASSWORD FROM TBLPERSONEL"), {}).toString();
     EXPECT_TRUE(vl::verifyLoginPassword(newHash, QStringLiteral("yeni2")));
     EXPECT_EQ(keyOf(QStringLiteral("ayse")), -1);
@@ -137,7 +149,8 @@ TEST_F(Users, DeletedUsersLeaveTheList)
     UserListLogic list(home.dm());
     ASSERT_EQ(list.load().size(), 1);
     const ListItem item = list.load().first();
-    EXPECT_EQ(UserListLogic::deleteQuestion(item), QStringLiteral("Ad Soyad\r\nKullanıcısı Silinecek\r\nEmin misiniz?"));
+    EXPECT_EQ(UserListLogic::deleteQuestion(item),
+              QStringLiteral("Ad Soyad\r\nKullanıcısı Silinecek\r\nEmin misiniz?"));
     list.deleteUser(item.key);
     EXPECT_TRUE(list.load().isEmpty());
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLPERSONEL")), 1);

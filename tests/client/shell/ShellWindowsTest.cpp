@@ -116,11 +116,12 @@ protected:
 
     void addSalesperson()
     {
-        home.insert(QStringLiteral("TBLPERSONEL"), {{QStringLiteral("AD"), QStringLiteral("Ali")},
-                                                    {QStringLiteral("SOYAD"), QStringLiteral("Veli")},
-                                                    {QStringLiteral("KULLANICIADI"), QStringLiteral("ali")},
-                                                    {QStringLiteral("PASSWORD"), vl::hashLoginPassword(QStringLiteral("pw1"))},
-                                                    {QStringLiteral("KARTNO"), 7}});
+        home.insert(QStringLiteral("TBLPERSONEL"),
+                    {{QStringLiteral("AD"), QStringLiteral("Ali")},
+                     {QStringLiteral("SOYAD"), QStringLiteral("Veli")},
+                     {QStringLiteral("KULLANICIADI"), QStringLiteral("ali")},
+                     {QStringLiteral("PASSWORD"), vl::hashLoginPassword(QStringLiteral("pw1"))},
+                     {QStringLiteral("KARTNO"), 7}});
     }
 
     vl::test::ClientHome home;
@@ -159,20 +160,20 @@ TEST_P(ShellWindowSmoke, OpensAndDrawsOffscreen)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, ShellWindowSmoke,
-    ::testing::Values(
-        WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
-        WindowCase{"AdminPassword", [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
-        WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
-        WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
-        WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
-        WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
-        WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
-        WindowCase{"Rights", [](const ScreenRegistry&) { return new TyetkilerForm; }},
-        WindowCase{"Buttons", [](const ScreenRegistry&) { return new TbuttonForm; }},
-        WindowCase{"UserList", [](const ScreenRegistry&) { return new TuserListForm; }},
-        WindowCase{"UserDetails", [](const ScreenRegistry&) { return new TuserPropForm(-1); }},
-        WindowCase{"WarehousePicker", [](const ScreenRegistry&) { return new TdepoSecFrm; }},
-        WindowCase{"CashBoxPicker", [](const ScreenRegistry&) { return new TkasaSecFrm; }}),
+    ::testing::Values(WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
+                      WindowCase{"AdminPassword",
+                                 [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
+                      WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
+                      WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
+                      WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
+                      WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
+                      WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
+                      WindowCase{"Rights", [](const ScreenRegistry&) { return new TyetkilerForm; }},
+                      WindowCase{"Buttons", [](const ScreenRegistry&) { return new TbuttonForm; }},
+                      WindowCase{"UserList", [](const ScreenRegistry&) { return new TuserListForm; }},
+                      WindowCase{"UserDetails", [](const ScreenRegistry&) { return new TuserPropForm(-1); }},
+                      WindowCase{"WarehousePicker", [](const ScreenRegistry&) { return new TdepoSecFrm; }},
+                      WindowCase{"CashBoxPicker", [](const ScreenRegistry&) { return new TkasaSecFrm; }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // --- Behaviour through the windows ---------------------------------------------
@@ -361,8 +362,10 @@ TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
 
 TEST_F(ShellWindows, UsersAreAddedThroughTheirWindows)
 {
-    home.insert(QStringLiteral("TBLDEPOLAR"), {{QStringLiteral("KARTNO"), 3}, {QStringLiteral("KOD"), QStringLiteral("D3")},
-                                               {QStringLiteral("ACIKLAMA"), QStringLiteral("Araç")}});
+    home.insert(QStringLiteral("TBLDEPOLAR"),
+                {{QStringLiteral("KARTNO"), 3},
+                 {QStringLiteral("KOD"), QStringLiteral("D3")},
+                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Araç")}});
     TuserListForm list;
     list.show();
     settle();

@@ -43,15 +43,20 @@ protected:
 TEST_F(RecordFillers, ColumnsByNameWithNumbersAsTextAndLongTexts)
 {
     const QString longAddress(80, QLatin1Char('A'));
-    const QSqlRecord r = row(QStringLiteral(
-        "SELECT 'M-001' AS FIRMAKODU, 'Çağrı Gıda' AS FIRMAADI, NULL AS FIRMAUNVANI, '' AS YETKILI, "
-        "'3' AS FIRMATIPI, '2024-03-05 14:07:09' AS KAYITTARIHI, 0 AS DELETED, '-1250.75' AS BAKIYE, "
-        "NULL AS VERGIDAIRESI, '1234567890' AS VERGINO, 'A' AS KOD1, 'B' AS KOD2, 'C' AS KOD3, 'D' AS KOD4, 'E' AS KOD5, "
-        "'x@y.tr' AS EMAIL, NULL AS URL, '0212' AS TELEFON1, NULL AS TELEFON2, NULL AS TELEFON3, NULL AS FAKS, "
-        "5000 AS RISKLIMITI, 1 AS DOVIZID, '5' AS SATISISKONTO, 12.5 AS TLBAKIYE, NULL AS VADEFARKI, 0 AS SATISYAPILMASIN, "
-        "17 AS KARTNO, 30.0 AS OPSIYONGUN, 'İSTANBUL' AS SEHIR, 'Market' AS GRUPADI, 'Kadıköy' AS ILCE, 0 AS ANAHESAP, "
-        "NULL AS BARKOD, 2 AS FIYATGRUBU, NULL AS ALISISKONTO, 'TR' AS ULKE, '34000' AS POSTAKODU, '%1' AS ADRES, "
-        "1 AS EFATURACARI").arg(longAddress));
+    const QSqlRecord r = row(
+        QStringLiteral(
+            "SELECT 'M-001' AS FIRMAKODU, 'Çağrı Gıda' AS FIRMAADI, NULL AS FIRMAUNVANI, '' AS YETKILI, "
+            "'3' AS FIRMATIPI, '2024-03-05 14:07:09' AS KAYITTARIHI, 0 AS DELETED, '-1250.75' AS BAKIYE, "
+            "NULL AS VERGIDAIRESI, '1234567890' AS VERGINO, 'A' AS KOD1, 'B' AS KOD2, 'C' AS KOD3, 'D' AS KOD4, 'E' AS "
+            "KOD5, "
+            "'x@y.tr' AS EMAIL, NULL AS URL, '0212' AS TELEFON1, NULL AS TELEFON2, NULL AS TELEFON3, NULL AS FAKS, "
+            "5000 AS RISKLIMITI, 1 AS DOVIZID, '5' AS SATISISKONTO, 12.5 AS TLBAKIYE, NULL AS VADEFARKI, 0 AS "
+            "SATISYAPILMASIN, "
+            "17 AS KARTNO, 30.0 AS OPSIYONGUN, 'İSTANBUL' AS SEHIR, 'Market' AS GRUPADI, 'Kadıköy' AS ILCE, 0 AS "
+            "ANAHESAP, "
+            "NULL AS BARKOD, 2 AS FIYATGRUBU, NULL AS ALISISKONTO, 'TR' AS ULKE, '34000' AS POSTAKODU, '%1' AS ADRES, "
+            "1 AS EFATURACARI")
+            .arg(longAddress));
     TCariRecord rec;
     FillCariRecord(r, rec);
     EXPECT_EQ(ShortWideArrayToStr(rec.FIRMAKODU), QStringLiteral("M-001"));

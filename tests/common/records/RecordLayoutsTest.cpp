@@ -1,8 +1,8 @@
 // Every record kind against its wire layout: size, where sample fields lie
 // in the bytes, zero padding, and a byte-exact round trip through a stream.
 
-#include "records/FieldAccess.h"
 #include "records/RecordLayouts.h"
+#include "records/FieldAccess.h"
 #include "records/RecordStream.h"
 
 #include <gtest/gtest.h>
@@ -133,10 +133,25 @@ std::map<std::string, KindResult> inspectAllKinds()
             const char* at = stream.constData() + f.offset;
             bool ok = true;
             switch (f.type) {
-            case FieldType::Int32: { qint32 v; std::memcpy(&v, at, 4); ok = v == want.toInt(); break; }
+            case FieldType::Int32: {
+                qint32 v;
+                std::memcpy(&v, at, 4);
+                ok = v == want.toInt();
+                break;
+            }
             case FieldType::Double:
-            case FieldType::DateTime: { double v; std::memcpy(&v, at, 8); ok = v == want.toDouble(); break; }
-            case FieldType::Single: { float v; std::memcpy(&v, at, 4); ok = v == want.toFloat(); break; }
+            case FieldType::DateTime: {
+                double v;
+                std::memcpy(&v, at, 8);
+                ok = v == want.toDouble();
+                break;
+            }
+            case FieldType::Single: {
+                float v;
+                std::memcpy(&v, at, 4);
+                ok = v == want.toFloat();
+                break;
+            }
             case FieldType::Byte: ok = quint8(*at) == 1; break;
             case FieldType::Text255:
             case FieldType::Text64: {

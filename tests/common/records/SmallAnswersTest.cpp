@@ -1,6 +1,6 @@
+#include "records/SmallAnswers.h"
 #include "records/Paging.h"
 #include "records/RecordStream.h"
-#include "records/SmallAnswers.h"
 
 #include <gtest/gtest.h>
 

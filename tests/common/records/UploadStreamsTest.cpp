@@ -1,7 +1,7 @@
 // Strict readers of the uploads: a stream is taken whole or refused whole.
 
-#include "records/RecordStream.h"
 #include "records/UploadStreams.h"
+#include "records/RecordStream.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +56,19 @@ TEST(UploadStreams, DocumentLengths)
 
     const qsizetype dh = sizeof(TDepoHareketBaslikRecord), dl = sizeof(TDepoHareketSatirRecord);
     ASSERT_EQ(dh + dl, 8128);
-    expectLengths("ReadDepoHareket",
-                  {{"header and one line", dh + dl, true}, {"one byte short", dh + dl - 1, false}, {"header only", dh, false}},
-                  [](const QByteArray& s) { readDocument<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>(s); });
+    expectLengths(
+        "ReadDepoHareket",
+        {{"header and one line", dh + dl, true}, {"one byte short", dh + dl - 1, false}, {"header only", dh, false}},
+        [](const QByteArray& s) { readDocument<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>(s); });
 
-    expectLengths("ReadTalep",
-                  {{"header and two lines", 48, true}, {"header only", 16, false}, {"ragged", 40, false}},
+    expectLengths("ReadTalep", {{"header and two lines", 48, true}, {"header only", 16, false}, {"ragged", 40, false}},
                   [](const QByteArray& s) { readDocument<TTalepBaslikRecord, TTalepSatirRecord>(s); });
 
     expectLengths("ReadSayim",
                   {{"three lines", 3 * 528, true}, {"two and a half", 3 * 528 - 1, false}, {"empty", 0, false}},
                   [](const QByteArray& s) { readRecordsExact<TSayimRecord>(s); });
 
-    expectLengths("readYeniStok",
-                  {{"one record", 1448, true}, {"short", 1447, false}, {"long", 1449, false}},
+    expectLengths("readYeniStok", {{"one record", 1448, true}, {"short", 1447, false}, {"long", 1449, false}},
                   [](const QByteArray& s) { readSingleRecord<TYeniStokRecord>(s); });
 }
 

@@ -1,5 +1,5 @@
-#include "records/WireError.h"
 #include "records/Zlib.h"
+#include "records/WireError.h"
 
 #include <gtest/gtest.h>
 

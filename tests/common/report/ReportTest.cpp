@@ -37,9 +37,10 @@ ReportData listData(int rows)
     d.setValue(QStringLiteral("BASLIK"), QStringLiteral("Sayım Listesi"));
     d.setValue(QStringLiteral("TOPLAM"), 1234567.891);
     for (int i = 1; i <= rows; ++i)
-        d.addRow(QStringLiteral("satir"), {{QStringLiteral("CINSI"), QStringLiteral("Ürün %1").arg(i)},
-                                          {QStringLiteral("MIKTAR"), i * 1.5},
-                                          {QStringLiteral("NO"), i}});
+        d.addRow(QStringLiteral("satir"),
+                 {{QStringLiteral("CINSI"), QStringLiteral("Ürün %1").arg(i)},
+                  {QStringLiteral("MIKTAR"), i * 1.5},
+                  {QStringLiteral("NO"), i}});
     return d;
 }
 
@@ -69,7 +70,8 @@ TEST(ReportTemplate, ReadsPagesBandsAndElements)
     EXPECT_DOUBLE_EQ(qty.font.size, 9);
     EXPECT_EQ(t.bands.at(1).elements.at(0).font.size, 16);
     EXPECT_EQ(t.bands.at(2).elements.at(2).line, QLineF(0, 10, 190, 10));
-    EXPECT_EQ(ReportTemplate::parse(R"(<report orientation="landscape" page="A5"/>)").pageSizeMm().toSize(), QSize(210, 148));
+    EXPECT_EQ(ReportTemplate::parse(R"(<report orientation="landscape" page="A5"/>)").pageSizeMm().toSize(),
+              QSize(210, 148));
 }
 
 TEST(ReportTemplate, RefusesWhatItDoesNotKnowNamingTheLine)
@@ -109,7 +111,9 @@ TEST(ReportLayout, BandsFlowOntoNewPagesWithHeadersAndFooters)
     EXPECT_EQ(first.at(2), QStringLiteral("Ürün 1 [1]"));
     EXPECT_EQ(first.at(3), QStringLiteral("1.50"));
     EXPECT_EQ(first.back(), QStringLiteral("Sayfa 1 / 2"));
-    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const QString& s) { return s.startsWith(QStringLiteral("Ürün")); }), 23);
+    EXPECT_EQ(std::count_if(first.begin(), first.end(),
+                            [](const QString& s) { return s.startsWith(QStringLiteral("Ürün")); }),
+              23);
 
     const auto second = texts(pages.at(1));
     EXPECT_EQ(second.front(), QStringLiteral("Liste: Sayım Listesi"));
@@ -134,11 +138,14 @@ TEST(ReportLayout, FieldsComeFromTheRowTheValuesAndThePageNumbers)
               QStringLiteral("Acar 05.03.2024 14:07 05.03.2024"));
     EXPECT_EQ(expandReportText(QStringLiteral("[FIRMA]/[s.FIRMA]"), d, QStringLiteral("s"), &row, 1, 1),
               QStringLiteral("satırdaki/satırdaki"));
-    EXPECT_EQ(expandReportText(QStringLiteral("[[PAGE]] [PAGE]/[PAGES]"), d, {}, nullptr, 3, 4), QStringLiteral("[PAGE]] 3/4"));
+    EXPECT_EQ(expandReportText(QStringLiteral("[[PAGE]] [PAGE]/[PAGES]"), d, {}, nullptr, 3, 4),
+              QStringLiteral("[PAGE]] 3/4"));
     EXPECT_THROW(expandReportText(QStringLiteral("[YOK]"), d, {}, nullptr, 1, 1), ReportError);
     EXPECT_THROW(expandReportText(QStringLiteral("[FIRMA"), d, {}, nullptr, 1, 1), ReportError);
-    EXPECT_THROW(layoutReport(ReportTemplate::parse(R"(<report><band kind="title" height="5"><text>[YOK]</text></band></report>)"), d),
-                 ReportError);
+    EXPECT_THROW(
+        layoutReport(
+            ReportTemplate::parse(R"(<report><band kind="title" height="5"><text>[YOK]</text></band></report>)"), d),
+        ReportError);
 }
 
 TEST(ReportValueFormat, NumbersRoundHalfAwayFromZeroOnTheirShortestForm)
@@ -159,7 +166,8 @@ TEST(ReportValueFormat, NumbersRoundHalfAwayFromZeroOnTheirShortestForm)
         {1e21, "0", "1000000000000000000000"},
     };
     for (const auto& [value, picture, text] : cases)
-        EXPECT_EQ(formatReportNumber(value, QString::fromLatin1(picture)), QString::fromLatin1(text)) << value << " " << picture;
+        EXPECT_EQ(formatReportNumber(value, QString::fromLatin1(picture)), QString::fromLatin1(text))
+            << value << " " << picture;
     EXPECT_TRUE(formatReportNumber(std::numeric_limits<double>::quiet_NaN(), QStringLiteral("0")).isEmpty());
 }
 
@@ -171,7 +179,8 @@ TEST(ReportValueFormat, ValuesOfEachKind)
     EXPECT_EQ(formatReportValue(4200, QStringLiteral("#,##0")), QStringLiteral("4,200"));
     EXPECT_EQ(formatReportValue(QDate(2024, 3, 5), {}), QStringLiteral("05.03.2024"));
     EXPECT_EQ(formatReportValue(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), {}), QStringLiteral("05.03.2024"));
-    EXPECT_EQ(formatReportValue(QDateTime(QDate(2024, 3, 5), QTime(9, 1)), QStringLiteral("HH:mm")), QStringLiteral("09:01"));
+    EXPECT_EQ(formatReportValue(QDateTime(QDate(2024, 3, 5), QTime(9, 1)), QStringLiteral("HH:mm")),
+              QStringLiteral("09:01"));
 }
 
 TEST(ReportPdfWriter, NeedsTheGuiApplication)

@@ -12,7 +12,8 @@ TEST(SecretBox, ProtectsAndRevealsUnderOneInstallationKey)
     QTemporaryDir dir;
     const QString keyFile = SecretBox::keyFileFor(dir.filePath(QStringLiteral("VELMORA.DAT")));
     SecretBox box(keyFile);
-    EXPECT_EQ(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 
     const QString stored = box.protect(QStringLiteral("s3cr3t-Şifre"));
     EXPECT_TRUE(SecretBox::isProtected(stored));
@@ -49,5 +50,6 @@ TEST(SecretBox, DigestTellsChangesWithoutKeepingTheSecret)
     SecretBox box(dir.filePath(QStringLiteral("k")));
     EXPECT_EQ(box.digest(QStringLiteral("pw")), box.digest(QStringLiteral("pw")));
     EXPECT_NE(box.digest(QStringLiteral("pw")), box.digest(QStringLiteral("pw2")));
-    EXPECT_NE(box.digest(QStringLiteral("pw")), SecretBox(dir.filePath(QStringLiteral("k2"))).digest(QStringLiteral("pw")));
+    EXPECT_NE(box.digest(QStringLiteral("pw")),
+              SecretBox(dir.filePath(QStringLiteral("k2"))).digest(QStringLiteral("pw")));
 }

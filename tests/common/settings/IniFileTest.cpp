@@ -29,7 +29,8 @@ TEST(IniFile, KeysWithoutRegardToCaseAndCommasKept)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("VELMORA.DAT"));
-    writeFile(path, "; server settings\r\n[Server]\r\nport=1453\r\n[GENEL]\r\nERP=4m1a\r\nFILTER=A,B,'C'\r\nADI=Çağrı\r\n");
+    writeFile(path,
+              "; server settings\r\n[Server]\r\nport=1453\r\n[GENEL]\r\nERP=4m1a\r\nFILTER=A,B,'C'\r\nADI=Çağrı\r\n");
     IniFile ini(path);
     ASSERT_TRUE(ini.load());
     EXPECT_EQ(ini.value(QStringLiteral("SERVER"), QStringLiteral("PORT")), QStringLiteral("1453"));

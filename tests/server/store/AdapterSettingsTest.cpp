@@ -28,8 +28,8 @@ public:
     using TvlUniversalDataMod::FBankaFilterField;
     using TvlUniversalDataMod::FBarkodSeperatorForSayim;
     using TvlUniversalDataMod::FBirimDonustur;
-    using TvlUniversalDataMod::FCariFilterFldValue;
     using TvlUniversalDataMod::FCarifilterField;
+    using TvlUniversalDataMod::FCariFilterFldValue;
     using TvlUniversalDataMod::FCheckBelge;
     using TvlUniversalDataMod::FDatabaseName;
     using TvlUniversalDataMod::FDepoID;
@@ -86,7 +86,8 @@ std::vector<KeyCase> keyCases()
         {"GENEL/KASAID", [](const SettingsProbe& p) { return p.FKasaID; }, "-1", "3", "3", nullptr},
         {"DATABASE/SERVER", [](const SettingsProbe& p) { return p.FServer; }, "", "erp,1433", "erp,1433", nullptr},
         {"DATABASE/USER", [](const SettingsProbe& p) { return p.FUser; }, "", "sa", "sa", nullptr},
-        {"DATABASE/DATABASE", [](const SettingsProbe& p) { return p.FDatabaseName; }, "", "VELMORA", "VELMORA", nullptr},
+        {"DATABASE/DATABASE", [](const SettingsProbe& p) { return p.FDatabaseName; }, "", "VELMORA", "VELMORA",
+         nullptr},
         {"DATABASE/FIRMAADI", [](const SettingsProbe& p) { return p.FFirmaAdi; }, "", "Şirket", "Şirket", nullptr},
         {"DATABASE/DONEMADI", [](const SettingsProbe& p) { return p.FDonemAdi; }, "", "2024", "2024", nullptr},
         {"DATABASE/FIRMA", [](const SettingsProbe& p) { return p.FFirma; }, "", "001", "001", nullptr},
@@ -95,9 +96,12 @@ std::vector<KeyCase> keyCases()
         {"DATABASE/TUMCARILER", [](const SettingsProbe& p) { return p.FTumCariler; }, false, "1", true, "evet"},
         {"DATABASE/BIRIMDONUSTUR", [](const SettingsProbe& p) { return p.FBirimDonustur; }, false, "1", true, "x"},
         {"DATABASE/CHECKBELGE", [](const SettingsProbe& p) { return p.FCheckBelge; }, true, "0", false, "hayır"},
-        {"GENEL/KREDIKARTKOMISYONYUZDESI", [](const SettingsProbe& p) { return p.FKrediKartKomisyon; }, "0", "2.5", "2.5", nullptr},
-        {"GENEL/KREDIKARTTAHSILATFIYATDEGISTIR", [](const SettingsProbe& p) { return p.FKrediKartTahsilatFiyatDegistir; }, false, "1", true, "1.0"},
-        {"GENEL/KREDIKARTTAHSILATFIYATGRUBU", [](const SettingsProbe& p) { return p.FKrediKartTahsilatFiyatGrubu; }, 1, "3", 3, ""},
+        {"GENEL/KREDIKARTKOMISYONYUZDESI", [](const SettingsProbe& p) { return p.FKrediKartKomisyon; }, "0", "2.5",
+         "2.5", nullptr},
+        {"GENEL/KREDIKARTTAHSILATFIYATDEGISTIR",
+         [](const SettingsProbe& p) { return p.FKrediKartTahsilatFiyatDegistir; }, false, "1", true, "1.0"},
+        {"GENEL/KREDIKARTTAHSILATFIYATGRUBU", [](const SettingsProbe& p) { return p.FKrediKartTahsilatFiyatGrubu; }, 1,
+         "3", 3, ""},
         {"GENEL/GPSDOGRULAMA", [](const SettingsProbe& p) { return p.FGPSDogrulama; }, 0, "1", 1, "on"},
         {"GENEL/KDVDAHILFIYAT", [](const SettingsProbe& p) { return p.FKDVDahilFiyatlar; }, false, "1", true, "x"},
         {"GENEL/EFATURA", [](const SettingsProbe& p) { return p.FEFatura; }, false, "1", true, "x"},
@@ -105,9 +109,11 @@ std::vector<KeyCase> keyCases()
         {"GENEL/SENDSIPARIS", [](const SettingsProbe& p) { return p.FSendSevkSiparis; }, false, "1", true, "x"},
         {"GENEL/SENDDOVIZ", [](const SettingsProbe& p) { return p.FSendDoviz; }, false, "1", true, "x"},
         {"SAYIM/SEPERATOR", [](const SettingsProbe& p) { return p.FBarkodSeperatorForSayim; }, " ", ";", ";", nullptr},
-        {"PRIMDISICARI/FIELD", [](const SettingsProbe& p) { return p.FPrimDisiCariField; }, "", "OZELKOD", "OZELKOD", nullptr},
+        {"PRIMDISICARI/FIELD", [](const SettingsProbe& p) { return p.FPrimDisiCariField; }, "", "OZELKOD", "OZELKOD",
+         nullptr},
         {"PRIMDISICARI/VALUE", [](const SettingsProbe& p) { return p.FPrimDisiCariValue; }, "", "X", "X", nullptr},
-        {"GENEL/SUBETABLENAME", [](const SettingsProbe& p) { return p.FSubeTableName; }, "TBLSUBELER", "SUBE", "SUBE", nullptr},
+        {"GENEL/SUBETABLENAME", [](const SettingsProbe& p) { return p.FSubeTableName; }, "TBLSUBELER", "SUBE", "SUBE",
+         nullptr},
     };
 }
 
@@ -159,23 +165,31 @@ TEST_F(AdapterSettings, EachFilterOperatorQuotesItsValue)
 {
     const QString value = QStringLiteral("O'NEIL");
     const QStringList expected{
-        QStringLiteral(" LIKE 'O''NEIL%'"),     QStringLiteral(" LIKE '%O''NEIL'"), QStringLiteral(" LIKE '%O''NEIL%'"),
-        QStringLiteral(" NOT LIKE '%O''NEIL%'"), QStringLiteral(" = 'O''NEIL'"),     QStringLiteral(" <> 'O''NEIL'"),
-        QStringLiteral(" IS NULL"),              QStringLiteral(" IS NOT NULL"),     QStringLiteral(" > 'O''NEIL'"),
-        QStringLiteral(" < 'O''NEIL'"),          QString(),
+        QStringLiteral(" LIKE 'O''NEIL%'"),
+        QStringLiteral(" LIKE '%O''NEIL'"),
+        QStringLiteral(" LIKE '%O''NEIL%'"),
+        QStringLiteral(" NOT LIKE '%O''NEIL%'"),
+        QStringLiteral(" = 'O''NEIL'"),
+        QStringLiteral(" <> 'O''NEIL'"),
+        QStringLiteral(" IS NULL"),
+        QStringLiteral(" IS NOT NULL"),
+        QStringLiteral(" > 'O''NEIL'"),
+        QStringLiteral(" < 'O''NEIL'"),
+        QString(),
     };
     for (int op = 0; op < expected.size(); ++op) {
         SCOPED_TRACE(op);
         EXPECT_EQ(FilterOpToSql(op, value), expected.at(op));
         QTemporaryDir dir;
-        vl::test::writeSettings(dir.path(), {{QStringLiteral("CARIFILTRE/OP"), QString::number(op)},
-                                             {QStringLiteral("CARIFILTRE/FIELD"), QStringLiteral("3")},
-                                             {QStringLiteral("CARIFILTRE/VALUE"), value},
-                                             {QStringLiteral("STOKFILTRE/OP"), QString::number(op)},
-                                             {QStringLiteral("STOKFILTRE/VALUE"), value},
-                                             {QStringLiteral("BANKAFILTRE/OP"), QString::number(op)},
-                                             {QStringLiteral("BANKAFILTRE/FIELD"), QStringLiteral("2")},
-                                             {QStringLiteral("BANKAFILTRE/VALUE"), value}});
+        vl::test::writeSettings(dir.path(),
+                                {{QStringLiteral("CARIFILTRE/OP"), QString::number(op)},
+                                 {QStringLiteral("CARIFILTRE/FIELD"), QStringLiteral("3")},
+                                 {QStringLiteral("CARIFILTRE/VALUE"), value},
+                                 {QStringLiteral("STOKFILTRE/OP"), QString::number(op)},
+                                 {QStringLiteral("STOKFILTRE/VALUE"), value},
+                                 {QStringLiteral("BANKAFILTRE/OP"), QString::number(op)},
+                                 {QStringLiteral("BANKAFILTRE/FIELD"), QStringLiteral("2")},
+                                 {QStringLiteral("BANKAFILTRE/VALUE"), value}});
         const SettingsProbe p(dir.path());
         EXPECT_EQ(p.FReadCariFilter, expected.at(op));
         EXPECT_EQ(p.FReadCariField, 3);
@@ -196,11 +210,12 @@ TEST_F(AdapterSettings, FilterEdgeCases)
     EXPECT_EQ(like->FReadCariField, 1);
 
     QTemporaryDir dir;
-    vl::test::writeSettings(dir.path(), {{QStringLiteral("CARIFILTRE/OP"), QStringLiteral("6")},
-                                         {QStringLiteral("STOKFILTRE/OP"), QStringLiteral("-1")},
-                                         {QStringLiteral("STOKFILTRE/VALUE"), QStringLiteral("X")},
-                                         {QStringLiteral("BANKAFILTRE/OP"), QStringLiteral("abc")},
-                                         {QStringLiteral("BANKAFILTRE/VALUE"), QStringLiteral("X")}});
+    vl::test::writeSettings(dir.path(),
+                            {{QStringLiteral("CARIFILTRE/OP"), QStringLiteral("6")},
+                             {QStringLiteral("STOKFILTRE/OP"), QStringLiteral("-1")},
+                             {QStringLiteral("STOKFILTRE/VALUE"), QStringLiteral("X")},
+                             {QStringLiteral("BANKAFILTRE/OP"), QStringLiteral("abc")},
+                             {QStringLiteral("BANKAFILTRE/VALUE"), QStringLiteral("X")}});
     const SettingsProbe p(dir.path());
     EXPECT_TRUE(p.FReadCariFilter.isEmpty()) << "IS NULL without a VALUE builds no condition";
     EXPECT_TRUE(p.FReadStokFilter.isEmpty());
@@ -256,7 +271,8 @@ TEST_F(AdapterSettings, SaveDataWritesFirmAndPeriodBack)
             SaveData();
         }
     };
-    probe({{QStringLiteral("DATABASE/FIRMA"), QStringLiteral("001")}, {QStringLiteral("GENEL/KEEP"), QStringLiteral("1")}});
+    probe({{QStringLiteral("DATABASE/FIRMA"), QStringLiteral("001")},
+           {QStringLiteral("GENEL/KEEP"), QStringLiteral("1")}});
     Saver(m_dir.path()).change();
     const SettingsProbe p(m_dir.path());
     EXPECT_EQ(p.FFirma, QStringLiteral("002"));

@@ -91,22 +91,63 @@ TEST_F(Bare, AbstractOperationsFailNamingThemselves)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> abstract{
         {"ConnectToDB", [&] { a.ConnectToDB(); }},
-        {"CreateStokStream", [&] { QByteArray s; a.CreateStokStream(s, -1); }},
-        {"CreateBirimStream", [&] { QByteArray s; a.CreateBirimStream(s, -1); }},
-        {"CreateCariStream", [&] { QByteArray s; a.CreateCariStream(s, -1); }},
-        {"CreateDepoStream", [&] { QByteArray s; a.CreateDepoStream(s); }},
-        {"CreatePersonelStream", [&] { QByteArray s; a.CreatePersonelStream(s); }},
-        {"CreateBankalarStream", [&] { QByteArray s; a.CreateBankalarStream(s); }},
-        {"CreateKasalarStream", [&] { QByteArray s; a.CreateKasalarStream(s); }},
-        {"CreateEkstreStream", [&] { QByteArray s; a.CreateEkstreStream(1, s); }},
-        {"StartSend", [&] { QByteArray s; a.StartSend(s); }},
+        {"CreateStokStream",
+         [&] {
+             QByteArray s;
+             a.CreateStokStream(s, -1);
+         }},
+        {"CreateBirimStream",
+         [&] {
+             QByteArray s;
+             a.CreateBirimStream(s, -1);
+         }},
+        {"CreateCariStream",
+         [&] {
+             QByteArray s;
+             a.CreateCariStream(s, -1);
+         }},
+        {"CreateDepoStream",
+         [&] {
+             QByteArray s;
+             a.CreateDepoStream(s);
+         }},
+        {"CreatePersonelStream",
+         [&] {
+             QByteArray s;
+             a.CreatePersonelStream(s);
+         }},
+        {"CreateBankalarStream",
+         [&] {
+             QByteArray s;
+             a.CreateBankalarStream(s);
+         }},
+        {"CreateKasalarStream",
+         [&] {
+             QByteArray s;
+             a.CreateKasalarStream(s);
+         }},
+        {"CreateEkstreStream",
+         [&] {
+             QByteArray s;
+             a.CreateEkstreStream(1, s);
+         }},
+        {"StartSend",
+         [&] {
+             QByteArray s;
+             a.StartSend(s);
+         }},
         {"ReadFatura", [&] { a.ReadFatura(TFaturaTip::ftSatis, {}); }},
         {"ReadDepoHareket", [&] { a.ReadDepoHareket(TDepoHareketTip::dhtDepoHareket, {}); }},
         {"ReadCariIslem", [&] { a.ReadCariIslem(0, {}); }},
         {"SelectCariSQL", [&] { a.SelectCariSQL(QStringLiteral("1"), false); }},
         {"SelectPersonelSQL", [&] { a.SelectPersonelSQL(); }},
         {"SelectStokSQL", [&] { a.SelectStokSQL(1); }},
-        {"FindBirimKartNo", [&] { qint32 s = 0; double m = 0; a.FindBirimKartNo(QStringLiteral("869"), s, m); }},
+        {"FindBirimKartNo",
+         [&] {
+             qint32 s = 0;
+             double m = 0;
+             a.FindBirimKartNo(QStringLiteral("869"), s, m);
+         }},
         {"changeBirimFiyat", [&] { a.changeBirimFiyat(1, 2); }},
         {"FindBirimID", [&] { a.FindBirimID(QStringLiteral("1"), QStringLiteral("2")); }},
         {"ReadEFatura", [&] { a.ReadEFatura(TFaturaTip::ftSatis, {}, QStringLiteral("x")); }},

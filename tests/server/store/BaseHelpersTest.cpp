@@ -117,11 +117,13 @@ TEST(SqlText, DatesAndNumbersIgnoreTheLocale)
     const QDateTime t(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
     EXPECT_EQ(SqlDateStr(true, t), QStringLiteral("'05.03.2024 14:07:09'"));
     EXPECT_EQ(SqlDateStr(false, t), QStringLiteral("'05.03.2024'"));
-    EXPECT_EQ(dateTimeLiteral(ErpDialect::SqlServer, t, TimePrecision::Millisecond), QStringLiteral("'05.03.2024 14:07:09:045'"));
+    EXPECT_EQ(dateTimeLiteral(ErpDialect::SqlServer, t, TimePrecision::Millisecond),
+              QStringLiteral("'05.03.2024 14:07:09:045'"));
     EXPECT_EQ(dateTimeLiteral(ErpDialect::SqlServer, t, TimePrecision::Minute), QStringLiteral("'05.03.2024 14:07'"));
     EXPECT_EQ(dateTimeLiteral(ErpDialect::Firebird, t, TimePrecision::Millisecond),
               QStringLiteral("TIMESTAMP '2024-03-05 14:07:09.045'"));
-    EXPECT_EQ(dateTimeLiteral(ErpDialect::Firebird, t, TimePrecision::Minute), QStringLiteral("TIMESTAMP '2024-03-05 14:07:00'"));
+    EXPECT_EQ(dateTimeLiteral(ErpDialect::Firebird, t, TimePrecision::Minute),
+              QStringLiteral("TIMESTAMP '2024-03-05 14:07:00'"));
     EXPECT_EQ(dateTimeLiteral(ErpDialect::Firebird, t, TimePrecision::Date), QStringLiteral("DATE '2024-03-05'"));
     EXPECT_THROW(dateTimeLiteral(ErpDialect::Firebird, QDateTime(), TimePrecision::Date), AdapterError);
     EXPECT_EQ(fixedSql(1234567.891, 4), QStringLiteral("1234567.8910"));
@@ -133,33 +135,34 @@ TEST(SqlText, DatesAndNumbersIgnoreTheLocale)
 
 TEST(SqlScript, TheTransactSqlWrapperIsExactlyThis)
 {
-    const QString golden = QStringLiteral(
-        "SET NOCOUNT ON\r\n"
-        "DECLARE @EC INT = 0 BEGIN TRANSACTION\r\n"
-        "BEGIN TRY\r\n"
-        "SET DATEFORMAT DMY\r\n"
-        "INSERT INTO T (A) VALUES (1)\r\n"
-        "COMMIT TRAN\r\n"
-        "END TRY\r\n"
-        "BEGIN CATCH\r\n"
-        "ROLLBACK TRAN\r\n"
-        "DECLARE @Message varchar(MAX) = ERROR_MESSAGE(), @Severity int = ERROR_SEVERITY(), @State smallint = ERROR_STATE()\r\n"
-        "RAISERROR(@Message, @Severity, @State)\r\n"
-        "END CATCH");
+    const QString golden = QStringLiteral("SET NOCOUNT ON\r\n"
+                                          "DECLARE @EC INT = 0 BEGIN TRANSACTION\r\n"
+                                          "BEGIN TRY\r\n"
+                                          "SET DATEFORMAT DMY\r\n"
+                                          "INSERT INTO T (A) VALUES (1)\r\n"
+                                          "COMMIT TRAN\r\n"
+                                          "END TRY\r\n"
+                                          "BEGIN CATCH\r\n"
+                                          "ROLLBACK TRAN\r\n"
+                                          "DECLARE @Message varchar(MAX) = ERROR_MESSAGE(), @Severity int = "
+                                          "ERROR_SEVERITY(), @State smallint = ERROR_STATE()\r\n"
+                                          "RAISERROR(@Message, @Severity, @State)\r\n"
+                                          "END CATCH");
     EXPECT_EQ(wrapTsqlTransaction(QStringLiteral("SET DATEFORMAT DMY\r\nINSERT INTO T (A) VALUES (1)")), golden);
 }
 
 TEST(SqlScript, SplitsFirebirdScriptsOutsideTextsAndComments)
 {
-    const QString script = QStringLiteral(
-        "INSERT INTO T (A) VALUES ('a;b''c');\r\n"
-        "-- a comment; with a semicolon\r\n"
-        "INSERT INTO \"T;2\" (A) VALUES (2) /* also; here */;\r\n"
-        "   ;\r\n"
-        "-- only a comment at the end");
-    EXPECT_EQ(splitFirebirdScript(script),
-              (QStringList{QStringLiteral("INSERT INTO T (A) VALUES ('a;b''c')"),
-                           QStringLiteral("-- a comment; with a semicolon\r\nINSERT INTO \"T;2\" (A) VALUES (2) /* also; here */")}));
+    const QString script = QStringLiteral("INSERT INTO T (A) VALUES ('a;b''c');\r\n"
+                                          "-- a comment; with a semicolon\r\n"
+                                          "INSERT INTO \"T;2\" (A) VALUES (2) /* also; here */;\r\n"
+                                          "   ;\r\n"
+                                          "-- only a comment at the end");
+    EXPECT_EQ(
+        splitFirebirdScript(script),
+        (QStringList{
+            QStringLiteral("INSERT INTO T (A) VALUES ('a;b''c')"),
+            QStringLiteral("-- a comment; with a semicolon\r\nINSERT INTO \"T;2\" (A) VALUES (2) /* also; here */")}));
     EXPECT_EQ(splitFirebirdScript(QStringLiteral("SELECT 1 FROM RDB$DATABASE")),
               QStringList{QStringLiteral("SELECT 1 FROM RDB$DATABASE")});
     EXPECT_TRUE(splitFirebirdScript(QStringLiteral(" ; -- nothing")).isEmpty());
@@ -168,11 +171,11 @@ TEST(SqlScript, SplitsFirebirdScriptsOutsideTextsAndComments)
 TEST(QtErpConnection, OdbcConnectionStringEscapesEveryValue)
 {
     EXPECT_EQ(QtErpConnection::odbcConnectionString({QStringLiteral("erp\\SQLEXPRESS"), QStringLiteral("VELMORA"),
-                                                      QStringLiteral("sa"), QStringLiteral("p;w}d=1")}),
+                                                     QStringLiteral("sa"), QStringLiteral("p;w}d=1")}),
               QStringLiteral("DRIVER={FreeTDS};SERVER={erp\\SQLEXPRESS};DATABASE={VELMORA};UID={sa};PWD={p;w}}d=1};"
                              "TDS_Version=7.4;ClientCharset=UTF-8"));
-    EXPECT_EQ(QtErpConnection::odbcConnectionString({QStringLiteral("10.0.0.5, 1444"), QStringLiteral("DB"),
-                                                      QStringLiteral("u"), QString()}),
+    EXPECT_EQ(QtErpConnection::odbcConnectionString(
+                  {QStringLiteral("10.0.0.5, 1444"), QStringLiteral("DB"), QStringLiteral("u"), QString()}),
               QStringLiteral("DRIVER={FreeTDS};SERVER={10.0.0.5};PORT=1444;DATABASE={DB};UID={u};PWD={};"
                              "TDS_Version=7.4;ClientCharset=UTF-8"));
 }
@@ -233,7 +236,8 @@ TEST(ScriptFileNames, FollowTheDayAndTheTimeOfTheClock)
     EXPECT_TRUE(QDir(root + QStringLiteral("/SQL/RUN/20240303")).exists());
     EXPECT_EQ(a.getSaveFileName(QStringLiteral("../x"), false), root + QStringLiteral("/SQL/RUN/20240303/___x_140509"));
 
-    const QString path = a.saveScriptFile(a.getSaveFileName(QStringLiteral("17"), false), QStringLiteral(".SQL"), QStringLiteral("Şİ"));
+    const QString path =
+        a.saveScriptFile(a.getSaveFileName(QStringLiteral("17"), false), QStringLiteral(".SQL"), QStringLiteral("Şİ"));
     EXPECT_EQ(fileBytes(path), QStringLiteral("Şİ").toUtf8());
     vl::Clock::setInstance(nullptr);
 }

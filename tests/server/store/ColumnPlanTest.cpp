@@ -14,10 +14,17 @@ DbColumn text(const char* name, int length)
 }
 DbColumn decimal(const char* name, int precision, int scale)
 {
-    return {QString::fromLatin1(name), DbColumnType::Decimal, 0, precision, scale,
+    return {QString::fromLatin1(name),
+            DbColumnType::Decimal,
+            0,
+            precision,
+            scale,
             QStringLiteral("DECIMAL(%1, %2)").arg(precision).arg(scale)};
 }
-DbColumn integer(const char* name) { return {QString::fromLatin1(name), DbColumnType::Integer, 0, 0, 0, QStringLiteral("INT")}; }
+DbColumn integer(const char* name)
+{
+    return {QString::fromLatin1(name), DbColumnType::Integer, 0, 0, 0, QStringLiteral("INT")};
+}
 
 TableDefinition gps()
 {
@@ -51,7 +58,10 @@ TEST(ColumnPlan, OnlyAddsAndWidens)
          0},
         {"wider text is never narrowed", {integer("ID"), decimal("LATITUDE", 18, 4), text("ADRES", 4000)}, {}, 0},
         {"unlimited text stays", {integer("ID"), decimal("LATITUDE", 18, 4), text("ADRES", -1)}, {}, 0},
-        {"DECIMAL(18, 4) keeps its 14 whole digits", {integer("ID"), decimal("LATITUDE", 18, 4), text("ADRES", 255)}, {}, 0},
+        {"DECIMAL(18, 4) keeps its 14 whole digits",
+         {integer("ID"), decimal("LATITUDE", 18, 4), text("ADRES", 255)},
+         {},
+         0},
         {"a smaller decimal is widened",
          {integer("ID"), decimal("LATITUDE", 10, 2), text("ADRES", 255)},
          {QStringLiteral("ALTER TABLE TBLGPSDATA ALTER COLUMN LATITUDE DECIMAL(18, 8);")},
@@ -89,7 +99,8 @@ TEST(ColumnPlan, ErpOwnedTableOnlyGainsMissingColumns)
 TEST(ColumnPlan, SqliteOnlyAdds)
 {
     const TSQLiteTable lite;
-    const ColumnPlan plan = planColumnChanges(lite, gps(), QStringLiteral("TBLGPSDATA"), {integer("ID"), text("ADRES", 100)});
+    const ColumnPlan plan =
+        planColumnChanges(lite, gps(), QStringLiteral("TBLGPSDATA"), {integer("ID"), text("ADRES", 100)});
     EXPECT_EQ(plan.statements, QStringList{QStringLiteral("ALTER TABLE TBLGPSDATA ADD LATITUDE DECIMAL(18, 8);")});
     EXPECT_TRUE(plan.notes.isEmpty());
 }

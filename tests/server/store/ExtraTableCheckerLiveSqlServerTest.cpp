@@ -29,7 +29,8 @@ TEST(ExtraTableCheckerLiveSqlServer, RunTwiceCreatesThenLeavesUnchanged)
 
         QStringList first;
         ExtraTableChecker(db, ErpDialect::SqlServer, options, [&](const QString& m) { first << m; }).CheckTables();
-        EXPECT_EQ(first.filter(QStringLiteral("Created table")).size(), 29) << first.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(first.filter(QStringLiteral("Created table")).size(), 29)
+            << first.join(QLatin1Char('\n')).toStdString();
         QStringList second;
         ExtraTableChecker(db, ErpDialect::SqlServer, options, [&](const QString& m) { second << m; }).CheckTables();
         EXPECT_TRUE(second.filter(QRegularExpression(QStringLiteral("^(Created|Changed|Could not)"))).isEmpty())

@@ -66,13 +66,17 @@ TEST(ExtraTableCheckerSqlServer, EmptyDatabaseGetsEveryTableWithPrefixAndIndexes
     EXPECT_TRUE(db.executed[4].startsWith(QStringLiteral("Create Table PTBLARACYUKLEMEBASLIK(\n")))
         << "the four indexes are dropped before any table is examined";
     EXPECT_EQ(db.executed.last(), QStringLiteral("Create Index PTBLTALEPDETAY_BASLIKID ON PTBLTALEPDETAY (BASLIKID)"));
-    EXPECT_TRUE(db.executed.contains(QStringLiteral("Create Index PTBLEFATURALOG_INDEX ON PTBLEFATURALOG (MODULID, KARTNO)")));
-    EXPECT_FALSE(statementsWith(db.executed, QStringLiteral("Create Table PTBLSUBELER(\nIND INTEGER NOT NULL IDENTITY(1, 1),")).isEmpty());
+    EXPECT_TRUE(
+        db.executed.contains(QStringLiteral("Create Index PTBLEFATURALOG_INDEX ON PTBLEFATURALOG (MODULID, KARTNO)")));
+    EXPECT_FALSE(
+        statementsWith(db.executed, QStringLiteral("Create Table PTBLSUBELER(\nIND INTEGER NOT NULL IDENTITY(1, 1),"))
+            .isEmpty());
 
     EXPECT_EQ(messages.first(), QStringLiteral("Eksik Tablolar Kontrol Ediliyor..."));
     EXPECT_TRUE(messages.contains(QStringLiteral("TBLVLZIYARET Tablosu Kontrol Ediliyor...")));
     EXPECT_TRUE(messages.contains(QStringLiteral("TBLTALEPDETAY Tablosu İçin TBLTALEPDETAY_BASLIKID Siliniyor...")));
-    EXPECT_TRUE(messages.contains(QStringLiteral("TBLEFATURALOG Tablosu İçin TBLEFATURALOG_INDEX İndexi Kontrol Ediliyor...")));
+    EXPECT_TRUE(
+        messages.contains(QStringLiteral("TBLEFATURALOG Tablosu İçin TBLEFATURALOG_INDEX İndexi Kontrol Ediliyor...")));
 }
 
 TEST(ExtraTableCheckerSqlServer, CompletesColumnsOneStatementAtATime)
@@ -108,7 +112,8 @@ TEST(ExtraTableCheckerSqlServer, CompletesColumnsOneStatementAtATime)
               }))
         << "the failed ADD ISLEMTUTARI does not stop TOPLAMMIKTAR; KULLANICIADI of the ERP stays";
     EXPECT_TRUE(statementsWith(db.executed, QStringLiteral("Create Table")).isEmpty());
-    EXPECT_EQ(messages.filter(QStringLiteral("Could not change table TBLLOG: ALTER TABLE TBLLOG ADD ISLEMTUTARI")).size(), 1);
+    EXPECT_EQ(
+        messages.filter(QStringLiteral("Could not change table TBLLOG: ALTER TABLE TBLLOG ADD ISLEMTUTARI")).size(), 1);
     EXPECT_EQ(messages.filter(QStringLiteral("TBLPERSONEL.KULLANICIADI")).size(), 1);
 }
 

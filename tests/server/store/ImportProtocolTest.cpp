@@ -60,13 +60,15 @@ TEST(ImportProtocol, TheSameDocumentTwiceRunsOnceAndTheSecondIsSavedAsADuplicate
 
     EXPECT_EQ(count(w, "FATURA"), 1);
     EXPECT_EQ(count(w, "TBLVLONLINEDATA"), 1);
-    EXPECT_EQ(w.scalar(QStringLiteral("SELECT MODUL || '/' || PERSONEL || '/' || CARIID || '/' || TUTAR || '/' || ISTIYOR "
-                                      "|| '/' || BELGENO FROM TBLVLONLINEDATA"))
-                  .toString(),
-              QStringLiteral("12/17/5/118.1235/0/S-0001"));
+    EXPECT_EQ(
+        w.scalar(QStringLiteral("SELECT MODUL || '/' || PERSONEL || '/' || CARIID || '/' || TUTAR || '/' || ISTIYOR "
+                                "|| '/' || BELGENO FROM TBLVLONLINEDATA"))
+            .toString(),
+        QStringLiteral("12/17/5/118.1235/0/S-0001"));
     EXPECT_EQ(w.scalar(QStringLiteral("SELECT TARIH FROM TBLVLONLINEDATA")).toDateTime(), at(10, 15, 30, 250));
-    EXPECT_EQ(w.files(QStringLiteral("SQL")), (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
-                                                           QStringLiteral("SQL/RUN/20240303/17_140514_MUKERRER_FATURA.SQL")}));
+    EXPECT_EQ(w.files(QStringLiteral("SQL")),
+              (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140514_MUKERRER_FATURA.SQL")}));
     EXPECT_EQ(w.readText(QStringLiteral("SQL/RUN/20240303/17_140514_MUKERRER_FATURA.SQL")),
               w.readText(QStringLiteral("SQL/RUN/20240303/17_140509.SQL")));
     EXPECT_EQ(w.adapter().erpLookups, 1) << "only the resend asks the ERP";
@@ -79,8 +81,9 @@ TEST(ImportProtocol, DocumentsOneMinuteApartAreBothImported)
     w.adapter().ReadFatura(TFaturaTip::ftSatis, invoice(5, at(10, 16, 1), 50, QStringLiteral("S-0002")));
     EXPECT_EQ(count(w, "FATURA"), 2);
     EXPECT_EQ(count(w, "TBLVLONLINEDATA"), 2);
-    EXPECT_EQ(w.files(QStringLiteral("SQL")), (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
-                                                           QStringLiteral("SQL/RUN/20240303/17_140509_2.SQL")}));
+    EXPECT_EQ(w.files(QStringLiteral("SQL")),
+              (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140509_2.SQL")}));
 }
 
 TEST(ImportProtocol, TwoDocumentsOfOneCustomerMinuteAndAmountStayTwoByTheirNumbers)
@@ -106,11 +109,13 @@ TEST(ImportProtocol, WithoutCheckBelgeNothingIsLoggedAndEveryDocumentRuns)
 TEST(ImportProtocol, ARefusedDocumentFailsAndGoesInWhenSentAgain)
 {
     AdapterWorld w;
-    EXPECT_THROW(w.adapter().ReadFatura(TFaturaTip::ftSatis, invoice(5, at(10, 15, 30), 50, QStringLiteral("S-0006"), {3, -1})),
-                 ScriptRejected);
+    EXPECT_THROW(
+        w.adapter().ReadFatura(TFaturaTip::ftSatis, invoice(5, at(10, 15, 30), 50, QStringLiteral("S-0006"), {3, -1})),
+        ScriptRejected);
     EXPECT_EQ(count(w, "FATURA"), 0);
     EXPECT_EQ(count(w, "TBLVLONLINEDATA"), 1) << "the log row is written before the script runs";
-    EXPECT_EQ(w.files(QStringLiteral("SQL/HATA")), QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL")});
+    EXPECT_EQ(w.files(QStringLiteral("SQL/HATA")),
+              QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL")});
 
     // The device kept it unsent; its next send (lines put right) is imported.
     w.setNow(at(14, 10, 0));
@@ -128,7 +133,8 @@ TEST(ImportProtocol, AFailedLogInsertSavesTheScriptUnderHataAndRunsNothing)
                  AdapterError);
     EXPECT_EQ(count(w, "FATURA"), 0);
     EXPECT_EQ(w.files(QStringLiteral("SQL")), QStringList{QStringLiteral("SQL/HATA/20240303/17_140509.SQL")});
-    const QStringList lines = w.readText(QStringLiteral("SQL/HATA/20240303/17_140509.SQL")).split(QStringLiteral("\r\n"));
+    const QStringList lines =
+        w.readText(QStringLiteral("SQL/HATA/20240303/17_140509.SQL")).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.at(0), QStringLiteral("-- Tarih: 03.03.2024 14:05"));
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("-- ")));

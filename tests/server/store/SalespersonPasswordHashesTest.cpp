@@ -2,9 +2,9 @@
 // while the password stays, made anew when it changes or when the
 // installation's key (which keys the digests) is replaced.
 
+#include "store/SalespersonPasswordHashes.h"
 #include "secrets/PasswordHash.h"
 #include "store/AdapterError.h"
-#include "store/SalespersonPasswordHashes.h"
 #include "store/TsqliteDM.h"
 
 #include <gtest/gtest.h>

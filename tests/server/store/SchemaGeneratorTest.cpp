@@ -57,8 +57,9 @@ TEST(SchemaGenerator, SqlServerGoldenDuplicateLogTable)
         QStringLiteral("ISTIYOR INTEGER,"),
         QStringLiteral("BELGENO NVARCHAR (64) COLLATE TURKISH_CI_AS, Primary Key (ID)) On [PRIMARY]"),
     };
-    EXPECT_EQ(ms.CreateTableSQL(named(tables, QStringLiteral("TBLVLONLINEDATA")), QStringLiteral("TBLVLONLINEDATA"), true),
-              expected);
+    EXPECT_EQ(
+        ms.CreateTableSQL(named(tables, QStringLiteral("TBLVLONLINEDATA")), QStringLiteral("TBLVLONLINEDATA"), true),
+        expected);
 }
 
 TEST(SchemaGenerator, FirebirdGoldenLogTableWithItsGeneratorAndTrigger)
@@ -107,8 +108,8 @@ TEST_F(FixedTime, SqliteGoldenProtocolTableDefaultsToTheTimeOfCreation)
         QStringLiteral("BITIS DATETIME  DEFAULT '2024-03-05 14:30:00',"),
         QStringLiteral("KDVDAHIL INTEGER)"),
     };
-    EXPECT_EQ(lite.CreateTableSQL(named(tables, QStringLiteral("TBLPROTOKOLBASLIK")), QStringLiteral("TBLPROTOKOLBASLIK"),
-                                  true),
+    EXPECT_EQ(lite.CreateTableSQL(named(tables, QStringLiteral("TBLPROTOKOLBASLIK")),
+                                  QStringLiteral("TBLPROTOKOLBASLIK"), true),
               expected);
     const TableDefinition& stok = named(tables, QStringLiteral("TBLPROTOKOLSTOK"));
     EXPECT_EQ(lite.AddColumnSQL(QStringLiteral("TBLPROTOKOLSTOK"), stok.fields.back()),
@@ -148,12 +149,27 @@ TEST(SchemaGenerator, ColumnDefinitionsForAlterTable)
         bool identity;
         const char* expected;
     } cases[] = {
-        {{QStringLiteral("ADRES"), TFieldType::WideString, 255, 0, {}}, true, false, "ADRES NVARCHAR(255) COLLATE TURKISH_CI_AS;"},
-        {{QStringLiteral("KOD"), TFieldType::String, 8, 0, QStringLiteral("O'K")}, true, false, "KOD NVARCHAR(8) COLLATE TURKISH_CI_AS DEFAULT 'O''K';"},
-        {{QStringLiteral("KOD"), TFieldType::String, 8, 0, QStringLiteral("X")}, false, false, "KOD NVARCHAR(8) COLLATE TURKISH_CI_AS;"},
-        {{QStringLiteral("ADET"), TFieldType::Integer, 0, 0, QStringLiteral("0")}, true, false, "ADET INTEGER DEFAULT 0;"},
+        {{QStringLiteral("ADRES"), TFieldType::WideString, 255, 0, {}},
+         true,
+         false,
+         "ADRES NVARCHAR(255) COLLATE TURKISH_CI_AS;"},
+        {{QStringLiteral("KOD"), TFieldType::String, 8, 0, QStringLiteral("O'K")},
+         true,
+         false,
+         "KOD NVARCHAR(8) COLLATE TURKISH_CI_AS DEFAULT 'O''K';"},
+        {{QStringLiteral("KOD"), TFieldType::String, 8, 0, QStringLiteral("X")},
+         false,
+         false,
+         "KOD NVARCHAR(8) COLLATE TURKISH_CI_AS;"},
+        {{QStringLiteral("ADET"), TFieldType::Integer, 0, 0, QStringLiteral("0")},
+         true,
+         false,
+         "ADET INTEGER DEFAULT 0;"},
         {{QStringLiteral("TUTAR"), TFieldType::Float, 0, 8, {}}, true, false, "TUTAR DECIMAL(18, 8);"},
-        {{QStringLiteral("TARIH"), TFieldType::DateTime, 0, 0, QStringLiteral("GETDATE()")}, true, false, "TARIH DATETIME  DEFAULT GETDATE();"},
+        {{QStringLiteral("TARIH"), TFieldType::DateTime, 0, 0, QStringLiteral("GETDATE()")},
+         true,
+         false,
+         "TARIH DATETIME  DEFAULT GETDATE();"},
         {{QStringLiteral("ID"), TFieldType::AutoInc, 0, 0, {}}, true, true, "ID INTEGER NOT NULL IDENTITY(1, 1);"},
         {{QStringLiteral("ID"), TFieldType::AutoInc, 0, 0, {}}, true, false, "ID INTEGER ;"},
         {{QStringLiteral("AKTIF"), TFieldType::Boolean, 0, 0, {}}, true, false, "AKTIF SMALLINT;"},
@@ -232,9 +248,9 @@ TEST(SchemaGenerator, IdentifiersFromSettings)
         const char* name;
         bool ok;
     } cases[] = {
-        {"TBLSUBELER", true}, {"LG_001_01_", true}, {"_x9", true}, {"F0001D0001", true},
-        {"", false}, {"9ABC", false}, {"TBL SUBE", false}, {"TBL;DROP TABLE X", false},
-        {"TBL'", false}, {"[TBL]", false}, {"ŞUBE", false}, {"T-1", false},
+        {"TBLSUBELER", true}, {"LG_001_01_", true}, {"_x9", true},       {"F0001D0001", true},
+        {"", false},          {"9ABC", false},      {"TBL SUBE", false}, {"TBL;DROP TABLE X", false},
+        {"TBL'", false},      {"[TBL]", false},     {"ŞUBE", false},     {"T-1", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isSqlIdentifier(QString::fromUtf8(c.name), 31), c.ok) << c.name;

@@ -15,13 +15,13 @@ using vl::test::TestAdapter;
 
 namespace {
 
-const QString kGood = QStringLiteral(
-    "INSERT INTO FATURA (ID, MODUL, CARIID, BELGENO) VALUES (GEN_ID(FATURA_GEN, 1), 12, 5, 'A;1');\r\n"
-    "INSERT INTO FATURASATIR (BELGENO, STOKID, MIKTAR) VALUES ('A;1', 3, 2.5);");
+const QString kGood =
+    QStringLiteral("INSERT INTO FATURA (ID, MODUL, CARIID, BELGENO) VALUES (GEN_ID(FATURA_GEN, 1), 12, 5, 'A;1');\r\n"
+                   "INSERT INTO FATURASATIR (BELGENO, STOKID, MIKTAR) VALUES ('A;1', 3, 2.5);");
 // The second statement breaks a constraint after the first has run.
-const QString kRefused = QStringLiteral(
-    "INSERT INTO FATURA (ID, MODUL, CARIID, BELGENO) VALUES (GEN_ID(FATURA_GEN, 1), 12, 6, 'B-1');\r\n"
-    "INSERT INTO FATURASATIR (BELGENO, STOKID, MIKTAR) VALUES ('B-1', -1, 2.5);");
+const QString kRefused =
+    QStringLiteral("INSERT INTO FATURA (ID, MODUL, CARIID, BELGENO) VALUES (GEN_ID(FATURA_GEN, 1), 12, 6, 'B-1');\r\n"
+                   "INSERT INTO FATURASATIR (BELGENO, STOKID, MIKTAR) VALUES ('B-1', -1, 2.5);");
 
 TestAdapter::ImportScript importOf(const QString& script)
 {
@@ -58,9 +58,11 @@ TEST(ScriptExecution, ARefusedScriptRollsBackIsSavedUnderHataAndFailsTheCall)
         message = e.message();
     }
     EXPECT_FALSE(message.isEmpty());
-    EXPECT_EQ(w.scalar(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 0) << "the first statement is rolled back";
-    EXPECT_EQ(w.files(QStringLiteral("SQL")), (QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL"),
-                                                           QStringLiteral("SQL/RUN/20240303/17_140509.SQL")}));
+    EXPECT_EQ(w.scalar(QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 0)
+        << "the first statement is rolled back";
+    EXPECT_EQ(w.files(QStringLiteral("SQL")),
+              (QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140509.SQL")}));
     const QString saved = w.readText(QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL"));
     const QString firstLine = saved.section(QStringLiteral("\r\n"), 0, 0);
     EXPECT_TRUE(firstLine.startsWith(QStringLiteral("-- ")));
@@ -70,8 +72,9 @@ TEST(ScriptExecution, ARefusedScriptRollsBackIsSavedUnderHataAndFailsTheCall)
 
     // The same document again once the ERP accepts it: a file of its own.
     EXPECT_NO_THROW(w.adapter().importDocument(importOf(kGood)));
-    EXPECT_EQ(w.files(QStringLiteral("SQL/RUN")), (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
-                                                               QStringLiteral("SQL/RUN/20240303/17_140509_2.SQL")}));
+    EXPECT_EQ(w.files(QStringLiteral("SQL/RUN")),
+              (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140509_2.SQL")}));
 }
 
 TEST(ScriptExecution, AScriptJoinsTheTransactionTheAdapterOpened)
@@ -113,9 +116,10 @@ TEST(ScriptExecution, GetDBValueGivesTheFirstValueOrTheDefault)
 TEST(ScriptExecution, AConnectionThatFailsSaysWhereButNotThePassword)
 {
     QTemporaryDir dir;
-    vl::test::writeSettings(dir.path(), {{QStringLiteral("DATABASE/DATABASE"), dir.filePath(QStringLiteral("yok.fdb"))},
-                                         {QStringLiteral("DATABASE/USER"), QStringLiteral("SYSDBA")},
-                                         {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("gizli-parola")}});
+    vl::test::writeSettings(dir.path(),
+                            {{QStringLiteral("DATABASE/DATABASE"), dir.filePath(QStringLiteral("yok.fdb"))},
+                             {QStringLiteral("DATABASE/USER"), QStringLiteral("SYSDBA")},
+                             {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("gizli-parola")}});
     TestAdapter a(dir.path());
     try {
         a.ConnectToDB();

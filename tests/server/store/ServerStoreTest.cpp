@@ -53,9 +53,9 @@ std::vector<std::string> columns(SQLite::Database& db, const char* table)
     return out;
 }
 
-const std::vector<std::string> kTables{"TBLBOLGELER",     "TBLBOLGELERDETAY",    "TBLPRINTER",      "TBLPROTOKOLBASLIK",
-                                       "TBLPROTOKOLCARI", "TBLPROTOKOLKAMPANYA", "TBLPROTOKOLSTOK", "TBLYETKILER",
-                                       "TBLPERSONELHASH"};
+const std::vector<std::string> kTables{"TBLBOLGELER",       "TBLBOLGELERDETAY", "TBLPRINTER",
+                                       "TBLPROTOKOLBASLIK", "TBLPROTOKOLCARI",  "TBLPROTOKOLKAMPANYA",
+                                       "TBLPROTOKOLSTOK",   "TBLYETKILER",      "TBLPERSONELHASH"};
 
 } // namespace
 
@@ -86,7 +86,8 @@ TEST_F(ServerStore, OlderFileIsCompletedAndKeepsItsRows)
 {
     {
         SQLite::Database old(m_path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        old.exec("Create Table TBLPRINTER(ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, PRNTYPE INTEGER, ISLEM INTEGER)");
+        old.exec(
+            "Create Table TBLPRINTER(ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, PRNTYPE INTEGER, ISLEM INTEGER)");
         old.exec("INSERT INTO TBLPRINTER (PRNTYPE, ISLEM) VALUES (1, 10), (2, 20)");
         old.exec("Create Table TBLPROTOKOLBASLIK(ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, KOD VARCHAR (32) )");
         old.exec("INSERT INTO TBLPROTOKOLBASLIK (KOD) VALUES ('ESKI')");
@@ -101,8 +102,9 @@ TEST_F(ServerStore, OlderFileIsCompletedAndKeepsItsRows)
     EXPECT_EQ(dm.DizaynCount(), 2);
     EXPECT_EQ(columns(dm.conn(), "TBLPRINTER").back(), "PRNDATA NVARCHAR(128)");
     EXPECT_EQ(columns(dm.conn(), "TBLPROTOKOLSTOK").back(), "ISKONTO4 DECIMAL(18, 8)");
-    EXPECT_EQ(str(dm.conn(), "SELECT KOD || '|' || BASLAMA || '|' || BITIS || '|' || COALESCE(KDVDAHIL, 'null') "
-                             "FROM TBLPROTOKOLBASLIK"),
+    EXPECT_EQ(str(dm.conn(),
+                  "SELECT KOD || '|' || BASLAMA || '|' || BITIS || '|' || COALESCE(KDVDAHIL, 'null') "
+                  "FROM TBLPROTOKOLBASLIK"),
               "ESKI|2024-03-05 14:30:00|2024-03-05 14:30:00|null");
     EXPECT_EQ(str(dm.conn(), "SELECT FIYAT FROM TBLPROTOKOLSTOK"), "9.75");
 
@@ -180,7 +182,8 @@ TEST_F(ServerStore, ConcurrentUsersOfAFreshFileDoNotFailOnLocks)
                         dm.conn().exec("INSERT INTO TBLPROTOKOLBASLIK (KOD) VALUES ('K')");
                         dm.conn().exec("INSERT INTO TBLPROTOKOLCARI (PROTOKOLID, FLDVALUE) "
                                        "SELECT MAX(ID), 'x' FROM TBLPROTOKOLBASLIK");
-                        dm.conn().exec("INSERT INTO TBLPROTOKOLSTOK (PROTOKOLID) SELECT MAX(ID) FROM TBLPROTOKOLBASLIK");
+                        dm.conn().exec(
+                            "INSERT INTO TBLPROTOKOLSTOK (PROTOKOLID) SELECT MAX(ID) FROM TBLPROTOKOLBASLIK");
                     } else {
                         CreateProtokolStream(m_path, i - 1);
                         CreateDizaynStream(m_path);

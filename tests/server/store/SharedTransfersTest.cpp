@@ -124,8 +124,10 @@ TEST(SharedTransfers, FlagCodesCardAgreementsTemplatesAndLogoComeFromTheProgramF
 TEST(SharedTransfers, SaleRestrictionsComeFromTheirTable)
 {
     AdapterWorld w;
-    w.fb().exec(QStringLiteral("INSERT INTO TBLURUNKISITLAMA (ID, FILTREALANI, MAXIMUMMIKTAR, FILTREDEGERI) VALUES (1, 2, 12.5, 'Grup ''A''')"));
-    w.fb().exec(QStringLiteral("INSERT INTO TBLURUNKISITLAMA (ID, FILTREALANI, MAXIMUMMIKTAR, FILTREDEGERI) VALUES (2, 3, 1, NULL)"));
+    w.fb().exec(QStringLiteral("INSERT INTO TBLURUNKISITLAMA (ID, FILTREALANI, MAXIMUMMIKTAR, FILTREDEGERI) VALUES (1, "
+                               "2, 12.5, 'Grup ''A''')"));
+    w.fb().exec(QStringLiteral(
+        "INSERT INTO TBLURUNKISITLAMA (ID, FILTREALANI, MAXIMUMMIKTAR, FILTREDEGERI) VALUES (2, 3, 1, NULL)"));
     QByteArray s;
     w.adapter().CreateUrunKisitlamaStream(s);
     const auto rows = rec::readRecords<rec::TUrunKisitlamaRecord>(s);
@@ -150,8 +152,9 @@ TEST(SharedTransfers, AStockCountBecomesATextFileThatNeverReplacesAnother)
     w.adapter().ReadSayim(QStringLiteral("DEPO1"), count);
     EXPECT_EQ(w.files(QStringLiteral("SAYIMLAR")).size(), 1) << "a resend writes nothing new";
     w.adapter().ReadSayim(QStringLiteral("DEPO1"), countStream({{"8690001", 1}}));
-    EXPECT_EQ(w.files(QStringLiteral("SAYIMLAR")), (QStringList{QStringLiteral("SAYIMLAR/DEPO1_03_03_2024_14_05"),
-                                                                 QStringLiteral("SAYIMLAR/DEPO1_03_03_2024_14_05_2")}));
+    EXPECT_EQ(w.files(QStringLiteral("SAYIMLAR")),
+              (QStringList{QStringLiteral("SAYIMLAR/DEPO1_03_03_2024_14_05"),
+                           QStringLiteral("SAYIMLAR/DEPO1_03_03_2024_14_05_2")}));
     EXPECT_TRUE(w.files(QStringLiteral("SQL")).isEmpty()) << "counts are not scripts";
 }
 
@@ -203,7 +206,8 @@ TEST(SharedTransfers, AStockRequestPointsItsLinesAtItsOwnHeader)
     EXPECT_EQ(w.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM TBLTALEPDETAY")).toDouble(), 3.75);
     EXPECT_EQ(w.files(QStringLiteral("SQL")), QStringList{QStringLiteral("SQL/RUN/20240303/17_140509_TALEP.SQL")});
 
-    EXPECT_THROW(w.adapter().ReadTalep(rec::writeDocument(head, std::vector<rec::TTalepSatirRecord>{})), rec::WireError);
+    EXPECT_THROW(w.adapter().ReadTalep(rec::writeDocument(head, std::vector<rec::TTalepSatirRecord>{})),
+                 rec::WireError);
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPBASLIK")), 2);
 }
 
@@ -218,7 +222,10 @@ TEST(SharedTransfers, AVisitKeepsTheLinesOfItsNoteAndIsStoredOnce)
               QStringLiteral("Birinci satır\rO'nun ikinci satırı"));
     EXPECT_EQ(w.scalar(QStringLiteral("SELECT TARIH FROM TBLVLZIYARET")).toDateTime(),
               QDateTime(QDate(2024, 3, 3), QTime(11, 20, 30)));
-    EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9999 AND PERSONEL = 17 AND CARIID = 5")), 1);
+    EXPECT_EQ(count(w,
+                    QStringLiteral(
+                        "SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9999 AND PERSONEL = 17 AND CARIID = 5")),
+              1);
     EXPECT_EQ(w.files(QStringLiteral("SQL")), QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL")});
 
     w.adapter().ReadZiyaret(visit(17, 5, day(11, 20, 45), QString()));
@@ -232,7 +239,8 @@ TEST(SharedTransfers, AVisitTheErpRefusesFailsAndIsStoredWhenSentAgain)
     w.fb().exec(QStringLiteral("ALTER TABLE TBLVLZIYARET ADD CHECK (CARIID > 0)"));
     EXPECT_THROW(w.adapter().ReadZiyaret(visit(17, -3, day(11, 0, 0), QStringLiteral("x"))), ScriptRejected);
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA")), 0) << "the log row goes with the visit";
-    EXPECT_EQ(w.files(QStringLiteral("SQL/HATA")), QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL")});
+    EXPECT_EQ(w.files(QStringLiteral("SQL/HATA")),
+              QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL")});
     w.adapter().ReadZiyaret(visit(17, 3, day(11, 0, 0), QStringLiteral("x")));
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLZIYARET")), 1);
 }
@@ -314,10 +322,12 @@ TEST(SharedTransfers, TheSpecialOrderBecomesAPdfUnderTheSalespersonsFolder)
     EXPECT_EQ(w.files(QStringLiteral("Siparisler")),
               (QStringList{QStringLiteral("Siparisler/___Ali Veli/Acar Lokanta_03_03_2024.PDF"),
                            QStringLiteral("Siparisler/___Ali Veli/Acar Lokanta_03_03_2024_2.PDF")}));
-    EXPECT_TRUE(readBytes(w.path(QStringLiteral("Siparisler/___Ali Veli/Acar Lokanta_03_03_2024.PDF"))).startsWith("%PDF-"));
+    EXPECT_TRUE(
+        readBytes(w.path(QStringLiteral("Siparisler/___Ali Veli/Acar Lokanta_03_03_2024.PDF"))).startsWith("%PDF-"));
     EXPECT_THROW(w.adapter().ReadMendilSiparis(s.left(100)), rec::WireError);
 
-    writeFile(w.path(QStringLiteral("siparis.xml")), "<report><band kind=\"title\" height=\"5\"><text>[YOK]</text></band></report>");
+    writeFile(w.path(QStringLiteral("siparis.xml")),
+              "<report><band kind=\"title\" height=\"5\"><text>[YOK]</text></band></report>");
     EXPECT_THROW(w.adapter().ReadMendilSiparis(s), AdapterError);
 }
 
@@ -331,10 +341,12 @@ TEST(SharedTransfers, PrintLayoutsAndSalespersonDefaultsComeFromTheServerStore)
     EXPECT_EQ(depo, 1);
     EXPECT_EQ(kasa, 1);
     {
-        SQLite::Database db(w.path(QStringLiteral("VELMORA.DB")).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Database db(w.path(QStringLiteral("VELMORA.DB")).toStdString(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec("CREATE TABLE TBLPRINTER (ID INTEGER PRIMARY KEY, PRNTYPE INTEGER, ISLEM INTEGER, PRNDATA TEXT)");
         db.exec("INSERT INTO TBLPRINTER (PRNTYPE, ISLEM, PRNDATA) VALUES (1, 2, 'a'), (1, 3, 'b'), (2, 2, 'c')");
-        db.exec("CREATE TABLE TBLYETKILER (ID INTEGER PRIMARY KEY, PERSONELID INTEGER, DEPOID INTEGER, KASAID INTEGER)");
+        db.exec(
+            "CREATE TABLE TBLYETKILER (ID INTEGER PRIMARY KEY, PERSONELID INTEGER, DEPOID INTEGER, KASAID INTEGER)");
         db.exec("INSERT INTO TBLYETKILER (PERSONELID, DEPOID, KASAID) VALUES (17, 4, 6), (17, 8, 9)");
     }
     EXPECT_EQ(w.adapter().PrinterDesignCount(), 3);
@@ -379,13 +391,13 @@ TEST(SharedTransfers, DistinctValuesOfAColumnWithTheirKeys)
     w.fb().exec(QStringLiteral("INSERT INTO FATURA (ID, MODUL, BELGENO) VALUES (2, 12, 'A')"));
     w.fb().exec(QStringLiteral("INSERT INTO FATURA (ID, MODUL, BELGENO) VALUES (3, 13, 'B')"));
     TvlUniversalDataMod::FillList list{{QStringLiteral("B"), QVariant()}};
-    w.adapter().ReadAndFill(QStringLiteral("FATURA"), QStringLiteral("BELGENO"), list, QStringLiteral("MODUL > 0"), false,
-                            true, QStringLiteral("MODUL"));
+    w.adapter().ReadAndFill(QStringLiteral("FATURA"), QStringLiteral("BELGENO"), list, QStringLiteral("MODUL > 0"),
+                            false, true, QStringLiteral("MODUL"));
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(1).first, QStringLiteral("A"));
     EXPECT_EQ(list.at(1).second.toInt(), 12);
-    EXPECT_THROW(w.adapter().ReadAndFill(QStringLiteral("FATURA; DROP TABLE FATURA"), QStringLiteral("BELGENO"), list, {},
-                                         true, false, {}),
+    EXPECT_THROW(w.adapter().ReadAndFill(QStringLiteral("FATURA; DROP TABLE FATURA"), QStringLiteral("BELGENO"), list,
+                                         {}, true, false, {}),
                  AdapterError);
     EXPECT_EQ(list.size(), 2);
 }

@@ -47,7 +47,8 @@ public:
     void importSale(const QString& script)
     {
         ImportScript import;
-        import.document = VLDataEntry{12, 17, 5, QDateTime(QDate(2024, 3, 3), QTime(10, 15, 59, 250)), 10.5, QStringLiteral("A-1")};
+        import.document =
+            VLDataEntry{12, 17, 5, QDateTime(QDate(2024, 3, 3), QTime(10, 15, 59, 250)), 10.5, QStringLiteral("A-1")};
         import.script = script;
         import.duplicateSuffix = QStringLiteral("_MUKERRER_FATURA.SQL");
         importDocument(import);
@@ -78,7 +79,8 @@ protected:
     QStringList files() const
     {
         QStringList out;
-        QDirIterator it(QDir(dir.path()).filePath(QStringLiteral("SQL")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(QDir(dir.path()).filePath(QStringLiteral("SQL")), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
             out << QDir(dir.path()).relativeFilePath(it.next());
         out.sort();
@@ -111,11 +113,15 @@ TEST_F(TsqlForms, AStockRequestLinksItsLinesByScopeIdentity)
     l2.MIKTAR = 1.0005;
     adapter->ReadTalep(rec::writeDocument(head, std::vector<rec::TTalepSatirRecord>{l1, l2}));
 
-    const QString script = QStringLiteral("SET DATEFORMAT DMY") + CRLF
+    const QString script =
+        QStringLiteral("SET DATEFORMAT DMY") + CRLF
         + QStringLiteral("INSERT INTO TBLTALEPBASLIK (TARIH, PLASIYER, SENDSERVER) VALUES ('03.03.2024', 17, 0)") + CRLF
         + QStringLiteral("DECLARE @BASLIKID INT = SCOPE_IDENTITY()") + CRLF
-        + QStringLiteral("INSERT INTO TBLTALEPDETAY (BASLIKID, STOKID, BIRIMID, MIKTAR) VALUES (@BASLIKID, 5, 7, 2.500)") + CRLF
-        + QStringLiteral("INSERT INTO TBLTALEPDETAY (BASLIKID, STOKID, BIRIMID, MIKTAR) VALUES (@BASLIKID, 6, 7, 1.000)");
+        + QStringLiteral(
+            "INSERT INTO TBLTALEPDETAY (BASLIKID, STOKID, BIRIMID, MIKTAR) VALUES (@BASLIKID, 5, 7, 2.500)")
+        + CRLF
+        + QStringLiteral(
+            "INSERT INTO TBLTALEPDETAY (BASLIKID, STOKID, BIRIMID, MIKTAR) VALUES (@BASLIKID, 6, 7, 1.000)");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log.at(0), wrapTsqlTransaction(script));
     EXPECT_EQ(files(), QStringList{QStringLiteral("SQL/RUN/20240303/17_140509_TALEP.SQL")});
@@ -135,13 +141,16 @@ TEST_F(TsqlForms, AVisitGoesInWithItsLogRowAndAResendIsSkipped)
     adapter->ReadZiyaret(stream);
 
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log.at(0), QStringLiteral("SET DATEFORMAT DMY") + CRLF
-                             + QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9999 AND PERSONEL = 17 "
-                                              "AND CARIID = 5 AND TUTAR = 0.0000 AND COALESCE(BELGENO, N'') = N'' "
-                                              "AND TARIH = '03.03.2024 11:20:30:125'"));
-    const QString script = QStringLiteral("SET DATEFORMAT DMY") + CRLF
-        + QStringLiteral("INSERT INTO TBLVLZIYARET (TARIH, PERSONEL, CARIID, ACIKLAMA) VALUES ('03.03.2024 11:20:30', 17, 5, "
-                         "N'Müşteri yoktu' + Char(13) + N'O''nun yerine')")
+    EXPECT_EQ(log.at(0),
+              QStringLiteral("SET DATEFORMAT DMY") + CRLF
+                  + QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9999 AND PERSONEL = 17 "
+                                   "AND CARIID = 5 AND TUTAR = 0.0000 AND COALESCE(BELGENO, N'') = N'' "
+                                   "AND TARIH = '03.03.2024 11:20:30:125'"));
+    const QString script =
+        QStringLiteral("SET DATEFORMAT DMY") + CRLF
+        + QStringLiteral(
+            "INSERT INTO TBLVLZIYARET (TARIH, PERSONEL, CARIID, ACIKLAMA) VALUES ('03.03.2024 11:20:30', 17, 5, "
+            "N'Müşteri yoktu' + Char(13) + N'O''nun yerine')")
         + CRLF
         + QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO) "
                          "VALUES (9999, 17, 5, '03.03.2024 11:20:30:125', 0.0000, 0, N'')");
@@ -170,9 +179,9 @@ TEST_F(TsqlForms, GpsPointsAndLogRowsUseTheirNumberForms)
     rec::appendRecord(g, gps);
     adapter->ReadGPSData(g);
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_TRUE(log.at(1).contains(QStringLiteral(
-        "INSERT INTO TBLGPSDATA (TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE, ADRES) VALUES ('03.03.2024 08:00:01', 17, 0, "
-        "29.012346, -41.500000, N'Bağdat Cd. ''No:5''')")));
+    EXPECT_TRUE(log.at(1).contains(QStringLiteral("INSERT INTO TBLGPSDATA (TARIH, PLASIYER, CARIID, LONGITUDE, "
+                                                  "LATITUDE, ADRES) VALUES ('03.03.2024 08:00:01', 17, 0, "
+                                                  "29.012346, -41.500000, N'Bağdat Cd. ''No:5''')")));
     EXPECT_TRUE(log.at(1).contains(QStringLiteral("VALUES (9998, 17, 0, '03.03.2024 08:00:01:000', 0.0000, 0, N'')")));
 
     log.clear();
@@ -200,17 +209,20 @@ TEST_F(TsqlForms, GpsPointsAndLogRowsUseTheirNumberForms)
 TEST_F(TsqlForms, ARefusedBatchIsSavedWithTheMessageOnTopAndFailsTheCall)
 {
     adapter->connection->answer(QStringLiteral("SELECT COUNT(*)"), 0);
-    adapter->connection->refuse(QStringLiteral("INSERT INTO TBLVLZIYARET"), QStringLiteral("Conversion failed\nline 2"));
+    adapter->connection->refuse(QStringLiteral("INSERT INTO TBLVLZIYARET"),
+                                QStringLiteral("Conversion failed\nline 2"));
     auto visit = rec::zeroed<rec::TZiyaretRecord>();
     visit.PLASIYER = 17;
     visit.TARIH = day(11, 0, 0);
     QByteArray stream;
     rec::appendRecord(stream, visit);
     EXPECT_THROW(adapter->ReadZiyaret(stream), ScriptRejected);
-    EXPECT_EQ(files(), (QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTSQLDM.SQL"),
-                                    QStringLiteral("SQL/RUN/20240303/17_140509.SQL")}));
+    EXPECT_EQ(files(),
+              (QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTSQLDM.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140509.SQL")}));
     const QString saved = file(QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTSQLDM.SQL"));
-    EXPECT_TRUE(saved.startsWith(QStringLiteral("-- Conversion failed line 2") + CRLF + QStringLiteral("SET NOCOUNT ON") + CRLF));
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("-- Conversion failed line 2") + CRLF + QStringLiteral("SET NOCOUNT ON")
+                                 + CRLF));
     EXPECT_EQ(saved, QStringLiteral("-- Conversion failed line 2") + CRLF + log.back());
 }
 
@@ -219,15 +231,17 @@ TEST_F(TsqlForms, TheDuplicateLogMatchesTheMinuteAndTheDeviceNumber)
     adapter->connection->answer(QStringLiteral("SELECT COUNT(*)"), 0);
     adapter->importSale(QStringLiteral("INSERT INTO ERPFATURA (X) VALUES (1)"));
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log.at(0), QStringLiteral("SET DATEFORMAT DMY") + CRLF + QStringLiteral("DECLARE @T DateTime = '03.03.2024 10:15'")
-                             + CRLF
-                             + QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 12 AND PERSONEL = 17 "
-                                              "AND CARIID = 5 AND TUTAR = 10.5000 AND COALESCE(BELGENO, N'') = N'A-1' "
-                                              "AND CONVERT(VARCHAR, TARIH, 100) = CONVERT(VARCHAR, @T, 100)"));
-    EXPECT_EQ(log.at(1), wrapTsqlTransaction(QStringLiteral("SET DATEFORMAT DMY") + CRLF
-                                             + QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, "
-                                                              "TUTAR, ISTIYOR, BELGENO) VALUES (12, 17, 5, "
-                                                              "'03.03.2024 10:15:59:250', 10.5000, 0, N'A-1')")));
+    EXPECT_EQ(log.at(0),
+              QStringLiteral("SET DATEFORMAT DMY") + CRLF + QStringLiteral("DECLARE @T DateTime = '03.03.2024 10:15'")
+                  + CRLF
+                  + QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 12 AND PERSONEL = 17 "
+                                   "AND CARIID = 5 AND TUTAR = 10.5000 AND COALESCE(BELGENO, N'') = N'A-1' "
+                                   "AND CONVERT(VARCHAR, TARIH, 100) = CONVERT(VARCHAR, @T, 100)"));
+    EXPECT_EQ(log.at(1),
+              wrapTsqlTransaction(QStringLiteral("SET DATEFORMAT DMY") + CRLF
+                                  + QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, "
+                                                   "TUTAR, ISTIYOR, BELGENO) VALUES (12, 17, 5, "
+                                                   "'03.03.2024 10:15:59:250', 10.5000, 0, N'A-1')")));
     EXPECT_EQ(log.at(2), wrapTsqlTransaction(QStringLiteral("INSERT INTO ERPFATURA (X) VALUES (1)")));
 
     // Sent again: the log holds it and the base look-up says the ERP has it.
@@ -237,8 +251,9 @@ TEST_F(TsqlForms, TheDuplicateLogMatchesTheMinuteAndTheDeviceNumber)
     log.clear();
     again.importSale(QStringLiteral("INSERT INTO ERPFATURA (X) VALUES (1)"));
     EXPECT_EQ(log.size(), 1u) << "neither logged again nor run";
-    EXPECT_EQ(files(), (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
-                                    QStringLiteral("SQL/RUN/20240303/17_140509_MUKERRER_FATURA.SQL")}));
+    EXPECT_EQ(files(),
+              (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140509_MUKERRER_FATURA.SQL")}));
 }
 
 namespace {
@@ -273,13 +288,19 @@ TEST(SqlServerLive, ABatchCommitsWholeAndARefusedOneLeavesNothing)
     LiveSqlServerAdapter a(dir.path());
     a.ConnectToDB();
     a.ExecQuery(QStringLiteral("CREATE TABLE #T (A INT CHECK (A > 0), B NVARCHAR(20))"), true);
-    a.ExecQuery(QStringLiteral("INSERT INTO #T VALUES (1, N'Işık')") + CRLF + QStringLiteral("INSERT INTO #T VALUES (2, N'ğ')"), false);
-    EXPECT_THROW(a.ExecQuery(QStringLiteral("INSERT INTO #T VALUES (3, N'x')") + CRLF + QStringLiteral("INSERT INTO #T VALUES (-1, N'y')"), false),
+    a.ExecQuery(QStringLiteral("INSERT INTO #T VALUES (1, N'Işık')") + CRLF
+                    + QStringLiteral("INSERT INTO #T VALUES (2, N'ğ')"),
+                false);
+    EXPECT_THROW(a.ExecQuery(QStringLiteral("INSERT INTO #T VALUES (3, N'x')") + CRLF
+                                 + QStringLiteral("INSERT INTO #T VALUES (-1, N'y')"),
+                             false),
                  ScriptRejected);
     EXPECT_EQ(a.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM #T"), -1).toInt(), 2);
-    EXPECT_EQ(a.GetDBValue(QStringLiteral("SELECT B FROM #T WHERE A = 1"), QString()).toString(), QStringLiteral("Işık"));
-    EXPECT_EQ(a.GetDBValue(QStringLiteral("SET DATEFORMAT DMY") + CRLF + QStringLiteral("DECLARE @T DateTime = '03.04.2024 10:15'")
-                               + CRLF + QStringLiteral("SELECT DATEPART(month, @T)"),
+    EXPECT_EQ(a.GetDBValue(QStringLiteral("SELECT B FROM #T WHERE A = 1"), QString()).toString(),
+              QStringLiteral("Işık"));
+    EXPECT_EQ(a.GetDBValue(QStringLiteral("SET DATEFORMAT DMY") + CRLF
+                               + QStringLiteral("DECLARE @T DateTime = '03.04.2024 10:15'") + CRLF
+                               + QStringLiteral("SELECT DATEPART(month, @T)"),
                            -1)
                   .toInt(),
               4);

@@ -1,7 +1,7 @@
+#include "store/StoreDownloads.h"
 #include "records/HeadPerCall.h"
 #include "records/TextFields.h"
 #include "store/AdapterError.h"
-#include "store/StoreDownloads.h"
 #include "store/TsqliteDM.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +139,7 @@ TEST_F(StoreDownloads, ProtocolWithTwoCustomerRulesOneStockRuleNoCampaignByteExa
     QByteArray expected(40 + 2 * 520 + 568, '\0');
     ASSERT_EQ(expected.size(), 1648);
     put<qint32>(expected, 0, 5);
-    put<double>(expected, 8, 45292.0); // 2024-01-01
+    put<double>(expected, 8, 45292.0);  // 2024-01-01
     put<double>(expected, 16, 45657.5); // 2024-12-31 12:00
     put<qint32>(expected, 24, 2);
     put<qint32>(expected, 28, 1);

@@ -44,8 +44,8 @@ void TestAdapter::ReadFatura(TFaturaTip tip, const QByteArray& S)
                  .arg(modul)
                  .arg(h.PERSONELID)
                  .arg(h.CARIID)
-                 .arg(dateTimeLiteral(ErpDialect::Firebird, tarih, TimePrecision::Millisecond),
-                      fixedSql(h.TUTARI, 4), sqlQuoted(belgeNo));
+                 .arg(dateTimeLiteral(ErpDialect::Firebird, tarih, TimePrecision::Millisecond), fixedSql(h.TUTARI, 4),
+                      sqlQuoted(belgeNo));
     for (const auto& l : doc.lines)
         lines << QStringLiteral("INSERT INTO FATURASATIR (BELGENO, STOKID, MIKTAR) VALUES (%1, %2, %3);")
                      .arg(sqlQuoted(belgeNo))
@@ -66,11 +66,12 @@ bool TestAdapter::checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, 
     if (modul < 0 || !Tarih.isValid())
         return TvlUniversalDataMod::checkVLBelgeExist(modul, personel, Cari, Tarih, Tutar);
     const QDateTime minute(Tarih.date(), QTime(Tarih.time().hour(), Tarih.time().minute()), Tarih.timeSpec());
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE MODUL = %1 AND CARIID = %2 AND TARIH >= %3 AND TARIH < %4")
-                            .arg(modul)
-                            .arg(Cari)
-                            .arg(dateTimeLiteral(ErpDialect::Firebird, minute, TimePrecision::Minute),
-                                 dateTimeLiteral(ErpDialect::Firebird, minute.addSecs(60), TimePrecision::Minute));
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE MODUL = %1 AND CARIID = %2 AND TARIH >= %3 AND TARIH < %4")
+            .arg(modul)
+            .arg(Cari)
+            .arg(dateTimeLiteral(ErpDialect::Firebird, minute, TimePrecision::Minute),
+                 dateTimeLiteral(ErpDialect::Firebird, minute.addSecs(60), TimePrecision::Minute));
     return GetDBValue(sql, 0).toInt() > 0;
 }
 

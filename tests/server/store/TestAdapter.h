@@ -34,8 +34,8 @@ public:
     bool checkBelge() const { return FCheckBelge; }
     using TvlUniversalDataMod::conn;
     using TvlUniversalDataMod::importDocument;
-    using TvlUniversalDataMod::ImportScript;
     using TvlUniversalDataMod::ImportOutcome;
+    using TvlUniversalDataMod::ImportScript;
 };
 
 // A program folder with VELMORA.DAT, an embedded Firebird database holding

@@ -34,21 +34,21 @@ bool BlockingHttpClient::connectIfNeeded(HttpResult& result)
     return true;
 }
 
-HttpResult BlockingHttpClient::request(
-    const QByteArray& verb, const QByteArray& target, const QByteArray& body, const QList<QByteArray>& extraHeaders)
+HttpResult BlockingHttpClient::request(const QByteArray& verb, const QByteArray& target, const QByteArray& body,
+                                       const QList<QByteArray>& extraHeaders)
 {
     QByteArray bytes = verb + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
     for (const QByteArray& h : extraHeaders)
         bytes += h + "\r\n";
     if (!body.isEmpty() || verb == "POST")
-        bytes
-            += "Content-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+        bytes +=
+            "Content-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
     bytes += "\r\n" + body;
     return raw(bytes);
 }
 
-HttpResult BlockingHttpClient::call(
-    const QByteArray& verb, const QByteArray& target, const QByteArray& key, const QByteArray& body)
+HttpResult BlockingHttpClient::call(const QByteArray& verb, const QByteArray& target, const QByteArray& key,
+                                    const QByteArray& body)
 {
     return request(verb, target, body, {"Authorization: Bearer " + key});
 }

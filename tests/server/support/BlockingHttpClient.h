@@ -31,10 +31,10 @@ public:
 
     // Adds Host and Content-Length; extraHeaders are complete lines without CR LF.
     HttpResult request(const QByteArray& verb, const QByteArray& target, const QByteArray& body = {},
-        const QList<QByteArray>& extraHeaders = {});
+                       const QList<QByteArray>& extraHeaders = {});
     // With "Authorization: Bearer <key>".
-    HttpResult call(
-        const QByteArray& verb, const QByteArray& target, const QByteArray& key, const QByteArray& body = {});
+    HttpResult call(const QByteArray& verb, const QByteArray& target, const QByteArray& key,
+                    const QByteArray& body = {});
     // Sends bytes as they are and reads one response.
     HttpResult raw(const QByteArray& bytes);
 

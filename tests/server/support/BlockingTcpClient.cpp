@@ -26,7 +26,10 @@ bool BlockingTcpClient::connectTo(quint16 port)
     return m_socket->waitForConnected(m_timeoutMs);
 }
 
-QString BlockingTcpClient::error() const { return m_socket ? m_socket->errorString() : QString(); }
+QString BlockingTcpClient::error() const
+{
+    return m_socket ? m_socket->errorString() : QString();
+}
 
 void BlockingTcpClient::sendRaw(const QByteArray& bytes)
 {
@@ -34,7 +37,10 @@ void BlockingTcpClient::sendRaw(const QByteArray& bytes)
     m_socket->waitForBytesWritten(m_timeoutMs);
 }
 
-void BlockingTcpClient::sendFrame(const QByteArray& payload) { sendRaw(FrameCodec::encodeFrame(payload)); }
+void BlockingTcpClient::sendFrame(const QByteArray& payload)
+{
+    sendRaw(FrameCodec::encodeFrame(payload));
+}
 
 std::optional<BlockingTcpClient::Frame> BlockingTcpClient::readFrame()
 {
@@ -57,8 +63,8 @@ std::optional<BlockingTcpClient::Frame> BlockingTcpClient::readFrame()
     }
 }
 
-std::optional<BlockingTcpClient::Reply> BlockingTcpClient::call(
-    const QString& method, const QStringList& args, const QByteArray& stream)
+std::optional<BlockingTcpClient::Reply> BlockingTcpClient::call(const QString& method, const QStringList& args,
+                                                                const QByteArray& stream)
 {
     sendFrame(FrameCodec::encodeRequest(method, args, stream));
     return readReply();
@@ -78,7 +84,7 @@ std::optional<BlockingTcpClient::Reply> BlockingTcpClient::readReply()
     const std::optional<FrameCodec::Reply> reply = FrameCodec::decodeReply(frame->payload);
     if (!reply)
         return std::nullopt;
-    return Reply {reply->ok, reply->data, frame->compressed};
+    return Reply{reply->ok, reply->data, frame->compressed};
 }
 
 bool BlockingTcpClient::closedByPeer()

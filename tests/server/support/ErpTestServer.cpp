@@ -29,9 +29,9 @@ void ErpTestServer::insertRow(QSqlDatabase db, const QString& table, const QVari
             values << bindable(v);
         }
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, QStringList(row.keys()).join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, QStringList(row.keys()).join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     QSqlQuery q(db);
     if (!q.prepare(sql))
         throw failure(sql, q.lastError());

@@ -50,7 +50,8 @@ TEST(SqliteErpServer, AnswersByTheLatestMatchingRuleFromRealRowsAndRecordsEveryS
     EXPECT_EQ(column(connection->query(QStringLiteral("SELECT TOP 5 * FROM TBLSTOKLAR WHERE KARTNO > -1")), "KARTNO"),
               QStringLiteral("1,2,3"));
     EXPECT_EQ(column(connection->query(QStringLiteral("SELECT KARTNO FROM TBLSTOKLAR")), "N"), QStringLiteral("3"));
-    const auto nulls = connection->query(QStringLiteral("SELECT KARTNO, DELETED FROM TBLSTOKLAR WHERE DELETED IS NULL"));
+    const auto nulls =
+        connection->query(QStringLiteral("SELECT KARTNO, DELETED FROM TBLSTOKLAR WHERE DELETED IS NULL"));
     ASSERT_EQ(nulls.size(), 1u);
     EXPECT_TRUE(nulls.front().value(QStringLiteral("DELETED")).isNull());
     EXPECT_TRUE(connection->query(QStringLiteral("UPDATE TBLCARI SET X = 1")).empty()) << "no rule: no rows";

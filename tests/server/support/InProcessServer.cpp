@@ -7,7 +7,7 @@
 namespace vl::test {
 
 InProcessServer::InProcessServer()
-    : InProcessServer(Options {})
+    : InProcessServer(Options{})
 {
 }
 
@@ -19,8 +19,8 @@ InProcessServer::InProcessServer(Options options)
         const QString dir = m_dir.path();
         auto probe = m_probe;
         if (options.adapterFactory)
-            m_adapter = std::make_unique<server::AdapterHost>(
-                [dir, factory = options.adapterFactory] { return factory(dir); });
+            m_adapter =
+                std::make_unique<server::AdapterHost>([dir, factory = options.adapterFactory] { return factory(dir); });
         else
             m_adapter = std::make_unique<server::AdapterHost>(
                 [dir, probe] { return std::make_unique<RecordingAdapter>(dir, probe); });

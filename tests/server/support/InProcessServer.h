@@ -51,7 +51,8 @@ public:
 
     // Runs f on a thread of its own and returns its result; the main thread
     // serves meanwhile.
-    template <class F> auto onClient(F f)
+    template <class F>
+    auto onClient(F f)
     {
         auto future = std::async(std::launch::async, std::move(f));
         while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)

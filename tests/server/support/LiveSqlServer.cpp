@@ -197,8 +197,9 @@ void LiveSqlServer::exec(const QString& database, const QString& sql)
 void LiveSqlServer::insert(const QString& database, const QString& table, const QVariantMap& row)
 {
     use(database);
-    insertRow(admin(), table, row, [](const QVariant& v) { return v; },
-              [](const QString& sql, const QSqlError& e) { return liveError(QStringLiteral("the test's insert"), sql, e); });
+    insertRow(
+        admin(), table, row, [](const QVariant& v) { return v; },
+        [](const QString& sql, const QSqlError& e) { return liveError(QStringLiteral("the test's insert"), sql, e); });
 }
 
 vl::server::ErpConnectionFactory LiveSqlServer::connections()

@@ -79,8 +79,8 @@ void RecordingAdapter::upload(const char* name, const QByteArray& in, const QStr
 {
     const QString size = QString::number(in.size());
     Visit visit(*m_probe,
-        QLatin1String(name) + QLatin1Char('(') + (args.isEmpty() ? size : args + QLatin1Char(',') + size)
-            + QLatin1Char(')'));
+                QLatin1String(name) + QLatin1Char('(') + (args.isEmpty() ? size : args + QLatin1Char(',') + size)
+                    + QLatin1Char(')'));
 }
 
 void RecordingAdapter::ConnectToDB()
@@ -90,13 +90,22 @@ void RecordingAdapter::ConnectToDB()
         throw AdapterError(QStringLiteral("cannot reach the ERP database"));
 }
 
-void RecordingAdapter::checkExtraTable(bool, const std::function<void(const QString&)>&) { Visit visit(*m_probe, QStringLiteral("checkExtraTable()")); }
+void RecordingAdapter::checkExtraTable(bool, const std::function<void(const QString&)>&)
+{
+    Visit visit(*m_probe, QStringLiteral("checkExtraTable()"));
+}
 
 namespace {
 
-QString n(qint32 v) { return QString::number(v); }
+QString n(qint32 v)
+{
+    return QString::number(v);
+}
 
-QString n2(qint32 a, qint32 b) { return QString::number(a) + QLatin1Char(',') + QString::number(b); }
+QString n2(qint32 a, qint32 b)
+{
+    return QString::number(a) + QLatin1Char(',') + QString::number(b);
+}
 
 } // namespace
 
@@ -108,8 +117,14 @@ void RecordingAdapter::CreateStokStream(QByteArray& S, qint32 uS)
         S.append(out);
 }
 
-void RecordingAdapter::CreateBirimStream(QByteArray& S, qint32 uS) { download("CreateBirimStream", S, n(uS)); }
-void RecordingAdapter::CreateCariStream(QByteArray& S, qint32 uS) { download("CreateCariStream", S, n(uS)); }
+void RecordingAdapter::CreateBirimStream(QByteArray& S, qint32 uS)
+{
+    download("CreateBirimStream", S, n(uS));
+}
+void RecordingAdapter::CreateCariStream(QByteArray& S, qint32 uS)
+{
+    download("CreateCariStream", S, n(uS));
+}
 
 void RecordingAdapter::CreatePictureStream(QByteArray& S, qint32 uS)
 {
@@ -127,11 +142,26 @@ void RecordingAdapter::CreateDepoStream(QByteArray& S)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-void RecordingAdapter::CreatePersonelStream(QByteArray& S) { download("CreatePersonelStream", S); }
-void RecordingAdapter::CreateBayrakKodStream(QByteArray& S) { download("CreateBayrakKodStream", S); }
-void RecordingAdapter::CreateMuadilKodStream(QByteArray& S) { download("CreateMuadilKodStream", S); }
-void RecordingAdapter::CreateDovizStream(QByteArray& S) { download("CreateDovizStream", S); }
-void RecordingAdapter::CreateBankalarStream(QByteArray& S) { download("CreateBankalarStream", S); }
+void RecordingAdapter::CreatePersonelStream(QByteArray& S)
+{
+    download("CreatePersonelStream", S);
+}
+void RecordingAdapter::CreateBayrakKodStream(QByteArray& S)
+{
+    download("CreateBayrakKodStream", S);
+}
+void RecordingAdapter::CreateMuadilKodStream(QByteArray& S)
+{
+    download("CreateMuadilKodStream", S);
+}
+void RecordingAdapter::CreateDovizStream(QByteArray& S)
+{
+    download("CreateDovizStream", S);
+}
+void RecordingAdapter::CreateBankalarStream(QByteArray& S)
+{
+    download("CreateBankalarStream", S);
+}
 
 void RecordingAdapter::CreateKasalarStream(QByteArray& S)
 {
@@ -144,15 +174,39 @@ void RecordingAdapter::CreateKasalarStream(QByteArray& S)
     S.append("CreateKasalarStream");
 }
 
-void RecordingAdapter::CreateVISAKartStream(QByteArray& S) { download("CreateVISAKartStream", S); }
-void RecordingAdapter::CreateCariSubelerStream(QByteArray& S) { download("CreateCariSubelerStream", S); }
-void RecordingAdapter::CreateEnvanterStream(QByteArray& S) { download("CreateEnvanterStream", S); }
-void RecordingAdapter::CreateUrunKisitlamaStream(QByteArray& S) { download("CreateUrunKisitlamaStream", S); }
-void RecordingAdapter::CreateBorcVadesiStream(QByteArray& S) { download("CreateBorcVadesiStream", S); }
-void RecordingAdapter::createBekleyenSiparis(QByteArray& O) { download("createBekleyenSiparis", O); }
-void RecordingAdapter::StartSend(QByteArray& S) { download("StartSend", S); }
+void RecordingAdapter::CreateVISAKartStream(QByteArray& S)
+{
+    download("CreateVISAKartStream", S);
+}
+void RecordingAdapter::CreateCariSubelerStream(QByteArray& S)
+{
+    download("CreateCariSubelerStream", S);
+}
+void RecordingAdapter::CreateEnvanterStream(QByteArray& S)
+{
+    download("CreateEnvanterStream", S);
+}
+void RecordingAdapter::CreateUrunKisitlamaStream(QByteArray& S)
+{
+    download("CreateUrunKisitlamaStream", S);
+}
+void RecordingAdapter::CreateBorcVadesiStream(QByteArray& S)
+{
+    download("CreateBorcVadesiStream", S);
+}
+void RecordingAdapter::createBekleyenSiparis(QByteArray& O)
+{
+    download("createBekleyenSiparis", O);
+}
+void RecordingAdapter::StartSend(QByteArray& S)
+{
+    download("StartSend", S);
+}
 
-void RecordingAdapter::StartRead() { Visit visit(*m_probe, QStringLiteral("StartRead()")); }
+void RecordingAdapter::StartRead()
+{
+    Visit visit(*m_probe, QStringLiteral("StartRead()"));
+}
 
 void RecordingAdapter::CreateEkstreStream(qint32 CariID, QByteArray& S)
 {
@@ -191,7 +245,10 @@ void RecordingAdapter::createBarkodPrintStream(qint32 I, QByteArray& S)
 {
     download("createBarkodPrintStream", S, n(I));
 }
-void RecordingAdapter::createDizaynImageStream(QByteArray& S) { download("createDizaynImageStream", S); }
+void RecordingAdapter::createDizaynImageStream(QByteArray& S)
+{
+    download("createDizaynImageStream", S);
+}
 
 void RecordingAdapter::ReadFatura(server::TFaturaTip tip, const QByteArray& S)
 {
@@ -203,8 +260,14 @@ void RecordingAdapter::ReadDepoHareket(server::TDepoHareketTip tip, const QByteA
     upload("ReadDepoHareket", S, n(static_cast<qint32>(tip)));
 }
 
-void RecordingAdapter::ReadCariIslem(qint32 tip, const QByteArray& S) { upload("ReadCariIslem", S, n(tip)); }
-void RecordingAdapter::ReadSayim(const QString& Adi, const QByteArray& S) { upload("ReadSayim", S, Adi); }
+void RecordingAdapter::ReadCariIslem(qint32 tip, const QByteArray& S)
+{
+    upload("ReadCariIslem", S, n(tip));
+}
+void RecordingAdapter::ReadSayim(const QString& Adi, const QByteArray& S)
+{
+    upload("ReadSayim", S, Adi);
+}
 
 void RecordingAdapter::ReadTalep(const QByteArray& S)
 {
@@ -213,10 +276,22 @@ void RecordingAdapter::ReadTalep(const QByteArray& S)
         throw records::WireError(QStringLiteral("TTalepBaslikRecord: stream of 0 bytes"));
 }
 
-void RecordingAdapter::ReadZiyaret(const QByteArray& S) { upload("ReadZiyaret", S); }
-void RecordingAdapter::ReadGPSData(const QByteArray& S) { upload("ReadGPSData", S); }
-void RecordingAdapter::ReadLOG(const QByteArray& S) { upload("ReadLOG", S); }
-void RecordingAdapter::ReadMendilSiparis(const QByteArray& S) { upload("ReadMendilSiparis", S); }
+void RecordingAdapter::ReadZiyaret(const QByteArray& S)
+{
+    upload("ReadZiyaret", S);
+}
+void RecordingAdapter::ReadGPSData(const QByteArray& S)
+{
+    upload("ReadGPSData", S);
+}
+void RecordingAdapter::ReadLOG(const QByteArray& S)
+{
+    upload("ReadLOG", S);
+}
+void RecordingAdapter::ReadMendilSiparis(const QByteArray& S)
+{
+    upload("ReadMendilSiparis", S);
+}
 
 void RecordingAdapter::ReadYeniStok(const QByteArray& S, QByteArray& OStream)
 {
@@ -241,6 +316,9 @@ void RecordingAdapter::createGunSonu(qint32 P, const QByteArray& I, QByteArray& 
     O.append("createGunSonu");
 }
 
-void RecordingAdapter::readSevkiyat(const QByteArray& O) { upload("readSevkiyat", O); }
+void RecordingAdapter::readSevkiyat(const QByteArray& O)
+{
+    upload("readSevkiyat", O);
+}
 
 } // namespace vl::test

@@ -11,7 +11,8 @@ namespace vl::test {
 namespace {
 
 // Polls cond every few milliseconds until it holds or the time is up.
-template <class Cond> bool waitFor(Cond cond, int timeoutMs)
+template <class Cond>
+bool waitFor(Cond cond, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!cond()) {

@@ -20,8 +20,7 @@ using vl::server::QueryRows;
 
 std::runtime_error testSqlError(const QString& what, const QString& sql, const QSqlError& e)
 {
-    return std::runtime_error(
-        QStringLiteral("%1 failed: %2\n%3").arg(what, e.text(), sql).toStdString());
+    return std::runtime_error(QStringLiteral("%1 failed: %2\n%3").arg(what, e.text(), sql).toStdString());
 }
 
 // Date-times as SQLite's own text form, which its date functions read and
@@ -30,7 +29,8 @@ QVariant sqliteValue(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDateTime) {
         const QDateTime t = v.toDateTime();
-        return t.toString(t.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return t.toString(t.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                          : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
@@ -186,7 +186,8 @@ void SqliteErpServer::openConnection(const QString& db)
                                            " requested by the login. The login failed.")
                                 .arg(db));
     if (it->second.loginRefusal)
-        throw DatabaseError(QStringLiteral("cannot connect to the ERP database %1: %2").arg(db, *it->second.loginRefusal));
+        throw DatabaseError(
+            QStringLiteral("cannot connect to the ERP database %1: %2").arg(db, *it->second.loginRefusal));
 }
 
 QueryRows SqliteErpServer::run(const QString& db, const QString& sql)

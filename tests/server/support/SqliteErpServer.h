@@ -45,7 +45,7 @@ private:
     struct Rule {
         QRegularExpression pattern; // invalid: match by `part`
         QString part;
-        QString sqlite;             // empty with asIs
+        QString sqlite; // empty with asIs
         bool asIs = false;
         std::optional<QString> refusal;
     };

@@ -14,8 +14,8 @@ namespace vl::test {
 
 struct TsqlScan {
     bool wellFormed = true;
-    QString error; // what was left open, and where
-    QString skeleton; // the text with each literal's quotes and content replaced by '?'
+    QString error;        // what was left open, and where
+    QString skeleton;     // the text with each literal's quotes and content replaced by '?'
     QStringList literals; // each literal's content, quotes undoubled
 };
 

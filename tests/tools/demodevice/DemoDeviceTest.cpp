@@ -185,8 +185,7 @@ TEST_F(DemoDeviceTest, WhatCannotWorkIsRefusedWithAReason)
         {"no key", [](DemoDevice::Options& o) { o.apiKey = QStringLiteral(" "); }, "no API key"},
         {"blank password", [](DemoDevice::Options& o) { o.adminPassword = QStringLiteral("  "); },
          "administrator password"},
-        {"wrong key", [](DemoDevice::Options& o) { o.apiKey = QStringLiteral("not the key"); },
-         "did not complete"},
+        {"wrong key", [](DemoDevice::Options& o) { o.apiKey = QStringLiteral("not the key"); }, "did not complete"},
         {"no server", [nobody](DemoDevice::Options& o) { o.port = nobody; }, "did not complete"},
     };
     for (const Case& c : cases) {
@@ -204,9 +203,15 @@ TEST_F(DemoDeviceTest, WhatCannotWorkIsRefusedWithAReason)
 
 TEST(DemoDeviceCommandLineTest, ReadsItsOptionsAndRefusesWhatIsMissing)
 {
-    const QStringList full = {QStringLiteral("vl-demo-device"), QStringLiteral("--home"), QStringLiteral("d"),
-                              QStringLiteral("--port"), QStringLiteral("14530"), QStringLiteral("--api-key-file"),
-                              QStringLiteral("k"), QStringLiteral("--admin-password-file"), QStringLiteral("p")};
+    const QStringList full = {QStringLiteral("vl-demo-device"),
+                              QStringLiteral("--home"),
+                              QStringLiteral("d"),
+                              QStringLiteral("--port"),
+                              QStringLiteral("14530"),
+                              QStringLiteral("--api-key-file"),
+                              QStringLiteral("k"),
+                              QStringLiteral("--admin-password-file"),
+                              QStringLiteral("p")};
     const DemoDeviceCommandLine ok(full);
     ASSERT_TRUE(ok.ok()) << ok.error().toStdString();
     EXPECT_EQ(ok.home(), QStringLiteral("d"));

@@ -96,7 +96,8 @@ QString ekstre(qint64 cariId)
 
 const char* const kEnvanter =
     "SELECT S.IDSTOK AS STOKID, S.IDDEPO AS DEPOID, SUM(S.GIREN - S.CIKAN) AS ENVANTER FROM STOKHAREKET S "
-    "LEFT OUTER JOIN STOKLAR ST ON S.IDSTOK = ST.IDSTOK WHERE COALESCE(ST.AKTIFSTOK, 1) = 1 GROUP BY S.IDSTOK, S.IDDEPO";
+    "LEFT OUTER JOIN STOKLAR ST ON S.IDSTOK = ST.IDSTOK WHERE COALESCE(ST.AKTIFSTOK, 1) = 1 GROUP BY S.IDSTOK, "
+    "S.IDDEPO";
 
 QList<QSqlRecord> rows(QSqlDatabase& db, const QString& sql)
 {
@@ -150,22 +151,25 @@ qint64 quantity(const QVariant& v)
 QString dump(QSqlDatabase& db)
 {
     QString text;
-    for (const QSqlRecord& t : rows(db, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE "
-                                                       "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"))) {
+    for (const QSqlRecord& t : rows(db,
+                                    QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE "
+                                                   "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"))) {
         const QString table = t.value(0).toString().trimmed();
         const int n = db.record(table).count();
         QStringList order;
         for (int i = 1; i <= n; ++i)
             order << QString::number(i);
         text += table + QLatin1Char('\n');
-        for (const QSqlRecord& r : rows(db, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, order.join(',')))) {
+        for (const QSqlRecord& r :
+             rows(db, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, order.join(',')))) {
             for (int i = 0; i < r.count(); ++i)
                 text += r.value(i).toString() + QLatin1Char('|');
             text += QLatin1Char('\n');
         }
     }
-    for (const QSqlRecord& g : rows(db, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE "
-                                                       "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"))) {
+    for (const QSqlRecord& g : rows(db,
+                                    QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE "
+                                                   "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"))) {
         const QString name = g.value(0).toString().trimmed();
         text += name + QLatin1Char('=')
             + rows(db, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(name)).value(0).value(0).toString()
@@ -234,16 +238,18 @@ TEST_F(DemoBackOfficeTest, CustomerDownloadFindsTheActiveCustomersWithTheirBalan
     EXPECT_EQ(groups, QSet<int>({1, 2, 3, 4}));
 
     // The editors' customer lists run on the same layout.
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDFIRMALAR AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, CARIKODU AS "
-                                        "FIRMAKODU, FIRMAADI, FIRMAADI AS FIRMAUNVANI, OZELKOD1 AS KOD1, OZELKOD2 AS "
-                                        "KOD2, OZELKOD3 AS KOD3, OZELKOD4 AS KOD4, '' AS KOD5, ROUND((SELECT BAKIYE "
-                                        "FROM FIRMABAKIYE(F.IDFIRMALAR)), 2) AS BAKIYE FROM FIRMALAR F WHERE %1")
-                                 .arg(QLatin1String(kActiveCustomer)))
+    EXPECT_EQ(rows(db(),
+                   QStringLiteral("SELECT IDFIRMALAR AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, CARIKODU AS "
+                                  "FIRMAKODU, FIRMAADI, FIRMAADI AS FIRMAUNVANI, OZELKOD1 AS KOD1, OZELKOD2 AS "
+                                  "KOD2, OZELKOD3 AS KOD3, OZELKOD4 AS KOD4, '' AS KOD5, ROUND((SELECT BAKIYE "
+                                  "FROM FIRMABAKIYE(F.IDFIRMALAR)), 2) AS BAKIYE FROM FIRMALAR F WHERE %1")
+                       .arg(QLatin1String(kActiveCustomer)))
                   .size(),
               summary().customers);
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDFIRMALAR AS KARTNO, CARIKODU AS FIRMAKODU, FIRMAADI, FIRMAADI AS "
-                                        "FIRMAUNVANI FROM FIRMALAR WHERE COALESCE(IDPERSONEL, -1) = -1 AND "
-                                        "IDFIRMALAR IN (1, 2, 3)"))
+    EXPECT_EQ(rows(db(),
+                   QStringLiteral("SELECT IDFIRMALAR AS KARTNO, CARIKODU AS FIRMAKODU, FIRMAADI, FIRMAADI AS "
+                                  "FIRMAUNVANI FROM FIRMALAR WHERE COALESCE(IDPERSONEL, -1) = -1 AND "
+                                  "IDFIRMALAR IN (1, 2, 3)"))
                   .size(),
               3);
 }
@@ -289,8 +295,9 @@ TEST_F(DemoBackOfficeTest, StockAndUnitDownloadsFindCardsUnitsAndBarcodes)
 
     // Every barcode belongs to a unit; some units have two.
     const QList<QSqlRecord> muadil =
-        rows(db(), QStringLiteral("SELECT B.IDSTOKBIRIMLERI AS BIRIMKARTNO, S.BARKOD FROM STOKBARKOD S LEFT OUTER JOIN "
-                                  "STOKBIRIMLERI B ON B.IDSTOK = S.IDSTOK AND B.BIRIM = S.BIRIMI"));
+        rows(db(),
+             QStringLiteral("SELECT B.IDSTOKBIRIMLERI AS BIRIMKARTNO, S.BARKOD FROM STOKBARKOD S LEFT OUTER JOIN "
+                            "STOKBIRIMLERI B ON B.IDSTOK = S.IDSTOK AND B.BIRIM = S.BIRIMI"));
     ASSERT_EQ(muadil.size(), summary().barcodes);
     QHash<qint64, int> barcodesPerUnit;
     for (const QSqlRecord& r : muadil) {
@@ -300,9 +307,10 @@ TEST_F(DemoBackOfficeTest, StockAndUnitDownloadsFindCardsUnitsAndBarcodes)
     }
     EXPECT_TRUE(std::any_of(barcodesPerUnit.cbegin(), barcodesPerUnit.cend(), [](int n) { return n == 2; }));
 
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDSTOK AS KARTNO, URUNKODU AS STOKKODU, URUNADI AS CINSI, (SELECT "
-                                        "STOKBAKIYE FROM STOKBAKIYE(S.IDSTOK)) AS DEPO FROM STOKLAR S WHERE %1")
-                                 .arg(QLatin1String(kActiveStock)))
+    EXPECT_EQ(rows(db(),
+                   QStringLiteral("SELECT IDSTOK AS KARTNO, URUNKODU AS STOKKODU, URUNADI AS CINSI, (SELECT "
+                                  "STOKBAKIYE FROM STOKBAKIYE(S.IDSTOK)) AS DEPO FROM STOKLAR S WHERE %1")
+                       .arg(QLatin1String(kActiveStock)))
                   .size(),
               summary().stockCards);
 }
@@ -310,10 +318,11 @@ TEST_F(DemoBackOfficeTest, StockAndUnitDownloadsFindCardsUnitsAndBarcodes)
 TEST_F(DemoBackOfficeTest, ReferenceDownloadsAndCountsMatchTheSummary)
 {
     const QList<QSqlRecord> personel =
-        rows(db(), QStringLiteral("SELECT KULNAME AS AD, KULNAME AS KULLANICIADI, PASS AS PASSWORD, IDKUL AS KARTNO, "
-                                  "IDDEPO AS DEPOKARTNO, IDDEPO AS DEPO, IDIADEDEPO AS IADEDEPOKARTNO, IDKASA AS "
-                                  "KASAKARTNO, 1 AS FIATGRUBU, 'TC' AS UYRUGU, 'İSLAM' AS DINI FROM KULLANICILAR "
-                                  "WHERE PLASIYER = 1 ORDER BY IDKUL"));
+        rows(db(),
+             QStringLiteral("SELECT KULNAME AS AD, KULNAME AS KULLANICIADI, PASS AS PASSWORD, IDKUL AS KARTNO, "
+                            "IDDEPO AS DEPOKARTNO, IDDEPO AS DEPO, IDIADEDEPO AS IADEDEPOKARTNO, IDKASA AS "
+                            "KASAKARTNO, 1 AS FIATGRUBU, 'TC' AS UYRUGU, 'İSLAM' AS DINI FROM KULLANICILAR "
+                            "WHERE PLASIYER = 1 ORDER BY IDKUL"));
     ASSERT_EQ(personel.size(), summary().salespeople.size());
     for (qsizetype i = 0; i < personel.size(); ++i) {
         const vl::tools::DemoSalesperson& p = summary().salespeople.at(i);
@@ -327,27 +336,31 @@ TEST_F(DemoBackOfficeTest, ReferenceDownloadsAndCountsMatchTheSummary)
         EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDDEPO FROM DEPO WHERE IDDEPO = %1").arg(p.depotId)).size(), 1);
         EXPECT_EQ(rows(db(), QStringLiteral("SELECT * FROM KASALAR WHERE IDKASALAR = %1").arg(p.cashBoxId)).size(), 1);
     }
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDKUL AS KARTNO, ADI || ' ' || SOYADI AS ADSOYAD FROM KULLANICILAR "
-                                        "WHERE PLASIYER = 1"))
+    EXPECT_EQ(rows(db(),
+                   QStringLiteral("SELECT IDKUL AS KARTNO, ADI || ' ' || SOYADI AS ADSOYAD FROM KULLANICILAR "
+                                  "WHERE PLASIYER = 1"))
                   .size(),
               summary().salespeople.size());
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDDEPO AS IND, ACIKLAMA AS DEPOADI, DEPOADI AS DEPOKODU FROM DEPO")).size(),
-              summary().depots);
+    EXPECT_EQ(
+        rows(db(), QStringLiteral("SELECT IDDEPO AS IND, ACIKLAMA AS DEPOADI, DEPOADI AS DEPOKODU FROM DEPO")).size(),
+        summary().depots);
     EXPECT_EQ(rows(db(), QStringLiteral("SELECT IDKASALAR AS IND, KASAKODU AS SUBEADI, KASAADI, ACIKLAMA FROM KASALAR"))
                   .size(),
               summary().cashBoxes);
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT BANKAKODU, BANKAADI, YETKILI, BANKATEL AS TELEFON, HESAPNO, SUBE, 0 AS "
-                                        "DOVIZID, IDBANKA AS KARTNO FROM BANKA"))
+    EXPECT_EQ(rows(db(),
+                   QStringLiteral("SELECT BANKAKODU, BANKAADI, YETKILI, BANKATEL AS TELEFON, HESAPNO, SUBE, 0 AS "
+                                  "DOVIZID, IDBANKA AS KARTNO FROM BANKA"))
                   .size(),
               summary().banks);
 
-    const QList<QSqlRecord> counts = rows(
-        db(), QStringLiteral("SELECT (SELECT COUNT(*) FROM FIRMALAR F WHERE %1) AS FCARI, (SELECT COUNT(*) FROM STOKLAR "
-                             "S WHERE %2) AS FSTOK, (SELECT COUNT(*) FROM STOKBIRIMLERI) AS FBIRIM, (SELECT COUNT(*) "
-                             "FROM KULLANICILAR WHERE PLASIYER = 1) AS FPERSONEL, (SELECT COUNT(*) FROM DEPO) AS FDEPO, "
-                             "(SELECT COUNT(*) FROM KASALAR) AS FKASA, (SELECT COUNT(*) FROM BANKA) AS FBANKA FROM "
-                             "rdb$database")
-                  .arg(QLatin1String(kActiveCustomer), QLatin1String(kActiveStock)));
+    const QList<QSqlRecord> counts =
+        rows(db(),
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM FIRMALAR F WHERE %1) AS FCARI, (SELECT COUNT(*) FROM STOKLAR "
+                            "S WHERE %2) AS FSTOK, (SELECT COUNT(*) FROM STOKBIRIMLERI) AS FBIRIM, (SELECT COUNT(*) "
+                            "FROM KULLANICILAR WHERE PLASIYER = 1) AS FPERSONEL, (SELECT COUNT(*) FROM DEPO) AS FDEPO, "
+                            "(SELECT COUNT(*) FROM KASALAR) AS FKASA, (SELECT COUNT(*) FROM BANKA) AS FBANKA FROM "
+                            "rdb$database")
+                 .arg(QLatin1String(kActiveCustomer), QLatin1String(kActiveStock)));
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts[0].value("FCARI").toInt(), summary().customers);
     EXPECT_EQ(counts[0].value("FSTOK").toInt(), summary().stockCards);
@@ -363,9 +376,10 @@ TEST_F(DemoBackOfficeTest, BalancesAndStockOnHandAgreeWithTheMovements)
     qint64 balances = 0;
     int credit = 0;
     int zero = 0;
-    for (const QSqlRecord& r : rows(db(), QStringLiteral("SELECT F.IDFIRMALAR, B.BAKIYE, (SELECT SUM(BORC) - SUM(ALACAK) "
-                                                         "FROM CARIHAREKETLER WHERE IDFIRMA = F.IDFIRMALAR) AS SUMS "
-                                                         "FROM FIRMALAR F CROSS JOIN FIRMABAKIYE(F.IDFIRMALAR) B"))) {
+    for (const QSqlRecord& r : rows(db(),
+                                    QStringLiteral("SELECT F.IDFIRMALAR, B.BAKIYE, (SELECT SUM(BORC) - SUM(ALACAK) "
+                                                   "FROM CARIHAREKETLER WHERE IDFIRMA = F.IDFIRMALAR) AS SUMS "
+                                                   "FROM FIRMALAR F CROSS JOIN FIRMABAKIYE(F.IDFIRMALAR) B"))) {
         EXPECT_EQ(cents(r.value("BAKIYE")), cents(r.value("SUMS"))) << r.value(0).toInt();
         balances += cents(r.value("BAKIYE"));
         credit += r.value("BAKIYE").toDouble() < 0 ? 1 : 0;
@@ -384,8 +398,9 @@ TEST_F(DemoBackOfficeTest, BalancesAndStockOnHandAgreeWithTheMovements)
     EXPECT_GT(negativeInAWarehouse, 0);
     qint64 onHand = 0;
     int unmoved = 0;
-    for (const QSqlRecord& r : rows(db(), QStringLiteral("SELECT S.IDSTOK, S.AKTIFSTOK, B.STOKBAKIYE FROM STOKLAR S "
-                                                         "CROSS JOIN STOKBAKIYE(S.IDSTOK) B"))) {
+    for (const QSqlRecord& r : rows(db(),
+                                    QStringLiteral("SELECT S.IDSTOK, S.AKTIFSTOK, B.STOKBAKIYE FROM STOKLAR S "
+                                                   "CROSS JOIN STOKBAKIYE(S.IDSTOK) B"))) {
         onHand += quantity(r.value("STOKBAKIYE"));
         if (!r.value("AKTIFSTOK").isNull() && r.value("AKTIFSTOK").toInt() == 0)
             continue; // passive cards are not in the stock-on-hand download
@@ -411,8 +426,9 @@ TEST_F(DemoBackOfficeTest, TurkishTextSurvives)
     EXPECT_FALSE(all.contains(QChar::ReplacementCharacter));
     EXPECT_FALSE(all.contains(QLatin1Char('?')));
 
-    const QList<QSqlRecord> iade = rows(db(), QStringLiteral("SELECT DEPOADI, CHAR_LENGTH(DEPOADI), OCTET_LENGTH(DEPOADI) "
-                                                             "FROM DEPO WHERE IDDEPO = 2"));
+    const QList<QSqlRecord> iade = rows(db(),
+                                        QStringLiteral("SELECT DEPOADI, CHAR_LENGTH(DEPOADI), OCTET_LENGTH(DEPOADI) "
+                                                       "FROM DEPO WHERE IDDEPO = 2"));
     ASSERT_EQ(iade.size(), 1);
     EXPECT_EQ(iade[0].value(0).toString(), QStringLiteral("İADE"));
     EXPECT_EQ(iade[0].value(1).toInt(), 4);
@@ -438,8 +454,8 @@ TEST_F(DemoBackOfficeTest, GeneratorsStayAheadOfEveryKey)
                 {"CARIHAREKETLER", "IDCARIHAREKET", "CARIHAREKETLER_GEN"},
                 {"STOKHAREKET", "IDSTOKHAREKET", "STOKHAREKET_GEN"}};
     for (const auto& k : keys) {
-        const QList<QSqlRecord> r =
-            rows(db(), QStringLiteral("SELECT MIN(%1), MAX(%1), GEN_ID(%2, 0) FROM %3").arg(k.key, k.generator, k.table));
+        const QList<QSqlRecord> r = rows(
+            db(), QStringLiteral("SELECT MIN(%1), MAX(%1), GEN_ID(%2, 0) FROM %3").arg(k.key, k.generator, k.table));
         ASSERT_EQ(r.size(), 1);
         EXPECT_GE(r[0].value(0).toLongLong(), 1) << k.table;
         EXPECT_GE(r[0].value(2).toLongLong(), r[0].value(1).toLongLong()) << k.table;

@@ -12,14 +12,16 @@ namespace {
 
 QStringList args(const char* line)
 {
-    return QStringList{QStringLiteral("vl-demo-erp")} + QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QStringList{QStringLiteral("vl-demo-erp")}
+    + QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 } // namespace
 
 TEST(DemoErpCommandLine, ReadsSizesAndSeed)
 {
-    const DemoErpCommandLine c(args("--out a.fdb --customers 50000 --stocks 20000 --salespeople 5 --seed 18446744073709551615"));
+    const DemoErpCommandLine c(
+        args("--out a.fdb --customers 50000 --stocks 20000 --salespeople 5 --seed 18446744073709551615"));
     ASSERT_TRUE(c.ok()) << c.error().toStdString();
     EXPECT_EQ(c.outPath(), QStringLiteral("a.fdb"));
     EXPECT_EQ(c.options().customers, 50000);
@@ -36,18 +38,18 @@ TEST(DemoErpCommandLine, ReadsSizesAndSeed)
 TEST(DemoErpCommandLine, RefusesWhatItCannotUse)
 {
     const char* const refused[] = {
-        "",                                     // no --out
-        "--customers 10",                       // still no --out
-        "--out",                                // no value
-        "--out a.fdb --customers",              // no value
-        "--out a.fdb --customers -5",           // sign
-        "--out a.fdb --customers +5",           // sign
-        "--out a.fdb --customers 1e3",          // not plain digits
-        "--out a.fdb --customers 5000001",      // too many
-        "--out a.fdb --salespeople 100",        // too many
+        "",                                        // no --out
+        "--customers 10",                          // still no --out
+        "--out",                                   // no value
+        "--out a.fdb --customers",                 // no value
+        "--out a.fdb --customers -5",              // sign
+        "--out a.fdb --customers +5",              // sign
+        "--out a.fdb --customers 1e3",             // not plain digits
+        "--out a.fdb --customers 5000001",         // too many
+        "--out a.fdb --salespeople 100",           // too many
         "--out a.fdb --seed 18446744073709551616", // past 64 bits
-        "--out a.fdb --units 3",                // unknown option
-        "--out a.fdb extra",                    // stray argument
+        "--out a.fdb --units 3",                   // unknown option
+        "--out a.fdb extra",                       // stray argument
     };
     for (const char* line : refused) {
         const DemoErpCommandLine c(args(line));

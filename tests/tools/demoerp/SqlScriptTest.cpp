@@ -14,18 +14,23 @@ TEST(SqlScript, SplitsStatementsAsIsqlDoes)
         QStringList statements;
     };
     const Case cases[] = {
-        {"plain", QStringLiteral("CREATE TABLE A (X INTEGER);\nCREATE TABLE B (Y INTEGER);\n"),
+        {"plain",
+         QStringLiteral("CREATE TABLE A (X INTEGER);\nCREATE TABLE B (Y INTEGER);\n"),
          {QStringLiteral("CREATE TABLE A (X INTEGER)"), QStringLiteral("CREATE TABLE B (Y INTEGER)")}},
-        {"comments dropped", QStringLiteral("-- one; two\nSELECT 1 /* a; b */ FROM RDB$DATABASE;"),
+        {"comments dropped",
+         QStringLiteral("-- one; two\nSELECT 1 /* a; b */ FROM RDB$DATABASE;"),
          {QStringLiteral("SELECT 1   FROM RDB$DATABASE")}},
-        {"terminators in quotes", QStringLiteral("INSERT INTO T VALUES ('a;b', 'it''s; -- no');\nSELECT \"X;Y\" FROM T;"),
+        {"terminators in quotes",
+         QStringLiteral("INSERT INTO T VALUES ('a;b', 'it''s; -- no');\nSELECT \"X;Y\" FROM T;"),
          {QStringLiteral("INSERT INTO T VALUES ('a;b', 'it''s; -- no')"), QStringLiteral("SELECT \"X;Y\" FROM T")}},
         {"set term around a procedure",
          QStringLiteral("SET TERM ^ ;\nCREATE PROCEDURE P AS BEGIN SUSPEND; END^\nSET TERM ; ^\nCOMMIT;"),
          {QStringLiteral("CREATE PROCEDURE P AS BEGIN SUSPEND; END"), QStringLiteral("COMMIT")}},
-        {"empty statements and blanks", QStringLiteral(" ;\n\n;SELECT 1 FROM RDB$DATABASE;  \n"),
+        {"empty statements and blanks",
+         QStringLiteral(" ;\n\n;SELECT 1 FROM RDB$DATABASE;  \n"),
          {QStringLiteral("SELECT 1 FROM RDB$DATABASE")}},
-        {"Turkish text", QStringLiteral("INSERT INTO T VALUES ('Kredi Kartı Tahsilat');"),
+        {"Turkish text",
+         QStringLiteral("INSERT INTO T VALUES ('Kredi Kartı Tahsilat');"),
          {QStringLiteral("INSERT INTO T VALUES ('Kredi Kartı Tahsilat')")}},
     };
     for (const Case& c : cases)

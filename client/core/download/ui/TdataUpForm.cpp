@@ -177,10 +177,11 @@ void TdataUpForm::Button3Click()
             label->show();
         }
     });
-    connect(m_engine.get(), &DownloadEngine::stepFinished, this, [this](DownloadEngine::Step step, const QString& text) {
-        if (QLabel* label = stepLabel(step))
-            label->setText(text);
-    });
+    connect(m_engine.get(), &DownloadEngine::stepFinished, this,
+            [this](DownloadEngine::Step step, const QString& text) {
+                if (QLabel* label = stepLabel(step))
+                    label->setText(text);
+            });
     connect(m_engine.get(), &DownloadEngine::statusText, pText, &QLabel::setText);
     connect(m_engine.get(), &DownloadEngine::barChanged, this, [this](int value, int maximum) {
         pb->setRange(0, qMax(maximum, 0));

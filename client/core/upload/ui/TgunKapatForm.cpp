@@ -1,9 +1,9 @@
 #include "client/core/upload/ui/TgunKapatForm.h"
 
+#include "client/core/ClientSettings.h"
 #include "client/core/ConvertError.h"
 #include "client/core/DbError.h"
 #include "client/core/NumberTexts.h"
-#include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"

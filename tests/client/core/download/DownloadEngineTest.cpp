@@ -29,10 +29,7 @@ using namespace vl::test;
 
 class DownloadTest : public ::testing::Test {
 protected:
-    DownloadTest()
-    {
-        m_server.store(standardStore());
-    }
+    DownloadTest() { m_server.store(standardStore()); }
 
     struct Run {
         DownloadEngine::Result result;
@@ -61,10 +58,12 @@ protected:
         QObject::connect(&engine, &DownloadEngine::stepFinished, [&](DownloadEngine::Step s, const QString& t) {
             note(QStringLiteral("finished %1 %2").arg(DownloadEngine::stepName(s), t));
         });
-        QObject::connect(&engine, &DownloadEngine::statusText, [&](const QString& t) { note(QStringLiteral("status ") + t); });
+        QObject::connect(&engine, &DownloadEngine::statusText,
+                         [&](const QString& t) { note(QStringLiteral("status ") + t); });
         QObject::connect(&engine, &DownloadEngine::overallProgress,
                          [&](const QString& t, double) { note(QStringLiteral("overall ") + t); });
-        QObject::connect(&engine, &DownloadEngine::sendStatus, [&](const QString& t) { note(QStringLiteral("send ") + t); });
+        QObject::connect(&engine, &DownloadEngine::sendStatus,
+                         [&](const QString& t) { note(QStringLiteral("send ") + t); });
         if (whileRunning) {
             auto running = std::async(std::launch::async, [&] { return engine.run(); });
             whileRunning(engine);
@@ -123,12 +122,12 @@ TEST_F(DownloadTest, EveryTableHoldsWhatTheServerSent)
         const char* table;
         qint64 rows;
     } counts[] = {
-        {"TBLDOVIZLER", 2},      {"TBLSTOKLAR", 7},        {"TBLBIRIMLEREX", 8},      {"TBLBIRIMMUADILKOD", 2},
-        {"TBLCARI", 5},          {"TBLCARISUBELER", 2},    {"TBLDEPOLAR", 2},         {"TBLPERSONEL", 2},
-        {"TBLBAYRAKKODLARI", 2}, {"TBLPRINTER", 3},        {"TBLBANKALAR", 1},        {"TBLKASALAR", 2},
-        {"TBLKARTANLASMA", 2},   {"TBLBOLGELER", 3},       {"TBLBOLGELERDETAY", 4},   {"TBLPROTOKOLBASLIK", 3},
-        {"TBLPROTOKOLCARI", 2},  {"TBLPROTOKOLSTOK", 2},   {"TBLPROTOKOLKAMPANYA", 1}, {"TBLDEPOENVANTER", 3},
-        {"TBLURUNKISITLAMA", 1}, {"TBLBARKODPRINT", 1},    {"TBLBEKLEYENSIPARIS", 2}, {"TBLBORCVADESI", 2},
+        {"TBLDOVIZLER", 2},      {"TBLSTOKLAR", 7},      {"TBLBIRIMLEREX", 8},       {"TBLBIRIMMUADILKOD", 2},
+        {"TBLCARI", 5},          {"TBLCARISUBELER", 2},  {"TBLDEPOLAR", 2},          {"TBLPERSONEL", 2},
+        {"TBLBAYRAKKODLARI", 2}, {"TBLPRINTER", 3},      {"TBLBANKALAR", 1},         {"TBLKASALAR", 2},
+        {"TBLKARTANLASMA", 2},   {"TBLBOLGELER", 3},     {"TBLBOLGELERDETAY", 4},    {"TBLPROTOKOLBASLIK", 3},
+        {"TBLPROTOKOLCARI", 2},  {"TBLPROTOKOLSTOK", 2}, {"TBLPROTOKOLKAMPANYA", 1}, {"TBLDEPOENVANTER", 3},
+        {"TBLURUNKISITLAMA", 1}, {"TBLBARKODPRINT", 1},  {"TBLBEKLEYENSIPARIS", 2},  {"TBLBORCVADESI", 2},
     };
     for (const auto& c : counts)
         EXPECT_EQ(count(QString::fromLatin1(c.table)), c.rows) << c.table;
@@ -155,10 +154,12 @@ TEST_F(DownloadTest, EveryTableHoldsWhatTheServerSent)
         {"SELECT B.PERSONEL FROM TBLBOLGELERDETAY D JOIN TBLBOLGELER B ON B.ID = D.BOLGEID WHERE D.CARIID = 14", 7},
         {"SELECT SIRANO FROM TBLBOLGELERDETAY WHERE CARIID = 12", 2.0},
         {"SELECT B.KDVDAHIL FROM TBLPROTOKOLKAMPANYA K JOIN TBLPROTOKOLBASLIK B ON B.ID = K.PROTOKOLID", 1},
-        {"SELECT B.BASLAMA FROM TBLPROTOKOLSTOK S JOIN TBLPROTOKOLBASLIK B ON B.ID = S.PROTOKOLID WHERE S.FLDVALUE = 'Ürün'",
+        {"SELECT B.BASLAMA FROM TBLPROTOKOLSTOK S JOIN TBLPROTOKOLBASLIK B ON B.ID = S.PROTOKOLID WHERE S.FLDVALUE = "
+         "'Ürün'",
          QStringLiteral("2024-02-01 00:00:00")},
         {"SELECT FIYAT FROM TBLPROTOKOLSTOK WHERE FLDVALUE = 'S-1'", 9.88},
-        {"SELECT FLDVALUE FROM TBLPROTOKOLCARI C JOIN TBLPROTOKOLBASLIK B ON B.ID = C.PROTOKOLID WHERE B.BITIS LIKE '2024-05%'",
+        {"SELECT FLDVALUE FROM TBLPROTOKOLCARI C JOIN TBLPROTOKOLBASLIK B ON B.ID = C.PROTOKOLID WHERE B.BITIS LIKE "
+         "'2024-05%'",
          QStringLiteral("İzmir")},
         {"SELECT ENVANTER FROM TBLDEPOENVANTER WHERE DEPOID = 2 AND STOKID = 101", 3.0},
         {"SELECT MAXIMUMMIKTAR FROM TBLURUNKISITLAMA", 4.0},
@@ -186,7 +187,8 @@ TEST_F(DownloadTest, EveryTableHoldsWhatTheServerSent)
     // The signed-in user's region balance follows the new customers.
     EXPECT_DOUBLE_EQ(m_home.dm().activeUser().FBolgeBakiye, 1500);
     // Passwords come as the server's login hashes and are kept as they came.
-    const QString hash = value(QStringLiteral("SELECT PASSWORD FROM TBLPERSONEL WHERE KULLANICIADI = 'ayse'")).toString();
+    const QString hash =
+        value(QStringLiteral("SELECT PASSWORD FROM TBLPERSONEL WHERE KULLANICIADI = 'ayse'")).toString();
     EXPECT_TRUE(vl::verifyLoginPassword(hash, QStringLiteral("SIFRE1")));
 
     // The options of the server and the server used, as the download had them.
@@ -202,13 +204,14 @@ TEST_F(DownloadTest, EveryTableHoldsWhatTheServerSent)
     EXPECT_EQ(setting(QStringLiteral("LOGO")), QStringLiteral("^GFA,4,4,1,FF00\nFF00\n"));
 
     // Labels and progress as the screen shows them.
-    for (const char* e : {"send TOPLAMKAYIT 35", "finished ReadStok 7 Stok", "status 7/7 Stok Okundu",
-                          "finished ReadBirim 8 Birim", "finished ReadCari 5 Cari Kart", "status 5/5 Cari Kart Okundu",
-                          "finished ReadPersonel 2 Personel", "status 2/2 Personel Okundu", "started ReadDizayn Dizaynlar Okunuyor",
-                          "status Dizaynlar Okunuyor", "finished ReadPictures 3 Resim", "finished ReadBolgeCariler 4 Bölge Carisi",
-                          "finished ReadProtokol 3 Adet Protokol", "started ReadEnvanter Depo Envanteleri Okunuyor",
-                          "finished readEtiketKod Etiket Yaz. Kodları Okundu", "finished readBekleyenSiparis 2 Sipariş Satırı",
-                          "finished ReadBorcVadesi 2 Borç Vadesi Okundu", "overall %0", "overall %100"})
+    for (const char* e :
+         {"send TOPLAMKAYIT 35", "finished ReadStok 7 Stok", "status 7/7 Stok Okundu", "finished ReadBirim 8 Birim",
+          "finished ReadCari 5 Cari Kart", "status 5/5 Cari Kart Okundu", "finished ReadPersonel 2 Personel",
+          "status 2/2 Personel Okundu", "started ReadDizayn Dizaynlar Okunuyor", "status Dizaynlar Okunuyor",
+          "finished ReadPictures 3 Resim", "finished ReadBolgeCariler 4 Bölge Carisi",
+          "finished ReadProtokol 3 Adet Protokol", "started ReadEnvanter Depo Envanteleri Okunuyor",
+          "finished readEtiketKod Etiket Yaz. Kodları Okundu", "finished readBekleyenSiparis 2 Sipariş Satırı",
+          "finished ReadBorcVadesi 2 Borç Vadesi Okundu", "overall %0", "overall %100"})
         EXPECT_TRUE(run.has(QString::fromUtf8(e))) << e;
 }
 
@@ -221,7 +224,8 @@ TEST_F(DownloadTest, PagedKindsAreAskedPageAfterPageFromTheLastKey)
         return calls.filter(QRegularExpression(QStringLiteral("^%1\\(").arg(method)));
     };
     EXPECT_EQ(callsOf(QStringLiteral("CreateStokStream")),
-              (QStringList{"CreateStokStream(-1)", "CreateStokStream(103)", "CreateStokStream(106)", "CreateStokStream(107)"}));
+              (QStringList{"CreateStokStream(-1)", "CreateStokStream(103)", "CreateStokStream(106)",
+                           "CreateStokStream(107)"}));
     EXPECT_EQ(callsOf(QStringLiteral("CreateCariStream")),
               (QStringList{"CreateCariStream(-1)", "CreateCariStream(13)", "CreateCariStream(15)"}));
     EXPECT_EQ(callsOf(QStringLiteral("CreatePictureStream")),
@@ -229,8 +233,10 @@ TEST_F(DownloadTest, PagedKindsAreAskedPageAfterPageFromTheLastKey)
                            "CreatePictureStream(106)"}));
     // The steps in their fixed order: StartSend first, then one call per step or page.
     EXPECT_EQ(calls.first(), QStringLiteral("StartSend"));
-    EXPECT_LT(calls.indexOf(QStringLiteral("CreateDovizStream")), calls.indexOf(QStringLiteral("CreateStokStream(-1)")));
-    EXPECT_LT(calls.indexOf(QStringLiteral("CreateCariSubelerStream")), calls.indexOf(QStringLiteral("CreateDepoStream")));
+    EXPECT_LT(calls.indexOf(QStringLiteral("CreateDovizStream")),
+              calls.indexOf(QStringLiteral("CreateStokStream(-1)")));
+    EXPECT_LT(calls.indexOf(QStringLiteral("CreateCariSubelerStream")),
+              calls.indexOf(QStringLiteral("CreateDepoStream")));
     EXPECT_EQ(calls.last(), QStringLiteral("CreateBorcVadesiStream"));
 }
 
@@ -248,8 +254,11 @@ TEST_F(DownloadTest, ASecondDownloadReplacesTheFirstAndTheDevicesOwnDataStays)
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS")), 1);
     EXPECT_EQ(m_home.number(QStringLiteral("SELECT BASLIKID FROM TBLCEKGIRIS")), 2);
     // The unsent invoice takes 3 out, so 13 is stored and the device shows the 10 sent.
-    EXPECT_DOUBLE_EQ(m_home.number(QStringLiteral("SELECT ENVANTER FROM TBLDEPOENVANTER WHERE DEPOID = 1 AND STOKID = 101")), 13);
-    EXPECT_DOUBLE_EQ(m_home.number(QStringLiteral("SELECT SUM(GIREN - CIKAN) FROM STOKHAREKET WHERE DEPOID = 1 AND STOKID = 101")), 10);
+    EXPECT_DOUBLE_EQ(
+        m_home.number(QStringLiteral("SELECT ENVANTER FROM TBLDEPOENVANTER WHERE DEPOID = 1 AND STOKID = 101")), 13);
+    EXPECT_DOUBLE_EQ(
+        m_home.number(QStringLiteral("SELECT SUM(GIREN - CIKAN) FROM STOKHAREKET WHERE DEPOID = 1 AND STOKID = 101")),
+        10);
 
     {
         std::lock_guard guard(m_fixture->lock);
@@ -266,7 +275,8 @@ TEST_F(DownloadTest, ASecondDownloadReplacesTheFirstAndTheDevicesOwnDataStays)
     ASSERT_EQ(download().result.outcome, Outcome::Completed);
 
     EXPECT_EQ(count(QStringLiteral("TBLCARI")), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT FIRMAADI FROM TBLCARI WHERE KARTNO = 11")).toString(), QStringLiteral("Yeni Ünvan"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FIRMAADI FROM TBLCARI WHERE KARTNO = 11")).toString(),
+              QStringLiteral("Yeni Ünvan"));
     EXPECT_EQ(count(QStringLiteral("TBLSTOKLAR")), 4);
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLSTOKLAR WHERE RESIM IS NOT NULL")), 1);
     EXPECT_EQ(count(QStringLiteral("TBLBIRIMMUADILKOD")), 2);
@@ -276,7 +286,9 @@ TEST_F(DownloadTest, ASecondDownloadReplacesTheFirstAndTheDevicesOwnDataStays)
     EXPECT_EQ(count(QStringLiteral("TBLPROTOKOLBASLIK")), 3);
     EXPECT_EQ(count(QStringLiteral("TBLPROTOKOLSTOK")), 1);
     EXPECT_EQ(count(QStringLiteral("TBLDEPOENVANTER")), 3);
-    EXPECT_DOUBLE_EQ(m_home.number(QStringLiteral("SELECT SUM(GIREN - CIKAN) FROM STOKHAREKET WHERE DEPOID = 1 AND STOKID = 101")), 10);
+    EXPECT_DOUBLE_EQ(
+        m_home.number(QStringLiteral("SELECT SUM(GIREN - CIKAN) FROM STOKHAREKET WHERE DEPOID = 1 AND STOKID = 101")),
+        10);
     EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(SAYIMADI) FROM TBLSAYIM")).toString(), QStringLiteral("open"));
 }
 
@@ -345,7 +357,8 @@ TEST_F(DownloadTest, WithoutCountsNothingIsDeletedAndTheDebtStepIsSkipped)
     EXPECT_FALSE(m_fixture->takeCalls().contains(QStringLiteral("CreateBorcVadesiStream")));
     EXPECT_TRUE(run.has(QStringLiteral("started ReadBorcVadesi Borç Vadeleri Okunuyor")));
     EXPECT_FALSE(run.events.join(QLatin1Char('\n')).contains(QStringLiteral("finished ReadBorcVadesi")));
-    EXPECT_EQ(run.events.filter(QRegularExpression(QStringLiteral("^overall "))), QStringList{QStringLiteral("overall %0")});
+    EXPECT_EQ(run.events.filter(QRegularExpression(QStringLiteral("^overall "))),
+              QStringList{QStringLiteral("overall %0")});
     EXPECT_EQ(count(QStringLiteral("TBLCARI")), 5);
 }
 

@@ -229,12 +229,14 @@ QStringList standardStore()
                        "(3, 'P3', '2024-04-01 00:00:00', '2024-05-01 00:00:00', 0)"),
         QStringLiteral("INSERT INTO TBLPROTOKOLCARI (PROTOKOLID, OPERAND, FIELDNAME, FLDVALUE) VALUES "
                        "(1, 0, 0, 'C-'), (3, 4, 12, 'İzmir')"),
-        QStringLiteral("INSERT INTO TBLPROTOKOLSTOK (PROTOKOLID, OPERAND, FIELDNAME, FLDVALUE, FIYATTIP, FIYAT, ISKONTO1, "
-                       "ISKONTO2, ISKONTO3, ISKONTO4) VALUES (1, 4, 0, 'S-1', 1, 9.876, 5, 0, 0, 0), "
-                       "(2, 2, 1, 'Ürün', 0, 0, 10.005, 0, 0, 0)"),
-        QStringLiteral("INSERT INTO TBLPROTOKOLKAMPANYA (PROTOKOLID, STOKID, MIKTAR, FIATTIP, FIAT, ISKONTO1, ISKONTO2, "
-                       "ISKONTO3, ISKONTO4, OPSIYONGUN, FIELDNAME, HEDEFSTOK, HEDEFMIKTAR) VALUES "
-                       "(1, 101, 10, 0, 0, 0, 0, 0, 0, 0, 0, 102, 1)"),
+        QStringLiteral(
+            "INSERT INTO TBLPROTOKOLSTOK (PROTOKOLID, OPERAND, FIELDNAME, FLDVALUE, FIYATTIP, FIYAT, ISKONTO1, "
+            "ISKONTO2, ISKONTO3, ISKONTO4) VALUES (1, 4, 0, 'S-1', 1, 9.876, 5, 0, 0, 0), "
+            "(2, 2, 1, 'Ürün', 0, 0, 10.005, 0, 0, 0)"),
+        QStringLiteral(
+            "INSERT INTO TBLPROTOKOLKAMPANYA (PROTOKOLID, STOKID, MIKTAR, FIATTIP, FIAT, ISKONTO1, ISKONTO2, "
+            "ISKONTO3, ISKONTO4, OPSIYONGUN, FIELDNAME, HEDEFSTOK, HEDEFMIKTAR) VALUES "
+            "(1, 101, 10, 0, 0, 0, 0, 0, 0, 0, 0, 102, 1)"),
     };
 }
 

@@ -60,7 +60,7 @@ TEST(ServerText, EncodingsAndLines)
 TEST(SentDataCleanup, RemovesWhatWasSentBeforeTodayInEveryDocumentTable)
 {
     vl::test::ClientHome home;
-    const char* stems[] = {"SATFAT", "ALFAT", "SATIRS", "ALIRS", "SATFATIADE", "ALFATIADE",
+    const char* stems[] = {"SATFAT",    "ALFAT", "SATIRS", "ALIRS",       "SATFATIADE", "ALFATIADE",
                            "STOKCIKIS", "ALSIP", "VERSIP", "DEPOHAREKET", "DEPOKABUL"};
     const struct {
         int kartno;
@@ -92,20 +92,27 @@ TEST(SentDataCleanup, RemovesWhatWasSentBeforeTodayInEveryDocumentTable)
 
     QStringList tables;
     for (const char* stem : stems)
-        tables << QStringLiteral("TBL%1BASLIK").arg(QLatin1String(stem)) << QStringLiteral("TBL%1HAREKET").arg(QLatin1String(stem));
+        tables << QStringLiteral("TBL%1BASLIK").arg(QLatin1String(stem))
+               << QStringLiteral("TBL%1HAREKET").arg(QLatin1String(stem));
     const QString key = QStringLiteral("KARTNO");
     for (const QString& table : tables) {
         const QString column = table.endsWith(QLatin1String("BASLIK")) ? key : QStringLiteral("FATURAID");
-        EXPECT_EQ(home.dm().GetDBValue(QStringLiteral("SELECT GROUP_CONCAT(%1) FROM (SELECT %1 FROM %2 ORDER BY %1)").arg(column, table), QVariant()),
+        EXPECT_EQ(home.dm().GetDBValue(
+                      QStringLiteral("SELECT GROUP_CONCAT(%1) FROM (SELECT %1 FROM %2 ORDER BY %1)").arg(column, table),
+                      QVariant()),
                   QVariant(QStringLiteral("2,3")))
             << table.toStdString();
     }
     for (const char* table : {"TBLCEKGIRIS", "TBLSENETGIRIS", "TBLVISAGIRIS", "TBLCARIGIRISDETAY"})
-        EXPECT_EQ(home.dm().GetDBValue(QStringLiteral("SELECT GROUP_CONCAT(BASLIKID) FROM (SELECT BASLIKID FROM %1 ORDER BY BASLIKID)").arg(QLatin1String(table)), QVariant()),
+        EXPECT_EQ(home.dm().GetDBValue(
+                      QStringLiteral("SELECT GROUP_CONCAT(BASLIKID) FROM (SELECT BASLIKID FROM %1 ORDER BY BASLIKID)")
+                          .arg(QLatin1String(table)),
+                      QVariant()),
                   QVariant(QStringLiteral("2,3")))
             << table;
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS")), 2);
-    EXPECT_EQ(home.dm().GetDBValue(QStringLiteral("SELECT GROUP_CONCAT(SAYIMADI) FROM TBLSAYIM"), QVariant()), QVariant(QStringLiteral("b")));
+    EXPECT_EQ(home.dm().GetDBValue(QStringLiteral("SELECT GROUP_CONCAT(SAYIMADI) FROM TBLSAYIM"), QVariant()),
+              QVariant(QStringLiteral("b")));
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLBORCVADESI")), 0);
 }
 

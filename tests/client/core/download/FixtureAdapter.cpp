@@ -76,8 +76,7 @@ std::unique_lock<std::mutex> FixtureAdapter::enter(const char* method, qint32 ke
 {
     std::unique_lock guard(m_fixture->lock);
     const QString name = QString::fromLatin1(method);
-    m_fixture->calls.append(key == std::numeric_limits<qint32>::min() ? name
-                                                                       : name + QStringLiteral("(%1)").arg(key));
+    m_fixture->calls.append(key == std::numeric_limits<qint32>::min() ? name : name + QStringLiteral("(%1)").arg(key));
     if (m_fixture->gatedMethod == name && !m_fixture->gateOpen) {
         m_fixture->waitingAtGate = true;
         m_fixture->changed.notify_all();

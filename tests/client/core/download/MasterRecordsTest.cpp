@@ -23,14 +23,29 @@ using namespace vl::records;
 using vl::test::setText;
 
 const RowWriter* const kWriters[] = {
-    &MasterRecords::banka(),         &MasterRecords::kodAd(),          &MasterRecords::stokBirim(),
-    &MasterRecords::cari(),          &MasterRecords::depo(),           &MasterRecords::doviz(),
-    &MasterRecords::kasa(),          &MasterRecords::personel(),       &MasterRecords::stok(),
-    &MasterRecords::muadilKod(),     &MasterRecords::cariSube(),       &MasterRecords::dizayn(),
-    &MasterRecords::kartAnlasma(),   &MasterRecords::urunKisitlama(),  &MasterRecords::bekleyenSiparis(),
-    &MasterRecords::envanter(),      &MasterRecords::borcVadesi(),     &MasterRecords::bolge(),
-    &MasterRecords::bolgeCari(),     &MasterRecords::protokolBaslik(), &MasterRecords::protokolCari(),
-    &MasterRecords::protokolStok(),  &MasterRecords::protokolKampanya(),
+    &MasterRecords::banka(),
+    &MasterRecords::kodAd(),
+    &MasterRecords::stokBirim(),
+    &MasterRecords::cari(),
+    &MasterRecords::depo(),
+    &MasterRecords::doviz(),
+    &MasterRecords::kasa(),
+    &MasterRecords::personel(),
+    &MasterRecords::stok(),
+    &MasterRecords::muadilKod(),
+    &MasterRecords::cariSube(),
+    &MasterRecords::dizayn(),
+    &MasterRecords::kartAnlasma(),
+    &MasterRecords::urunKisitlama(),
+    &MasterRecords::bekleyenSiparis(),
+    &MasterRecords::envanter(),
+    &MasterRecords::borcVadesi(),
+    &MasterRecords::bolge(),
+    &MasterRecords::bolgeCari(),
+    &MasterRecords::protokolBaslik(),
+    &MasterRecords::protokolCari(),
+    &MasterRecords::protokolStok(),
+    &MasterRecords::protokolKampanya(),
 };
 
 TEST(MasterRecords, EveryColumnIsAColumnOfItsLocalTable)
@@ -166,7 +181,8 @@ TEST(RowWriter, RoundsHalvesAwayFromZeroAndWritesDatesOnly)
 
 TEST(RowWriter, AColumnWithoutItsFieldIsRefused)
 {
-    EXPECT_THROW(RowWriter::of<TKasaRecord>(QStringLiteral("TBLKASALAR"), {{"KASAADI"}, {"NOSUCHFIELD"}}), std::logic_error);
+    EXPECT_THROW(RowWriter::of<TKasaRecord>(QStringLiteral("TBLKASALAR"), {{"KASAADI"}, {"NOSUCHFIELD"}}),
+                 std::logic_error);
 }
 
 } // namespace

@@ -103,9 +103,8 @@ TEST_F(TdataUpFormTest, DownloadsAndShowsTheStepsAndTheEnd)
     EXPECT_EQ(form->stepLabel(DownloadEngine::Step::ReadStok)->text(), QStringLiteral("7 Stok"));
     EXPECT_TRUE(form->stepLabel(DownloadEngine::Step::ReadCari)->isVisible());
     EXPECT_EQ(form->progressText->text(), QStringLiteral("%100"));
-    EXPECT_TRUE(shown<QMessageBox>([](QMessageBox* b) {
-        return b->text() == QStringLiteral("Veri Güncelleme 0 sn. de Tamamlandı.");
-    }));
+    EXPECT_TRUE(shown<QMessageBox>(
+        [](QMessageBox* b) { return b->text() == QStringLiteral("Veri Güncelleme 0 sn. de Tamamlandı."); }));
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARI")), 5);
     form->close();
 }
@@ -143,7 +142,8 @@ TEST_F(TdataUpFormTest, ABadPortOrNoLocalDatabaseStartsNothing)
     EXPECT_FALSE(form->isRunning());
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
         // The dialog shows the message's CR and CR LF line breaks as new lines.
-        return f->mainLabel->text().endsWith(QStringLiteral("\nData Dosyası Bulunamadı\nÖnce Database Oluşturmanız Lazım"));
+        return f->mainLabel->text().endsWith(
+            QStringLiteral("\nData Dosyası Bulunamadı\nÖnce Database Oluşturmanız Lazım"));
     }));
     EXPECT_TRUE(m_fixture->takeCalls().isEmpty());
 }

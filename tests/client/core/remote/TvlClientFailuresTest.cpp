@@ -126,7 +126,8 @@ TEST(TvlClientFailures, ACutOrDamagedReplyIsNotTakenForData)
         QByteArray answer;
     } cases[] = {
         {"body shorter than its length",
-         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 100\r\n\r\n" + QByteArray(40, 'a')},
+         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 100\r\n\r\n"
+             + QByteArray(40, 'a')},
         {"zlib stream cut off",
          "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
              + QByteArray::number(zlib.size() / 2) + "\r\n\r\n" + zlib.left(zlib.size() / 2)},

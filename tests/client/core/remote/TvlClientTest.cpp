@@ -2,12 +2,12 @@
 // the recording test adapter: each method's request as the adapter sees it
 // and its reply as the caller gets it.
 
+#include "client/core/remote/TvlClient.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ConvertError.h"
 #include "client/core/TActiveUser.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/ReplyPayload.h"
-#include "client/core/remote/TvlClient.h"
 
 #include "InProcessServer.h"
 #include "records/RecordLayouts.h"
@@ -56,12 +56,15 @@ std::vector<MethodCase> methodCases()
     using P = TvlServerMethodsClient;
     const auto q = [](const char* s) { return QString::fromUtf8(s); };
     return {
-        {"CreateCariStream", [](P& p) { return p.CreateCariStream("-1"); }, q("CreateCariStream(-1)"), "CreateCariStream"},
+        {"CreateCariStream", [](P& p) { return p.CreateCariStream("-1"); }, q("CreateCariStream(-1)"),
+         "CreateCariStream"},
         {"CreateEkstreStream", [](P& p) { return p.CreateEkstreStream(3); }, q("CreateEkstreStream(3)"), "EEE"},
         {"CreateDetayEkstreStream", [](P& p) { return p.CreateDetayEkstreStream(8); }, q("CreateDetayEkstreStream(8)"),
          "CreateDetayEkstreStream"},
-        {"CreateStokStream", [](P& p) { return p.CreateStokStream("12"); }, q("CreateStokStream(12)"), "CreateStokStream"},
-        {"CreateBirimStream", [](P& p) { return p.CreateBirimStream("-1"); }, q("CreateBirimStream(-1)"), "CreateBirimStream"},
+        {"CreateStokStream", [](P& p) { return p.CreateStokStream("12"); }, q("CreateStokStream(12)"),
+         "CreateStokStream"},
+        {"CreateBirimStream", [](P& p) { return p.CreateBirimStream("-1"); }, q("CreateBirimStream(-1)"),
+         "CreateBirimStream"},
         {"CreateMuadilKodStream", [](P& p) { return p.CreateMuadilKodStream(); }, q("CreateMuadilKodStream()"),
          "CreateMuadilKodStream"},
         {"CreatePictureStream", [](P& p) { return p.CreatePictureStream("4"); }, q("CreatePictureStream(4)"),
@@ -75,10 +78,11 @@ std::vector<MethodCase> methodCases()
          "CreateBankalarStream"},
         {"CreateKasalarStream", [](P& p) { return p.CreateKasalarStream(); }, q("CreateKasalarStream()"),
          "CreateKasalarStream"},
-        {"CreateKartAnlasmalariStream", [](P& p) { return p.CreateKartAnlasmalariStream(); }, q("CreateVISAKartStream()"),
-         "CreateVISAKartStream"},
+        {"CreateKartAnlasmalariStream", [](P& p) { return p.CreateKartAnlasmalariStream(); },
+         q("CreateVISAKartStream()"), "CreateVISAKartStream"},
         {"CreateDizaynStream", [](P& p) { return p.CreateDizaynStream(); }, QString(), QByteArray()},
-        {"CreateDovizStream", [](P& p) { return p.CreateDovizStream(); }, q("CreateDovizStream()"), "CreateDovizStream"},
+        {"CreateDovizStream", [](P& p) { return p.CreateDovizStream(); }, q("CreateDovizStream()"),
+         "CreateDovizStream"},
         {"CreateCariSubelerStream", [](P& p) { return p.CreateCariSubelerStream(); }, q("CreateCariSubelerStream()"),
          "CreateCariSubelerStream"},
         {"CreateBolgeCarilerStream", [](P& p) { return p.CreateBolgeCarilerStream("0"); }, QString(), QByteArray()},
@@ -92,8 +96,10 @@ std::vector<MethodCase> methodCases()
         {"ReadFatura", none([](P& p) { p.ReadFatura(6, bytes(9192)); }), q("ReadFatura(6,9192)"), {}},
         // A count's name is typed by the user: slashes, spaces, '%' and
         // Turkish letters reach the server as they were.
-        {"ReadSayim", none([](P& p) { p.ReadSayim(QStringLiteral("Şube/1 100%"), bytes(528)); }),
-         QStringLiteral("ReadSayim(Şube/1 100%,528)"), {}},
+        {"ReadSayim",
+         none([](P& p) { p.ReadSayim(QStringLiteral("Şube/1 100%"), bytes(528)); }),
+         QStringLiteral("ReadSayim(Şube/1 100%,528)"),
+         {}},
         {"ReadTalep", none([](P& p) { p.ReadTalep(bytes(32)); }), q("ReadTalep(32)"), {}},
         {"ReadZiyaret", none([](P& p) { p.ReadZiyaret(bytes(528)); }), q("ReadZiyaret(528)"), {}},
         {"ReadMendilSiparis", none([](P& p) { p.ReadMendilSiparis(bytes(10248)); }), q("ReadMendilSiparis(10248)"), {}},
@@ -101,15 +107,17 @@ std::vector<MethodCase> methodCases()
         {"ReadLOG", none([](P& p) { p.ReadLOG(bytes(56)); }), q("ReadLOG(56)"), {}},
         {"readYeniStok", [](P& p) { return p.readYeniStok(bytes(1448)); }, q("ReadYeniStok(1448)"), "ReadYeniStok"},
         {"readYeniCari", [](P& p) { return p.readYeniCari(bytes(1820)); }, q("ReadYeniCari(1820)"), "ReadYeniCari"},
-        {"stokFiyatDegistir", none([](P& p) { p.stokFiyatDegistir(7, -2, bytes(64)); }), q("stokFiyatDegistir(7,-2,64)"),
+        {"stokFiyatDegistir",
+         none([](P& p) { p.stokFiyatDegistir(7, -2, bytes(64)); }),
+         q("stokFiyatDegistir(7,-2,64)"),
          {}},
         {"gunSonu", [](P& p) { return p.gunSonu(5, bytes(64)); }, q("createGunSonu(5,64)"), "createGunSonu"},
         {"CreateFaturaDetayStream", [](P& p) { return p.CreateFaturaDetayStream(0, 77); },
          q("CreateFaturaDetayStream(0,77)"), "CreateFaturaDetayStream"},
         {"createVadesiGecenFaturaStream", [](P& p) { return p.createVadesiGecenFaturaStream(9); },
          q("createVadesiGecenFaturaStream(9)"), "createVadesiGecenFaturaStream"},
-        {"createUrunKisitlamaStream", [](P& p) { return p.createUrunKisitlamaStream(); }, q("CreateUrunKisitlamaStream()"),
-         "CreateUrunKisitlamaStream"},
+        {"createUrunKisitlamaStream", [](P& p) { return p.createUrunKisitlamaStream(); },
+         q("CreateUrunKisitlamaStream()"), "CreateUrunKisitlamaStream"},
         {"StartSend", [](P& p) { return p.StartSend(); }, q("StartSend()"), "StartSend"},
         {"StartRead", none([](P& p) { p.StartRead(); }), q("StartRead()"), {}},
         {"createTalepFatura", [](P& p) { return p.createTalepFatura(1, 5); }, q("createTalepFatura(1,5)"),

@@ -73,8 +73,9 @@ TEST(Dialogs, QuestionRoutesOkAndCancel)
     app();
     TAskForm* okSender = nullptr;
     int cancels = 0;
-    QPointer<TAskForm> form = AskFor(QStringLiteral("Danışma"), QStringLiteral("Silinsin mi?"),
-                                     [&](TAskForm*) { ++cancels; }, [&](TAskForm* sender) { okSender = sender; });
+    QPointer<TAskForm> form = AskFor(
+        QStringLiteral("Danışma"), QStringLiteral("Silinsin mi?"), [&](TAskForm*) { ++cancels; },
+        [&](TAskForm* sender) { okSender = sender; });
     settle();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->Button2->isVisible());
@@ -89,7 +90,8 @@ TEST(Dialogs, QuestionRoutesOkAndCancel)
     EXPECT_TRUE(form.isNull());
 
     okSender = nullptr;
-    form = AskFor(QString(), QStringLiteral("Çıkılsın mı?"), [&](TAskForm*) { ++cancels; }, [&](TAskForm* s) { okSender = s; });
+    form = AskFor(
+        QString(), QStringLiteral("Çıkılsın mı?"), [&](TAskForm*) { ++cancels; }, [&](TAskForm* s) { okSender = s; });
     settle();
     form->Button2->click();
     settle();

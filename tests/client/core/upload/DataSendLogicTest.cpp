@@ -34,11 +34,12 @@ protected:
 
     void addCount(const QString& name)
     {
-        device.home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), name},
-                                                        {QStringLiteral("STOKID"), 20},
-                                                        {QStringLiteral("BIRIMID"), 21},
-                                                        {QStringLiteral("MIKTAR"), 2},
-                                                        {QStringLiteral("ENTEGRE"), 0}});
+        device.home.insert(QStringLiteral("TBLSAYIM"),
+                           {{QStringLiteral("SAYIMADI"), name},
+                            {QStringLiteral("STOKID"), 20},
+                            {QStringLiteral("BIRIMID"), 21},
+                            {QStringLiteral("MIKTAR"), 2},
+                            {QStringLiteral("ENTEGRE"), 0}});
     }
 
     UploadTestBed bed;
@@ -95,7 +96,8 @@ TEST_F(DataSendTest, AServerThatCannotBeReachedStopsTheSequenceWithOneError)
     device.useServer(closedPort);
     SendingSession session(device.dm(), false, TSendThread::Timing(), bed.senderOptions());
     const QString error = bed.onClient([&] { return logic.send({kind("cbSatFat"), kind("cbTahsilat")}); });
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Veri Gönderirken Hata Oluştu\r\nServer Bulunamadı"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Veri Gönderirken Hata Oluştu\r\nServer Bulunamadı")))
+        << error.toStdString();
     EXPECT_EQ(logic.count().at(kind("cbSatFat")), 1);
     EXPECT_EQ(logic.count().at(kind("cbTahsilat")), 1);
 }

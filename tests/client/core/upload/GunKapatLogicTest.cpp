@@ -1,9 +1,9 @@
 // The day close: the kilometre row of today, closing twice, a reading of
 // zero, and reopening with the administrator's password.
 
+#include "client/core/upload/GunKapatLogic.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/upload/GunKapatLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ protected:
 
     qint64 todaysRows()
     {
-        return home.count(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 999 AND TARIH = '2024-05-02 00:00'"));
+        return home.count(
+            QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 999 AND TARIH = '2024-05-02 00:00'"));
     }
 
     ClockAt clock{QDateTime(QDate(2024, 5, 2), QTime(18, 40), Qt::UTC)};

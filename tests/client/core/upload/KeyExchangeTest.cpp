@@ -1,9 +1,9 @@
 // The rewriting of device keys with the server's: every table that refers to
 // the card, the kilometre rows' marker left alone, and the units of a card.
 
+#include "client/core/upload/KeyExchange.h"
 #include "client/core/ClientTestSupport.h"
 #include "client/core/LocalSchema.h"
-#include "client/core/upload/KeyExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ TEST(KeyExchange, ACustomersServerKeyReplacesItsDeviceKeyInEveryTable)
     for (const QString& t : tables) {
         const qint64 left = home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CARIID = -3").arg(t));
         EXPECT_EQ(left, t == QLatin1String("TBLLOG") ? 1 : 0) << t.toStdString();
-        EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CARIID = 812").arg(t)), 1) << t.toStdString();
+        EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CARIID = 812").arg(t)), 1)
+            << t.toStdString();
     }
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATBASLIK WHERE CARIID = -4")), 1);
 }

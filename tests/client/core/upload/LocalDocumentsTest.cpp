@@ -1,8 +1,8 @@
 // The client's own saving of documents and collections: rows, stock and
 // balance effects, numbers, payments, edits and refusals.
 
-#include "client/core/ClientTestSupport.h"
 #include "client/core/LocalDocuments.h"
+#include "client/core/ClientTestSupport.h"
 #include "client/core/Query.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +25,22 @@ protected:
             u.FKasa = 3;
             u.FBelgeBaslik = QStringLiteral("AB");
         });
-        home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), 10},
-                                                {QStringLiteral("BAKIYE"), 100},
-                                                {QStringLiteral("OPSIYONGUN"), 30},
-                                                {QStringLiteral("KOD5"), QStringLiteral("C5")},
-                                                {QStringLiteral("DELETED"), 0}});
-        home.insert(QStringLiteral("TBLPERSONEL"), {{QStringLiteral("KARTNO"), 7}, {QStringLiteral("KOD5"), QStringLiteral("P5")}});
-        home.insert(QStringLiteral("TBLCARISUBELER"), {{QStringLiteral("CARIID"), 10},
-                                                       {QStringLiteral("EXTERNALID"), 44},
-                                                       {QStringLiteral("SUBEADI"), QStringLiteral("Merkez")}});
-        home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), 20}, {QStringLiteral("CIKAN"), 0}, {QStringLiteral("GIREN"), 0}});
-        home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), 21}, {QStringLiteral("STOKID"), 20}, {QStringLiteral("CARPAN"), 1}});
+        home.insert(QStringLiteral("TBLCARI"),
+                    {{QStringLiteral("KARTNO"), 10},
+                     {QStringLiteral("BAKIYE"), 100},
+                     {QStringLiteral("OPSIYONGUN"), 30},
+                     {QStringLiteral("KOD5"), QStringLiteral("C5")},
+                     {QStringLiteral("DELETED"), 0}});
+        home.insert(QStringLiteral("TBLPERSONEL"),
+                    {{QStringLiteral("KARTNO"), 7}, {QStringLiteral("KOD5"), QStringLiteral("P5")}});
+        home.insert(QStringLiteral("TBLCARISUBELER"),
+                    {{QStringLiteral("CARIID"), 10},
+                     {QStringLiteral("EXTERNALID"), 44},
+                     {QStringLiteral("SUBEADI"), QStringLiteral("Merkez")}});
+        home.insert(QStringLiteral("TBLSTOKLAR"),
+                    {{QStringLiteral("KARTNO"), 20}, {QStringLiteral("CIKAN"), 0}, {QStringLiteral("GIREN"), 0}});
+        home.insert(QStringLiteral("TBLBIRIMLEREX"),
+                    {{QStringLiteral("KARTNO"), 21}, {QStringLiteral("STOKID"), 20}, {QStringLiteral("CARPAN"), 1}});
     }
 
     LocalDocuments::Fatura sale(TFaturaType kind, double miktar, double carpan = 1)
@@ -89,10 +94,13 @@ TEST_F(LocalDocumentsTest, ASaleWritesHeaderLinesStockBalanceAndLog)
     EXPECT_EQ(h.asInteger(QStringLiteral("ISKONTOTIP")), 1);
     EXPECT_DOUBLE_EQ(h.asDouble(QStringLiteral("TUTARI")), 23.6);
     EXPECT_DOUBLE_EQ(h.asDouble(QStringLiteral("CARIDOVIZTUTARI")), 23.6);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATHAREKET WHERE FATURAID = 1 AND SIRANO = 0 AND KDV = 18")), 1);
+    EXPECT_EQ(
+        number(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATHAREKET WHERE FATURAID = 1 AND SIRANO = 0 AND KDV = 18")),
+        1);
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT CIKAN FROM TBLSTOKLAR")), 24);
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 123.6);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 1 AND CARIID = 10 AND SENDSERVER = 0")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 1 AND CARIID = 10 AND SENDSERVER = 0")),
+              1);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS")), 0);
 
     // Numbers go on from the highest with the prefix.
@@ -125,7 +133,8 @@ TEST_F(LocalDocumentsTest, ASalePaidAtOnceWritesItsCollectionAndLeavesTheBalance
     EXPECT_EQ(text(QStringLiteral("SELECT OZELKOD3 FROM TBLCARIGIRIS")), QStringLiteral("SATFAT"));
     EXPECT_EQ(text(QStringLiteral("SELECT OZELKOD5 FROM TBLCARIGIRIS")), QStringLiteral("GR"));
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT TUTARI FROM TBLCARIGIRIS")), 118);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRISDETAY WHERE ACIKLAMA = 'NAKİT' AND SIRANO = 0")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRISDETAY WHERE ACIKLAMA = 'NAKİT' AND SIRANO = 0")),
+              1);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 10")), 1);
 
     // Paid in part: cash and card.

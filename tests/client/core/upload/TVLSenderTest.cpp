@@ -70,14 +70,15 @@ protected:
 void addDelivery(UploadDevice& d)
 {
     for (double miktar : {2.0, 3.0})
-        d.home.insert(QStringLiteral("TBLSIPARISSEVK"), {{QStringLiteral("CARIID"), 10},
-                                                         {QStringLiteral("SIPARISID"), 77},
-                                                         {QStringLiteral("SATIRID"), 5},
-                                                         {QStringLiteral("STOKID"), 20},
-                                                         {QStringLiteral("BIRIMID"), 21},
-                                                         {QStringLiteral("KDV"), 18},
-                                                         {QStringLiteral("FIYAT"), 10},
-                                                         {QStringLiteral("MIKTAR"), miktar}});
+        d.home.insert(QStringLiteral("TBLSIPARISSEVK"),
+                      {{QStringLiteral("CARIID"), 10},
+                       {QStringLiteral("SIPARISID"), 77},
+                       {QStringLiteral("SATIRID"), 5},
+                       {QStringLiteral("STOKID"), 20},
+                       {QStringLiteral("BIRIMID"), 21},
+                       {QStringLiteral("KDV"), 18},
+                       {QStringLiteral("FIYAT"), 10},
+                       {QStringLiteral("MIKTAR"), miktar}});
 }
 
 TEST_F(TVLSenderTest, NewCustomerWithAnInvoiceAndACollectionGoesInOnePassUnderTheServersKeys)
@@ -88,16 +89,18 @@ TEST_F(TVLSenderTest, NewCustomerWithAnInvoiceAndACollectionGoesInOnePassUnderTh
     device.addStock(20, QStringLiteral("ESKI"), {21});
     device.fatura(TFaturaType::ftSatis, -1, {{-1, -1, 2, 10}, {20, 21, 1, 5}});
     device.tahsilat(-1, 50, 150.75);
-    device.home.insert(QStringLiteral("TBLZIYARET"), {{QStringLiteral("TARIH"), QStringLiteral("2024-05-02 10:00")},
-                                                      {QStringLiteral("PLASIYER"), 7},
-                                                      {QStringLiteral("CARIID"), -1},
-                                                      {QStringLiteral("ACIKLAMA"), QStringLiteral("Ziyaret")},
-                                                      {QStringLiteral("SENDSERVER"), 0}});
-    device.home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), QStringLiteral("Raf")},
-                                                    {QStringLiteral("STOKID"), -1},
-                                                    {QStringLiteral("BIRIMID"), -1},
-                                                    {QStringLiteral("MIKTAR"), 4},
-                                                    {QStringLiteral("ENTEGRE"), 0}});
+    device.home.insert(QStringLiteral("TBLZIYARET"),
+                       {{QStringLiteral("TARIH"), QStringLiteral("2024-05-02 10:00")},
+                        {QStringLiteral("PLASIYER"), 7},
+                        {QStringLiteral("CARIID"), -1},
+                        {QStringLiteral("ACIKLAMA"), QStringLiteral("Ziyaret")},
+                        {QStringLiteral("SENDSERVER"), 0}});
+    device.home.insert(QStringLiteral("TBLSAYIM"),
+                       {{QStringLiteral("SAYIMADI"), QStringLiteral("Raf")},
+                        {QStringLiteral("STOKID"), -1},
+                        {QStringLiteral("BIRIMID"), -1},
+                        {QStringLiteral("MIKTAR"), 4},
+                        {QStringLiteral("ENTEGRE"), 0}});
     auto sender = bed.makeSender();
     runPass(*sender);
 
@@ -109,11 +112,12 @@ TEST_F(TVLSenderTest, NewCustomerWithAnInvoiceAndACollectionGoesInOnePassUnderTh
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLCARI WHERE KARTNO = 5000")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT ANABIRIM FROM TBLSTOKLAR WHERE KARTNO = 7000")), 9000);
     EXPECT_EQ(count(QStringLiteral("SELECT STOKID FROM TBLBIRIMLEREX WHERE KARTNO = 9000")), 7000);
-    for (const char* sql : {"SELECT COUNT(*) FROM TBLCARI WHERE KARTNO < 0", "SELECT COUNT(*) FROM TBLSTOKLAR WHERE KARTNO < 0",
-                            "SELECT COUNT(*) FROM TBLSATFATBASLIK WHERE CARIID < 0",
-                            "SELECT COUNT(*) FROM TBLSATFATHAREKET WHERE STOKID < 0 OR BIRIMID < 0",
-                            "SELECT COUNT(*) FROM TBLCARIGIRIS WHERE CARIID < 0", "SELECT COUNT(*) FROM TBLZIYARET WHERE CARIID < 0",
-                            "SELECT COUNT(*) FROM TBLSAYIM WHERE STOKID < 0", "SELECT COUNT(*) FROM TBLLOG WHERE CARIID < 0"})
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM TBLCARI WHERE KARTNO < 0", "SELECT COUNT(*) FROM TBLSTOKLAR WHERE KARTNO < 0",
+          "SELECT COUNT(*) FROM TBLSATFATBASLIK WHERE CARIID < 0",
+          "SELECT COUNT(*) FROM TBLSATFATHAREKET WHERE STOKID < 0 OR BIRIMID < 0",
+          "SELECT COUNT(*) FROM TBLCARIGIRIS WHERE CARIID < 0", "SELECT COUNT(*) FROM TBLZIYARET WHERE CARIID < 0",
+          "SELECT COUNT(*) FROM TBLSAYIM WHERE STOKID < 0", "SELECT COUNT(*) FROM TBLLOG WHERE CARIID < 0"})
         EXPECT_EQ(count(QString::fromLatin1(sql)), 0) << sql;
 
     // Everything went and is marked sent.
@@ -154,10 +158,12 @@ TEST_F(TVLSenderTest, NewCustomerWithAnInvoiceAndACollectionGoesInOnePassUnderTh
 
     // A second pass has nothing left to send.
     const std::size_t before = bed.office->acceptedCount();
-    const int newCards = bed.office->callCount(QStringLiteral("readYeniCari")) + bed.office->callCount(QStringLiteral("readYeniStok"));
+    const int newCards =
+        bed.office->callCount(QStringLiteral("readYeniCari")) + bed.office->callCount(QStringLiteral("readYeniStok"));
     runPass(*sender);
     EXPECT_EQ(bed.office->acceptedCount(), before);
-    EXPECT_EQ(bed.office->callCount(QStringLiteral("readYeniCari")) + bed.office->callCount(QStringLiteral("readYeniStok")),
+    EXPECT_EQ(bed.office->callCount(QStringLiteral("readYeniCari"))
+                  + bed.office->callCount(QStringLiteral("readYeniStok")),
               newCards);
 }
 
@@ -272,14 +278,16 @@ TEST_F(TVLSenderTest, ARefusedNewCustomerHoldsTheTradeDocumentsOfThatCall)
 TEST_F(TVLSenderTest, DocumentsWithoutLinesAndCollectionsWithoutItemsAreNeverSentAndReportedOnce)
 {
     device.addCustomer(10, QStringLiteral("Market"));
-    device.home.insert(QStringLiteral("TBLSATFATBASLIK"), {{QStringLiteral("KARTNO"), 40},
-                                                           {QStringLiteral("CARIID"), 10},
-                                                           {QStringLiteral("BELGENO"), QStringLiteral("BOS1")},
-                                                           {QStringLiteral("ENTEGRE"), 0}});
-    device.home.insert(QStringLiteral("TBLCARIGIRIS"), {{QStringLiteral("KARTNO"), 41},
-                                                        {QStringLiteral("CARIID"), 10},
-                                                        {QStringLiteral("BELGENO"), QStringLiteral("BOS2")},
-                                                        {QStringLiteral("ENTEGRE"), 0}});
+    device.home.insert(QStringLiteral("TBLSATFATBASLIK"),
+                       {{QStringLiteral("KARTNO"), 40},
+                        {QStringLiteral("CARIID"), 10},
+                        {QStringLiteral("BELGENO"), QStringLiteral("BOS1")},
+                        {QStringLiteral("ENTEGRE"), 0}});
+    device.home.insert(QStringLiteral("TBLCARIGIRIS"),
+                       {{QStringLiteral("KARTNO"), 41},
+                        {QStringLiteral("CARIID"), 10},
+                        {QStringLiteral("BELGENO"), QStringLiteral("BOS2")},
+                        {QStringLiteral("ENTEGRE"), 0}});
     auto sender = bed.makeSender();
     bed.onClient([&] {
         for (int i = 0; i < 2; ++i) {
@@ -332,8 +340,13 @@ TEST_P(EveryKind, GoesToItsMethodAndIsMarkedSentOnlyAfterwards)
 
 KindCase tradeCase(const char* name, TFaturaType kind, int tip)
 {
-    return {name, [kind](UploadDevice& d) { d.fatura(kind, 10, {{20, 21, 1, 10}}); },
-            [kind](TVLSender& s) { s.SendFatura(kind); }, "ReadFatura", tip,
+    return {name,
+            [kind](UploadDevice& d) {
+                d.fatura(kind, 10, {{20, 21, 1, 10}});
+            },
+            [kind](TVLSender& s) { s.SendFatura(kind); },
+            "ReadFatura",
+            tip,
             QStringLiteral("SELECT COUNT(*) FROM TBL%1BASLIK WHERE ENTEGRE = 1").arg(faturaStem(kind)).toStdString()};
 }
 
@@ -348,14 +361,16 @@ INSTANTIATE_TEST_SUITE_P(
         tradeCase("OrderGiven", TFaturaType::ftVerilenSiparis, 7), tradeCase("StockIssue", TFaturaType::ftStokCikis, 8),
         KindCase{"Transfer",
                  [](UploadDevice& d) {
-                     d.home.insert(QStringLiteral("TBLDEPOHAREKETBASLIK"), {{QStringLiteral("KARTNO"), 1},
-                                                                            {QStringLiteral("DEPOID"), 2},
-                                                                            {QStringLiteral("GIRDEPOID"), 3},
-                                                                            {QStringLiteral("ENTEGRE"), 0}});
-                     d.home.insert(QStringLiteral("TBLDEPOHAREKETHAREKET"), {{QStringLiteral("FATURAID"), 1},
-                                                                             {QStringLiteral("STOKID"), 20},
-                                                                             {QStringLiteral("BIRIMID"), 21},
-                                                                             {QStringLiteral("MIKTARI"), 3}});
+                     d.home.insert(QStringLiteral("TBLDEPOHAREKETBASLIK"),
+                                   {{QStringLiteral("KARTNO"), 1},
+                                    {QStringLiteral("DEPOID"), 2},
+                                    {QStringLiteral("GIRDEPOID"), 3},
+                                    {QStringLiteral("ENTEGRE"), 0}});
+                     d.home.insert(QStringLiteral("TBLDEPOHAREKETHAREKET"),
+                                   {{QStringLiteral("FATURAID"), 1},
+                                    {QStringLiteral("STOKID"), 20},
+                                    {QStringLiteral("BIRIMID"), 21},
+                                    {QStringLiteral("MIKTARI"), 3}});
                  },
                  [](TVLSender& s) { s.SendDepoHareket(); }, "ReadDepoHareket", 0,
                  "SELECT COUNT(*) FROM TBLDEPOHAREKETBASLIK WHERE ENTEGRE = 1"},
@@ -363,36 +378,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "ReadCariIslem", 0, "SELECT COUNT(*) FROM TBLCARIGIRIS WHERE ENTEGRE = 1"},
         KindCase{"Request",
                  [](UploadDevice& d) {
-                     d.home.insert(QStringLiteral("TBLTALEPBASLIK"), {{QStringLiteral("TARIH"), QStringLiteral("2024-05-02")},
-                                                                      {QStringLiteral("PLASIYER"), 7},
-                                                                      {QStringLiteral("SENDSERVER"), 0}});
-                     d.home.insert(QStringLiteral("TBLTALEPDETAY"), {{QStringLiteral("BASLIKID"), 1},
-                                                                     {QStringLiteral("STOKID"), 20},
-                                                                     {QStringLiteral("BIRIMID"), 21},
-                                                                     {QStringLiteral("MIKTAR"), 6}});
+                     d.home.insert(QStringLiteral("TBLTALEPBASLIK"),
+                                   {{QStringLiteral("TARIH"), QStringLiteral("2024-05-02")},
+                                    {QStringLiteral("PLASIYER"), 7},
+                                    {QStringLiteral("SENDSERVER"), 0}});
+                     d.home.insert(QStringLiteral("TBLTALEPDETAY"),
+                                   {{QStringLiteral("BASLIKID"), 1},
+                                    {QStringLiteral("STOKID"), 20},
+                                    {QStringLiteral("BIRIMID"), 21},
+                                    {QStringLiteral("MIKTAR"), 6}});
                  },
                  [](TVLSender& s) { s.SendTalep(); }, "ReadTalep", 0,
                  "SELECT COUNT(*) FROM TBLTALEPBASLIK WHERE SENDSERVER = 1"},
         KindCase{"Gps",
                  [](UploadDevice& d) {
-                     d.home.insert(QStringLiteral("TBLGPSDATA"), {{QStringLiteral("TARIH"), QStringLiteral("2024-05-02 10:00")},
-                                                                  {QStringLiteral("PLASIYER"), 7},
-                                                                  {QStringLiteral("CARIID"), 10},
-                                                                  {QStringLiteral("LONGITUDE"), 27.14},
-                                                                  {QStringLiteral("LATITUDE"), 38.42}});
+                     d.home.insert(QStringLiteral("TBLGPSDATA"),
+                                   {{QStringLiteral("TARIH"), QStringLiteral("2024-05-02 10:00")},
+                                    {QStringLiteral("PLASIYER"), 7},
+                                    {QStringLiteral("CARIID"), 10},
+                                    {QStringLiteral("LONGITUDE"), 27.14},
+                                    {QStringLiteral("LATITUDE"), 38.42}});
                  },
                  [](TVLSender& s) { s.sendGPSData(); }, "ReadGPSData", 0,
                  "SELECT COUNT(*) FROM TBLGPSDATA WHERE SENDSERVER = 1"},
-        KindCase{"KilometreLog",
-                 [](UploadDevice& d) { d.dm().saveLog(0, 999, 7, -999999, 1234.5, 0, 0, 0); },
-                 [](TVLSender& s) { s.sendLOGData(); }, "ReadLOG", 0, "SELECT COUNT(*) FROM TBLLOG WHERE SENDSERVER = 1"},
-        KindCase{"Delivery",
-                 addDelivery, [](TVLSender& s) { s.SendSevkiyat(); }, "ReadFatura", 1,
+        KindCase{"KilometreLog", [](UploadDevice& d) { d.dm().saveLog(0, 999, 7, -999999, 1234.5, 0, 0, 0); },
+                 [](TVLSender& s) { s.sendLOGData(); }, "ReadLOG", 0,
+                 "SELECT COUNT(*) FROM TBLLOG WHERE SENDSERVER = 1"},
+        KindCase{"Delivery", addDelivery, [](TVLSender& s) { s.SendSevkiyat(); }, "ReadFatura", 1,
                  "SELECT COUNT(DISTINCT SIPARISID) FROM TBLSIPARISSEVK WHERE SENDSERVER = 1"},
         KindCase{"SpecialOrder",
                  [](UploadDevice& d) {
-                     d.home.insert(QStringLiteral("TBLMENDILSIPARIS"), {{QStringLiteral("FIRMAADI"), QStringLiteral("Lokanta")},
-                                                                        {QStringLiteral("TUZ"), 5}});
+                     d.home.insert(
+                         QStringLiteral("TBLMENDILSIPARIS"),
+                         {{QStringLiteral("FIRMAADI"), QStringLiteral("Lokanta")}, {QStringLiteral("TUZ"), 5}});
                  },
                  [](TVLSender& s) { s.SendMendilSiparis(); }, "ReadMendilSiparis", 0,
                  "SELECT COUNT(*) FROM TBLMENDILSIPARIS WHERE SENDSERVER = 1"}),
@@ -408,11 +426,12 @@ TEST_F(TVLSenderTest, RecordsCarryWhatTheirKindSends)
     device.home.dm().ExecQ(QStringLiteral("UPDATE TBLALFATBASLIK SET ISTIYOR = 1"), false);
     addDelivery(device);
     for (const char* name : {"Raf", "Depo"}) {
-        device.home.insert(QStringLiteral("TBLSAYIM"), {{QStringLiteral("SAYIMADI"), QString::fromLatin1(name)},
-                                                        {QStringLiteral("STOKID"), 20},
-                                                        {QStringLiteral("BIRIMID"), 21},
-                                                        {QStringLiteral("MIKTAR"), 4},
-                                                        {QStringLiteral("ENTEGRE"), 0}});
+        device.home.insert(QStringLiteral("TBLSAYIM"),
+                           {{QStringLiteral("SAYIMADI"), QString::fromLatin1(name)},
+                            {QStringLiteral("STOKID"), 20},
+                            {QStringLiteral("BIRIMID"), 21},
+                            {QStringLiteral("MIKTAR"), 4},
+                            {QStringLiteral("ENTEGRE"), 0}});
     }
     device.home.insert(QStringLiteral("TBLMENDILSIPARIS"), {{QStringLiteral("FIRMAADI"), QStringLiteral("Lokanta")}});
     auto sender = bed.makeSender();
@@ -449,7 +468,8 @@ TEST_F(TVLSenderTest, RecordsCarryWhatTheirKindSends)
     // The special order carries the salesperson's name.
     const auto orders = bed.office->uploads(QStringLiteral("ReadMendilSiparis"));
     ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(WideArrayToStr(recordAt<TMendilSiparisRecord>(orders[0].stream, 0).PLASIYERADI), QStringLiteral("Ali Veli"));
+    EXPECT_EQ(WideArrayToStr(recordAt<TMendilSiparisRecord>(orders[0].stream, 0).PLASIYERADI),
+              QStringLiteral("Ali Veli"));
 }
 
 } // namespace

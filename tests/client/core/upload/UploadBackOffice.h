@@ -29,7 +29,7 @@ struct UploadBackOffice {
     struct Upload {
         QString method; // the remote method
         qint32 tip = 0;
-        QString name;   // ReadSayim's count name
+        QString name; // ReadSayim's count name
         QByteArray stream;
     };
 

@@ -36,32 +36,34 @@ void UploadDevice::useServer(quint16 port)
 
 void UploadDevice::addCustomer(int kartNo, const QString& name)
 {
-    home.insert(QStringLiteral("TBLCARI"), {{QStringLiteral("KARTNO"), kartNo},
-                                            {QStringLiteral("FIRMAKODU"), QStringLiteral("C%1").arg(kartNo)},
-                                            {QStringLiteral("FIRMAADI"), name},
-                                            {QStringLiteral("SEHIR"), QStringLiteral("İzmir")},
-                                            {QStringLiteral("DELETED"), 0},
-                                            {QStringLiteral("BAKIYE"), 0}});
+    home.insert(QStringLiteral("TBLCARI"),
+                {{QStringLiteral("KARTNO"), kartNo},
+                 {QStringLiteral("FIRMAKODU"), QStringLiteral("C%1").arg(kartNo)},
+                 {QStringLiteral("FIRMAADI"), name},
+                 {QStringLiteral("SEHIR"), QStringLiteral("İzmir")},
+                 {QStringLiteral("DELETED"), 0},
+                 {QStringLiteral("BAKIYE"), 0}});
 }
 
 void UploadDevice::addStock(int kartNo, const QString& code, const QList<int>& units)
 {
-    home.insert(QStringLiteral("TBLSTOKLAR"), {{QStringLiteral("KARTNO"), kartNo},
-                                               {QStringLiteral("STOKKODU"), code},
-                                               {QStringLiteral("CINSI"), code + QStringLiteral(" cinsi")},
-                                               {QStringLiteral("ETKENMADDE"), QStringLiteral("Grup")},
-                                               {QStringLiteral("GRUPADI"), QStringLiteral("Alt grup")},
-                                               {QStringLiteral("ANABIRIM"), units.value(0)},
-                                               {QStringLiteral("KDV"), 18},
-                                               {QStringLiteral("KDVDAHIL"), 1}});
+    home.insert(QStringLiteral("TBLSTOKLAR"),
+                {{QStringLiteral("KARTNO"), kartNo},
+                 {QStringLiteral("STOKKODU"), code},
+                 {QStringLiteral("CINSI"), code + QStringLiteral(" cinsi")},
+                 {QStringLiteral("ETKENMADDE"), QStringLiteral("Grup")},
+                 {QStringLiteral("GRUPADI"), QStringLiteral("Alt grup")},
+                 {QStringLiteral("ANABIRIM"), units.value(0)},
+                 {QStringLiteral("KDV"), 18},
+                 {QStringLiteral("KDVDAHIL"), 1}});
     for (int i = 0; i < units.size(); ++i) {
-        home.insert(QStringLiteral("TBLBIRIMLEREX"), {{QStringLiteral("KARTNO"), units[i]},
-                                                      {QStringLiteral("STOKID"), kartNo},
-                                                      {QStringLiteral("BIRIMADI"), i == 0 ? QStringLiteral("Adet")
-                                                                                          : QStringLiteral("Koli")},
-                                                      {QStringLiteral("BARKOD"), QStringLiteral("869%1").arg(qAbs(units[i]))},
-                                                      {QStringLiteral("CARPAN"), i == 0 ? 1 : 12},
-                                                      {QStringLiteral("SATISFIYATI1"), 12.5}});
+        home.insert(QStringLiteral("TBLBIRIMLEREX"),
+                    {{QStringLiteral("KARTNO"), units[i]},
+                     {QStringLiteral("STOKID"), kartNo},
+                     {QStringLiteral("BIRIMADI"), i == 0 ? QStringLiteral("Adet") : QStringLiteral("Koli")},
+                     {QStringLiteral("BARKOD"), QStringLiteral("869%1").arg(qAbs(units[i]))},
+                     {QStringLiteral("CARPAN"), i == 0 ? 1 : 12},
+                     {QStringLiteral("SATISFIYATI1"), 12.5}});
     }
 }
 

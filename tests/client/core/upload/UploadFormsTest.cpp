@@ -4,13 +4,13 @@
 
 #include "UploadTestBed.h"
 
+#include "client/core/ClientSettings.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/core/ui/TreadStringForm.h"
 #include "client/core/upload/SendingSession.h"
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
-#include "client/core/ClientSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>

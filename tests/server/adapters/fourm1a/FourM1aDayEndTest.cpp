@@ -57,7 +57,7 @@ TEST(FourM1aDayEnd, ReturnsExactlyTheDocumentsTheErpLacks)
     const qint32 cari = b.cariler[1];
 
     const Document documents[] = {
-        {kSatisFaturasi, true, 1}, {kSatisFaturasi, false, 2}, {kSatisIade, true, 3},  {kAlisIrsaliye, true, 4},
+        {kSatisFaturasi, true, 1}, {kSatisFaturasi, false, 2}, {kSatisIade, true, 3},     {kAlisIrsaliye, true, 4},
         {kTahsilat, true, 5},      {kTahsilat, false, 6},      {kAlinanSiparis, true, 7}, {kVerilenSiparis, false, 8},
         {kStokCikis, true, 9},     {kAlisFaturasi, false, 10},
     };
@@ -76,8 +76,9 @@ TEST(FourM1aDayEnd, ReturnsExactlyTheDocumentsTheErpLacks)
                 c.items = {tahsilatSatir(kItemNakit, tutari)};
                 r = server.post("ReadCariIslem", "0", writeCollection(c));
             } else {
-                r = server.post("ReadFatura", QByteArray::number(int(faturaTip(d.tip))),
-                                faturaStream(faturaBaslik(at, cari, tutari, belgeNo), {faturaSatir(b.units[0], 1, tutari, 18, 1)}));
+                r = server.post(
+                    "ReadFatura", QByteArray::number(int(faturaTip(d.tip))),
+                    faturaStream(faturaBaslik(at, cari, tutari, belgeNo), {faturaSatir(b.units[0], 1, tutari, 18, 1)}));
             }
             ASSERT_EQ(r.status, 200) << r.body.constData();
         }

@@ -28,12 +28,27 @@ namespace {
 const QString kActiveCari = QStringLiteral("COALESCE(F.IDPERSONEL, -1) < 1 AND COALESCE(F.DURUMU, 0) = 0");
 const QString kActiveStok = QStringLiteral("COALESCE(S.AKTIFSTOK, 1) = 1");
 
-QString text(const TString255& t) { return WideArrayToStr(t); }
-QString text(const TString64& t) { return ShortWideArrayToStr(t); }
+QString text(const TString255& t)
+{
+    return WideArrayToStr(t);
+}
+QString text(const TString64& t)
+{
+    return ShortWideArrayToStr(t);
+}
 
-QString str(const QSqlRecord& row, const char* column) { return row.value(QLatin1String(column)).toString(); }
-int num(const QSqlRecord& row, const char* column) { return row.value(QLatin1String(column)).toInt(); }
-double amount(const QSqlRecord& row, const char* column) { return row.value(QLatin1String(column)).toDouble(); }
+QString str(const QSqlRecord& row, const char* column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+int num(const QSqlRecord& row, const char* column)
+{
+    return row.value(QLatin1String(column)).toInt();
+}
+double amount(const QSqlRecord& row, const char* column)
+{
+    return row.value(QLatin1String(column)).toDouble();
+}
 
 int pagesFor(std::size_t records, int pageSize)
 {
@@ -101,13 +116,13 @@ TEST(FourM1aDownloads, CustomersComePageByPageAsTheActiveCardsAre)
         EXPECT_DOUBLE_EQ(c.BAKIYE, amount(r, "BALANCE"));
         EXPECT_DOUBLE_EQ(c.TLBAKIYE, c.BAKIYE);
         EXPECT_GT(c.KAYITTARIHI, 0.0);
-        const QString kind = r.value(QStringLiteral("KULLANILANFIYAT")).isNull() ? QStringLiteral("NULL")
-                                                                                  : str(r, "KULLANILANFIYAT");
+        const QString kind =
+            r.value(QStringLiteral("KULLANILANFIYAT")).isNull() ? QStringLiteral("NULL") : str(r, "KULLANILANFIYAT");
         priceGroups[kind] = c.FIYATGRUBU;
     }
     // '2' to '4' are groups 2 to 4; everything else is group 1.
-    const QMap<QString, int> expected{{QStringLiteral("0"), 1}, {QStringLiteral("1"), 1}, {QStringLiteral("2"), 2},
-                                      {QStringLiteral("3"), 3}, {QStringLiteral("4"), 4}, {QString(), 1},
+    const QMap<QString, int> expected{{QStringLiteral("0"), 1}, {QStringLiteral("1"), 1},   {QStringLiteral("2"), 2},
+                                      {QStringLiteral("3"), 3}, {QStringLiteral("4"), 4},   {QString(), 1},
                                       {QStringLiteral("9"), 1}, {QStringLiteral("NULL"), 1}};
     EXPECT_EQ(priceGroups, expected);
 
@@ -126,9 +141,10 @@ TEST(FourM1aDownloads, StockCardsCarryTheirMainUnitAndWhatIsOnHand)
     FourM1aTestServer::Setup setup;
     setup.prepare = [&shortCard](QSqlDatabase& db) {
         shortCard = firstValue(db, QStringLiteral("SELECT MIN(S.IDSTOK) FROM STOKLAR S WHERE ") + kActiveStok);
-        run(db, QStringLiteral("INSERT INTO STOKHAREKET (IDSTOKHAREKET, IDSTOK, IDDEPO, GIREN, CIKAN) VALUES "
-                               "(GEN_ID(STOKHAREKET_GEN, 1), %1, 1, 0, 100000)")
-                    .arg(shortCard));
+        run(db,
+            QStringLiteral("INSERT INTO STOKHAREKET (IDSTOKHAREKET, IDSTOK, IDDEPO, GIREN, CIKAN) VALUES "
+                           "(GEN_ID(STOKHAREKET_GEN, 1), %1, 1, 0, 100000)")
+                .arg(shortCard));
     };
     FourM1aTestServer server(setup);
     int pages = 0;
@@ -177,8 +193,9 @@ TEST(FourM1aDownloads, UnitsOfActiveCardsCarryOneOfTheirBarcodes)
                                                  "S.IDSTOK = B.IDSTOK WHERE ")
                                   + kActiveStok + QStringLiteral(" ORDER BY B.IDSTOKBIRIMLERI"));
     QMap<int, QSet<QString>> barcodesOfUnit;
-    for (const QSqlRecord& r : server.rows(QStringLiteral("SELECT B.IDSTOKBIRIMLERI, K.BARKOD FROM STOKBARKOD K JOIN "
-                                                          "STOKBIRIMLERI B ON B.IDSTOK = K.IDSTOK AND B.BIRIM = K.BIRIMI")))
+    for (const QSqlRecord& r :
+         server.rows(QStringLiteral("SELECT B.IDSTOKBIRIMLERI, K.BARKOD FROM STOKBARKOD K JOIN "
+                                    "STOKBIRIMLERI B ON B.IDSTOK = K.IDSTOK AND B.BIRIM = K.BIRIMI")))
         barcodesOfUnit[num(r, "IDSTOKBIRIMLERI")].insert(str(r, "BARKOD"));
 
     ASSERT_EQ(int(units.size()), FourM1aTestServer::generated().units);
@@ -254,8 +271,9 @@ TEST(FourM1aDownloads, ReferenceDataComesWhole)
     const auto barcodes = server.downloadRecords<TMuadilKodRecord>("CreateMuadilKodStream");
     ASSERT_EQ(int(barcodes.size()), FourM1aTestServer::generated().barcodes);
     QSet<QPair<int, QString>> expected;
-    for (const QSqlRecord& r : server.rows(QStringLiteral("SELECT B.IDSTOKBIRIMLERI, K.BARKOD FROM STOKBARKOD K JOIN "
-                                                          "STOKBIRIMLERI B ON B.IDSTOK = K.IDSTOK AND B.BIRIM = K.BIRIMI")))
+    for (const QSqlRecord& r :
+         server.rows(QStringLiteral("SELECT B.IDSTOKBIRIMLERI, K.BARKOD FROM STOKBARKOD K JOIN "
+                                    "STOKBIRIMLERI B ON B.IDSTOK = K.IDSTOK AND B.BIRIM = K.BIRIMI")))
         expected.insert({num(r, "IDSTOKBIRIMLERI"), str(r, "BARKOD")});
     QSet<QPair<int, QString>> delivered;
     for (const TMuadilKodRecord& m : barcodes) {
@@ -266,9 +284,10 @@ TEST(FourM1aDownloads, ReferenceDataComesWhole)
 
     const auto onHand = server.downloadRecords<TEnvanterRecord>("CreateEnvanterStream");
     QMap<QPair<int, int>, double> sums;
-    for (const QSqlRecord& r : server.rows(QStringLiteral("SELECT H.IDSTOK, H.IDDEPO, H.GIREN, H.CIKAN FROM STOKHAREKET H "
-                                                          "JOIN STOKLAR S ON S.IDSTOK = H.IDSTOK WHERE ")
-                                           + kActiveStok))
+    for (const QSqlRecord& r :
+         server.rows(QStringLiteral("SELECT H.IDSTOK, H.IDDEPO, H.GIREN, H.CIKAN FROM STOKHAREKET H "
+                                    "JOIN STOKLAR S ON S.IDSTOK = H.IDSTOK WHERE ")
+                     + kActiveStok))
         sums[{num(r, "IDSTOK"), num(r, "IDDEPO")}] += amount(r, "GIREN") - amount(r, "CIKAN");
     ASSERT_EQ(onHand.size(), std::size_t(sums.size()));
     for (const TEnvanterRecord& e : onHand)
@@ -282,18 +301,20 @@ TEST(FourM1aDownloads, StatementKindsAndOrder)
     constexpr int kCustomer = 900000;
     FourM1aTestServer::Setup setup;
     setup.prepare = [](QSqlDatabase& db) {
-        run(db, QStringLiteral("INSERT INTO FIRMALAR (IDFIRMALAR, CARIKODU, FIRMAADI) VALUES (%1, 'E-1', 'Ekstre')")
-                    .arg(kCustomer));
+        run(db,
+            QStringLiteral("INSERT INTO FIRMALAR (IDFIRMALAR, CARIKODU, FIRMAADI) VALUES (%1, 'E-1', 'Ekstre')")
+                .arg(kCustomer));
         for (int islem = 1; islem <= 15; ++islem) {
             const QDate day = QDate(2024, 6, 30).addDays(-islem);
-            run(db, QStringLiteral("INSERT INTO CARIHAREKETLER (IDCARIHAREKET, IDFIRMA, IDISLEM, TARIH, SAAT, BELGENO, "
-                                   "BORC, ALACAK, KASAHAREKET) VALUES (%1, %2, %3, '%4', '10:00:00', 'B%3', %5, 0, %6)")
-                        .arg(kCustomer + islem)
-                        .arg(kCustomer)
-                        .arg(islem)
-                        .arg(day.toString(Qt::ISODate))
-                        .arg(islem * 100.25, 0, 'f', 2)
-                        .arg(islem == 4 ? 1 : 0));
+            run(db,
+                QStringLiteral("INSERT INTO CARIHAREKETLER (IDCARIHAREKET, IDFIRMA, IDISLEM, TARIH, SAAT, BELGENO, "
+                               "BORC, ALACAK, KASAHAREKET) VALUES (%1, %2, %3, '%4', '10:00:00', 'B%3', %5, 0, %6)")
+                    .arg(kCustomer + islem)
+                    .arg(kCustomer)
+                    .arg(islem)
+                    .arg(day.toString(Qt::ISODate))
+                    .arg(islem * 100.25, 0, 'f', 2)
+                    .arg(islem == 4 ? 1 : 0));
         }
     };
     FourM1aTestServer server(setup);
@@ -359,9 +380,10 @@ TEST(FourM1aDownloads, EmptyTablesAndTurkishTexts)
         run(db, QStringLiteral("DELETE FROM BANKA"));
         run(db, QStringLiteral("DELETE FROM CARIHAREKETLER"));
         run(db, QStringLiteral("DELETE FROM FIRMALAR"));
-        run(db, QStringLiteral("INSERT INTO FIRMALAR (IDFIRMALAR, CARIKODU, FIRMAADI, IL, KULLANILANFIYAT) VALUES "
-                               "(7, 'TR-1', '%1', 'Muğla', '3')")
-                    .arg(turkish));
+        run(db,
+            QStringLiteral("INSERT INTO FIRMALAR (IDFIRMALAR, CARIKODU, FIRMAADI, IL, KULLANILANFIYAT) VALUES "
+                           "(7, 'TR-1', '%1', 'Muğla', '3')")
+                .arg(turkish));
     };
     FourM1aTestServer server(setup);
     EXPECT_TRUE(server.download("CreateBankalarStream").isEmpty());

@@ -40,14 +40,22 @@ struct Kind {
 
 // Each kind as 4M1A books it.
 const Kind kKinds[] = {
-    {"purchase invoice", TFaturaTip::ftAlis, 13, Side::Alacak, Stock::Giren, 5, 0, 0, 2, 0, 1, nullptr, "( Alis ) ", Price::Satis},
-    {"sales invoice", TFaturaTip::ftSatis, 12, Side::Borc, Stock::Cikan, 4, 1, 1, 2, 0, 3, nullptr, "( Satis ) ", Price::Alis},
-    {"purchase return", TFaturaTip::ftAlisIade, 15, Side::Borc, Stock::Cikan, 4, 1, 1, 0, 0, 2, "ALIS IADE", "( İade ) ", Price::None},
-    {"sales return", TFaturaTip::ftSatisIade, 14, Side::Alacak, Stock::Giren, 5, 0, 0, 1, 1, 4, "SATIS IADE", "( İade ) ", Price::None},
-    {"purchase waybill", TFaturaTip::ftAlisIrsaliye, 73, Side::Alacak, Stock::Giren, 5, 1, 0, 2, 0, 1, nullptr, "( Alis ) ", Price::None},
-    {"sales waybill", TFaturaTip::ftSatisIrsaliye, 72, Side::Borc, Stock::Cikan, 4, 0, 1, 2, 0, 3, nullptr, "( Satis ) ", Price::None},
-    {"order received", TFaturaTip::ftAlinanSiparis, 43, Side::None, Stock::None, 0, 0, 0, 0, 0, 0, nullptr, "", Price::None},
-    {"order given", TFaturaTip::ftVerilenSiparis, 44, Side::None, Stock::None, 0, 0, 0, 0, 0, 0, nullptr, "", Price::None},
+    {"purchase invoice", TFaturaTip::ftAlis, 13, Side::Alacak, Stock::Giren, 5, 0, 0, 2, 0, 1, nullptr, "( Alis ) ",
+     Price::Satis},
+    {"sales invoice", TFaturaTip::ftSatis, 12, Side::Borc, Stock::Cikan, 4, 1, 1, 2, 0, 3, nullptr, "( Satis ) ",
+     Price::Alis},
+    {"purchase return", TFaturaTip::ftAlisIade, 15, Side::Borc, Stock::Cikan, 4, 1, 1, 0, 0, 2, "ALIS IADE",
+     "( İade ) ", Price::None},
+    {"sales return", TFaturaTip::ftSatisIade, 14, Side::Alacak, Stock::Giren, 5, 0, 0, 1, 1, 4, "SATIS IADE",
+     "( İade ) ", Price::None},
+    {"purchase waybill", TFaturaTip::ftAlisIrsaliye, 73, Side::Alacak, Stock::Giren, 5, 1, 0, 2, 0, 1, nullptr,
+     "( Alis ) ", Price::None},
+    {"sales waybill", TFaturaTip::ftSatisIrsaliye, 72, Side::Borc, Stock::Cikan, 4, 0, 1, 2, 0, 3, nullptr,
+     "( Satis ) ", Price::None},
+    {"order received", TFaturaTip::ftAlinanSiparis, 43, Side::None, Stock::None, 0, 0, 0, 0, 0, 0, nullptr, "",
+     Price::None},
+    {"order given", TFaturaTip::ftVerilenSiparis, 44, Side::None, Stock::None, 0, 0, 0, 0, 0, 0, nullptr, "",
+     Price::None},
     {"stock issue", TFaturaTip::ftStokCikis, 12, Side::None, Stock::Cikan, 0, 0, 0, 0, 0, 0, nullptr, "", Price::None},
 };
 
@@ -119,9 +127,10 @@ TEST(FourM1aFatura, EachKindWritesItsRowsAndMovesStockAndBalance)
         EXPECT_DOUBLE_EQ(stokMiktari(server, u2.stokId, b.depo) - stock2Before, 3 * sign);
         const double owes = k.side == Side::Borc ? kTutari : k.side == Side::Alacak ? -kTutari : 0;
         EXPECT_DOUBLE_EQ(bakiye(server, cari) - balanceBefore, owes);
-        EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = %1 AND BELGENO = '%2'")
-                                    .arg(k.modul)
-                                    .arg(belgeNo)),
+        EXPECT_EQ(count(server,
+                        QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = %1 AND BELGENO = '%2'")
+                            .arg(k.modul)
+                            .arg(belgeNo)),
                   1);
 
         const auto docs = server.rows(QStringLiteral("SELECT * FROM ALISSATIS WHERE BELGENO = '%1'").arg(belgeNo));
@@ -147,7 +156,8 @@ TEST(FourM1aFatura, EachKindWritesItsRowsAndMovesStockAndBalance)
         EXPECT_EQ(integer(doc, "IDDEPO"), b.depo);
         EXPECT_EQ(integer(doc, "IDPLASIYER"), b.personel);
 
-        const auto movements = server.rows(QStringLiteral("SELECT * FROM CARIHAREKETLER WHERE IDALISSATIS = %1").arg(key));
+        const auto movements =
+            server.rows(QStringLiteral("SELECT * FROM CARIHAREKETLER WHERE IDALISSATIS = %1").arg(key));
         ASSERT_EQ(movements.size(), 1u);
         const QSqlRecord& m = movements.front();
         EXPECT_EQ(integer(m, "IDISLEM"), k.idIslem);
@@ -156,10 +166,10 @@ TEST(FourM1aFatura, EachKindWritesItsRowsAndMovesStockAndBalance)
         EXPECT_EQ(text(m, "BELGENO"), belgeNo);
         EXPECT_TRUE(m.isNull(QStringLiteral("PRIM"))) << "no PRIMTIPI, no commission";
 
-        const auto lines = server.rows(
-            QStringLiteral("SELECT H.*, S.URUNADI FROM STOKHAREKET H JOIN STOKLAR S ON S.IDSTOK = H.IDSTOK "
-                           "WHERE H.IDALISSATIS = %1 ORDER BY H.SIRANO")
-                .arg(key));
+        const auto lines =
+            server.rows(QStringLiteral("SELECT H.*, S.URUNADI FROM STOKHAREKET H JOIN STOKLAR S ON S.IDSTOK = H.IDSTOK "
+                                       "WHERE H.IDALISSATIS = %1 ORDER BY H.SIRANO")
+                            .arg(key));
         ASSERT_EQ(lines.size(), 2u);
         const QSqlRecord& l = lines.front();
         EXPECT_EQ(text(l, "BIRIM"), u1.birimAdi);
@@ -187,7 +197,8 @@ TEST(FourM1aFatura, TheSameDocumentSentTwiceIsImportedOnce)
 {
     const BackOffice& b = BackOffice::get();
     FourM1aTestServer server(imports());
-    const QByteArray stream = faturaStream(header(moment(11, 0, 0, 5), b.cariler[1], QStringLiteral("TEKRAR")), twoLines());
+    const QByteArray stream =
+        faturaStream(header(moment(11, 0, 0, 5), b.cariler[1], QStringLiteral("TEKRAR")), twoLines());
     const double balanceBefore = bakiye(server, b.cariler[1]);
 
     for (int send = 0; send < 2; ++send) {
@@ -196,8 +207,9 @@ TEST(FourM1aFatura, TheSameDocumentSentTwiceIsImportedOnce)
     }
     EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM ALISSATIS WHERE BELGENO = 'TEKRAR'")), 1);
     EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM CARIHAREKETLER WHERE BELGENO = 'TEKRAR'")), 1);
-    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM STOKHAREKET H JOIN ALISSATIS A "
-                                           "ON A.IDALISSATIS = H.IDALISSATIS WHERE A.BELGENO = 'TEKRAR'")),
+    EXPECT_EQ(count(server,
+                    QStringLiteral("SELECT COUNT(*) FROM STOKHAREKET H JOIN ALISSATIS A "
+                                   "ON A.IDALISSATIS = H.IDALISSATIS WHERE A.BELGENO = 'TEKRAR'")),
               2);
     EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE BELGENO = 'TEKRAR'")), 1);
     EXPECT_DOUBLE_EQ(bakiye(server, b.cariler[1]) - balanceBefore, kTutari);
@@ -256,10 +268,12 @@ TEST(FourM1aFatura, CommissionGoesOnSalesInvoicesOfCustomersNotLeftOut)
     const BackOffice& b = BackOffice::get();
     const qint32 primli = b.cariler[0];
     const qint32 primsiz = b.cariler[1];
-    FourM1aTestServer::Setup setup = imports("[GENEL]\r\nPRIMTIPI=2\r\n[PRIMDISICARI]\r\nFIELD=OZELKOD1\r\nVALUE=PRİMSİZ\r\n");
+    FourM1aTestServer::Setup setup =
+        imports("[GENEL]\r\nPRIMTIPI=2\r\n[PRIMDISICARI]\r\nFIELD=OZELKOD1\r\nVALUE=PRİMSİZ\r\n");
     setup.prepare = [primsiz](QSqlDatabase& db) {
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE FIRMALAR SET OZELKOD1 = 'PRİMSİZ' WHERE IDFIRMALAR = %1").arg(primsiz)));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("UPDATE FIRMALAR SET OZELKOD1 = 'PRİMSİZ' WHERE IDFIRMALAR = %1").arg(primsiz)));
     };
     FourM1aTestServer server(setup);
 
@@ -279,8 +293,8 @@ TEST(FourM1aFatura, CommissionGoesOnSalesInvoicesOfCustomersNotLeftOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.belgeNo);
         const QString belgeNo = QString::fromLatin1(c.belgeNo);
-        const HttpResult r = server.post(
-            "ReadFatura", tip(c.tip), faturaStream(header(moment(13, 0, ++second, 1), c.cari, belgeNo), twoLines()));
+        const HttpResult r = server.post("ReadFatura", tip(c.tip),
+                                         faturaStream(header(moment(13, 0, ++second, 1), c.cari, belgeNo), twoLines()));
         ASSERT_EQ(r.status, 200) << r.body.constData();
         const auto m = server.rows(QStringLiteral("SELECT PRIM FROM CARIHAREKETLER WHERE BELGENO = '%1'").arg(belgeNo));
         ASSERT_EQ(m.size(), 1u);

@@ -52,8 +52,9 @@ TSendData startSend(FourM1aTestServer& server)
 TEST(FourM1aFilters, CustomerFilterOnTheCityRestrictsCustomersAndTheirCount)
 {
     // FIELD 12 is the city: customers whose IL begins with the value.
-    const auto cities = FourM1aTestServer::generatedRows(QStringLiteral("SELECT FIRST 1 F.IL FROM FIRMALAR F WHERE COALESCE(F.IDPERSONEL, "
-                                                  "-1) < 1 AND COALESCE(F.DURUMU, 0) = 0 ORDER BY F.IDFIRMALAR"));
+    const auto cities = FourM1aTestServer::generatedRows(
+        QStringLiteral("SELECT FIRST 1 F.IL FROM FIRMALAR F WHERE COALESCE(F.IDPERSONEL, "
+                       "-1) < 1 AND COALESCE(F.DURUMU, 0) = 0 ORDER BY F.IDFIRMALAR"));
     ASSERT_EQ(cities.size(), 1u);
     const QString prefix = cities[0].value(0).toString().left(3);
 
@@ -61,9 +62,10 @@ TEST(FourM1aFilters, CustomerFilterOnTheCityRestrictsCustomersAndTheirCount)
     setup.settings = filter("CARIFILTRE", 0, 12, prefix);
     FourM1aTestServer server(setup);
     const auto cards = server.allPages<TCariRecord>("CreateCariStream");
-    const auto expected = server.rows(QStringLiteral("SELECT F.IDFIRMALAR FROM FIRMALAR F WHERE COALESCE(F.IDPERSONEL, "
-                                                     "-1) < 1 AND COALESCE(F.DURUMU, 0) = 0 AND F.IL STARTING WITH '%1'")
-                                          .arg(prefix));
+    const auto expected =
+        server.rows(QStringLiteral("SELECT F.IDFIRMALAR FROM FIRMALAR F WHERE COALESCE(F.IDPERSONEL, "
+                                   "-1) < 1 AND COALESCE(F.DURUMU, 0) = 0 AND F.IL STARTING WITH '%1'")
+                        .arg(prefix));
     ASSERT_FALSE(cards.empty());
     EXPECT_LT(int(cards.size()), FourM1aTestServer::generated().customers);
     EXPECT_EQ(keys(cards), keys(expected));
@@ -77,8 +79,9 @@ TEST(FourM1aFilters, CustomerFilterOnTheCityRestrictsCustomersAndTheirCount)
 TEST(FourM1aFilters, StockFilterOnTheNameRestrictsStockUnitsAndTheirCounts)
 {
     // FIELD 1 is the item name: names that contain the value.
-    const auto names = FourM1aTestServer::generatedRows(QStringLiteral("SELECT FIRST 1 S.URUNADI FROM STOKLAR S WHERE COALESCE(S.AKTIFSTOK, "
-                                                 "1) = 1 ORDER BY S.IDSTOK"));
+    const auto names = FourM1aTestServer::generatedRows(
+        QStringLiteral("SELECT FIRST 1 S.URUNADI FROM STOKLAR S WHERE COALESCE(S.AKTIFSTOK, "
+                       "1) = 1 ORDER BY S.IDSTOK"));
     ASSERT_EQ(names.size(), 1u);
     const QString word = names[0].value(0).toString().section(QLatin1Char(' '), 0, 0);
 

@@ -47,8 +47,8 @@ TEST(FourM1aProgram, ServesTheBackOfficeAfterAddingItsTables)
     const quint16 port = ServerProcess::freePortPair();
     ASSERT_NE(port, 0);
     program.writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(port) + "\r\nAPIKEY=" + kKey
-                          + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=10\r\n[DATABASE]\r\nDATABASE="
-                          + database.toUtf8() + "\r\nUSER=SYSDBA\r\n");
+                          + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=10\r\n[DATABASE]\r\nDATABASE=" + database.toUtf8()
+                          + "\r\nUSER=SYSDBA\r\n");
     ASSERT_TRUE(program.start({QStringLiteral("-U")}));
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı"))) << program.logLines().join('\n').toStdString();
     ASSERT_TRUE(waitUntilListening(port));

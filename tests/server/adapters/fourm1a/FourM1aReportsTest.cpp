@@ -71,8 +71,10 @@ QString primliHareket(qint32 key, qint32 plasiyer, const char* tarih, double pri
 TEST(FourM1aReports, CommissionListsOneMonthAndPaymentsAreBooked)
 {
     const BackOffice& b = BackOffice::get();
-    Adapter a({primliHareket(900001, b.personel, "2021-05-10", 2, 200), primliHareket(900002, b.personel, "2021-05-31", 5, 40),
-               primliHareket(900003, b.personel, "2021-06-01", 2, 1000), primliHareket(900004, b.personel, "2021-05-12", 0, 70)});
+    Adapter a({primliHareket(900001, b.personel, "2021-05-10", 2, 200),
+               primliHareket(900002, b.personel, "2021-05-31", 5, 40),
+               primliHareket(900003, b.personel, "2021-06-01", 2, 1000),
+               primliHareket(900004, b.personel, "2021-05-12", 0, 70)});
 
     // The caller binds the salesperson.
     QString list = a.adapter->primListSQL(5, 2021);

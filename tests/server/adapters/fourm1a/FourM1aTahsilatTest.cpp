@@ -77,8 +77,8 @@ TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
     c.header = tahsilatBaslik(moment(14, 20, 5, 321), cari, 1450, QStringLiteral("T-1"));
     StrToWideArray(QStringLiteral("KOD2"), c.header.OZELKOD2);
     StrToWideArray(QStringLiteral("T5"), c.header.OZELKOD5);
-    c.items = {tahsilatSatir(kItemNakit, 100), tahsilatSatir(kItemCek, 200), tahsilatSatir(kItemSenet, 300),
-               tahsilatSatir(kItemKart, 400), tahsilatSatir(kItemDiger, 50), tahsilatSatir(kItemKart, 450)};
+    c.items = {tahsilatSatir(kItemNakit, 100), tahsilatSatir(kItemCek, 200),  tahsilatSatir(kItemSenet, 300),
+               tahsilatSatir(kItemKart, 400),  tahsilatSatir(kItemDiger, 50), tahsilatSatir(kItemKart, 450)};
     c.cekler = {cek(QStringLiteral("CEK-1"), 200, vade)};
     c.senetler = {senet(QStringLiteral("SENET-1"), 300, vade)};
     c.kartlar = {kart(b.bankaAdi, 400), kart(QStringLiteral("Olmayan Bankası"), 450)};
@@ -127,8 +127,9 @@ TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
     EXPECT_EQ(text(cekKart, "OZELKOD5"), QStringLiteral("T5"));
     EXPECT_EQ(text(cekKart, "VADETARIHI"), QStringLiteral("2024-04-04"));
     EXPECT_DOUBLE_EQ(number(cekKart, "ALACAK"), 200);
-    const QSqlRecord cekHareket = one(server, QStringLiteral("SELECT * FROM CEKSENETHAREKET WHERE IDCEKSENETHAREKET = %1")
-                                                  .arg(integer(mCek, "IDCEKSENETHAREKET")));
+    const QSqlRecord cekHareket = one(server,
+                                      QStringLiteral("SELECT * FROM CEKSENETHAREKET WHERE IDCEKSENETHAREKET = %1")
+                                          .arg(integer(mCek, "IDCEKSENETHAREKET")));
     EXPECT_EQ(integer(cekHareket, "IDCEKSENET"), integer(mCek, "IDCEKSENET"));
     EXPECT_EQ(integer(cekHareket, "IDISLEM"), 8);
     EXPECT_DOUBLE_EQ(number(cekHareket, "TUTAR"), 200);
@@ -144,8 +145,9 @@ TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
     EXPECT_EQ(integer(senetKart, "FIRMAMUSTERI"), 0);
     EXPECT_EQ(text(senetKart, "VERGIDAIRESI"), QStringLiteral("Kadıköy"));
     EXPECT_EQ(text(senetKart, "ADRES2"), QStringLiteral("İstanbul"));
-    const QSqlRecord senetHareket = one(
-        server, QStringLiteral("SELECT * FROM CEKSENETHAREKET WHERE IDCEKSENET = %1").arg(integer(mSenet, "IDCEKSENET")));
+    const QSqlRecord senetHareket =
+        one(server,
+            QStringLiteral("SELECT * FROM CEKSENETHAREKET WHERE IDCEKSENET = %1").arg(integer(mSenet, "IDCEKSENET")));
     EXPECT_EQ(integer(senetHareket, "IDISLEM"), 9);
     EXPECT_EQ(integer(senetKart, "IDCEKSENETONCEKI"), integer(senetHareket, "IDCEKSENETHAREKET"));
 
@@ -154,8 +156,9 @@ TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
     for (int i = 0; i < 2; ++i) {
         const QSqlRecord& m = movements[size_t(3 + i)];
         EXPECT_TRUE(m.isNull(QStringLiteral("IDCEKSENETHAREKET")));
-        const QSqlRecord k = one(server, QStringLiteral("SELECT * FROM KREDIKARTIHAREKET WHERE IDCARIHAREKET = %1")
-                                             .arg(integer(m, "IDCARIHAREKET")));
+        const QSqlRecord k = one(server,
+                                 QStringLiteral("SELECT * FROM KREDIKARTIHAREKET WHERE IDCARIHAREKET = %1")
+                                     .arg(integer(m, "IDCARIHAREKET")));
         EXPECT_EQ(integer(k, "IDBANKA"), bankOf[i]);
         EXPECT_DOUBLE_EQ(number(k, "KREDIKARTITUTARI"), amounts[3 + i]);
         EXPECT_EQ(integer(k, "IDISLEM"), 2);
@@ -175,8 +178,9 @@ TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
     // Sent again (a lost reply): nothing more.
     const HttpResult again = server.post("ReadCariIslem", "0", stream);
     EXPECT_EQ(again.status, 200) << again.body.constData();
-    EXPECT_EQ(server.rows(QStringLiteral("SELECT COUNT(*) FROM CARIHAREKETLER WHERE IDFIRMA = %1 AND SAAT = '14:20:321'")
-                              .arg(cari))
+    EXPECT_EQ(server
+                  .rows(QStringLiteral("SELECT COUNT(*) FROM CARIHAREKETLER WHERE IDFIRMA = %1 AND SAAT = '14:20:321'")
+                            .arg(cari))
                   .at(0)
                   .value(0)
                   .toInt(),
@@ -199,8 +203,8 @@ TEST(FourM1aTahsilat, CommissionTypeOneGoesOnCollectionsOnly)
                                       {faturaSatir(b.units[0], 1, 50, 18, 1)});
     ASSERT_EQ(server.post("ReadFatura", QByteArray::number(int(vl::server::TFaturaTip::ftSatis)), invoice).status, 200);
 
-    const auto collection =
-        server.rows(QStringLiteral("SELECT PRIM FROM CARIHAREKETLER WHERE SAAT = '15:00:11' AND IDFIRMA = %1").arg(cari));
+    const auto collection = server.rows(
+        QStringLiteral("SELECT PRIM FROM CARIHAREKETLER WHERE SAAT = '15:00:11' AND IDFIRMA = %1").arg(cari));
     ASSERT_EQ(collection.size(), 2u);
     for (const QSqlRecord& m : collection)
         EXPECT_DOUBLE_EQ(number(m, "PRIM"), b.personelPrim);

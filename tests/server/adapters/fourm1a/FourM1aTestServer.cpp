@@ -104,7 +104,7 @@ void FourM1aTestServer::copyGeneratedWithExtraTables(const QString& path)
 }
 
 FourM1aTestServer::FourM1aTestServer()
-    : FourM1aTestServer(Setup {})
+    : FourM1aTestServer(Setup{})
 {
 }
 
@@ -140,9 +140,8 @@ FourM1aTestServer::~FourM1aTestServer() = default;
 HttpResult FourM1aTestServer::get(const QByteArray& path)
 {
     const quint16 port = m_server->httpPort();
-    return m_server->onClient([port, path] {
-        return BlockingHttpClient(port).call("GET", QByteArray(wire::kRestPrefix) + path, kTestKey);
-    });
+    return m_server->onClient(
+        [port, path] { return BlockingHttpClient(port).call("GET", QByteArray(wire::kRestPrefix) + path, kTestKey); });
 }
 
 HttpResult FourM1aTestServer::post(const QByteArray& method, const QByteArray& args, const QByteArray& body)

@@ -16,22 +16,22 @@ namespace {
 BackOffice readBackOffice()
 {
     BackOffice b;
-    const auto personel = FourM1aTestServer::generatedRows(QStringLiteral(
-        "SELECT FIRST 1 IDKUL, ADI || ' ' || SOYADI AS AD, SATISYUZDESI, IDDEPO FROM KULLANICILAR "
-        "WHERE PLASIYER = 1 AND SATISYUZDESI > 0 ORDER BY IDKUL"));
+    const auto personel = FourM1aTestServer::generatedRows(
+        QStringLiteral("SELECT FIRST 1 IDKUL, ADI || ' ' || SOYADI AS AD, SATISYUZDESI, IDDEPO FROM KULLANICILAR "
+                       "WHERE PLASIYER = 1 AND SATISYUZDESI > 0 ORDER BY IDKUL"));
     if (personel.empty())
         throw std::runtime_error("the generated back office has no salesperson with a commission");
     b.personel = personel.front().value(0).toInt();
     b.personelAdi = personel.front().value(1).toString();
     b.personelPrim = personel.front().value(2).toDouble();
     b.depo = personel.front().value(3).toInt();
-    const auto merkez = FourM1aTestServer::generatedRows(
-        QStringLiteral("SELECT FIRST 1 IDDEPO, DEPOADI FROM DEPO ORDER BY IDDEPO"));
+    const auto merkez =
+        FourM1aTestServer::generatedRows(QStringLiteral("SELECT FIRST 1 IDDEPO, DEPOADI FROM DEPO ORDER BY IDDEPO"));
     b.merkezDepo = merkez.at(0).value(0).toInt();
     b.merkezDepoAdi = merkez.at(0).value(1).toString();
-    for (const QSqlRecord& r : FourM1aTestServer::generatedRows(QStringLiteral(
-             "SELECT FIRST 4 IDFIRMALAR FROM FIRMALAR WHERE COALESCE(IDPERSONEL, -1) < 1 "
-             "AND COALESCE(DURUMU, 0) = 0 ORDER BY IDFIRMALAR")))
+    for (const QSqlRecord& r : FourM1aTestServer::generatedRows(
+             QStringLiteral("SELECT FIRST 4 IDFIRMALAR FROM FIRMALAR WHERE COALESCE(IDPERSONEL, -1) < 1 "
+                            "AND COALESCE(DURUMU, 0) = 0 ORDER BY IDFIRMALAR")))
         b.cariler.push_back(r.value(0).toInt());
     for (const QSqlRecord& r : FourM1aTestServer::generatedRows(QStringLiteral(
              "SELECT B.IDSTOK, MIN(B.IDSTOKBIRIMLERI) FROM STOKBIRIMLERI B JOIN STOKLAR S ON S.IDSTOK = B.IDSTOK "
@@ -42,8 +42,8 @@ BackOffice readBackOffice()
         b.units.push_back(Unit{r.value(0).toInt(), r.value(1).toInt(), unit.at(0).value(0).toString(),
                                unit.at(0).value(1).toDouble(), unit.at(0).value(2).toDouble()});
     }
-    const auto banka =
-        FourM1aTestServer::generatedRows(QStringLiteral("SELECT FIRST 1 IDBANKA, BANKAADI FROM BANKA ORDER BY IDBANKA"));
+    const auto banka = FourM1aTestServer::generatedRows(
+        QStringLiteral("SELECT FIRST 1 IDBANKA, BANKAADI FROM BANKA ORDER BY IDBANKA"));
     b.bankaId = banka.at(0).value(0).toInt();
     b.bankaAdi = banka.at(0).value(1).toString();
     if (b.cariler.size() < 4 || b.units.size() < 2)
@@ -149,9 +149,10 @@ double bakiye(FourM1aTestServer& server, qint32 cari)
 double stokMiktari(FourM1aTestServer& server, qint32 stok, qint32 depo)
 {
     return server
-        .rows(QStringLiteral("SELECT COALESCE(SUM(GIREN - CIKAN), 0) FROM STOKHAREKET WHERE IDSTOK = %1 AND IDDEPO = %2")
-                  .arg(stok)
-                  .arg(depo))
+        .rows(
+            QStringLiteral("SELECT COALESCE(SUM(GIREN - CIKAN), 0) FROM STOKHAREKET WHERE IDSTOK = %1 AND IDDEPO = %2")
+                .arg(stok)
+                .arg(depo))
         .at(0)
         .value(0)
         .toDouble();

@@ -30,7 +30,7 @@ struct BackOffice {
     qint32 personel = 0;
     QString personelAdi; // ADI, a blank, SOYADI
     double personelPrim = 0;
-    qint32 depo = 0;     // the salesperson's vehicle
+    qint32 depo = 0; // the salesperson's vehicle
     qint32 merkezDepo = 0;
     QString merkezDepoAdi;
     std::vector<qint32> cariler;

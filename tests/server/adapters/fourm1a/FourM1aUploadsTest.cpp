@@ -38,10 +38,8 @@ TEST(FourM1aUploads, ATransferMovesEachLineOutOfOneWarehouseIntoTheOther)
     FourM1aTestServer server(imports());
     const Unit& u1 = b.units[0];
     const Unit& u2 = b.units[1];
-    const QString aracAdi = server.rows(QStringLiteral("SELECT DEPOADI FROM DEPO WHERE IDDEPO = %1").arg(b.depo))
-                                .at(0)
-                                .value(0)
-                                .toString();
+    const QString aracAdi =
+        server.rows(QStringLiteral("SELECT DEPOADI FROM DEPO WHERE IDDEPO = %1").arg(b.depo)).at(0).value(0).toString();
 
     auto h = zeroed<TDepoHareketBaslikRecord>();
     h.DEPOID = b.merkezDepo;
@@ -79,8 +77,10 @@ TEST(FourM1aUploads, ATransferMovesEachLineOutOfOneWarehouseIntoTheOther)
     };
     const QString gelen = QStringLiteral("( %1 ) Depodan Transfer Gelen Miktar").arg(b.merkezDepoAdi);
     const QString giden = QStringLiteral("( %1 ) Depoya Transfer Edilen Miktar").arg(aracAdi);
-    const Expected expected[] = {
-        {u1, 5, 0, b.depo, gelen}, {u1, 0, 5, b.merkezDepo, giden}, {u2, 7, 0, b.depo, gelen}, {u2, 0, 7, b.merkezDepo, giden}};
+    const Expected expected[] = {{u1, 5, 0, b.depo, gelen},
+                                 {u1, 0, 5, b.merkezDepo, giden},
+                                 {u2, 7, 0, b.depo, gelen},
+                                 {u2, 0, 7, b.merkezDepo, giden}};
     QSet<qint64> siraNo;
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -134,8 +134,11 @@ TEST(FourM1aUploads, VisitGpsPointAndLogRowAreStoredAndLoggedOnce)
 
     for (int send = 0; send < 2; ++send) {
         SCOPED_TRACE(send);
-        EXPECT_EQ(server.post("ReadZiyaret", {}, QByteArray(reinterpret_cast<const char*>(&ziyaret), sizeof ziyaret)).status, 200);
-        EXPECT_EQ(server.post("ReadGPSData", {}, QByteArray(reinterpret_cast<const char*>(&gps), sizeof gps)).status, 200);
+        EXPECT_EQ(
+            server.post("ReadZiyaret", {}, QByteArray(reinterpret_cast<const char*>(&ziyaret), sizeof ziyaret)).status,
+            200);
+        EXPECT_EQ(server.post("ReadGPSData", {}, QByteArray(reinterpret_cast<const char*>(&gps), sizeof gps)).status,
+                  200);
         EXPECT_EQ(server.post("ReadLOG", {}, QByteArray(reinterpret_cast<const char*>(&log), sizeof log)).status, 200);
     }
 
@@ -200,7 +203,8 @@ TEST(FourM1aUploads, NewCardsGetTheKeysOfTheRowsWritten)
     EXPECT_DOUBLE_EQ(number(card.front(), "SATISFIYATI"), 12.5);
     EXPECT_EQ(integer(card.front(), "KDVDURUM"), 1);
     EXPECT_EQ(integer(card.front(), "AKTIFSTOK"), 1);
-    const auto unit = server.rows(QStringLiteral("SELECT * FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %1").arg(keys->birimKey));
+    const auto unit =
+        server.rows(QStringLiteral("SELECT * FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %1").arg(keys->birimKey));
     ASSERT_EQ(unit.size(), 1u);
     EXPECT_EQ(integer(unit.front(), "IDSTOK"), keys->stokKey);
     EXPECT_EQ(text(unit.front(), "BIRIM"), QStringLiteral("KOLİ"));
@@ -224,14 +228,14 @@ TEST(FourM1aUploads, APriceChangeSetsTheFourPricesOfCardAndUnit)
     fiyat.SATISFIYATI2 = 3;
     fiyat.SATISFIYATI3 = 7.25;
     fiyat.SATISFIYATI4 = 1.23456;
-    const HttpResult r = server.post("stokFiyatDegistir", QByteArray::number(u.stokId) + '/' + QByteArray::number(u.birimId),
-                                     QByteArray(reinterpret_cast<const char*>(&fiyat), sizeof fiyat));
+    const HttpResult r =
+        server.post("stokFiyatDegistir", QByteArray::number(u.stokId) + '/' + QByteArray::number(u.birimId),
+                    QByteArray(reinterpret_cast<const char*>(&fiyat), sizeof fiyat));
     ASSERT_EQ(r.status, 200) << r.body.constData();
     const QString prices = QStringLiteral("SATISFIYATI, SATISFIYATI2, SATISFIYATI3, SATISFIYATI4");
-    for (const QString& sql : {QStringLiteral("SELECT %1 FROM STOKLAR WHERE IDSTOK = %2").arg(prices).arg(u.stokId),
-                               QStringLiteral("SELECT %1 FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %2")
-                                   .arg(prices)
-                                   .arg(u.birimId)}) {
+    for (const QString& sql :
+         {QStringLiteral("SELECT %1 FROM STOKLAR WHERE IDSTOK = %2").arg(prices).arg(u.stokId),
+          QStringLiteral("SELECT %1 FROM STOKBIRIMLERI WHERE IDSTOKBIRIMLERI = %2").arg(prices).arg(u.birimId)}) {
         SCOPED_TRACE(sql.toStdString());
         const QSqlRecord row = server.rows(sql).at(0);
         EXPECT_DOUBLE_EQ(row.value(0).toDouble(), 12.5);

@@ -139,7 +139,8 @@ TEST(VelmoraConnectFailure, EachFailureOnTheWaySaysWhat)
          "Login failed for user 'vltest'."},
         {"catalogue query",
          [](SqliteErpServer& s, VelmoraWorld& w) {
-             s.refuse(w.catalogue(), QStringLiteral("FROM TBLDONEMLER"), QStringLiteral("Invalid object name 'TBLDONEMLER'."));
+             s.refuse(w.catalogue(), QStringLiteral("FROM TBLDONEMLER"),
+                      QStringLiteral("Invalid object name 'TBLDONEMLER'."));
          },
          "Invalid object name 'TBLDONEMLER'."},
         {"period login",
@@ -157,7 +158,8 @@ TEST(VelmoraConnectFailure, EachFailureOnTheWaySaysWhat)
             adapter->ConnectToDB();
             ADD_FAILURE() << c.name << ": connected";
         } catch (const DatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.name << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message)))
+                << c.name << ": " << e.message().toStdString();
         }
         EXPECT_FALSE(adapter->isConnected()) << c.name;
     }
@@ -202,8 +204,10 @@ TEST(VelmoraConnectFailure, AReservationThatFailsDoesNotStopTheImport)
 {
     SqliteErpServer server;
     VelmoraWorld world(server);
-    server.refuse(world.period(), QStringLiteral("IDRESERV (KARTNO"), QStringLiteral("The INSERT permission was denied."));
-    server.refuse(world.period(), QStringLiteral("DELETE FROM IDRESERV"), QStringLiteral("The DELETE permission was denied."));
+    server.refuse(world.period(), QStringLiteral("IDRESERV (KARTNO"),
+                  QStringLiteral("The INSERT permission was denied."));
+    server.refuse(world.period(), QStringLiteral("DELETE FROM IDRESERV"),
+                  QStringLiteral("The DELETE permission was denied."));
     auto adapter = world.adapter();
     EXPECT_NO_THROW(adapter->reserveKartNo(12, 1));
     EXPECT_NO_THROW(adapter->releaseKartNo(12, 1));

@@ -70,26 +70,29 @@ protected:
 TEST_P(VelmoraDownloads, StockCardsComeInKeyOrderAndPagesWithoutDeletedOnes)
 {
     world().setSettings({{QStringLiteral("GENEL/MAXSENDRECORD"), QStringLiteral("2")}});
-    insert("TBLSTOKLAR", {{"KARTNO", 3},
-                          {"CINSI", QStringLiteral("Çay Şekeri")},
-                          {"STOKKODU", QStringLiteral("ÇAY-01")},
-                          {"KDV", 18},
-                          {"KDVDAHIL", 1},
-                          {"GIREN", 12.5},
-                          {"CIKAN", 2.25},
-                          {"KAYITTARIHI", at(2024, 1, 15, 9, 30)},
-                          {"DELETED", 0}});
-    insert("TBLSTOKLAR", {{"KARTNO", 1},
-                          {"CINSI", QString(300, QLatin1Char('x'))},
-                          {"STOKKODU", QString(64, QLatin1Char('S'))},
-                          {"DELETED", 0}});
+    insert("TBLSTOKLAR",
+           {{"KARTNO", 3},
+            {"CINSI", QStringLiteral("Çay Şekeri")},
+            {"STOKKODU", QStringLiteral("ÇAY-01")},
+            {"KDV", 18},
+            {"KDVDAHIL", 1},
+            {"GIREN", 12.5},
+            {"CIKAN", 2.25},
+            {"KAYITTARIHI", at(2024, 1, 15, 9, 30)},
+            {"DELETED", 0}});
+    insert("TBLSTOKLAR",
+           {{"KARTNO", 1},
+            {"CINSI", QString(300, QLatin1Char('x'))},
+            {"STOKKODU", QString(64, QLatin1Char('S'))},
+            {"DELETED", 0}});
     insert("TBLSTOKLAR", {{"KARTNO", 2}, {"DELETED", 0}});
     insert("TBLSTOKLAR", {{"KARTNO", 4}, {"DELETED", 1}});
     insert("TBLSTOKLAR", {{"KARTNO", 5}, {"DELETED", QVariant()}});
     insert("TBLSTOKLAR", {{"KARTNO", 6}, {"DELETED", 0}});
     auto adapter = world().adapter();
     const auto page = [&](qint32 after) {
-        return download<TStokRecord>(*adapter, [after](TestVelmora& a, QByteArray& S) { a.CreateStokStream(S, after); });
+        return download<TStokRecord>(*adapter,
+                                     [after](TestVelmora& a, QByteArray& S) { a.CreateStokStream(S, after); });
     };
 
     const auto first = page(-1);
@@ -120,13 +123,14 @@ TEST_P(VelmoraDownloads, UnitsOfLiveStockCardsCarryTheirOwnKey)
     insert("TBLSTOKLAR", {{"KARTNO", 2}, {"DELETED", 1}});
     insert("TBLSTOKLAR", {{"KARTNO", 3}, {"DELETED", QVariant()}});
     insert("TBLBIRIMLEREX", {{"KARTNO", 13}, {"STOKID", 1}});
-    insert("TBLBIRIMLEREX", {{"KARTNO", 10},
-                             {"STOKID", 1},
-                             {"BARKOD", QStringLiteral("8690000000011")},
-                             {"BIRIMADI", QStringLiteral("Koli")},
-                             {"SATISFIYATI1", 120.5},
-                             {"SATISFIYATIPB1", 1},
-                             {"CARPAN", 12.0}});
+    insert("TBLBIRIMLEREX",
+           {{"KARTNO", 10},
+            {"STOKID", 1},
+            {"BARKOD", QStringLiteral("8690000000011")},
+            {"BIRIMADI", QStringLiteral("Koli")},
+            {"SATISFIYATI1", 120.5},
+            {"SATISFIYATIPB1", 1},
+            {"CARPAN", 12.0}});
     insert("TBLBIRIMLEREX", {{"KARTNO", 11}, {"STOKID", 2}});
     insert("TBLBIRIMLEREX", {{"KARTNO", 12}, {"STOKID", 3}});
     auto adapter = world().adapter();
@@ -146,17 +150,19 @@ TEST_P(VelmoraDownloads, UnitsOfLiveStockCardsCarryTheirOwnKey)
 
 TEST_P(VelmoraDownloads, CustomersTakeTheirEInvoiceFlagWhereTheTableHasIt)
 {
-    insert("TBLCARI", {{"KARTNO", 5},
-                       {"FIRMAKODU", QString(63, QLatin1Char('K'))},
-                       {"FIRMAADI", QStringLiteral("Öztürk Gıda Ltd. Şti.")},
-                       {"BAKIYE", 1234.56},
-                       {"FIYATGRUBU", 2},
-                       {"DELETED", 0}});
+    insert("TBLCARI",
+           {{"KARTNO", 5},
+            {"FIRMAKODU", QString(63, QLatin1Char('K'))},
+            {"FIRMAADI", QStringLiteral("Öztürk Gıda Ltd. Şti.")},
+            {"BAKIYE", 1234.56},
+            {"FIYATGRUBU", 2},
+            {"DELETED", 0}});
     insert("TBLCARI", {{"KARTNO", 6}, {"DELETED", 1}});
     insert("TBLCARI", {{"KARTNO", 7}, {"FIRMAKODU", QString(64, QLatin1Char('K'))}, {"DELETED", 0}});
     auto adapter = world().adapter();
     const auto page = [&](qint32 after) {
-        return download<TCariRecord>(*adapter, [after](TestVelmora& a, QByteArray& S) { a.CreateCariStream(S, after); });
+        return download<TCariRecord>(*adapter,
+                                     [after](TestVelmora& a, QByteArray& S) { a.CreateCariStream(S, after); });
     };
 
     const auto all = page(-1);
@@ -186,24 +192,30 @@ TEST_P(VelmoraDownloads, ReferenceDownloadsCarryTheirRows)
     insert("TBLBIRIMMUADILKOD",
            {{"RENK", 1}, {"DESEN", 2}, {"BEDEN", 3}, {"BIRIMKARTNO", 10}, {"BARKOD", QStringLiteral("MUADIL-1")}});
     insert("TBLCARISUBELER",
-           {{"CARIID", 5}, {"ID", 2}, {"SUBEADI", QStringLiteral("Kadıköy")}, {"ADRESI", QStringLiteral("Moda Cd. No:1")}});
-    insert("TBLBANKALAR", {{"KARTNO", 1},
-                           {"BANKAKODU", QStringLiteral("ZRT")},
-                           {"BANKAADI", QStringLiteral("Ziraat")},
-                           {"DELETED", QVariant()}});
+           {{"CARIID", 5},
+            {"ID", 2},
+            {"SUBEADI", QStringLiteral("Kadıköy")},
+            {"ADRESI", QStringLiteral("Moda Cd. No:1")}});
+    insert("TBLBANKALAR",
+           {{"KARTNO", 1},
+            {"BANKAKODU", QStringLiteral("ZRT")},
+            {"BANKAADI", QStringLiteral("Ziraat")},
+            {"DELETED", QVariant()}});
     insert("TBLBANKALAR", {{"KARTNO", 2}, {"DELETED", 1}});
-    insert("TBLKASALAR", {{"ID", 4},
-                          {"KASAADI", QStringLiteral("Merkez Kasa")},
-                          {"ACIKLAMA", QStringLiteral("K1")},
-                          {"DELETED", 1},
-                          {"KAYITTARIHI", at(2023, 12, 1, 8)}});
+    insert("TBLKASALAR",
+           {{"ID", 4},
+            {"KASAADI", QStringLiteral("Merkez Kasa")},
+            {"ACIKLAMA", QStringLiteral("K1")},
+            {"DELETED", 1},
+            {"KAYITTARIHI", at(2023, 12, 1, 8)}});
     auto adapter = world().adapter();
 
     const auto depolar = download<TDepoRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateDepoStream(S); });
     ASSERT_EQ(keysOf(depolar), (std::vector<qint32>{1})) << "DELETED NULL is not DELETED = 0";
     EXPECT_EQ(text(depolar[0].ACIKLAMA), QStringLiteral("Ana Depo"));
 
-    const auto bayrak = download<TKodAdRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateBayrakKodStream(S); });
+    const auto bayrak =
+        download<TKodAdRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateBayrakKodStream(S); });
     ASSERT_EQ(bayrak.size(), 1u);
     EXPECT_EQ(bayrak[0].KOD, 27);
     EXPECT_EQ(text(bayrak[0].BIRIMADI), QStringLiteral("Terazi"));
@@ -227,7 +239,8 @@ TEST_P(VelmoraDownloads, ReferenceDownloadsCarryTheirRows)
     ASSERT_EQ(keysOf(bankalar), (std::vector<qint32>{1})) << "ISNULL(DELETED, 0) = 0 keeps DELETED NULL";
     EXPECT_EQ(text(bankalar[0].BANKAADI), QStringLiteral("Ziraat"));
 
-    const auto kasalar = download<TKasaRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateKasalarStream(S); });
+    const auto kasalar =
+        download<TKasaRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateKasalarStream(S); });
     ASSERT_EQ(kasalar.size(), 1u) << "deleted cash boxes go too";
     EXPECT_EQ(kasalar[0].KARTNO, 4) << "the key from ID";
     EXPECT_EQ(kasalar[0].DELETED, 0);
@@ -238,24 +251,27 @@ TEST_P(VelmoraDownloads, ReferenceDownloadsCarryTheirRows)
 
 TEST_P(VelmoraDownloads, SalespeopleGetWarehousesCountersAndOnlyPasswordHashes)
 {
-    insert("TBLPERSONEL", {{"KARTNO", 1},
-                           {"AD", QStringLiteral("Ayşe")},
-                           {"PASSWORD", QStringLiteral("Gizli1")},
-                           {"DEPOKARTNO", 0},
-                           {"DEPO", 5},
-                           {"DELETED", 0}});
-    insert("TBLPERSONEL", {{"KARTNO", 2},
-                           {"AD", QStringLiteral("Mehmet")},
-                           {"PASSWORD", QStringLiteral("x")},
-                           {"DEPOKARTNO", 4},
-                           {"DEPO", 0},
-                           {"DELETED", QVariant()}});
+    insert("TBLPERSONEL",
+           {{"KARTNO", 1},
+            {"AD", QStringLiteral("Ayşe")},
+            {"PASSWORD", QStringLiteral("Gizli1")},
+            {"DEPOKARTNO", 0},
+            {"DEPO", 5},
+            {"DELETED", 0}});
+    insert("TBLPERSONEL",
+           {{"KARTNO", 2},
+            {"AD", QStringLiteral("Mehmet")},
+            {"PASSWORD", QStringLiteral("x")},
+            {"DEPOKARTNO", 4},
+            {"DEPO", 0},
+            {"DELETED", QVariant()}});
     insert("TBLPERSONEL", {{"KARTNO", 3}, {"DELETED", 1}});
-    insert("TBLPERSONELHELPER", {{"PERSONEL", 1},
-                                 {"BELGEBASLIK", QStringLiteral("A")},
-                                 {"MAXISKONTO", 10.0},
-                                 {"KAPASITE", 1500.0},
-                                 {"SATISLIMITI", 25000.0}});
+    insert("TBLPERSONELHELPER",
+           {{"PERSONEL", 1},
+            {"BELGEBASLIK", QStringLiteral("A")},
+            {"MAXISKONTO", 10.0},
+            {"KAPASITE", 1500.0},
+            {"SATISLIMITI", 25000.0}});
     int key = 1;
     for (const char* belgeNo : {"A00012", "A7", "AX1", "B99", "A"})
         insert("TBLSATFATBASLIK", {{"KARTNO", key++}, {"BELGENO", QString::fromLatin1(belgeNo)}, {"DELETED", 0}});
@@ -263,7 +279,8 @@ TEST_P(VelmoraDownloads, SalespeopleGetWarehousesCountersAndOnlyPasswordHashes)
         insert("TBLCARIGIRIS", {{"KARTNO", key++}, {"BELGENO", QString::fromLatin1(belgeNo)}});
     auto adapter = world().adapter();
     const auto people = [&] {
-        auto list = download<TPersonelRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreatePersonelStream(S); });
+        auto list =
+            download<TPersonelRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreatePersonelStream(S); });
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.KARTNO < b.KARTNO; });
         return list;
     };
@@ -300,10 +317,11 @@ TEST_P(VelmoraDownloads, SalespeopleGetWarehousesCountersAndOnlyPasswordHashes)
 
 TEST_P(VelmoraDownloads, CurrenciesGoOnlyWhenAskedForWithTheLatestRateUpToToday)
 {
-    insert("TBLDOVIZLER", {{"KARTNO", 1},
-                           {"SEMBOL", QStringLiteral("USD")},
-                           {"ACIKLAMA", QStringLiteral("Amerikan Doları")},
-                           {"DELETED", 0}});
+    insert("TBLDOVIZLER",
+           {{"KARTNO", 1},
+            {"SEMBOL", QStringLiteral("USD")},
+            {"ACIKLAMA", QStringLiteral("Amerikan Doları")},
+            {"DELETED", 0}});
     insert("TBLDOVIZLER", {{"KARTNO", 2}, {"SEMBOL", QStringLiteral("EUR")}, {"DELETED", QVariant()}});
     insert("TBLDOVIZLER", {{"KARTNO", 3}, {"SEMBOL", QStringLiteral("GBP")}, {"DELETED", 1}});
     insert("TBLKURLAR", {{"DOVIZID", 1}, {"TARIH", at(2024, 3, 1, 10)}, {"SATIS", 31.0}, {"ALIS", 30.9}});
@@ -355,19 +373,40 @@ TEST_P(VelmoraDownloads, PicturesComeOneACallAndEndWithAnEmptyStream)
 
 TEST_P(VelmoraDownloads, StatementsOfOneCustomer)
 {
-    insert("CARIDOKUM", {{"CARIID", 17}, {"TARIH", at(2024, 2, 10)}, {"ISLEMTIPI", 2}, {"KARTNO", 905},
-                         {"ISLEM", QStringLiteral("Satış Faturası")}, {"BORC", 1234.56}, {"ALACAK", 0.0}});
-    insert("CARIDOKUM", {{"CARIID", 17}, {"TARIH", at(2024, 1, 5)}, {"ISLEMTIPI", 1}, {"KARTNO", 3},
-                         {"ISLEM", QStringLiteral("Tahsilat")}, {"BORC", 0.0}, {"ALACAK", 500.0}});
+    insert("CARIDOKUM",
+           {{"CARIID", 17},
+            {"TARIH", at(2024, 2, 10)},
+            {"ISLEMTIPI", 2},
+            {"KARTNO", 905},
+            {"ISLEM", QStringLiteral("Satış Faturası")},
+            {"BORC", 1234.56},
+            {"ALACAK", 0.0}});
+    insert("CARIDOKUM",
+           {{"CARIID", 17},
+            {"TARIH", at(2024, 1, 5)},
+            {"ISLEMTIPI", 1},
+            {"KARTNO", 3},
+            {"ISLEM", QStringLiteral("Tahsilat")},
+            {"BORC", 0.0},
+            {"ALACAK", 500.0}});
     insert("CARIDOKUM", {{"CARIID", 18}, {"TARIH", at(2024, 1, 1)}, {"ISLEM", QStringLiteral("Başka")}});
-    insert("DETAYCARIDOKUM", {{"CARIID", 17}, {"TARIH", at(2024, 2, 10)}, {"ISLEM", QStringLiteral("Satış")},
-                              {"BELGENO", QStringLiteral("A00012")}, {"BIRIMADI", QStringLiteral("Koli")},
-                              {"CINSI", QStringLiteral("Çay")}, {"STOKKODU", QStringLiteral("ÇAY-01")},
-                              {"BORC", 100.0}, {"ALACAK", 0.0}, {"MIKTARI", 2.0}, {"FIYATI", 50.0}});
+    insert("DETAYCARIDOKUM",
+           {{"CARIID", 17},
+            {"TARIH", at(2024, 2, 10)},
+            {"ISLEM", QStringLiteral("Satış")},
+            {"BELGENO", QStringLiteral("A00012")},
+            {"BIRIMADI", QStringLiteral("Koli")},
+            {"CINSI", QStringLiteral("Çay")},
+            {"STOKKODU", QStringLiteral("ÇAY-01")},
+            {"BORC", 100.0},
+            {"ALACAK", 0.0},
+            {"MIKTARI", 2.0},
+            {"FIYATI", 50.0}});
     insert("DETAYCARIDOKUM", {{"CARIID", 18}, {"ISLEM", QStringLiteral("Başka")}});
     auto adapter = world().adapter();
 
-    const auto ekstre = download<TEkstreRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateEkstreStream(17, S); });
+    const auto ekstre =
+        download<TEkstreRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateEkstreStream(17, S); });
     ASSERT_EQ(ekstre.size(), 2u);
     EXPECT_EQ(text(ekstre[0].ISLEM), QStringLiteral("Tahsilat")) << "oldest first";
     EXPECT_DOUBLE_EQ(ekstre[0].ALACAK, 500.0);
@@ -409,14 +448,22 @@ TEST_P(VelmoraDownloads, DocumentLinesWithTheirTotals)
     insert("TBLSTOKLAR",
            {{"KARTNO", 1}, {"STOKKODU", QStringLiteral("ÇAY-01")}, {"CINSI", QStringLiteral("Çay")}, {"DELETED", 0}});
     insert("TBLBIRIMLEREX", {{"KARTNO", 10}, {"STOKID", 1}, {"BIRIMADI", QStringLiteral("Koli")}});
-    insert("TBLSATFATIADEHAREKET", {{"FATURAID", 905}, {"STOKID", 1}, {"BIRIMID", 10}, {"MIKTARI", 3.0},
-                                    {"FIYATI", 12.5}, {"ISKONTO1", 5.0}, {"ISKONTO4", 1.5}});
-    insert("TBLSATFATIADEHAREKET", {{"FATURAID", 905}, {"STOKID", 99}, {"BIRIMID", 99}, {"MIKTARI", 1.0}, {"FIYATI", 2.0}});
-    insert("TBLSATFATIADEHAREKET", {{"FATURAID", 906}, {"STOKID", 1}, {"BIRIMID", 10}, {"MIKTARI", 1.0}, {"FIYATI", 1.0}});
+    insert("TBLSATFATIADEHAREKET",
+           {{"FATURAID", 905},
+            {"STOKID", 1},
+            {"BIRIMID", 10},
+            {"MIKTARI", 3.0},
+            {"FIYATI", 12.5},
+            {"ISKONTO1", 5.0},
+            {"ISKONTO4", 1.5}});
+    insert("TBLSATFATIADEHAREKET",
+           {{"FATURAID", 905}, {"STOKID", 99}, {"BIRIMID", 99}, {"MIKTARI", 1.0}, {"FIYATI", 2.0}});
+    insert("TBLSATFATIADEHAREKET",
+           {{"FATURAID", 906}, {"STOKID", 1}, {"BIRIMID", 10}, {"MIKTARI", 1.0}, {"FIYATI", 1.0}});
     insert("TBLSATFATHAREKET", {{"FATURAID", 905}, {"STOKID", 1}, {"BIRIMID", 10}, {"MIKTARI", 1.0}, {"FIYATI", 1.0}});
     auto adapter = world().adapter();
-    auto lines =
-        download<TFaturaDetayRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateFaturaDetayStream(1, 905, S); });
+    auto lines = download<TFaturaDetayRecord>(
+        *adapter, [](TestVelmora& a, QByteArray& S) { a.CreateFaturaDetayStream(1, 905, S); });
     std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.FIYATI > b.FIYATI; });
     ASSERT_EQ(lines.size(), 2u) << "the sales return's lines of that document only";
     const TFaturaDetayRecord& cay = lines[0];
@@ -443,9 +490,15 @@ TEST_P(VelmoraDownloads, OverdueInvoicesWithWhatIsLeftToPayInDueDateOrder)
 {
     const auto invoice = [&](const char* table, int kartNo, int cari, const char* belgeNo, const QDateTime& vade,
                              double tutari, int deleted = 0) {
-        insert(table, {{"KARTNO", kartNo}, {"CARIID", cari}, {"BELGENO", QString::fromLatin1(belgeNo)},
-                       {"ACIKLAMA", QStringLiteral("Fatura ") + QString::fromLatin1(belgeNo)},
-                       {"TARIH", vade.addDays(-31)}, {"VADE", vade}, {"TUTARI", tutari}, {"DELETED", deleted}});
+        insert(table,
+               {{"KARTNO", kartNo},
+                {"CARIID", cari},
+                {"BELGENO", QString::fromLatin1(belgeNo)},
+                {"ACIKLAMA", QStringLiteral("Fatura ") + QString::fromLatin1(belgeNo)},
+                {"TARIH", vade.addDays(-31)},
+                {"VADE", vade},
+                {"TUTARI", tutari},
+                {"DELETED", deleted}});
     };
     const auto payment = [&](int islem, int belgeNo, double tutar) {
         insert("TBLFATURAKAPAT", {{"ISLEM", islem}, {"BELGENO", belgeNo}, {"TUTAR", tutar}});
@@ -454,7 +507,7 @@ TEST_P(VelmoraDownloads, OverdueInvoicesWithWhatIsLeftToPayInDueDateOrder)
     payment(0, 101, 250.0);
     payment(0, 101, 150.0);
     invoice("TBLSATFATBASLIK", 102, 7, "A102", at(2024, 2, 1, 12), 300.0);
-    payment(0, 102, 300.0); // paid in full
+    payment(0, 102, 300.0);                                                // paid in full
     invoice("TBLSATFATBASLIK", 103, 7, "A103", at(2024, 3, 10, 12), 80.0); // not due yet
     invoice("TBLSATFATBASLIK", 104, 8, "A104", at(2024, 2, 1, 12), 90.0);  // another customer
     invoice("TBLSATFATBASLIK", 105, 7, "A105", at(2024, 2, 1, 12), 70.0, 1);
@@ -506,8 +559,14 @@ TEST_P(VelmoraDownloads, OverdueInvoicesWithWhatIsLeftToPayInDueDateOrder)
 
 TEST_P(VelmoraDownloads, PastSalePricesOfAUnitToACustomer)
 {
-    insert("STOKHAREKET", {{"BELGENO", QStringLiteral("A5")}, {"TARIH", at(2024, 2, 1, 10)}, {"MIKTARI", 2.0},
-                           {"FIYATI", 10.5}, {"BIRIMID", 33}, {"CARIID", 17}, {"ISLEMTIPI", 2}});
+    insert("STOKHAREKET",
+           {{"BELGENO", QStringLiteral("A5")},
+            {"TARIH", at(2024, 2, 1, 10)},
+            {"MIKTARI", 2.0},
+            {"FIYATI", 10.5},
+            {"BIRIMID", 33},
+            {"CARIID", 17},
+            {"ISLEMTIPI", 2}});
     insert("STOKHAREKET", {{"BELGENO", QStringLiteral("A6")}, {"BIRIMID", 33}, {"CARIID", 17}, {"ISLEMTIPI", 1}});
     insert("STOKHAREKET", {{"BELGENO", QStringLiteral("A7")}, {"BIRIMID", 34}, {"CARIID", 17}, {"ISLEMTIPI", 2}});
     insert("STOKHAREKET", {{"BELGENO", QStringLiteral("A8")}, {"BIRIMID", 33}, {"CARIID", 18}, {"ISLEMTIPI", 2}});
@@ -523,7 +582,8 @@ TEST_P(VelmoraDownloads, PastSalePricesOfAUnitToACustomer)
 
 TEST_P(VelmoraDownloads, StartSendCountsWhatTheDownloadsBringAndHandsOverTheOptions)
 {
-    for (const auto& [kartNo, deleted] : {std::pair{1, QVariant(0)}, {2, QVariant(0)}, {3, QVariant()}, {4, QVariant(1)}})
+    for (const auto& [kartNo, deleted] :
+         {std::pair{1, QVariant(0)}, {2, QVariant(0)}, {3, QVariant()}, {4, QVariant(1)}})
         insert("TBLCARI", {{"KARTNO", kartNo}, {"DELETED", deleted}});
     insert("TBLSTOKLAR", {{"KARTNO", 1}, {"DELETED", 0}, {"RESIM", QByteArray("P")}});
     insert("TBLSTOKLAR", {{"KARTNO", 2}, {"DELETED", QVariant()}});
@@ -576,7 +636,8 @@ TEST_P(VelmoraDownloads, StartSendCountsWhatTheDownloadsBringAndHandsOverTheOpti
     }
     {
         vl::server::TsqliteDM store(vl::server::TsqliteDM::storeFile(world().programDir()));
-        store.conn().exec("INSERT INTO TBLPRINTER (PRNTYPE, ISLEM, PRNDATA) VALUES (1, 1, 'A'), (1, 2, 'B'), (2, 1, 'C')");
+        store.conn().exec(
+            "INSERT INTO TBLPRINTER (PRNTYPE, ISLEM, PRNDATA) VALUES (1, 1, 'A'), (1, 2, 'B'), (2, 1, 'C')");
     }
     d = send();
     EXPECT_EQ(d.FBayrak, 2);

@@ -45,7 +45,8 @@ TEST_F(VelmoraOperations, TheWindowsListsTakeOnlyKeys)
 {
     TestVelmora& a = *m_adapter;
     const QString cari = QStringLiteral(
-        "SELECT 0 AS KARTNO, 0 AS ISSEL, N'PEŞİN' AS FIRMAKODU, N'PEŞİN' AS FIRMAADI, N'PEŞİN' AS FIRMAUNVANI, N'' AS KOD1,"
+        "SELECT 0 AS KARTNO, 0 AS ISSEL, N'PEŞİN' AS FIRMAKODU, N'PEŞİN' AS FIRMAADI, N'PEŞİN' AS FIRMAUNVANI, N'' AS "
+        "KOD1,"
         " N'' AS KOD2, N'' AS KOD3, N'' AS KOD4, N'' AS KOD5, 0 AS BAKIYE, N'' AS TELEFON UNION ALL SELECT KARTNO,"
         " 0 AS ISSEL, FIRMAKODU, FIRMAADI, FIRMAUNVANI, KOD1, KOD2, KOD3, KOD4, KOD5, ROUND(BAKIYE, 2) AS BAKIYE,"
         " TELEFON1 FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
@@ -202,8 +203,8 @@ TEST_F(VelmoraOperations, ScaleBarcodesGiveTheItemAndItsWeight)
     const Case cases[] = {
         {"271234501250", 4, 1.25}, // flag 27: item 12345, 01.250 kg
         {"281234501250", -1, 1.0}, // 28 is no flag: the whole code is unknown
-        {"12345", 4, 1.0}, // a plain barcode
-        {"27123", -1, 1.0}, // a flag and a short code: no weight
+        {"12345", 4, 1.0},         // a plain barcode
+        {"27123", -1, 1.0},        // a flag and a short code: no weight
     };
     for (const Case& c : cases) {
         qint32 stok = 0;

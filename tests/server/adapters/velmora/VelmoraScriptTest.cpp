@@ -268,8 +268,8 @@ TEST(VelmoraScripts, TradeDocumentHeaderCarriesTheDeviceValues)
 
 TEST(VelmoraScripts, TradeDocumentLinesCarryQuantitiesPricesDiscountsAndVat)
 {
-    const auto rows = selectedRows(faturaScript(TFaturaTip::ftSatis, sampleFatura()),
-                                   QStringLiteral("TBLSATFATHAREKET"));
+    const auto rows =
+        selectedRows(faturaScript(TFaturaTip::ftSatis, sampleFatura()), QStringLiteral("TBLSATFATHAREKET"));
     ASSERT_EQ(rows.size(), 2u);
     const std::map<QString, QString> second{
         {QStringLiteral("FATURAID"), QStringLiteral("@KartNo")},
@@ -318,11 +318,10 @@ TEST(VelmoraScripts, FollowUpsOfPurchasesAndSalesUseTheLinesAndThePriceGroup)
               purchase.indexOf(QStringLiteral("Update TBLSTOKLAR SET  GIREN")));
 
     const QString sale = faturaScript(TFaturaTip::ftStokCikis, sampleFatura());
-    for (
-        const char* statement :
-        {"UPDATE TBLSTOKLAR SET SATF2DTARIH = '03.03.2024' WHERE KARTNO = 6",
-         "UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - 1.5000 WHERE CARIID = 5 AND BIRIMID IN (SELECT KARTNO FROM"
-         " TBLBIRIMLEREX WHERE STOKID = 6) AND RENKID = 2 AND DESENID = 3"})
+    for (const char* statement : {"UPDATE TBLSTOKLAR SET SATF2DTARIH = '03.03.2024' WHERE KARTNO = 6",
+                                  "UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - 1.5000 WHERE CARIID = 5 AND "
+                                  "BIRIMID IN (SELECT KARTNO FROM"
+                                  " TBLBIRIMLEREX WHERE STOKID = 6) AND RENKID = 2 AND DESENID = 3"})
         EXPECT_TRUE(lines(sale).contains(QString::fromLatin1(statement))) << statement;
     for (const QString& s : {purchase, sale}) {
         EXPECT_TRUE(s.contains(QStringLiteral("Update TBLSTOKLAR SET  GIREN = (Select SUM(GIREN) FROM STOKDURUMU")));
@@ -504,8 +503,8 @@ void expectSameOutsideLiterals(const char* name, const Build& build)
         EXPECT_EQ(scan.skeleton, base.skeleton) << name << " / " << hostile.toStdString();
         ASSERT_EQ(scan.literals.size(), base.literals.size()) << name;
         for (qsizetype i = 0; i < base.literals.size(); ++i) {
-            const bool maskedCard = scan.literals[i] == maskCardNumber(hostile)
-                && base.literals[i] == maskCardNumber(harmless);
+            const bool maskedCard =
+                scan.literals[i] == maskCardNumber(hostile) && base.literals[i] == maskCardNumber(harmless);
             if (base.literals[i] == harmless) {
                 EXPECT_EQ(scan.literals[i], hostile) << name << " literal " << i;
             } else if (!maskedCard) {
@@ -569,8 +568,8 @@ TEST(VelmoraScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
 
 TEST(VelmoraScripts, NewCardsAndPriceChanges)
 {
-    const QString cari = VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(sampleYeniCari()),
-                                                        VelmoraCardScripts::CariKey::Next);
+    const QString cari =
+        VelmoraCardScripts::cariInsert(VelmoraCardScripts::cariOf(sampleYeniCari()), VelmoraCardScripts::CariKey::Next);
     expectGolden(QStringLiteral("yenicari"), cari);
     EXPECT_FALSE(cari.contains(QStringLiteral("not stored"))) << "KOD3 to KOD5 of a device are not stored";
     EXPECT_TRUE(cari.contains(QStringLiteral("OUTPUT INSERTED.KARTNO INTO @Yeni")));

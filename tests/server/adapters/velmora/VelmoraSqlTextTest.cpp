@@ -41,15 +41,15 @@ QString detayLines(const char* stem)
         .arg(QLatin1String(stem));
 }
 
-const QString kCounter = QStringLiteral(
-    "(SELECT MAX(X.N) FROM (SELECT CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK"
-    " AND LEN(F.BELGENO) > LEN(H.BELGEBASLIK) AND LEN(F.BELGENO) - LEN(H.BELGEBASLIK) <= 18"
-    " AND SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) NOT LIKE '%[^0-9]%'"
-    " THEN CAST(SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) AS DECIMAL(18, 0)) END AS N FROM ");
+const QString kCounter =
+    QStringLiteral("(SELECT MAX(X.N) FROM (SELECT CASE WHEN LEFT(F.BELGENO, LEN(H.BELGEBASLIK)) = H.BELGEBASLIK"
+                   " AND LEN(F.BELGENO) > LEN(H.BELGEBASLIK) AND LEN(F.BELGENO) - LEN(H.BELGEBASLIK) <= 18"
+                   " AND SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) NOT LIKE '%[^0-9]%'"
+                   " THEN CAST(SUBSTRING(F.BELGENO, LEN(H.BELGEBASLIK) + 1, 18) AS DECIMAL(18, 0)) END AS N FROM ");
 
-const QString kPeriodStart = QStringLiteral(
-    "ISNULL((SELECT TOP 1 DATEADD(YEAR, KARTNO - 1900, 0) FROM TBLDEVIR WHERE MODULID = -99999),"
-    " CAST('20240101 00:00:01' AS DATETIME))");
+const QString kPeriodStart =
+    QStringLiteral("ISNULL((SELECT TOP 1 DATEADD(YEAR, KARTNO - 1900, 0) FROM TBLDEVIR WHERE MODULID = -99999),"
+                   " CAST('20240101 00:00:01' AS DATETIME))");
 
 QString overdueInvoices(const char* table, int islem)
 {
@@ -87,8 +87,9 @@ TEST(VelmoraSqlText, EachDownloadWithTheDefaultSettings)
         {"salespeople", [&](TestVelmora& a) { a.CreatePersonelStream(S); },
          QStringLiteral("SELECT P.*, H.MAXISKONTO, H.SATISLIMITI, H.KAPASITE, H.BELGEBASLIK, ") + kCounter
              + QStringLiteral("TBLSATFATBASLIK F) X) AS FATURANO, ") + kCounter
-             + QStringLiteral("TBLCARIGIRIS F) X) AS THSILATNO FROM TBLPERSONEL P"
-                              " LEFT JOIN TBLPERSONELHELPER H ON H.PERSONEL = P.KARTNO WHERE ISNULL(P.DELETED, 0) = 0")},
+             + QStringLiteral(
+                 "TBLCARIGIRIS F) X) AS THSILATNO FROM TBLPERSONEL P"
+                 " LEFT JOIN TBLPERSONELHELPER H ON H.PERSONEL = P.KARTNO WHERE ISNULL(P.DELETED, 0) = 0")},
         {"flag codes", [&](TestVelmora& a) { a.CreateBayrakKodStream(S); },
          QStringLiteral("SELECT * FROM TBLBAYRAKKODLARI")},
         {"alternative barcodes", [&](TestVelmora& a) { a.CreateMuadilKodStream(S); },
@@ -119,10 +120,8 @@ TEST(VelmoraSqlText, EachDownloadWithTheDefaultSettings)
         {"stock on hand", [&](TestVelmora& a) { a.CreateEnvanterStream(S); },
          QStringLiteral("SELECT DEPOID, STOKID, SUM(DEPO) AS ENVANTER FROM DEPOSTOKDURUMU GROUP BY DEPOID, STOKID")},
         {"sales invoice lines", [&](TestVelmora& a) { a.CreateFaturaDetayStream(0, 905, S); }, detayLines("SATFAT")},
-        {"sales return lines", [&](TestVelmora& a) { a.CreateFaturaDetayStream(1, 905, S); },
-         detayLines("SATFATIADE")},
-        {"purchase invoice lines", [&](TestVelmora& a) { a.CreateFaturaDetayStream(2, 905, S); },
-         detayLines("ALFAT")},
+        {"sales return lines", [&](TestVelmora& a) { a.CreateFaturaDetayStream(1, 905, S); }, detayLines("SATFATIADE")},
+        {"purchase invoice lines", [&](TestVelmora& a) { a.CreateFaturaDetayStream(2, 905, S); }, detayLines("ALFAT")},
         {"purchase return lines", [&](TestVelmora& a) { a.CreateFaturaDetayStream(3, 905, S); },
          detayLines("ALFATIADE")},
         {"overdue invoices", [&](TestVelmora& a) { a.createVadesiGecenFaturaStream(17, S); },
@@ -174,10 +173,12 @@ TEST(VelmoraSqlText, SettingsShapeTheStatements)
     };
     QByteArray S;
     const Case cases[] = {
-        {"MAXSENDRECORD, first page", {{QStringLiteral("GENEL/MAXSENDRECORD"), QStringLiteral("2")}},
+        {"MAXSENDRECORD, first page",
+         {{QStringLiteral("GENEL/MAXSENDRECORD"), QStringLiteral("2")}},
          [&](TestVelmora& a) { a.CreateStokStream(S, -1); },
          QStringLiteral("SELECT TOP 2 * FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > -1 ORDER BY KARTNO")},
-        {"MAXSENDRECORD, later page", {{QStringLiteral("GENEL/MAXSENDRECORD"), QStringLiteral("50")}},
+        {"MAXSENDRECORD, later page",
+         {{QStringLiteral("GENEL/MAXSENDRECORD"), QStringLiteral("50")}},
          [&](TestVelmora& a) { a.CreateCariStream(S, 7345); },
          QStringLiteral("SELECT TOP 50 *, 0 AS EFATURACARI FROM TBLCARI WHERE DELETED = 0 AND KARTNO > 7345"
                         " ORDER BY KARTNO")},
@@ -217,7 +218,8 @@ TEST(VelmoraSqlText, SettingsShapeTheStatements)
          [&](TestVelmora& a) { a.CreateBankalarStream(S); },
          QStringLiteral("SELECT * FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0 AND BANKAADI <> N'Ziraat'")},
         {"a filter without a value filters nothing",
-         {{QStringLiteral("STOKFILTRE/OP"), QStringLiteral("6")}, {QStringLiteral("STOKFILTRE/FIELD"), QStringLiteral("3")}},
+         {{QStringLiteral("STOKFILTRE/OP"), QStringLiteral("6")},
+          {QStringLiteral("STOKFILTRE/FIELD"), QStringLiteral("3")}},
          [&](TestVelmora& a) { a.CreateStokStream(S, -1); },
          QStringLiteral("SELECT TOP 128 * FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > -1 ORDER BY KARTNO")},
     };
@@ -263,8 +265,9 @@ TEST(VelmoraSqlText, TheCatalogueIsAskedForTheFirmAndPeriodOfTheSettings)
     world.setSettings({{QStringLiteral("DATABASE/FIRMAADI"), QStringLiteral("O'01")},
                        {QStringLiteral("DATABASE/DONEMADI"), QStringLiteral("2024 İkinci")}});
     world.adapter();
-    EXPECT_EQ(server.statementsOn(world.catalogue()),
-              QStringList{QStringLiteral("SELECT TOP 1 D.DATABASEADI FROM TBLDONEMLER D"
-                                         " INNER JOIN TBLFIRMALAR F ON F.ID = D.FIRMAID"
-                                         " WHERE F.FIRMAKODU = N'O''01' AND D.DONEMADI = N'2024 İkinci' ORDER BY D.ID")});
+    EXPECT_EQ(
+        server.statementsOn(world.catalogue()),
+        QStringList{QStringLiteral("SELECT TOP 1 D.DATABASEADI FROM TBLDONEMLER D"
+                                   " INNER JOIN TBLFIRMALAR F ON F.ID = D.FIRMAID"
+                                   " WHERE F.FIRMAKODU = N'O''01' AND D.DONEMADI = N'2024 İkinci' ORDER BY D.ID")});
 }

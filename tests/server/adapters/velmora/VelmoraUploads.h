@@ -33,13 +33,15 @@ records::TYeniCariRecord sampleYeniCari();
 records::TYeniStokRecord sampleYeniStok();
 
 // Every text field of a record set to text.
-template <class Rec> void fillTexts(Rec& rec, const QString& text);
+template <class Rec>
+void fillTexts(Rec& rec, const QString& text);
 
 } // namespace vl::test
 
 #include "records/FieldAccess.h"
 
-template <class Rec> void vl::test::fillTexts(Rec& rec, const QString& text)
+template <class Rec>
+void vl::test::fillTexts(Rec& rec, const QString& text)
 {
     for (const vl::records::FieldDesc& f : vl::records::RecordTraits<Rec>::fields)
         if (f.type == vl::records::FieldType::Text255 || f.type == vl::records::FieldType::Text64)

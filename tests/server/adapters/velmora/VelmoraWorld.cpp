@@ -49,15 +49,15 @@ QString columnsOf(std::set<std::string> without = {})
 const char* const kDetayStems[] = {"SATFAT", "SATFATIADE", "ALFAT", "ALFATIADE"};
 
 // Every document the imports write: trade documents, then warehouse movements.
-const char* const kStems[] = {"ALFAT", "SATFAT",    "ALFATIADE", "SATFATIADE",  "ALIRS", "SATIRS",
-                              "ALSIP", "VERSIP",    "DEPOHAREKET", "DEPOKABUL", "STOKHAREKET"};
+const char* const kStems[] = {"ALFAT", "SATFAT", "ALFATIADE",   "SATFATIADE", "ALIRS",      "SATIRS",
+                              "ALSIP", "VERSIP", "DEPOHAREKET", "DEPOKABUL",  "STOKHAREKET"};
 
 const char* const kTradeStems[] = {"ALFAT", "SATFAT", "ALFATIADE", "SATFATIADE", "ALIRS", "SATIRS", "ALSIP", "VERSIP"};
 const char* const kMovementStems[] = {"DEPOHAREKET", "DEPOKABUL", "STOKHAREKET"};
-const char* const kModuleTables[] = {
-    "TBLCARIGIRIS",         "TBLSATFATBASLIK", "TBLALFATBASLIK",     "TBLSATFATIADEBASLIK",
-    "TBLALFATIADEBASLIK",   "TBLDEPOHAREKETBASLIK", "TBLALSIPBASLIK", "TBLVERSIPBASLIK",
-    "TBLDEPOKABULBASLIK",   "TBLSATIRSBASLIK", "TBLALIRSBASLIK",     "TBLSTOKHAREKETBASLIK"};
+const char* const kModuleTables[] = {"TBLCARIGIRIS",        "TBLSATFATBASLIK",    "TBLALFATBASLIK",
+                                     "TBLSATFATIADEBASLIK", "TBLALFATIADEBASLIK", "TBLDEPOHAREKETBASLIK",
+                                     "TBLALSIPBASLIK",      "TBLVERSIPBASLIK",    "TBLDEPOKABULBASLIK",
+                                     "TBLSATIRSBASLIK",     "TBLALIRSBASLIK",     "TBLSTOKHAREKETBASLIK"};
 
 // The columns of every document header and line table.
 const QString kHeaderColumns = QStringLiteral(
@@ -150,8 +150,9 @@ void VelmoraWorld::createCatalogue()
 {
     m_server.exec(m_catalogue,
                   QStringLiteral("CREATE TABLE TBLFIRMALAR (ID INT, FIRMAKODU NVARCHAR(20), FIRMAADI NVARCHAR(100))"));
-    m_server.exec(m_catalogue, QStringLiteral("CREATE TABLE TBLDONEMLER (ID INT, FIRMAID INT, DONEMADI NVARCHAR(20),"
-                                              " DATABASEADI NVARCHAR(128))"));
+    m_server.exec(m_catalogue,
+                  QStringLiteral("CREATE TABLE TBLDONEMLER (ID INT, FIRMAID INT, DONEMADI NVARCHAR(20),"
+                                 " DATABASEADI NVARCHAR(128))"));
     m_server.insert(m_catalogue, QStringLiteral("TBLFIRMALAR"),
                     {{"ID", 1}, {"FIRMAKODU", QStringLiteral("01")}, {"FIRMAADI", QStringLiteral("Merkez Dağıtım")}});
     m_server.insert(m_catalogue, QStringLiteral("TBLFIRMALAR"),
@@ -167,41 +168,53 @@ void VelmoraWorld::createPeriodTables()
     const auto table = [this](const char* name, const QString& columns) {
         m_server.exec(m_period, QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(name), columns));
     };
-    table("TBLSTOKLAR", columnsOf<TStokRecord>()
-                            + QStringLiteral(", RESIM IMAGE, ALTSEVIYE FLOAT, USTSEVIYE FLOAT, ISTIHBARAT NVARCHAR(300),"
-                                             " TEDARIKCI INT, ISLEMUYARISI NVARCHAR(300), UYARIACIKLAMA NVARCHAR(300),"
-                                             " KDVGRUBU INT"));
+    table("TBLSTOKLAR",
+          columnsOf<TStokRecord>()
+              + QStringLiteral(", RESIM IMAGE, ALTSEVIYE FLOAT, USTSEVIYE FLOAT, ISTIHBARAT NVARCHAR(300),"
+                               " TEDARIKCI INT, ISLEMUYARISI NVARCHAR(300), UYARIACIKLAMA NVARCHAR(300),"
+                               " KDVGRUBU INT"));
     table("TBLBIRIMLEREX", columnsOf<TStokBirimRecord>({"EXTERNALDBIND"}));
     table("TBLCARI", columnsOf<TCariRecord>({"EFATURACARI"}));
     table("TBLDEPOLAR", columnsOf<TDepoRecord>());
-    table("TBLPERSONEL",
-          columnsOf<TPersonelRecord>({"MAXISKONTO", "SATISLIMITI", "KAPASITE", "BELGEBASLIK", "FATURANO", "THSILATNO"}));
-    table("TBLPERSONELHELPER",
-          QStringLiteral("PERSONEL INT, MAXISKONTO FLOAT, SATISLIMITI FLOAT, KAPASITE FLOAT, BELGEBASLIK NVARCHAR(20)"));
+    table(
+        "TBLPERSONEL",
+        columnsOf<TPersonelRecord>({"MAXISKONTO", "SATISLIMITI", "KAPASITE", "BELGEBASLIK", "FATURANO", "THSILATNO"}));
+    table(
+        "TBLPERSONELHELPER",
+        QStringLiteral("PERSONEL INT, MAXISKONTO FLOAT, SATISLIMITI FLOAT, KAPASITE FLOAT, BELGEBASLIK NVARCHAR(20)"));
     for (const char* stem : kStems) {
-        m_server.exec(m_period, QStringLiteral("CREATE TABLE TBL%1BASLIK (%2)").arg(QLatin1String(stem), kHeaderColumns));
-        m_server.exec(m_period, QStringLiteral("CREATE TABLE TBL%1HAREKET (%2)").arg(QLatin1String(stem), kLineColumns));
+        m_server.exec(m_period,
+                      QStringLiteral("CREATE TABLE TBL%1BASLIK (%2)").arg(QLatin1String(stem), kHeaderColumns));
+        m_server.exec(m_period,
+                      QStringLiteral("CREATE TABLE TBL%1HAREKET (%2)").arg(QLatin1String(stem), kLineColumns));
     }
-    table("TBLURETIMSATFATBASLIK", QStringLiteral("KARTNO INT, CARIID INT, BELGENO NVARCHAR(32), ACIKLAMA NVARCHAR(100),"
-                                                  " TARIH DATETIME, VADE DATETIME, TUTARI FLOAT, DELETED INT"));
-    table("TBLCARIGIRIS", QStringLiteral("KARTNO INT, KASA INT, ACIKLAMA NVARCHAR(300), BELGENO NVARCHAR(32), TARIH DATETIME,"
-                                         " CARIID INT, PERSONELID INT, DOVIZID INT, KUR FLOAT, TUTARI FLOAT,"
-                                         " CARIDOVIZTUTARI FLOAT, OZELKOD1 NVARCHAR(300), OZELKOD2 NVARCHAR(300),"
-                                         " OZELKOD3 NVARCHAR(300), OZELKOD4 NVARCHAR(300), OZELKOD5 NVARCHAR(300),"
-                                         " KAYITTARIHI DATETIME, DELETED INT, YIL INT, AY INT, ENTEGRE INT"));
-    table("TBLCARIGIRISDETAY", QStringLiteral("BASLIKID INT, ISLEM INT, PORTFOYNO NVARCHAR(32), ACIKLAMA NVARCHAR(300),"
-                                              " VADE DATETIME, TUTAR FLOAT, DOVIZID INT, KUR FLOAT, SIRANO INT, PRIM FLOAT"));
-    const QString document = QStringLiteral("TUTARI FLOAT, VADE DATETIME, KUR FLOAT, DOVIZID INT, BASLIKID INT, STATUS INT,"
-                                            " KAYITTARIHI DATETIME, SIRANO INT, ODENEN FLOAT, PORTFOYNO NVARCHAR(32),"
-                                            " BELGENO NVARCHAR(300), KESIDEYERI NVARCHAR(300), KESIDEEDEN NVARCHAR(300),"
-                                            " KESIDETARIHI DATETIME, CIROEDEN NVARCHAR(300)");
+    table("TBLURETIMSATFATBASLIK",
+          QStringLiteral("KARTNO INT, CARIID INT, BELGENO NVARCHAR(32), ACIKLAMA NVARCHAR(100),"
+                         " TARIH DATETIME, VADE DATETIME, TUTARI FLOAT, DELETED INT"));
+    table("TBLCARIGIRIS",
+          QStringLiteral("KARTNO INT, KASA INT, ACIKLAMA NVARCHAR(300), BELGENO NVARCHAR(32), TARIH DATETIME,"
+                         " CARIID INT, PERSONELID INT, DOVIZID INT, KUR FLOAT, TUTARI FLOAT,"
+                         " CARIDOVIZTUTARI FLOAT, OZELKOD1 NVARCHAR(300), OZELKOD2 NVARCHAR(300),"
+                         " OZELKOD3 NVARCHAR(300), OZELKOD4 NVARCHAR(300), OZELKOD5 NVARCHAR(300),"
+                         " KAYITTARIHI DATETIME, DELETED INT, YIL INT, AY INT, ENTEGRE INT"));
+    table("TBLCARIGIRISDETAY",
+          QStringLiteral("BASLIKID INT, ISLEM INT, PORTFOYNO NVARCHAR(32), ACIKLAMA NVARCHAR(300),"
+                         " VADE DATETIME, TUTAR FLOAT, DOVIZID INT, KUR FLOAT, SIRANO INT, PRIM FLOAT"));
+    const QString document =
+        QStringLiteral("TUTARI FLOAT, VADE DATETIME, KUR FLOAT, DOVIZID INT, BASLIKID INT, STATUS INT,"
+                       " KAYITTARIHI DATETIME, SIRANO INT, ODENEN FLOAT, PORTFOYNO NVARCHAR(32),"
+                       " BELGENO NVARCHAR(300), KESIDEYERI NVARCHAR(300), KESIDEEDEN NVARCHAR(300),"
+                       " KESIDETARIHI DATETIME, CIROEDEN NVARCHAR(300)");
     table("TBLCEKGIRIS", document + QStringLiteral(", BANKA NVARCHAR(300), SUBE NVARCHAR(300), HESAPNO NVARCHAR(300)"));
-    table("TBLSENETGIRIS", document + QStringLiteral(", SEHIR NVARCHAR(300), VERGIDAIRESI NVARCHAR(300),"
-                                                     " VERGINOSU NVARCHAR(300), ADRES1 NVARCHAR(300), ADRES2 NVARCHAR(300)"));
-    table("TBLVISAGIRIS", QStringLiteral("PORTFOYNO NVARCHAR(32), BANKA INT, KARTADI NVARCHAR(300), KARTNOSU NVARCHAR(300),"
-                                         " BELGENO NVARCHAR(300), ONAYKODU NVARCHAR(300), SONKULLANMATARIHI DATETIME,"
-                                         " ISLEMTARIHI DATETIME, TUTARI FLOAT, TAKSITSAYISI INT, BASLIKID INT, STATUS INT,"
-                                         " KAYITTARIHI DATETIME, SIRANO INT"));
+    table("TBLSENETGIRIS",
+          document
+              + QStringLiteral(", SEHIR NVARCHAR(300), VERGIDAIRESI NVARCHAR(300),"
+                               " VERGINOSU NVARCHAR(300), ADRES1 NVARCHAR(300), ADRES2 NVARCHAR(300)"));
+    table("TBLVISAGIRIS",
+          QStringLiteral("PORTFOYNO NVARCHAR(32), BANKA INT, KARTADI NVARCHAR(300), KARTNOSU NVARCHAR(300),"
+                         " BELGENO NVARCHAR(300), ONAYKODU NVARCHAR(300), SONKULLANMATARIHI DATETIME,"
+                         " ISLEMTARIHI DATETIME, TUTARI FLOAT, TAKSITSAYISI INT, BASLIKID INT, STATUS INT,"
+                         " KAYITTARIHI DATETIME, SIRANO INT"));
     table("TBLBELGEBASLIKLARI", QStringLiteral("MODULID INT, BASLIK NVARCHAR(10)"));
     table("TBLBAYRAKKODLARI", columnsOf<TKodAdRecord>());
     table("TBLBIRIMMUADILKOD", columnsOf<TMuadilKodRecord>());
@@ -211,32 +224,37 @@ void VelmoraWorld::createPeriodTables()
     table("TBLKASALAR",
           QStringLiteral("ID INT, KASAADI NVARCHAR(300), ACIKLAMA NVARCHAR(300), DELETED INT, KAYITTARIHI DATETIME"));
     table("TBLCARISUBELER", columnsOf<TCariSubeRecord>());
-    table("CARIDOKUM", QStringLiteral("CARIID INT, TARIH DATETIME, ISLEMTIPI INT, KARTNO INT, ISLEM NVARCHAR(300),"
-                                      " BORC FLOAT, ALACAK FLOAT, CARIBORC FLOAT, CARIALACAK FLOAT, TLBORC FLOAT,"
-                                      " TLALACAK FLOAT"));
-    table("DETAYCARIDOKUM", QStringLiteral("CARIID INT, TARIH DATETIME, ISLEM NVARCHAR(100), BELGENO NVARCHAR(100),"
-                                           " BIRIMADI NVARCHAR(100), CINSI NVARCHAR(300), STOKKODU NVARCHAR(300),"
-                                           " BORC FLOAT, ALACAK FLOAT, MIKTARI FLOAT, FIYATI FLOAT"));
+    table("CARIDOKUM",
+          QStringLiteral("CARIID INT, TARIH DATETIME, ISLEMTIPI INT, KARTNO INT, ISLEM NVARCHAR(300),"
+                         " BORC FLOAT, ALACAK FLOAT, CARIBORC FLOAT, CARIALACAK FLOAT, TLBORC FLOAT,"
+                         " TLALACAK FLOAT"));
+    table("DETAYCARIDOKUM",
+          QStringLiteral("CARIID INT, TARIH DATETIME, ISLEM NVARCHAR(100), BELGENO NVARCHAR(100),"
+                         " BIRIMADI NVARCHAR(100), CINSI NVARCHAR(300), STOKKODU NVARCHAR(300),"
+                         " BORC FLOAT, ALACAK FLOAT, MIKTARI FLOAT, FIYATI FLOAT"));
     table("DEPOSTOKDURUMU", QStringLiteral("DEPOID INT, STOKID INT, DEPO FLOAT"));
     table("STOKDURUMU", QStringLiteral("STOKKARTNO INT, GIREN FLOAT, CIKAN FLOAT"));
     table("TBLRESERVE", QStringLiteral("CARIID INT, BIRIMID INT, RENKID INT, DESENID INT, MIKTAR FLOAT"));
     for (const char* view : {"BEKLEYENALINANSIPARIS", "BEKLEYENVERILENSIPARIS"})
         table(view, QStringLiteral("SIPARISID INT, CARIID INT, STOKID INT, RENKID INT, DESENID INT"));
     table("TBLSTOKHAREKETTANIMLAR", QStringLiteral("ID INT, ACIKLAMA NVARCHAR(64), GIRIS INT"));
-    table("TBLVLONLINEDATA", QStringLiteral("MODUL INT, PERSONEL INT, CARIID INT, TARIH DATETIME, TUTAR FLOAT, ISTIYOR INT,"
-                                            " BELGENO NVARCHAR(64)"));
+    table("TBLVLONLINEDATA",
+          QStringLiteral("MODUL INT, PERSONEL INT, CARIID INT, TARIH DATETIME, TUTAR FLOAT, ISTIYOR INT,"
+                         " BELGENO NVARCHAR(64)"));
     table("TBLTALEPBASLIK", QStringLiteral("ID INT, TARIH DATETIME, PLASIYER INT, SENDSERVER INT"));
     table("TBLTALEPDETAY", QStringLiteral("BASLIKID INT, BIRIMID INT, MIKTAR FLOAT, STOKID INT"));
     for (const char* stem : kDetayStems)
-        m_server.exec(m_period, QStringLiteral("CREATE INDEX TBL%1HAREKET_FATURAID ON TBL%1HAREKET (FATURAID)")
-                                    .arg(QLatin1String(stem)));
+        m_server.exec(
+            m_period,
+            QStringLiteral("CREATE INDEX TBL%1HAREKET_FATURAID ON TBL%1HAREKET (FATURAID)").arg(QLatin1String(stem)));
     m_server.exec(m_period, QStringLiteral("CREATE INDEX TBLSTOKLAR_KARTNO ON TBLSTOKLAR (KARTNO)"));
     m_server.exec(m_period, QStringLiteral("CREATE INDEX TBLBIRIMLEREX_KARTNO ON TBLBIRIMLEREX (KARTNO)"));
     m_server.exec(m_period, QStringLiteral("CREATE INDEX TBLSATFATBASLIK_KARTNO ON TBLSATFATBASLIK (KARTNO)"));
     table("TBLDEVIR", QStringLiteral("ID INT, KARTNO INT, MODULID INT, DEVIR FLOAT"));
     table("TBLFATURAKAPAT", QStringLiteral("ISLEM INT, BELGENO INT, TUTAR FLOAT"));
-    table("STOKHAREKET", QStringLiteral("BELGENO NVARCHAR(64), TARIH DATETIME, MIKTARI FLOAT, FIYATI FLOAT,"
-                                        " BIRIMID INT, CARIID INT, ISLEMTIPI INT"));
+    table("STOKHAREKET",
+          QStringLiteral("BELGENO NVARCHAR(64), TARIH DATETIME, MIKTARI FLOAT, FIYATI FLOAT,"
+                         " BIRIMID INT, CARIID INT, ISLEMTIPI INT"));
     table("IDRESERV", QStringLiteral("KARTNO INT, MODULID INT, BELGENO NVARCHAR(32)"));
 }
 
@@ -253,8 +271,9 @@ void VelmoraWorld::addDoubleRules()
              QStringLiteral("SELECT D.DATABASEADI FROM TBLDONEMLER D INNER JOIN TBLFIRMALAR F ON F.ID = D.FIRMAID"
                             " WHERE F.FIRMAKODU = :firma AND D.DONEMADI = :donem ORDER BY D.ID LIMIT 1"));
 
-    s.answer(p, re("^SELECT TOP (?<top>\\d+) \\* FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > (?<after>-?\\d+)"),
-             QStringLiteral("SELECT * FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > :after ORDER BY KARTNO LIMIT :top"));
+    s.answer(
+        p, re("^SELECT TOP (?<top>\\d+) \\* FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > (?<after>-?\\d+)"),
+        QStringLiteral("SELECT * FROM TBLSTOKLAR WHERE DELETED = 0 AND KARTNO > :after ORDER BY KARTNO LIMIT :top"));
     s.answer(p, re("^SELECT TOP (?<top>\\d+) B\\.KARTNO AS EXTERNALDBIND, .* AND B\\.KARTNO > (?<after>-?\\d+)"),
              QStringLiteral("SELECT B.KARTNO AS EXTERNALDBIND, B.* FROM TBLBIRIMLEREX B WHERE B.STOKID IN"
                             " (SELECT KARTNO FROM TBLSTOKLAR WHERE DELETED = 0) AND B.KARTNO > :after"
@@ -302,24 +321,26 @@ void VelmoraWorld::addDoubleRules()
     const QString now = QStringLiteral("'2024-03-03 14:05:09'");
     const QString paid = QStringLiteral("IFNULL((SELECT SUM(K.TUTAR) FROM TBLFATURAKAPAT K WHERE K.ISLEM = %1"
                                         " AND K.BELGENO = %2), 0)");
-    const QString invoices = QStringLiteral("SELECT F.CARIID, F.ACIKLAMA, F.KARTNO, F.TUTARI, F.BELGENO, F.TARIH, F.VADE,"
-                                            " %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0 AND F.CARIID <> -1"
-                                            " AND F.VADE < %3");
+    const QString invoices =
+        QStringLiteral("SELECT F.CARIID, F.ACIKLAMA, F.KARTNO, F.TUTARI, F.BELGENO, F.TARIH, F.VADE,"
+                       " %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0 AND F.CARIID <> -1"
+                       " AND F.VADE < %3");
     const QString start = QStringLiteral("IFNULL((SELECT printf('%04d-01-01 00:00:00', KARTNO) FROM TBLDEVIR"
                                          " WHERE MODULID = -99999 LIMIT 1), '2024-01-01 00:00:01')");
-    s.answer(p, re("UNION ALL .* WHERE A\\.CARIID = (?<cari>-?\\d+) "),
-             QStringLiteral("SELECT A.BELGENO, A.ACIKLAMA, A.KARTNO,"
-                            " CAST(round(julianday(%1) - julianday(A.VADE)) AS INTEGER) AS GUN, A.TUTARI, A.ODENEN,"
-                            " A.TUTARI - A.ODENEN AS KALAN, A.TARIH, A.VADE FROM (%2 UNION ALL"
-                            " SELECT D.KARTNO AS CARIID, 'DEVİR' AS ACIKLAMA, D.ID AS KARTNO, D.DEVIR AS TUTARI,"
-                            " 'DEVİR' AS BELGENO, %3 AS TARIH, %3 AS VADE, %4 AS ODENEN FROM TBLDEVIR D"
-                            " WHERE D.MODULID = 1 UNION ALL %5) A WHERE A.CARIID = :cari"
-                            " AND round(A.TUTARI - A.ODENEN, 2) > 0 AND A.VADE < %1 ORDER BY A.VADE")
-                 .arg(now, invoices.arg(paid.arg(2).arg(QStringLiteral("F.KARTNO")),
-                                        QStringLiteral("TBLURETIMSATFATBASLIK"), now),
-                      start, paid.arg(-1).arg(QStringLiteral("D.KARTNO")),
-                      invoices.arg(paid.arg(0).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLSATFATBASLIK"),
-                                   now)));
+    s.answer(
+        p, re("UNION ALL .* WHERE A\\.CARIID = (?<cari>-?\\d+) "),
+        QStringLiteral("SELECT A.BELGENO, A.ACIKLAMA, A.KARTNO,"
+                       " CAST(round(julianday(%1) - julianday(A.VADE)) AS INTEGER) AS GUN, A.TUTARI, A.ODENEN,"
+                       " A.TUTARI - A.ODENEN AS KALAN, A.TARIH, A.VADE FROM (%2 UNION ALL"
+                       " SELECT D.KARTNO AS CARIID, 'DEVİR' AS ACIKLAMA, D.ID AS KARTNO, D.DEVIR AS TUTARI,"
+                       " 'DEVİR' AS BELGENO, %3 AS TARIH, %3 AS VADE, %4 AS ODENEN FROM TBLDEVIR D"
+                       " WHERE D.MODULID = 1 UNION ALL %5) A WHERE A.CARIID = :cari"
+                       " AND round(A.TUTARI - A.ODENEN, 2) > 0 AND A.VADE < %1 ORDER BY A.VADE")
+            .arg(
+                now,
+                invoices.arg(paid.arg(2).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLURETIMSATFATBASLIK"), now),
+                start, paid.arg(-1).arg(QStringLiteral("D.KARTNO")),
+                invoices.arg(paid.arg(0).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLSATFATBASLIK"), now)));
     s.runAsIs(p, QStringLiteral("FROM STOKHAREKET WHERE"));
     s.runAsIs(p, QStringLiteral("INSERT INTO IDRESERV"));
     s.runAsIs(p, QStringLiteral("DELETE FROM IDRESERV"));
@@ -357,26 +378,30 @@ void VelmoraWorld::addImportRules()
     for (const char* table : kModuleTables) {
         const QString t = QLatin1String(table);
         s.answer(p,
-                 re(QStringLiteral(R"(^SELECT ISNULL\(\(SELECT MAX\(KARTNO\) FROM IDRESERV WHERE MODULID = (?<modul>-?\d+)\), 0\))"
-                                   R"( AS K1, ISNULL\(\(SELECT MAX\(KARTNO\) FROM )")
+                 re(QStringLiteral(
+                        R"(^SELECT ISNULL\(\(SELECT MAX\(KARTNO\) FROM IDRESERV WHERE MODULID = (?<modul>-?\d+)\), 0\))"
+                        R"( AS K1, ISNULL\(\(SELECT MAX\(KARTNO\) FROM )")
                     + t + QStringLiteral(R"(\), 0\) AS K2$)")),
                  QStringLiteral("SELECT IFNULL((SELECT MAX(KARTNO) FROM IDRESERV WHERE MODULID = :modul), 0) AS K1,"
                                 " IFNULL((SELECT MAX(KARTNO) FROM ")
                      + t + QStringLiteral("), 0) AS K2"));
-        s.answer(p,
-                 re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
-                    + QStringLiteral(R"(SELECT COUNT\(\*\) FROM )") + t
-                    + QStringLiteral(R"( WHERE ISNULL\(DELETED, 0\) = 0 AND CARIID = (?<cari>-?\d+) AND PERSONELID =)"
-                                     R"( (?<personel>-?\d+) AND KAYITTARIHI >= @T AND KAYITTARIHI < DATEADD\(MINUTE, 1,)"
-                                     R"( @T\) AND ABS\(ISNULL\(TUTARI, 0\) - (?<tutar>-?[\d.]+)\) < 0\.005)"
-                                     R"((?: AND BELGENO = CAST\(N'(?<belge>)")
-                    + text + QStringLiteral(R"()' AS nVarChar\(32\)\))?$)")),
-                 QStringLiteral("SELECT COUNT(*) FROM ") + t
-                     + QStringLiteral(" WHERE IFNULL(DELETED, 0) = 0 AND CARIID = :cari AND PERSONELID = :personel AND"
-                                      " substr(KAYITTARIHI, 1, 16) = ")
-                     + minute + QStringLiteral(" AND abs(IFNULL(TUTARI, 0) - :tutar) < 0.005 AND (IFNULL(:belge, '') = '' OR BELGENO ="
-                                               " substr(")
-                     + unquote + QStringLiteral(", 1, 32))"));
+        s.answer(
+            p,
+            re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
+               + QStringLiteral(R"(SELECT COUNT\(\*\) FROM )") + t
+               + QStringLiteral(R"( WHERE ISNULL\(DELETED, 0\) = 0 AND CARIID = (?<cari>-?\d+) AND PERSONELID =)"
+                                R"( (?<personel>-?\d+) AND KAYITTARIHI >= @T AND KAYITTARIHI < DATEADD\(MINUTE, 1,)"
+                                R"( @T\) AND ABS\(ISNULL\(TUTARI, 0\) - (?<tutar>-?[\d.]+)\) < 0\.005)"
+                                R"((?: AND BELGENO = CAST\(N'(?<belge>)")
+               + text + QStringLiteral(R"()' AS nVarChar\(32\)\))?$)")),
+            QStringLiteral("SELECT COUNT(*) FROM ") + t
+                + QStringLiteral(" WHERE IFNULL(DELETED, 0) = 0 AND CARIID = :cari AND PERSONELID = :personel AND"
+                                 " substr(KAYITTARIHI, 1, 16) = ")
+                + minute
+                + QStringLiteral(
+                    " AND abs(IFNULL(TUTARI, 0) - :tutar) < 0.005 AND (IFNULL(:belge, '') = '' OR BELGENO ="
+                    " substr(")
+                + unquote + QStringLiteral(", 1, 32))"));
     }
     s.answer(p, re(QStringLiteral(R"(^Select ISNULL\(FIATGRUBU, 1\) From TBLPERSONEL WHERE KARTNO = (?<p>-?\d+)$)")),
              QStringLiteral("SELECT IFNULL(FIATGRUBU, 1) FROM TBLPERSONEL WHERE KARTNO = :p"));
@@ -385,23 +410,26 @@ void VelmoraWorld::addImportRules()
     s.runAsIs(p, QStringLiteral("SELECT ANABIRIM FROM TBLSTOKLAR WHERE KARTNO = "));
     s.runAsIs(p, QStringLiteral("SELECT CARPAN FROM TBLBIRIMLEREX WHERE KARTNO = "));
 
-    s.answer(p,
-             re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
-                + QStringLiteral(R"(SELECT COUNT\(\*\) FROM TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND PERSONEL =)"
-                                 R"( (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR = (?<tutar>-?[\d.]+) AND)"
-                                 R"( COALESCE\(BELGENO, N''\) = N'(?<belge>)")
-                + text + QStringLiteral(")' AND CONVERT")),
-             QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = :modul AND PERSONEL = :personel AND"
-                            " CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
-                 + unquote + QStringLiteral(" AND substr(TARIH, 1, 16) = ") + minute);
-    s.answer(p,
-             re(QStringLiteral(R"(INSERT INTO TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO\))"
-                               R"( VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
-                + at + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
-                + text + QStringLiteral(R"()'\))")),
-             QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
-                            " VALUES (:modul, :personel, :cari, ")
-                 + moment + QStringLiteral(", :tutar, :istiyor, ") + unquote + QLatin1Char(')'));
+    s.answer(
+        p,
+        re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
+           + QStringLiteral(R"(SELECT COUNT\(\*\) FROM TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND PERSONEL =)"
+                            R"( (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR = (?<tutar>-?[\d.]+) AND)"
+                            R"( COALESCE\(BELGENO, N''\) = N'(?<belge>)")
+           + text + QStringLiteral(")' AND CONVERT")),
+        QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = :modul AND PERSONEL = :personel AND"
+                       " CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
+            + unquote + QStringLiteral(" AND substr(TARIH, 1, 16) = ") + minute);
+    s.answer(
+        p,
+        re(QStringLiteral(R"(INSERT INTO TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO\))"
+                          R"( VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
+           + at
+           + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
+           + text + QStringLiteral(R"()'\))")),
+        QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
+                       " VALUES (:modul, :personel, :cari, ")
+            + moment + QStringLiteral(", :tutar, :istiyor, ") + unquote + QLatin1Char(')'));
 
     const QString values = QStringLiteral(R"(\r\n(?:[^\r]*\r\n)*?VALUES\(\r\n)");
     const QString skip = QStringLiteral(R"((?:  [^\r\n]*,\r\n))");
@@ -414,38 +442,43 @@ void VelmoraWorld::addImportRules()
                     + QStringLiteral(R"(  (?<cari>-?\d+),\r\n  (?<tutar>-?[\d.]+),\r\n)") + skip
                     + QStringLiteral(R"({17}  (?<personel>-?\d+),\r\n)") + skip + QStringLiteral("{5}") + when),
                  QStringLiteral("INSERT INTO ") + t
-                     + QStringLiteral(" (KARTNO, BELGENO, CARIID, TUTARI, PERSONELID, KAYITTARIHI, DELETED) VALUES (:kartno, ")
+                     + QStringLiteral(
+                         " (KARTNO, BELGENO, CARIID, TUTARI, PERSONELID, KAYITTARIHI, DELETED) VALUES (:kartno, ")
                      + unquote + QStringLiteral(", :cari, :tutar, :personel, ") + moment + QStringLiteral(", 0)"));
     }
     for (const char* stem : kMovementStems) {
         const QString t = QStringLiteral("TBL%1BASLIK").arg(QLatin1String(stem));
-        s.answer(p,
-                 re(QStringLiteral("INSERT INTO ") + t + QStringLiteral(R"(\()") + values + skip
-                    + QStringLiteral(R"({20}  (?<personel>-?\d+),\r\n)") + skip + QStringLiteral("{5}") + when),
-                 QStringLiteral("INSERT INTO ") + t
-                     + QStringLiteral(" (KARTNO, BELGENO, CARIID, TUTARI, PERSONELID, KAYITTARIHI, DELETED) SELECT"
-                                      " IFNULL(MAX(KARTNO), 0) + 1, 'B' || printf('%08d', COUNT(*) + 1), 0, 0, :personel, ")
-                     + moment + QStringLiteral(", 0 FROM ") + t);
+        s.answer(
+            p,
+            re(QStringLiteral("INSERT INTO ") + t + QStringLiteral(R"(\()") + values + skip
+               + QStringLiteral(R"({20}  (?<personel>-?\d+),\r\n)") + skip + QStringLiteral("{5}") + when),
+            QStringLiteral("INSERT INTO ") + t
+                + QStringLiteral(" (KARTNO, BELGENO, CARIID, TUTARI, PERSONELID, KAYITTARIHI, DELETED) SELECT"
+                                 " IFNULL(MAX(KARTNO), 0) + 1, 'B' || printf('%08d', COUNT(*) + 1), 0, 0, :personel, ")
+                + moment + QStringLiteral(", 0 FROM ") + t);
     }
-    s.answer(p,
-             re(QStringLiteral(R"((?:SET @BelgeNo = N'(?<belge>)") + text
-                + QStringLiteral(R"()'\r\n)?Set @KartNo = (?<kartno>\d+)\r\n\r\nSet @Aciklama = N')") + text
-                + QStringLiteral(R"('\r\nSet @PersonelID = (?<personel>-?\d+)\r\nSet @CariID = (?<cari>-?\d+)\r\n)"
-                                 R"(Set @Tarih = '[^']*'\r\nSet @Tutar = (?<tutar>-?[\d.]+)\r\nSet @Kasa = -?\d+\r\n)"
-                                 R"(Set @KayitTarihi = )")
-                + at + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d)')")),
-             QStringLiteral("INSERT INTO TBLCARIGIRIS (KARTNO, BELGENO, CARIID, PERSONELID, TUTARI, KAYITTARIHI, DELETED)"
-                            " VALUES (:kartno, NULLIF(")
-                 + unquote + QStringLiteral(", ''), :cari, :personel, :tutar, ") + moment + QStringLiteral(", 0)"));
+    s.answer(
+        p,
+        re(QStringLiteral(R"((?:SET @BelgeNo = N'(?<belge>)") + text
+           + QStringLiteral(R"()'\r\n)?Set @KartNo = (?<kartno>\d+)\r\n\r\nSet @Aciklama = N')") + text
+           + QStringLiteral(R"('\r\nSet @PersonelID = (?<personel>-?\d+)\r\nSet @CariID = (?<cari>-?\d+)\r\n)"
+                            R"(Set @Tarih = '[^']*'\r\nSet @Tutar = (?<tutar>-?[\d.]+)\r\nSet @Kasa = -?\d+\r\n)"
+                            R"(Set @KayitTarihi = )")
+           + at + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d)')")),
+        QStringLiteral("INSERT INTO TBLCARIGIRIS (KARTNO, BELGENO, CARIID, PERSONELID, TUTARI, KAYITTARIHI, DELETED)"
+                       " VALUES (:kartno, NULLIF(")
+            + unquote + QStringLiteral(", ''), :cari, :personel, :tutar, ") + moment + QStringLiteral(", 0)"));
     // New customers: the key the batch gives, as its OUTPUT answers it.
     s.answer(p,
-             re(QStringLiteral(R"(Set @KartNo = ISNULL\(\(SELECT (?<f>MAX|MIN)\(KARTNO\).*\r\nINSERT INTO TBLCARI\(KAYITTARIHI, )"
-                               R"([^\r]*\r\nOUTPUT INSERTED\.KARTNO INTO @Yeni\r\nVALUES\(GETDATE\(\), 0, 0, 0, 0, @KartNo, 0,)"
-                               R"( N'(?<belge>)")
+             re(QStringLiteral(
+                    R"(Set @KartNo = ISNULL\(\(SELECT (?<f>MAX|MIN)\(KARTNO\).*\r\nINSERT INTO TBLCARI\(KAYITTARIHI, )"
+                    R"([^\r]*\r\nOUTPUT INSERTED\.KARTNO INTO @Yeni\r\nVALUES\(GETDATE\(\), 0, 0, 0, 0, @KartNo, 0,)"
+                    R"( N'(?<belge>)")
                 + text + QStringLiteral(")'")),
-             QStringLiteral("INSERT INTO TBLCARI (KARTNO, FIRMAKODU, FIRMATIPI, FIYATGRUBU, DELETED) VALUES (CASE :f WHEN"
-                            " 'MAX' THEN (SELECT IFNULL(MAX(KARTNO), 0) + 1 FROM TBLCARI) ELSE (SELECT IFNULL(MIN(KARTNO) - 1,"
-                            " -1) FROM TBLCARI WHERE KARTNO < 0) END, ")
+             QStringLiteral(
+                 "INSERT INTO TBLCARI (KARTNO, FIRMAKODU, FIRMATIPI, FIYATGRUBU, DELETED) VALUES (CASE :f WHEN"
+                 " 'MAX' THEN (SELECT IFNULL(MAX(KARTNO), 0) + 1 FROM TBLCARI) ELSE (SELECT IFNULL(MIN(KARTNO) - 1,"
+                 " -1) FROM TBLCARI WHERE KARTNO < 0) END, ")
                  + unquote + QStringLiteral(", 2, 1, 0) RETURNING KARTNO"));
     // New stock cards: the keys the batch selects at its end.
     s.answer(p, QStringLiteral("Set @SK = ISNULL((Select MAX(KARTNO) FROM TBLSTOKLAR), 0) + 1"),

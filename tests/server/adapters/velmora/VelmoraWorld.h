@@ -24,11 +24,11 @@ namespace vl::test {
 // The adapter with its protected parts in reach of the tests.
 class TestVelmora : public vl::server::TvlVelmoraDataMod {
 public:
-    using TvlVelmoraDataMod::TvlVelmoraDataMod;
     using TvlVelmoraDataMod::isConnected;
     using TvlVelmoraDataMod::nextKartNo;
     using TvlVelmoraDataMod::releaseKartNo;
     using TvlVelmoraDataMod::reserveKartNo;
+    using TvlVelmoraDataMod::TvlVelmoraDataMod;
 };
 
 class VelmoraWorld {
