@@ -7,11 +7,11 @@
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
-#include "client/shell/ScreenRegistry.h"
-#include "client/shell/TayarlarForm.h"
-#include "client/shell/TraporlarFrm.h"
-#include "client/shell/TuserListForm.h"
-#include "client/shell/TveriTabaniForm.h"
+#include "client/shell/ui/ScreenRegistry.h"
+#include "client/shell/ui/TayarlarForm.h"
+#include "client/shell/ui/TraporlarFrm.h"
+#include "client/shell/ui/TuserListForm.h"
+#include "client/shell/ui/TveriTabaniForm.h"
 
 namespace vl::client {
 

@@ -6,9 +6,9 @@
 #include "client/core/ClientPaths.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/GuiMessageSink.h"
-#include "client/shell/ScreenRegistry.h"
-#include "client/shell/ShellStyle.h"
-#include "client/shell/TloginForm.h"
+#include "client/core/ui/ShellStyle.h"
+#include "client/shell/ui/ScreenRegistry.h"
+#include "client/shell/ui/TloginForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,11 +3,11 @@
 #include "client/core/ClientSettings.h"
 #include "client/core/LocalDocuments.h"
 #include "client/core/LogMessageSink.h"
-#include "client/core/LoginLogic.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/upload/GunSonuLogic.h"
 #include "client/core/upload/TSendThread.h"
+#include "client/shell/LoginLogic.h"
 
 #include "core/Clock.h"
 

@@ -1,12 +1,12 @@
 #include "demodevice/DemoDevice.h"
 
-#include "client/core/AdminPasswordSetup.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/DbError.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/download/TUpdateThread.h"
+#include "client/shell/AdminPasswordSetup.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -10,8 +10,8 @@
 
 #include "ServerProcess.h"
 #include "client/core/ClientSettings.h"
-#include "client/core/LoginLogic.h"
 #include "client/core/TvlDM.h"
+#include "client/shell/LoginLogic.h"
 #include "demoerp/DemoBackOffice.h"
 
 #include <QFile>

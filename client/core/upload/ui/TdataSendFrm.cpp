@@ -4,7 +4,7 @@
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
-#include "client/shell/ShellStyle.h"
+#include "client/core/ui/ShellStyle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -7,8 +7,8 @@
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/TreadStringForm.h"
-#include "client/shell/ShellStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>

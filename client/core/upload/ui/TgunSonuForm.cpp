@@ -5,7 +5,7 @@
 #include "client/core/remote/RemoteError.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
-#include "client/shell/ShellStyle.h"
+#include "client/core/ui/ShellStyle.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

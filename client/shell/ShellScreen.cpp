@@ -1,0 +1,44 @@
+#include "client/shell/ShellScreen.h"
+
+namespace vl::client {
+
+QString shellScreenCaption(ShellScreen screen)
+{
+    switch (screen) {
+    case ShellScreen::CustomerVisit: return QStringLiteral("Müşteri Ziyareti");
+    case ShellScreen::OrderDispatch: return QStringLiteral("Sevkiyat");
+    case ShellScreen::StockRequest: return QStringLiteral("Talep Formu");
+    case ShellScreen::WarehouseTransfer: return QStringLiteral("Depo Hareket");
+    case ShellScreen::StockCount: return QStringLiteral("Sayım");
+    case ShellScreen::PriceCheck: return QStringLiteral("Fiat Gör");
+    case ShellScreen::Reports: return QStringLiteral("Raporlar");
+    case ShellScreen::Tools: return QStringLiteral("Araçlar");
+    case ShellScreen::Download: return QStringLiteral("Veri Guncelle");
+    case ShellScreen::ManualSend: return QStringLiteral("Verileri Gönder");
+    case ShellScreen::DayEndCheck: return QStringLiteral("Gün Sonu");
+    case ShellScreen::DayClose: return QStringLiteral("Günü Kapat");
+    case ShellScreen::DatabaseForm: return QStringLiteral("Veri Tabanı");
+    case ShellScreen::LayoutRefresh: return QStringLiteral("Dizayn Güncelle");
+    case ShellScreen::LabelTemplateRefresh: return QStringLiteral("Etiket Dizayn Güncelle");
+    case ShellScreen::Settings: return QStringLiteral("Velmora Ayarlar");
+    case ShellScreen::Users: return QStringLiteral("Kullanıcılar Listesi");
+    }
+    return {};
+}
+
+QString notAvailableTitle()
+{
+    return QStringLiteral("Bilgi");
+}
+
+QString notAvailableText(ShellScreen screen)
+{
+    return notAvailableText(shellScreenCaption(screen));
+}
+
+QString notAvailableText(const QString& caption)
+{
+    return caption + QStringLiteral("\rBu bölüm bu sürümde henüz kullanılamıyor");
+}
+
+} // namespace vl::client

@@ -1,0 +1,51 @@
+#include "client/shell/ui/ScreenRegistry.h"
+
+#include "client/core/ui/AskDialogs.h"
+
+#include <QDialog>
+
+namespace vl::client {
+
+ScreenRegistry::Screen ScreenRegistry::dialog(DialogMaker make)
+{
+    return [make = std::move(make)](QWidget* parent, Done done) {
+        QDialog* form = make(parent);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(form, &QDialog::finished, form, [done = std::move(done)](int result) {
+            if (done)
+                done(result);
+        });
+        form->open();
+    };
+}
+
+void ScreenRegistry::add(ShellScreen id, Screen screen)
+{
+    m_screens[id] = std::move(screen);
+}
+
+bool ScreenRegistry::has(ShellScreen id) const
+{
+    return m_screens.count(id) > 0;
+}
+
+void ScreenRegistry::open(ShellScreen id, QWidget* parent, Done done) const
+{
+    const auto it = m_screens.find(id);
+    if (it != m_screens.end()) {
+        it->second(parent, std::move(done));
+        return;
+    }
+    TAskForm* notice = vlMessageBox(notAvailableTitle(), notAvailableText(id), parent);
+    QObject::connect(notice, &QDialog::finished, notice, [done = std::move(done)](int) {
+        if (done)
+            done(QDialog::Rejected);
+    });
+}
+
+void ScreenRegistry::setBackgroundSending(BackgroundSendingFactory factory)
+{
+    m_sending = std::move(factory);
+}
+
+} // namespace vl::client

@@ -1,0 +1,40 @@
+#pragma once
+
+// The reports menu "Raporlar": a grid of 21 large buttons (three columns,
+// seven rows, icon above the caption), enabled by their rights keys when the
+// menu is shown. Its database, manual send, day-end and day-close buttons
+// open those screens through the registry; the report and list buttons show
+// the "not available" notice. GUI thread only; uses the program's data
+// module (vlDM()).
+
+#include "client/shell/RaporlarMenuLogic.h"
+#include "client/shell/ui/WidgetShellUi.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QToolButton;
+
+namespace vl::client {
+
+class ScreenRegistry;
+
+class TraporlarFrm : public QDialog {
+    Q_OBJECT
+public:
+    // registry must outlive the form.
+    explicit TraporlarFrm(const ScreenRegistry& registry, QWidget* parent = nullptr);
+
+    // In the order of RaporlarMenuLogic::buttons().
+    std::array<QToolButton*, RaporlarMenuLogic::kButtonCount> buttons{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    WidgetShellUi m_ui;
+    RaporlarMenuLogic m_logic;
+};
+
+} // namespace vl::client

@@ -1,0 +1,62 @@
+#include "client/shell/ui/TwoLineDelegate.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vl::client {
+
+namespace {
+
+constexpr int kMargin = 8;
+
+QFont sized(QFont font, int pointSize, bool bold)
+{
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TwoLineDelegate::TwoLineDelegate(int titleSize, int detailSize, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_titleSize(titleSize)
+    , m_detailSize(detailSize)
+{
+}
+
+void TwoLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    const QFont titleFont = sized(option.font, m_titleSize, true);
+    const QFont detailFont = sized(option.font, m_detailSize, false);
+    const QRect area = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+    const int titleHeight = QFontMetrics(titleFont).height();
+
+    painter->save();
+    painter->setPen(
+        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(titleFont);
+    painter->drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+    painter->setFont(detailFont);
+    painter->drawText(QRect(area.left(), area.top() + titleHeight, area.width(), area.height() - titleHeight),
+                      Qt::AlignLeft | Qt::AlignTop, index.data(kDetailRole).toString());
+    painter->restore();
+}
+
+QSize TwoLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    const int height = QFontMetrics(sized(option.font, m_titleSize, true)).height()
+        + QFontMetrics(sized(option.font, m_detailSize, false)).height() + kMargin * 2;
+    return {option.rect.width(), height};
+}
+
+} // namespace vl::client

@@ -1,0 +1,437 @@
+#include "client/app/ShellScreens.h"
+#include "client/core/ClientSettings.h"
+#include "client/core/ClientTestSupport.h"
+#include "client/core/TvlDM.h"
+#include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/TAskForm.h"
+#include "client/core/ui/TreadStringForm.h"
+#include "client/core/upload/ui/TgunKapatForm.h"
+#include "client/shell/ui/AdminPasswordForm.h"
+#include "client/shell/ui/ScreenRegistry.h"
+#include "client/shell/ui/TadminForm.h"
+#include "client/shell/ui/TayarlarForm.h"
+#include "client/shell/ui/TbuttonForm.h"
+#include "client/shell/ui/TdepoSecFrm.h"
+#include "client/shell/ui/TkasaSecFrm.h"
+#include "client/shell/ui/TloginForm.h"
+#include "client/shell/ui/TmainForm.h"
+#include "client/shell/ui/TraporlarFrm.h"
+#include "client/shell/ui/TuserListForm.h"
+#include "client/shell/ui/TuserPropForm.h"
+#include "client/shell/ui/TveriTabaniForm.h"
+#include "client/shell/ui/TyetkilerForm.h"
+#include "secrets/PasswordHash.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace vl::client;
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "vl_client_shell_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    static const bool styled = applyShellStyle(QString());
+    Q_UNUSED(styled);
+    return instance;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        app().processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+template <typename T>
+QList<T*> visible()
+{
+    QList<T*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            found.append(t);
+    }
+    return found;
+}
+
+void closeAll()
+{
+    for (int round = 0; round < 5; ++round) {
+        bool any = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                // The main menu asks before it closes; done() leaves at once.
+                d->done(QDialog::Rejected);
+                any = true;
+            }
+        }
+        settle();
+        if (!any)
+            break;
+    }
+}
+
+class ShellWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        qputenv("VELMORA_HOME", home.folder().toUtf8());
+        qputenv("VELMORA_DOWNLOADS", downloads.path().toUtf8());
+        ClientSettings::modify(home.dm().settingsPath(), [](ClientSettings& s) {
+            s.setAdminPassword(QStringLiteral("Gizli"));
+            s.setValue(QStringLiteral("KILOMETREKONTROL"), QStringLiteral("0"));
+            s.setValue(QStringLiteral("SAYIMBUTTON"), QStringLiteral("0"));
+        });
+        home.reopen();
+        setVlDM(&home.dm());
+        registerShellScreens(registry);
+    }
+
+    void TearDown() override
+    {
+        closeAll();
+        setVlDM(nullptr);
+        qunsetenv("VELMORA_HOME");
+        qunsetenv("VELMORA_DOWNLOADS");
+    }
+
+    void addSalesperson()
+    {
+        home.insert(QStringLiteral("TBLPERSONEL"),
+                    {{QStringLiteral("AD"), QStringLiteral("Ali")},
+                     {QStringLiteral("SOYAD"), QStringLiteral("Veli")},
+                     {QStringLiteral("KULLANICIADI"), QStringLiteral("ali")},
+                     {QStringLiteral("PASSWORD"), vl::hashLoginPassword(QStringLiteral("pw1"))},
+                     {QStringLiteral("KARTNO"), 7}});
+    }
+
+    vl::test::ClientHome home;
+    QTemporaryDir downloads;
+    ScreenRegistry registry;
+};
+
+// --- One smoke test per top-level window ---------------------------------------
+
+struct WindowCase {
+    const char* name;
+    std::function<QDialog*(const ScreenRegistry&)> make;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShellWindowSmoke : public ShellWindows, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ShellWindowSmoke, OpensAndDrawsOffscreen)
+{
+    QPointer<QDialog> window = GetParam().make(registry);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    const QImage image = window->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 100);
+    EXPECT_GT(image.height(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, ShellWindowSmoke,
+    ::testing::Values(WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
+                      WindowCase{"AdminPassword",
+                                 [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
+                      WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
+                      WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
+                      WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
+                      WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
+                      WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
+                      WindowCase{"Rights", [](const ScreenRegistry&) { return new TyetkilerForm; }},
+                      WindowCase{"Buttons", [](const ScreenRegistry&) { return new TbuttonForm; }},
+                      WindowCase{"UserList", [](const ScreenRegistry&) { return new TuserListForm; }},
+                      WindowCase{"UserDetails", [](const ScreenRegistry&) { return new TuserPropForm(-1); }},
+                      WindowCase{"WarehousePicker", [](const ScreenRegistry&) { return new TdepoSecFrm; }},
+                      WindowCase{"CashBoxPicker", [](const ScreenRegistry&) { return new TkasaSecFrm; }}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// --- Behaviour through the windows ---------------------------------------------
+
+TEST_F(ShellWindows, AdministratorLoginOpensTheAdministrationMenuAndItsClosingEndsTheLogin)
+{
+    TloginForm login(registry);
+    int finished = -1;
+    QObject::connect(&login, &QDialog::finished, [&](int r) { finished = r; });
+    login.show();
+    settle();
+    login.uName->setText(QStringLiteral("admin"));
+    login.uPass->setText(QStringLiteral("GIZLI"));
+    login.Button1->click();
+    settle();
+    EXPECT_FALSE(login.isVisible());
+    const QList<TadminForm*> menus = visible<TadminForm>();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.first()->windowTitle(), QStringLiteral("Velmora Yönetim"));
+
+    menus.first()->close();
+    settle();
+    EXPECT_EQ(finished, QDialog::Accepted);
+}
+
+TEST_F(ShellWindows, WrongPasswordShowsTheMessageAndKeepsTheLogin)
+{
+    addSalesperson();
+    TloginForm login(registry);
+    login.show();
+    settle();
+    login.uName->setText(QStringLiteral("ali"));
+    login.uPass->setText(QStringLiteral("yanlis"));
+    login.Button1->click();
+    settle();
+    EXPECT_TRUE(login.isVisible());
+    const QList<TAskForm*> boxes = visible<TAskForm>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first()->baslikLabel->text(), QStringLiteral("Hata"));
+    EXPECT_EQ(boxes.first()->mainLabel->text(),
+              QStringLiteral("Yanlış Kullanıcı Adı / Şifresi\nLütfen Kontrol Edip Tekrar Deneyin"));
+    EXPECT_TRUE(visible<TmainForm>().isEmpty());
+}
+
+TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
+{
+    // No background sender, whose own status texts would mix with the menu's.
+    ClientSettings::modify(home.dm().settingsPath(),
+                           [](ClientSettings& s) { s.setValue(QStringLiteral("AUTOSEND"), QStringLiteral("0")); });
+    home.reopen();
+    setVlDM(&home.dm());
+    addSalesperson();
+    TloginForm login(registry);
+    login.show();
+    settle();
+    login.uName->setText(QStringLiteral("ALI"));
+    login.uPass->setText(QStringLiteral("PW1"));
+    login.Button1->click();
+    settle();
+    const QList<TmainForm*> menus = visible<TmainForm>();
+    ASSERT_EQ(menus.size(), 1);
+    TmainForm* menu = menus.first();
+    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+    EXPECT_FALSE(menu->buttons[4]->isEnabled());
+    EXPECT_EQ(menu->buttons[7]->text(), QStringLiteral("Araçlar"));
+
+    menu->buttons[7]->click();
+    settle();
+    EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Bekliyor"));
+    const QList<TAskForm*> notices = visible<TAskForm>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first()->mainLabel->text(), QStringLiteral("Araçlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
+    notices.first()->Button1->click();
+    settle();
+    EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Aktif"));
+
+    // Leaving asks first.
+    menu->reject();
+    settle();
+    ASSERT_TRUE(visible<TmainForm>().size() == 1);
+    const QList<TAskForm*> questions = visible<TAskForm>();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first()->mainLabel->text(), QStringLiteral("Program Kapanacaktır\nEmin misiniz?"));
+    questions.first()->Button1->click();
+    settle();
+    EXPECT_TRUE(visible<TmainForm>().isEmpty());
+}
+
+TEST_F(ShellWindows, TheReportsMenuClosesTheDayAndTheMainMenuFollows)
+{
+    ClientSettings::modify(home.dm().settingsPath(),
+                           [](ClientSettings& s) { s.setValue(QStringLiteral("RAPORSATIS"), QStringLiteral("0")); });
+    addSalesperson();
+    TloginForm login(registry);
+    login.show();
+    settle();
+    login.uName->setText(QStringLiteral("ali"));
+    login.uPass->setText(QStringLiteral("pw1"));
+    login.Button1->click();
+    settle();
+    ASSERT_EQ(visible<TmainForm>().size(), 1);
+    TmainForm* menu = visible<TmainForm>().first();
+    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+
+    menu->buttons[6]->click();
+    settle();
+    ASSERT_EQ(visible<TraporlarFrm>().size(), 1);
+    TraporlarFrm* reports = visible<TraporlarFrm>().first();
+    EXPECT_FALSE(reports->findChild<QToolButton*>(QStringLiteral("Button1"))->isEnabled());
+    EXPECT_TRUE(reports->findChild<QToolButton*>(QStringLiteral("Button2"))->isEnabled());
+
+    // A report of another part of the product is not here.
+    reports->findChild<QToolButton*>(QStringLiteral("Button10"))->click();
+    settle();
+    ASSERT_EQ(visible<TAskForm>().size(), 1);
+    EXPECT_EQ(visible<TAskForm>().first()->mainLabel->text(),
+              QStringLiteral("Hesap Ekstresi\nBu bölüm bu sürümde henüz kullanılamıyor"));
+    visible<TAskForm>().first()->Button1->click();
+    settle();
+
+    reports->findChild<QToolButton*>(QStringLiteral("Button21"))->click();
+    settle();
+    ASSERT_EQ(visible<TgunKapatForm>().size(), 1);
+    TreadStringForm* km = visible<TgunKapatForm>().first()->GunuKapat();
+    km->uStr->setText(QStringLiteral("98000"));
+    km->Button1->click();
+    settle();
+    visible<TgunKapatForm>().first()->close();
+    settle();
+    // The visit button stays on until the reports menu closes.
+    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+    reports->close();
+    settle();
+    EXPECT_FALSE(menu->buttons[0]->isEnabled());
+    EXPECT_TRUE(menu->buttons[6]->isEnabled());
+}
+
+TEST_F(ShellWindows, FirstStartAsksForTheAdministratorPasswordTwice)
+{
+    ClientSettings::modify(home.dm().settingsPath(),
+                           [](ClientSettings& s) { s.setValue(QStringLiteral("ADMINPASS"), QString()); });
+    TloginForm login(registry);
+    login.show();
+    settle();
+    const QList<AdminPasswordForm*> asks = visible<AdminPasswordForm>();
+    ASSERT_EQ(asks.size(), 1);
+    AdminPasswordForm* form = asks.first();
+    form->uPass->setText(QStringLiteral("Bir"));
+    form->uPass2->setText(QStringLiteral("Iki"));
+    form->Button1->click();
+    settle();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(visible<TAskForm>().size(), 1);
+    visible<TAskForm>().first()->Button1->click();
+
+    form->uPass2->setText(QStringLiteral("Bir"));
+    form->Button1->click();
+    settle();
+    EXPECT_TRUE(visible<AdminPasswordForm>().isEmpty());
+    ClientSettings s(home.dm().settingsPath());
+    s.load();
+    EXPECT_TRUE(s.verifyAdminPassword(QStringLiteral("BIR")));
+    EXPECT_TRUE(login.isVisible());
+}
+
+TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
+{
+    QPointer<QDialog> shown;
+    registry.add(ShellScreen::ManualSend, ScreenRegistry::dialog([&](QWidget* parent) {
+                     shown = new QDialog(parent);
+                     return shown.data();
+                 }));
+    QWidget owner;
+    int result = -1;
+    registry.open(ShellScreen::ManualSend, &owner, [&](int r) { result = r; });
+    settle();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    shown->accept();
+    settle();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(registry.has(ShellScreen::Settings));
+    EXPECT_FALSE(registry.has(ShellScreen::CustomerVisit));
+}
+
+TEST_F(ShellWindows, UsersAreAddedThroughTheirWindows)
+{
+    home.insert(QStringLiteral("TBLDEPOLAR"),
+                {{QStringLiteral("KARTNO"), 3},
+                 {QStringLiteral("KOD"), QStringLiteral("D3")},
+                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Araç")}});
+    TuserListForm list;
+    list.show();
+    settle();
+    EXPECT_EQ(list.list->count(), 0);
+    EXPECT_TRUE(list.ekleButton->isEnabled());
+    EXPECT_FALSE(list.duzeltButton->isEnabled());
+    EXPECT_FALSE(list.silButton->isEnabled());
+
+    list.ekleButton->click();
+    settle();
+    ASSERT_EQ(visible<TuserPropForm>().size(), 1);
+    TuserPropForm* user = visible<TuserPropForm>().first();
+    user->adEdit->setText(QStringLiteral("Ayşe"));
+    user->soyadEdit->setText(QStringLiteral("Kaya"));
+    user->kullaniciEdit->setText(QStringLiteral("ayse"));
+    user->sifreEdit->setText(QStringLiteral("pw"));
+
+    user->depoSecButton->click();
+    settle();
+    ASSERT_EQ(visible<TdepoSecFrm>().size(), 1);
+    TdepoSecFrm* picker = visible<TdepoSecFrm>().first();
+    ASSERT_EQ(picker->list->count(), 1);
+    picker->list->setCurrentRow(0);
+    picker->secButton->click();
+    settle();
+    EXPECT_EQ(user->depoEdit->text(), QStringLiteral("D3 (Araç)"));
+
+    user->kaydetButton->click();
+    settle();
+    EXPECT_TRUE(visible<TuserPropForm>().isEmpty());
+    ASSERT_EQ(list.list->count(), 1);
+    EXPECT_EQ(list.list->item(0)->text(), QStringLiteral("Ayşe Kaya"));
+    EXPECT_TRUE(list.duzeltButton->isEnabled());
+    EXPECT_EQ(home.count(QStringLiteral("SELECT DEPOKARTNO FROM TBLPERSONEL")), 3);
+}
+
+TEST_F(ShellWindows, SettingsAndSwitchesAreWrittenByKapat)
+{
+    TayarlarForm settings;
+    settings.show();
+    settle();
+    auto* style = qobject_cast<QComboBox*>(settings.control(QStringLiteral("STYLE")));
+    ASSERT_NE(style, nullptr);
+    style->setCurrentIndex(3);
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("Colour scheme JET")));
+    style->setCurrentIndex(0);
+    EXPECT_FALSE(qApp->styleSheet().contains(QStringLiteral("Colour scheme")));
+    qobject_cast<QLineEdit*>(settings.control(QStringLiteral("SERVERIP")))->setText(QStringLiteral("192.168.1.9"));
+    settings.kapatButton->click();
+    settle();
+
+    TyetkilerForm rights;
+    rights.show();
+    settle();
+    ASSERT_EQ(rights.switches().size(), 35);
+    rights.switches().first()->setChecked(false);
+    rights.kapatButton->click();
+    settle();
+
+    ClientSettings s(home.dm().settingsPath());
+    s.load();
+    EXPECT_EQ(s.ReadSetting(QStringLiteral("SERVERIP"), {}), QStringLiteral("192.168.1.9"));
+    EXPECT_EQ(s.ReadSetting(QStringLiteral("STYLE"), {}), QStringLiteral("0"));
+    EXPECT_EQ(s.ReadSetting(QStringLiteral("KILOMETREKONTROL"), {}), QStringLiteral("0"));
+    EXPECT_EQ(s.ReadSetting(QStringLiteral("AUTOSEND"), {}), QStringLiteral("1"));
+    EXPECT_TRUE(s.verifyAdminPassword(QStringLiteral("gizli")));
+}
+
+} // namespace
