@@ -9,7 +9,7 @@
 // Remote calls use run() from their worker threads and wait; windows use
 // post() and are called back on their own thread, so the GUI never waits.
 
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include <condition_variable>
 #include <deque>

@@ -2,10 +2,10 @@
 
 #include "Notifier.h"
 #include "RemoteDispatcher.h"
-#include "RestServer.h"
 #include "ServerLog.h"
-#include "TcpTransport.h"
 #include "TvlServerMethods.h"
+#include "transport/RestServer.h"
+#include "transport/TcpTransport.h"
 
 namespace vl::server {
 

@@ -12,7 +12,7 @@
 #include "TmainForm.h"
 #include "UnixSignalWatcher.h"
 
-#include "store/FirebirdSignals.h"
+#include "adapters/base/FirebirdSignals.h"
 
 #include <QApplication>
 #include <QGuiApplication>

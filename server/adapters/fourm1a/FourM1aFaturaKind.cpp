@@ -1,6 +1,6 @@
 #include "FourM1aFaturaKind.h"
 
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include <algorithm>
 #include <iterator>

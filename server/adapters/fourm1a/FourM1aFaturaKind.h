@@ -5,7 +5,7 @@
 // movement carries the total and which side of the stock movements the
 // quantities. Pure and thread-safe.
 
-#include "store/AdapterKinds.h"
+#include "adapters/base/AdapterKinds.h"
 
 #include <QString>
 

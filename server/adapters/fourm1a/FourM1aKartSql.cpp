@@ -3,9 +3,9 @@
 #include "FourM1aInsert.h"
 #include "FourM1aValues.h"
 
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
-#include "store/SqlText.h"
 
 namespace vl::server {
 

@@ -4,8 +4,8 @@
 #include "FourM1aInsert.h"
 #include "FourM1aValues.h"
 
-#include "store/SqlScript.h"
-#include "store/SqlText.h"
+#include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 // transaction back already; the guard then has nothing left to do.
 // Use on the adapter thread; throws what the connection throws.
 
-#include "store/ErpConnection.h"
+#include "adapters/base/ErpConnection.h"
 
 namespace vl::server {
 

@@ -1,7 +1,7 @@
 #include "FourM1aValues.h"
 
+#include "adapters/base/SqlText.h"
 #include "store/AdapterError.h"
-#include "store/SqlText.h"
 
 #include <QLocale>
 

@@ -5,11 +5,11 @@
 
 #include "FourM1aDownloadSql.h"
 
+#include "adapters/base/AdminTextFile.h"
 #include "core/WindowsText.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "settings/IniFile.h"
-#include "store/AdminTextFile.h"
 
 #include <QFile>
 #include <QRegularExpression>

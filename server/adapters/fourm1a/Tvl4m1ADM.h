@@ -36,7 +36,7 @@
 #include "FourM1aFaturaKind.h"
 #include "FourM1aFilters.h"
 
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include <functional>
 

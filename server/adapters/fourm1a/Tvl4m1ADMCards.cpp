@@ -6,10 +6,10 @@
 #include "FourM1aKartSql.h"
 #include "FourM1aTransaction.h"
 
+#include "adapters/base/SqlScript.h"
 #include "core/Clock.h"
 #include "records/RecordStream.h"
 #include "records/SmallAnswers.h"
-#include "store/SqlScript.h"
 
 namespace vl::server {
 

@@ -5,13 +5,13 @@
 
 #include "FourM1aDownloadSql.h"
 
+#include "adapters/base/SalespersonPasswordHashes.h"
 #include "core/Clock.h"
 #include "records/DayNumber.h"
 #include "records/RecordFillers.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
-#include "store/SalespersonPasswordHashes.h"
 
 #include <vector>
 

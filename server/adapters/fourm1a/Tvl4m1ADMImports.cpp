@@ -9,12 +9,12 @@
 #include "FourM1aTransaction.h"
 #include "FourM1aValues.h"
 
+#include "adapters/base/ScriptRejected.h"
+#include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
-#include "store/ScriptRejected.h"
-#include "store/SqlScript.h"
-#include "store/SqlText.h"
 
 #include <QSaveFile>
 

@@ -3,8 +3,8 @@
 
 #include "velmora/TvlVelmoraDataMod.h"
 
+#include "adapters/base/SqlText.h"
 #include "settings/IniFile.h"
-#include "store/SqlText.h"
 
 #include <algorithm>
 #include <array>

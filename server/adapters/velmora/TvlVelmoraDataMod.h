@@ -18,8 +18,8 @@
 
 #include "velmora/KartNoReservation.h"
 
-#include "store/ErpConnectionFactory.h"
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/ErpConnectionFactory.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include "records/RecordLayouts.h"
 

@@ -3,6 +3,9 @@
 
 #include "velmora/TvlVelmoraDataMod.h"
 
+#include "adapters/base/AdminTextFile.h"
+#include "adapters/base/SalespersonPasswordHashes.h"
+#include "adapters/base/SqlText.h"
 #include "core/Clock.h"
 #include "core/WindowsText.h"
 #include "records/RecordFillers.h"
@@ -10,9 +13,6 @@
 #include "records/SmallAnswers.h"
 #include "records/TextFields.h"
 #include "records/WireError.h"
-#include "store/AdminTextFile.h"
-#include "store/SalespersonPasswordHashes.h"
-#include "store/SqlText.h"
 
 #include <QFile>
 

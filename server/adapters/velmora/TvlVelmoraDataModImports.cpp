@@ -9,13 +9,13 @@
 #include "velmora/VelmoraSql.h"
 #include "velmora/VelmoraTahsilatScript.h"
 
+#include "adapters/base/ScriptRejected.h"
+#include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "core/Clock.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
-#include "store/ScriptRejected.h"
-#include "store/SqlScript.h"
-#include "store/SqlText.h"
 
 #include <QSaveFile>
 #include <QScopedValueRollback>

@@ -6,12 +6,12 @@
 
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/BaseFunctions.h"
+#include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/WireError.h"
-#include "store/BaseFunctions.h"
-#include "store/SqlScript.h"
-#include "store/SqlText.h"
 
 #include <QRegularExpression>
 

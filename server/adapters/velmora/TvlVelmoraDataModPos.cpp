@@ -5,8 +5,8 @@
 
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/SqlScript.h"
 #include "core/Clock.h"
-#include "store/SqlScript.h"
 
 namespace vl::server {
 

@@ -7,9 +7,9 @@
 #include "velmora/UygulamaCondition.h"
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "core/Clock.h"
-#include "store/SqlScript.h"
-#include "store/SqlText.h"
 
 namespace vl::server {
 

@@ -1,7 +1,7 @@
 #include "velmora/UygulamaCondition.h"
 
+#include "adapters/base/SqlText.h"
 #include "store/AdapterError.h"
-#include "store/SqlText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/SqlScript.h"
 #include "records/TextFields.h"
-#include "store/SqlScript.h"
 
 #include <QStringList>
 

@@ -7,9 +7,9 @@
 // itself (OUTPUT of the insert, or the batch's own variables), never looked
 // up again afterwards. Pure and thread-safe.
 
+#include "adapters/base/TCariKart.h"
+#include "adapters/base/TStokKart.h"
 #include "records/RecordLayouts.h"
-#include "store/TCariKart.h"
-#include "store/TStokKart.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/SqlScript.h"
 #include "store/AdapterError.h"
-#include "store/SqlScript.h"
 
 #include <QStringList>
 

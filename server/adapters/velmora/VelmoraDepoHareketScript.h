@@ -9,8 +9,8 @@
 // stored; each line's VAT and price are the stock card's and unit's when
 // the script runs. Pure and thread-safe.
 
+#include "adapters/base/AdapterKinds.h"
 #include "records/RecordLayouts.h"
-#include "store/AdapterKinds.h"
 
 #include <QString>
 

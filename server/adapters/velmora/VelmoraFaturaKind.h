@@ -5,7 +5,7 @@
 // only some kinds have and the follow-ups of its lines. A stock issue is
 // written as a sales invoice.
 
-#include "store/AdapterKinds.h"
+#include "adapters/base/AdapterKinds.h"
 
 #include <QString>
 

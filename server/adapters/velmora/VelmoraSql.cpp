@@ -1,8 +1,8 @@
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 #include "store/AdapterError.h"
-#include "store/SqlText.h"
 
 #include <QRegularExpression>
 

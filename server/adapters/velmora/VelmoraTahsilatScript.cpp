@@ -2,9 +2,9 @@
 
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/BaseFunctions.h"
+#include "adapters/base/SqlScript.h"
 #include "records/TextFields.h"
-#include "store/BaseFunctions.h"
-#include "store/SqlScript.h"
 
 #include <utility>
 

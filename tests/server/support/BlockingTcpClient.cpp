@@ -1,6 +1,6 @@
 #include "BlockingTcpClient.h"
 
-#include "FrameCodec.h"
+#include "transport/FrameCodec.h"
 
 #include "records/Zlib.h"
 

@@ -23,7 +23,7 @@
 // it made. Failures of the test's own SQL throw std::runtime_error; failures
 // an adapter would see are DatabaseError, as from the real connection.
 
-#include "store/ErpConnectionFactory.h"
+#include "adapters/base/ErpConnectionFactory.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>

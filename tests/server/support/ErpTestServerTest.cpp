@@ -5,7 +5,7 @@
 #include "LiveSqlServer.h"
 #include "SqliteErpServer.h"
 
-#include "store/DatabaseError.h"
+#include "adapters/base/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

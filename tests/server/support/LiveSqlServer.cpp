@@ -1,6 +1,6 @@
 #include "LiveSqlServer.h"
 
-#include "store/QtErpConnection.h"
+#include "adapters/base/QtErpConnection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -14,7 +14,7 @@
 //
 // The probe is shared with the test, which reads it from its own thread.
 
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include <QStringList>
 

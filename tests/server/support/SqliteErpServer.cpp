@@ -1,6 +1,6 @@
 #include "SqliteErpServer.h"
 
-#include "store/DatabaseError.h"
+#include "adapters/base/DatabaseError.h"
 
 #include <QDateTime>
 #include <QSqlError>

@@ -6,7 +6,7 @@
 // a real adapter does. The fixture is shared with the test, which changes it
 // between downloads and can make one method fail or wait at a gate.
 
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include "records/RecordLayouts.h"
 

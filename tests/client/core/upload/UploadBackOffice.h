@@ -10,7 +10,7 @@
 // trace, as when the ERP rejected its script), refuse new cards, or hold a
 // call at a gate.
 
-#include "store/TvlUniversalDataMod.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 
 #include "records/RecordLayouts.h"
 #include "records/UploadStreams.h"

@@ -3,9 +3,9 @@
 
 #include "FourM1aUploads.h"
 
+#include "adapters/base/AdapterKinds.h"
 #include "records/RecordStream.h"
 #include "records/UploadStreams.h"
-#include "store/AdapterKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "FourM1aUploads.h"
 
+#include "adapters/base/AdapterKinds.h"
 #include "records/TextFields.h"
-#include "store/AdapterKinds.h"
 
 #include <gtest/gtest.h>
 

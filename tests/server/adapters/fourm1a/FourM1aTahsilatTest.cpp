@@ -4,9 +4,9 @@
 
 #include "FourM1aUploads.h"
 
+#include "adapters/base/AdapterKinds.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
-#include "store/AdapterKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "FourM1aTestServer.h"
 
+#include "adapters/base/ExtraTableChecker.h"
 #include "adapters/fourm1a/Tvl4m1ADM.h"
 #include "demoerp/DemoBackOffice.h"
 #include "demoerp/FirebirdConnection.h"
 #include "records/Zlib.h"
-#include "store/ExtraTableChecker.h"
 #include "wire/MethodCatalogue.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 
 #include "SqliteErpServer.h"
 
+#include "adapters/base/ScriptRejected.h"
 #include "core/Clock.h"
 #include "records/RecordStream.h"
 #include "records/SmallAnswers.h"
 #include "records/TextFields.h"
 #include "records/WireError.h"
-#include "store/ScriptRejected.h"
 
 #include <gtest/gtest.h>
 

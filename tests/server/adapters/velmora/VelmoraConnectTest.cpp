@@ -6,9 +6,9 @@
 #include "SqliteErpServer.h"
 #include "VelmoraWorldTest.h"
 
+#include "adapters/base/DatabaseError.h"
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
-#include "store/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "VelmoraUploads.h"
 #include "VelmoraWorldTest.h"
 
+#include "adapters/base/ScriptRejected.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
 #include "records/WireError.h"
-#include "store/ScriptRejected.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "TsqlLiterals.h"
 #include "VelmoraUploads.h"
 
+#include "adapters/base/BaseFunctions.h"
+#include "adapters/base/TvlUniversalDataMod.h"
 #include "records/TextFields.h"
 #include "store/AdapterError.h"
-#include "store/BaseFunctions.h"
-#include "store/TvlUniversalDataMod.h"
 #include "velmora/TvlVelmoraDataMod.h"
 #include "velmora/VelmoraCardScripts.h"
 #include "velmora/VelmoraDepoHareketScript.h"

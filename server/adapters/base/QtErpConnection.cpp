@@ -1,0 +1,182 @@
+#include "adapters/base/QtErpConnection.h"
+
+#include "adapters/base/DatabaseError.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace vl::server {
+
+namespace {
+
+// Seconds to wait for the ERP server to accept a login.
+constexpr int kLoginTimeoutSeconds = 30;
+
+QString braced(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString messageOf(const QSqlError& e)
+{
+    const QString db = e.databaseText().trimmed();
+    return db.isEmpty() ? e.text().trimmed() : db;
+}
+
+} // namespace
+
+QtErpConnection::QtErpConnection(ErpDialect dialect, ErpLogin login)
+    : m_dialect(dialect)
+    , m_login(std::move(login))
+    , m_name(QStringLiteral("erp-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+QtErpConnection::~QtErpConnection()
+{
+    close();
+}
+
+QString QtErpConnection::odbcConnectionString(const ErpLogin& login)
+{
+    QString host = login.server;
+    QString port;
+    static const QRegularExpression hostPort(QStringLiteral("^(.*),\\s*([0-9]{1,5})$"));
+    const QRegularExpressionMatch m = hostPort.match(host);
+    if (m.hasMatch()) {
+        host = m.captured(1).trimmed();
+        port = m.captured(2);
+    }
+    QString s = QStringLiteral("DRIVER={FreeTDS};SERVER=") + braced(host);
+    if (!port.isEmpty())
+        s += QStringLiteral(";PORT=") + port;
+    s += QStringLiteral(";DATABASE=") + braced(login.database) + QStringLiteral(";UID=") + braced(login.user)
+        + QStringLiteral(";PWD=") + braced(login.password) + QStringLiteral(";TDS_Version=7.4;ClientCharset=UTF-8");
+    return s;
+}
+
+QSqlDatabase QtErpConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void QtErpConnection::open()
+{
+    if (isOpen())
+        return;
+    {
+        QSqlDatabase db;
+        if (m_dialect == ErpDialect::SqlServer) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+            db.setDatabaseName(odbcConnectionString(m_login));
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds));
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+            db.setHostName(m_login.server);
+            db.setDatabaseName(m_login.database);
+            db.setUserName(m_login.user);
+            db.setPassword(m_login.password);
+            db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        }
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw AdapterError(QStringLiteral("the Qt SQL driver for the ERP database is not installed"));
+        }
+        if (!db.open()) {
+            const QString message = messageOf(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw DatabaseError(
+                QStringLiteral("cannot connect to the ERP database %1: %2").arg(m_login.database, message));
+        }
+    }
+    if (m_dialect == ErpDialect::SqlServer)
+        query(QStringLiteral("SET NOCOUNT ON"));
+}
+
+void QtErpConnection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = database();
+        if (m_inTransaction)
+            db.rollback();
+        db.close();
+    }
+    m_inTransaction = false;
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool QtErpConnection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && database().isOpen();
+}
+
+QueryRows QtErpConnection::query(const QString& sql)
+{
+    if (!isOpen())
+        throw AdapterError(QStringLiteral("the ERP database is not connected"));
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw DatabaseError(messageOf(q.lastError()));
+    QueryRows rows;
+    bool haveRows = false;
+    for (;;) {
+        if (!haveRows && q.isSelect()) {
+            haveRows = true;
+            // The columns are described once per result: QIBASE reads the
+            // catalogue for every decimal column each time record() is
+            // asked, which made a page of rows take seconds.
+            const QSqlRecord columns = q.record();
+            while (q.next()) {
+                QSqlRecord row = columns;
+                for (int i = 0; i < row.count(); ++i)
+                    row.setValue(i, q.value(i));
+                rows.push_back(std::move(row));
+            }
+        }
+        if (q.lastError().isValid())
+            throw DatabaseError(messageOf(q.lastError()));
+        // Only a SQL Server batch has further results; their errors count.
+        if (m_dialect != ErpDialect::SqlServer || !q.nextResult())
+            break;
+    }
+    if (q.lastError().isValid())
+        throw DatabaseError(messageOf(q.lastError()));
+    return rows;
+}
+
+void QtErpConnection::beginTransaction()
+{
+    if (!isOpen())
+        throw AdapterError(QStringLiteral("the ERP database is not connected"));
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw DatabaseError(QStringLiteral("cannot start a transaction: ") + messageOf(db.lastError()));
+    m_inTransaction = true;
+}
+
+void QtErpConnection::commit()
+{
+    QSqlDatabase db = database();
+    m_inTransaction = false;
+    if (!db.commit())
+        throw DatabaseError(QStringLiteral("cannot commit: ") + messageOf(db.lastError()));
+}
+
+void QtErpConnection::rollback()
+{
+    QSqlDatabase db = database();
+    m_inTransaction = false;
+    if (!db.rollback())
+        throw DatabaseError(QStringLiteral("cannot roll back: ") + messageOf(db.lastError()));
+}
+
+} // namespace vl::server

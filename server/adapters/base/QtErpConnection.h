@@ -1,0 +1,59 @@
+#pragma once
+
+// The real ERP connection over Qt Sql: QODBC with the FreeTDS driver for SQL
+// Server, QIBASE for Firebird (embedded engine when no server is named).
+// The Qt connection is created when open() runs and belongs to that thread;
+// open, use, close and destroy it on the same thread.
+
+#include "adapters/base/ErpConnection.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vl::server {
+
+struct ErpLogin {
+    // SQL Server: "host", "host\instance" or "host,port".
+    // Firebird: the server's host ("host/port" for another port); empty for
+    // the embedded engine.
+    QString server;
+    // SQL Server: the database name. Firebird: the database file or alias.
+    QString database;
+    QString user;
+    QString password;
+};
+
+class QtErpConnection : public ErpConnection {
+public:
+    QtErpConnection(ErpDialect dialect, ErpLogin login);
+    ~QtErpConnection() override;
+    QtErpConnection(const QtErpConnection&) = delete;
+    QtErpConnection& operator=(const QtErpConnection&) = delete;
+
+    // The ODBC connection string for FreeTDS; every value is braced and
+    // escaped, so a password holding ';' or '}' cannot add attributes.
+    static QString odbcConnectionString(const ErpLogin& login);
+
+    ErpDialect dialect() const override { return m_dialect; }
+    void open() override;
+    void close() override;
+    bool isOpen() const override;
+    QueryRows query(const QString& sql) override;
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override { return m_inTransaction; }
+
+    // The Qt connection itself, for the extra-table check, which reads the
+    // engine's catalogue; valid on the adapter thread while open.
+    QSqlDatabase database() const;
+
+private:
+    ErpDialect m_dialect;
+    ErpLogin m_login;
+    // Unique per instance: Qt keeps connections in a process-wide registry.
+    QString m_name;
+    bool m_inTransaction = false;
+};
+
+} // namespace vl::server

@@ -1,0 +1,453 @@
+#pragma once
+
+// The abstract ERP adapter: the one interface through which the server reads
+// master data out of an ERP database and writes device documents into it.
+// Each ERP product has one subclass; the server creates exactly one instance.
+//
+// Creation: TvlUniversalDataMod::create<Adapter>(exeDir, ...) constructs the
+// adapter and then lets it read its own keys (readExtraOptions); the base
+// constructor alone reads only the base settings of VELMORA.DAT.
+//
+// Threads: an adapter and its database connection live on the adapter
+// thread. ConnectToDB, every operation and the destructor run there, one at
+// a time (the adapter queue is the adapter lock); no operation locks
+// anything itself.
+//
+// Streams: a download appends its records to S from S's current end; the
+// remote layer compresses where the method says so. An upload reads its
+// input stream whole. Errors are thrown as AdapterError (or WireError for a
+// malformed stream) and become the remote call's error reply; a script the
+// ERP refuses is saved under SQL/HATA and fails the call (ScriptRejected).
+//
+// For subclasses: connect with connectWith(); read with openQ / GetDBValue;
+// run scripts with ExecQuery(script, false); run a document import through
+// importDocument(), which keeps the duplicate log and the script files.
+
+#include "adapters/base/AdapterKinds.h"
+#include "adapters/base/ErpConnection.h"
+#include "adapters/base/TCariKart.h"
+#include "adapters/base/TStokKart.h"
+#include "adapters/base/VLDataEntry.h"
+#include "store/AdapterError.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace vl {
+class IniFile;
+}
+
+namespace vl::server {
+
+class TvlUniversalDataMod {
+public:
+    // exeDir: the server's program folder, which holds VELMORA.DAT. Reads
+    // the base settings; throws AdapterError when the database password in
+    // the settings cannot be opened or protected.
+    explicit TvlUniversalDataMod(const QString& exeDir);
+    virtual ~TvlUniversalDataMod();
+    TvlUniversalDataMod(const TvlUniversalDataMod&) = delete;
+    TvlUniversalDataMod& operator=(const TvlUniversalDataMod&) = delete;
+
+    // Constructs an adapter and lets it read its own settings.
+    template <class Adapter, class... Args>
+    static std::unique_ptr<Adapter> create(Args&&... args)
+    {
+        auto adapter = std::make_unique<Adapter>(std::forward<Args>(args)...);
+        adapter->loadExtraOptions();
+        return adapter;
+    }
+
+    // Identity, instead of looking at class or component names.
+    virtual QString erpName() const = 0; // "VELMORA", "LOGO", "MIKRO", "VEGA", "CODES", "4M1A"
+    virtual ErpDialect dialect() const = 0;
+    // The data module's name; rejected scripts are saved as EXEC_hhnnss + it in upper case + ".SQL".
+    virtual QString componentName() const { return QStringLiteral("vlUniversalDataMod"); }
+
+    const QString& exeDir() const { return m_exeDir; }
+
+    // Creates or completes the extra ERP tables; the start-up calls it only
+    // when started with "-U". periodPrefix: started with "-D" as the second
+    // argument, so the tables carry the period-qualified prefix. Progress and
+    // failed column changes go to log. Throws AdapterError when a name from
+    // the settings is not an identifier or a table cannot be made.
+    virtual void checkExtraTable(bool periodPrefix, const std::function<void(const QString&)>& log);
+    void SetUseAracYukleme(bool on) { FUseAracYukleme = on; }
+    bool UseAracYukleme() const { return FUseAracYukleme; }
+
+    // ---- operations in the order of their slots ----
+    virtual void readExtraOptions(const vl::IniFile& I);
+    virtual void checkExtraColumns();
+    // The module number of a day-end kind; -1 for an unknown kind.
+    virtual qint32 GunSOnuToModul(qint32 G);
+    // Distinct values of a column, added to strs once each with the row's
+    // sObjectFldName value beside them when bAddIDObject. Table and column
+    // names are checked as identifiers; sWhere must be built by the adapter
+    // through the quoting helpers.
+    using FillList = QList<QPair<QString, QVariant>>;
+    virtual void ReadAndFill(const QString& FTableName, const QString& FFieldName, FillList& strs,
+                             const QString& sWhere, bool bClear, bool bAddIDObject, const QString& sObjectFldName);
+    virtual void ReadAndFillDataSet(const QueryRows& DataSet, const QString& FFieldName, FillList& strs, bool bClear,
+                                    bool bAddIDObject, const QString& sObjectFldName);
+    virtual QString GetTablePrefixForAracYukleme();
+    virtual QString GetTablePrefix(bool addDonem, bool addFirmaPrefix);
+    // Opens a query and returns all its rows; an error rolls back the open
+    // transaction, is written to HATALI.SQL with the statement and is thrown.
+    virtual QueryRows openQ(const QString& SQL);
+    // openExecute true: as openQ. false: runs a script as one unit: on SQL
+    // Server one batch inside the T-SQL transaction wrapper; on Firebird its
+    // statements one by one in the transaction the adapter has open, else in
+    // one of their own. A script the database refuses is saved as
+    // SQL/HATA/yyyymmdd/EXEC_hhnnss + componentName() in upper case + ".SQL"
+    // with "-- " and the message on top, and ScriptRejected is thrown; any
+    // other failure leaves the script in HATALI.SQL. Every error rolls back
+    // the connection's open transaction. An empty text does nothing. On SQL
+    // Server a script's own result (the first it selects, for example the
+    // keys an INSERT ... OUTPUT gave its rows) is returned; on Firebird none.
+    virtual QueryRows ExecQuery(const QString& SQLStr, bool openExecute);
+    virtual void ConnectToDB();
+
+    // Paged downloads: at most MAXSENDRECCOUNT records with keys above uS, in key order.
+    virtual void CreateStokStream(QByteArray& S, qint32 uS);
+    virtual void CreateBirimStream(QByteArray& S, qint32 uS);
+    virtual void CreateCariStream(QByteArray& S, qint32 uS);
+    virtual void CreateDepoStream(QByteArray& S);
+    virtual void CreatePersonelStream(QByteArray& S);
+    virtual void CreateBayrakKodStream(QByteArray& S);
+    virtual void CreateMuadilKodStream(QByteArray& S);
+    virtual void CreateRenkStream(QByteArray& S);
+    virtual void CreateDesenStream(QByteArray& S);
+    virtual void CreateDovizStream(QByteArray& S);
+    // One picture: the first stock card above uS that has one.
+    virtual void CreatePictureStream(QByteArray& S, qint32 uS);
+    virtual void ReadDepoHareket(TDepoHareketTip tip, const QByteArray& S);
+    virtual void ReadFatura(TFaturaTip tip, const QByteArray& S);
+    virtual void ReadSayim(const QString& Adi, const QByteArray& S);
+    virtual void ReadTalep(const QByteArray& S);
+    virtual void ReadZiyaret(const QByteArray& S);
+    virtual void ReadGPSData(const QByteArray& S);
+    virtual void ReadLOG(const QByteArray& S);
+    virtual void ReadAracYukleme(const QByteArray& S);
+    virtual void ReadYeniStokLocal(const QByteArray& S, qint64& StokNo, qint64& BirimNo);
+    virtual void ReadYeniStok(const QByteArray& S, QByteArray& OStream);
+    virtual void ReadYeniCari(const QByteArray& S, QByteArray& OStream);
+    // OStream is the input: the new prices.
+    virtual void stokFiyatDegistir(qint32 StokID, qint32 BirimID, const QByteArray& OStream);
+    virtual void CreateBankalarStream(QByteArray& S);
+    virtual void CreateKasalarStream(QByteArray& S);
+    virtual void CreateVISAKartStream(QByteArray& S);
+    virtual void CreateCariSubelerStream(QByteArray& S);
+    virtual void CreateEkstreStream(qint32 CariID, QByteArray& S);
+    virtual void CreateDetayEkstreStream(qint32 CariID, QByteArray& S);
+    virtual void ReadCariIslem(qint32 tip, const QByteArray& S);
+    virtual void StartSend(QByteArray& S);
+    virtual void StartRead();
+    virtual void EndRead();
+    virtual void CreateFaturaStream(QByteArray& S, const QString& BelgeNo);
+    virtual QString CreateAracYuklemeListSQL();
+    virtual QString SelectCariSQL(const QString& EID, bool isNot);
+    virtual QString ReadCariSQL(const QString& EID);
+    virtual QString ReadStokSQL(const QString& EID);
+    virtual QString YeniCariKartSQL();
+    virtual QString SelectPersonelSQL();
+    virtual QString SelectPersonelPrimSQL();
+    virtual QString SelectSubePersonelSQL();
+    virtual QString SelectSubePersonelYetkiSQL(qint32 pID);
+    virtual QString SelectDepoSQL();
+    virtual QString SelectKasaSQL();
+    virtual QString SelectStokSQL(qint32 DepoID);
+    virtual QString SelectBankaSQL();
+    virtual QString SelectSubeSQL(qint32 ID);
+    virtual QString SelectSubeStokSQL();
+    virtual QString SelectDistinctStokSQL();
+    virtual QString SelectSubeCariSQL();
+    virtual QString SelectSubeBirimSQL();
+    virtual QString SelectSubeMuadilKodSQL();
+    virtual QString SelectSubeSendPersonelSQL();
+    virtual QString SelectSubeSendBankaSQL();
+    virtual QString SelectSubeSendKasaSQL();
+    virtual QString kasaAdiSQL(qint32 ID);
+    virtual QString kasaSubeAdiSQL(qint32 ID);
+    virtual void CreateEnvanterStream(QByteArray& S);
+    virtual void CreateFaturaDetayStream(qint32 T, qint32 IslemNo, QByteArray& S);
+    virtual void CreateUrunKisitlamaStream(QByteArray& S);
+    virtual void CreateStokHareketTanimStream(QByteArray& S);
+    virtual QString FindCariSQL(const QVariant& K);
+    virtual void FindCariIskonto(qint32 KNo, double& Isk1, double& Isk2);
+    virtual QString CreateStokListSQL();
+    virtual QString CreateStokAltGrupSQL(const QString& G);
+    virtual QString CreateStoklarSQL(const QString& G);
+    virtual void SaveDeleteLog(qint32 Personel, qint32 Tip, double Tutar);
+    virtual qint32 FindBirimKartNo(const QString& Barkod, qint32& stokID, double& Miktar);
+    virtual QString FindPCPOSStokSQL(qint32 BirimKNo, qint32 StokId, qint32 DepoNo);
+    virtual QString YeniSatisBelgeNo();
+    virtual QString YeniAlisBelgeNo();
+    virtual QString YeniSatisIadeBelgeNo();
+    virtual QString YeniCariGirisBelgeNo();
+    virtual qint32 SonBelgeKartNo(qint32 modNo, double Tutar);
+    virtual QString BankaKodu(qint32 ID);
+    virtual QString BankaAdi(qint32 ID);
+    virtual QString UserNamesSQL();
+    virtual QString SubeUserNamesSQL(const QString& SAdi);
+    virtual QString SubePersonelAyarSQL(qint32 P, qint32 S);
+    virtual double stokBirimFiyat(qint32 BirimID, qint32 fiyatGrubu);
+    virtual QString uygulamaQuery(qint32 Sube);
+    virtual QString saveuygulama(qint32 Tip, qint32 CariID, qint32 Adet, const QString& BArkod, double FTutar,
+                                 const QDateTime& FSonKullanma);
+    virtual void saveuygulamaLink(qint32 Sube, qint32 Personel, qint32 CariID, double KampanyaIndirim, qint32 PuanAdet,
+                                  double PuanTutar, qint32 IndirimCekiAdet, double IndirimCekiTutar,
+                                  qint32 HediyeCekiAdet);
+    virtual QString uygulamaKalanSQL(qint32 cariID, qint32 Tip, const QString& W, bool isToplam, double ExtraToplam);
+    virtual double uygulamaTutar(const QString& W);
+    virtual QString readUygulamaID(qint32 T, const QString& W);
+    virtual void uygulmaKullan(const QString& W);
+    virtual void uygulmaPuanKullan(qint32 CariID, double PuanTutari, qint32 PuanAdet);
+    virtual void uygulamaKalanPuan(qint32 cariID, qint32& puanToplam, double& TutarToplam);
+    virtual QString generateFaturaBarkod(const QString& Baslama);
+    virtual void setFaturaBarkod(qint32 K, const QString& B);
+    virtual QString FiyatGorSQL(qint32 BirimID, qint32 StokID, qint32 DepoID);
+    virtual bool HaveSube();
+    virtual bool HaveLogin();
+    virtual bool Login();
+    virtual QString firmaNameSQL();
+    virtual QString donemNameSQL(qint32 ID);
+    virtual QString firmaDBName(qint32 firmaID, qint32 donemID);
+    virtual QString subeSQL();
+    virtual void readSubeData(qint32 ID, qint32& PersonelID, qint32& DepoID, qint32& KasaID);
+    virtual QString selectBirimSQL();
+    virtual qint32 FindStokKartNo(qint32 BirimID);
+    virtual QString hizliMenuSQL();
+    virtual qint32 siraNo();
+    virtual bool HaveKasaIslem();
+    virtual QString KasaIslemlerSQL();
+    virtual void ReadKasaIslem(const QByteArray& S);
+    virtual bool haveNewCari();
+    virtual bool haveNewStok();
+    virtual void addNewStok(const TStokKart& C);
+    virtual void addNewCari(const TCariKart& C, bool minKartNo);
+    virtual qint32 FindCariKartWithTel(const QString& TelNo);
+    virtual qint32 FindCariKartWithFirmaKodu(const QString& FKodu);
+    virtual void readCariData(qint32 KN, TCariKart& K);
+    virtual bool changeBirimFiyat(qint32 BirimID, double Fiyat);
+    virtual QString stokDataSQL(qint32 stokID);
+    virtual qint32 findCariID(const QString& FK);
+    virtual void findStokBirimID(const QString& F, const QString& OB, qint32& S, qint32& B);
+    virtual void createVadesiGecenFaturaStream(qint32 C, QByteArray& M);
+    virtual void checkBarkod(const QString& Barkod, const QString& BirimAdi, const QString& StokKodu,
+                             const QString& Cinsi, double Carpan, bool AnaBirim);
+    virtual QString talepBaslikSQL();
+    virtual QString talepDetaySQL();
+    virtual void talepToDepoHareket(qint32 ID);
+    virtual void createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteArray& S);
+    // With checkFromVLData: whether the duplicate log holds the document
+    // (same module, salesperson, customer, amount and device number, the
+    // time compared as `match` says). Without: the ERP look-up.
+    virtual bool checkVLDataExist(const VLDataEntry& d, VLTimeMatch match, bool checkFromVLData);
+    // Whether the ERP's own tables hold the document; the base answers true.
+    virtual bool checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih, double Tutar);
+    // Adds one row to the duplicate log.
+    virtual void saveVLData(const VLDataEntry& d, qint32 FIstiyor);
+    virtual QString primListSQL(qint32 Ay, qint32 Yil);
+    virtual void primOdeme(qint32 Plasiyer, qint32 ay, qint32 yil, double Tutar);
+    virtual QString ziyaretSQL();
+    virtual QString GPSDataSQL();
+    virtual QString LOGDataSQL();
+    // The day-end rows of I whose documents the ERP lacks, appended to O.
+    virtual void createGunSonu(qint32 P, const QByteArray& I, QByteArray& O);
+    virtual void createBarkodPrintStream(qint32 I, QByteArray& S);
+    virtual void createDizaynImageStream(QByteArray& S);
+    virtual void createStokSatisFiyatlariStream(qint32 CariID, qint32 BirimID, QByteArray& S);
+    virtual void readStokHareketFromStream(TStokHareketTip H, const QByteArray& S);
+    virtual QString listFaturaBaslikSQL(const QDateTime& T);
+    virtual QString listFaturaDetaySQL(qint32 ID, qint32 kodID);
+    virtual void addKoliListSQL(QStringList& FSQL, qint32 KN);
+    virtual void PCPOSVISAFiyatDegistir(const QString& TName, qint32 FG);
+    virtual QString firmaNamesSQL();
+    virtual QString donemNamesSQL();
+    virtual QString getFirmaName(const QVariant& ID);
+    virtual void setFirmaDonem(const QVariant& firma, const QVariant& donem);
+    virtual QString faturaBaslikSQL(TFaturaTip tip, const QVariant& firma, const QVariant& donem);
+    virtual QString faturaDetaySQL(TFaturaTip tip, const QVariant& firma, const QVariant& donem);
+    virtual QVariant FindPersonelID(const QString& PK);
+    virtual QVariant FindDepoID(const QString& PK);
+    virtual QVariant FindStokID(const QString& PK);
+    virtual QVariant FindBirimID(const QString& SID, const QString& PK);
+    virtual void createBekleyenSiparis(QByteArray& O);
+    // O is the input.
+    virtual void readSevkiyat(const QByteArray& O);
+    virtual void updateEFatura(const QString& TN, const QString& DN);
+    virtual QString checkEFaturaEmptySQL(const QString& MN, const QString& DN);
+    virtual void updateCariVergiDairesi(const QVariant& ID, const QString& VD, const QString& VN);
+    virtual void appendCari(const QString& VN);
+    virtual void saveStok(const QString& TN);
+    virtual bool EFaturaExists(qint32 modul, qint32 cariID, const QString& BNo);
+    virtual void ReadEFatura(TFaturaTip tip, const QByteArray& S, const QString& ETTN);
+    virtual QString EFaturaListSQL(const QDateTime& T1, const QDateTime& T2);
+    virtual void createEFAtSQLS(const QString& Tip, const QVariant& KNo, QueryRows& saticiQ, QueryRows& cariQ,
+                                QueryRows& baslikQ, QueryRows& detayQ, QueryRows& KDVQ);
+    virtual void saveEFaturaOID(const QString& Tip, const QString& guid, const QString& oid, QueryRows& Q);
+    // The debt due dates of the customers (TBorcVadesiRecord); none in the base.
+    virtual void CreateBorcVadesiStream(QByteArray& S);
+
+    // The special order as a PDF under Siparisler (template siparis.xml in
+    // the program folder; nothing when it is missing). Needs a running
+    // QGuiApplication (offscreen when headless) to draw.
+    virtual void ReadMendilSiparis(const QByteArray& S);
+
+    // ---- not virtual ----
+    // The first column of the first row of S, or Def when there is no row
+    // or the value is NULL.
+    QVariant GetDBValue(const QString& S, const QVariant& Def);
+    // FExeDir + SQL/(HATA|RUN)/yyyymmdd/ + prefix + "_" + hhnnss, the folder
+    // created; the caller adds the suffix (saveScriptFile does).
+    QString getSaveFileName(const QString& prefix, bool Err);
+    // Saves a script as fileBase + suffix, never replacing a file: a taken
+    // name gets _2, _3 before the suffix. Returns the path.
+    QString saveScriptFile(const QString& fileBase, const QString& suffix, const QString& script);
+    // Writes [DATABASE] FIRMA and DONEM back into VELMORA.DAT.
+    void SaveData();
+    // The server store's warehouse and cash box of a salesperson (1 and 1
+    // when the store has none). Returns whether the store has a row.
+    bool ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaID);
+    // The number of print-layout rows in the server store.
+    qint32 PrinterDesignCount();
+
+    // Module numbers of the base numbering.
+    static qint32 faturaModul(TFaturaTip tip);
+    static qint32 depoHareketModul(TDepoHareketTip tip);
+    static constexpr qint32 kZiyaretModul = 9999;
+    static constexpr qint32 kGPSModul = 9998;
+    static constexpr qint32 kLogModul = 9997;
+
+protected:
+    // The error an operation gives when this adapter has no body for it.
+    [[noreturn]] void abstractOperation(const char* name) const;
+
+    // Opens the connection on the calling thread and makes it the one the
+    // helpers use (closing an earlier one). Throws what open() throws.
+    void connectWith(std::unique_ptr<ErpConnection> connection);
+    // The connection of the settings ([DATABASE] SERVER, DATABASE, USER,
+    // PASSWORD) in this adapter's dialect, not yet open.
+    std::unique_ptr<ErpConnection> settingsConnection() const;
+    bool isConnected() const;
+    // The open connection; throws AdapterError when there is none.
+    ErpConnection& conn();
+
+    // A document import as every adapter runs it (the common flow). With
+    // FCheckBelge: the document goes into the duplicate log unless the log
+    // holds it already; it is a duplicate only when the log held it (a
+    // resend) and checkVLBelgeExist finds it in the ERP. A duplicate is saved
+    // under SQL/RUN as prefix + duplicateSuffix and not run; anything else is
+    // saved as prefix + runSuffix and run with ExecQuery. The prefix is the
+    // salesperson key. Any error saves the script under SQL/HATA with
+    // "-- Tarih: " and the message on top (unless ExecQuery saved it already)
+    // and is thrown again, so the device sends the document again.
+    struct ImportScript {
+        VLDataEntry document;
+        qint32 istiyor = 0;
+        QString script;          // the whole document in this adapter's dialect
+        QString duplicateSuffix; // "_MUKERRER_FATURA.SQL", "_MUKERRER_TAHSILAT.SQL", ...
+        QString runSuffix = QStringLiteral(".SQL");
+    };
+    enum class ImportOutcome { Ran, Duplicate };
+    ImportOutcome importDocument(const ImportScript& import);
+
+    // Saves a failed import script under SQL/HATA with "-- Tarih: " and
+    // "-- " + message on top. Never throws: the original error matters more.
+    void saveFailedScript(const QString& prefix, const QString& script, const QString& message) noexcept;
+
+    // An extra ERP table's name: the prefix and the name, checked as an identifier.
+    QString extraTable(const QString& name, bool addDonem, bool addFirmaPrefix);
+    // The Firebird generator numbering that extra table, with the same prefix.
+    QString extraTableGenerator(const QString& name, bool addDonem, bool addFirmaPrefix);
+
+    // Reads readExtraOptions from VELMORA.DAT; create() calls it.
+    void loadExtraOptions();
+
+    // ---- fields of the base ----
+    bool FUseAracYukleme = false;
+    qint32 MAXSENDRECCOUNT = 128;
+    QString FExeDir; // the program folder with a trailing '/'
+    QString FSubeTableName;
+    QString FBarkodSeperatorForSayim;
+    bool FAllList = false;
+    bool FBarkodsuzStok = false;
+    bool FCheckBelge = true;
+    bool FTumCariler = false;
+    bool FBirimDonustur = false;
+    bool FKrediKartTahsilatFiyatDegistir = false;
+    bool FKDVDahilFiyatlar = false;
+    bool FEFatura = false;
+    bool FSigara = false;
+    bool FSendDoviz = false;
+    bool FSendSevkSiparis = false;
+    qint32 FSatisModulID = 12;
+    qint32 FTahsilatModulID = 9;
+    qint32 FSiparisModulID = 43;
+    qint32 FPrimType = -1;
+    qint32 FKrediKartTahsilatFiyatGrubu = 1;
+    qint32 FGPSDogrulama = 0;
+    qint32 FTalepDepo = 1;
+    qint32 FFiyatGrubu = 0;
+    qint32 FFiyatGrubu2 = 0;
+    qint32 FFilterFld = 0;
+    qint32 FGrupFld = 0;
+    qint32 FAltGrupFld = 0;
+    qint32 FCarifilterField = -1;
+    qint32 FBankaFilterField = -1;
+    qint32 FReadCariField = 0;
+    qint32 FReadStokField = -1;
+    qint32 FReadBankaField = 0;
+    qint32 FPesinCari = 0;
+    qint32 FCurrentCariID = 0;
+    QString FDepoID;
+    QString FKasaID;
+    QString FBankaFilterFldValue;
+    QString FCariFilterFldValue;
+    QString FFilterFldValue;
+    QString FServer;
+    QString FUser;
+    QString FPassword; // clear in memory only; protected in VELMORA.DAT
+    QString FDatabaseName;
+    QString FFirma;
+    QString FDonem;
+    QString FFirmaAdi;
+    QString FDonemAdi;
+    QString FReadBankaFilter;
+    QString FReadStokFilter;
+    QString FReadCariFilter;
+    QString FPrimDisiCariField;
+    QString FPrimDisiCariValue;
+    QString FKrediKartKomisyon;
+    QString FCurrentFaturaBelgeNo;
+    QString FCurrentTahsilatBelgeNo;
+
+private:
+    QString settingsPath() const;
+    void readSettings();
+    QString revealPassword(vl::IniFile& ini);
+    QueryRows openMode(const QString& sql);
+    QueryRows executeMode(const QString& script);
+    QueryRows runScript(const QString& text);
+    void writeHataliSql(const QString& text) noexcept;
+    void rollbackOpenTransaction() noexcept;
+    // The INSERT of one duplicate-log row, in this adapter's dialect.
+    QString vlDataInsert(const VLDataEntry& d, qint32 istiyor);
+    // Visits, GPS points and log rows: the row and its duplicate-log entry
+    // go in one script, and a resend that the log already holds is skipped.
+    void importLoggedRow(const VLDataEntry& entry, const QString& insert);
+
+    QString m_exeDir;
+    std::unique_ptr<ErpConnection> m_conn;
+};
+
+} // namespace vl::server

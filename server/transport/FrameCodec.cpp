@@ -1,0 +1,107 @@
+#include "transport/FrameCodec.h"
+
+#include "records/WireError.h"
+#include "records/Zlib.h"
+
+#include <QtEndian>
+
+namespace vl::server {
+
+namespace {
+
+constexpr char kCompressed = 0x01;
+constexpr qsizetype kHeaderSize = 5;
+
+} // namespace
+
+FrameCodec::FrameCodec(qint64 maxPayload)
+    : m_maxPayload(maxPayload)
+{
+}
+
+QByteArray FrameCodec::encodeFrame(const QByteArray& payload)
+{
+    const bool compress = payload.size() > kCompressAbove;
+    const QByteArray body = compress ? records::compressZlib(payload) : payload;
+    QByteArray frame(kHeaderSize, Qt::Uninitialized);
+    frame[0] = compress ? kCompressed : char(0);
+    qToLittleEndian<quint32>(static_cast<quint32>(body.size()), frame.data() + 1);
+    frame.append(body);
+    return frame;
+}
+
+QByteArray FrameCodec::encodeReply(bool ok, const QByteArray& streamOrError)
+{
+    return (ok ? QByteArray(1, '\0') : QByteArray(1, '\1')) + streamOrError;
+}
+
+QByteArray FrameCodec::encodeRequest(const QString& method, const QStringList& args, const QByteArray& stream)
+{
+    QStringList fields{method};
+    fields.append(args);
+    return fields.join(QLatin1Char('\t')).toUtf8() + '\n' + stream;
+}
+
+std::optional<FrameCodec::Request> FrameCodec::decodeRequest(const QByteArray& payload)
+{
+    const qsizetype end = payload.indexOf('\n');
+    if (end < 0)
+        return std::nullopt;
+    const QByteArray line = payload.first(end);
+    const QString text = QString::fromUtf8(line);
+    if (text.toUtf8() != line)
+        return std::nullopt;
+    QStringList fields = text.split(QLatin1Char('\t'));
+    Request request;
+    request.method = fields.takeFirst();
+    request.args = fields;
+    request.stream = payload.sliced(end + 1);
+    return request;
+}
+
+std::optional<FrameCodec::Reply> FrameCodec::decodeReply(const QByteArray& payload)
+{
+    if (payload.isEmpty() || (payload.at(0) != '\0' && payload.at(0) != '\1'))
+        return std::nullopt;
+    return Reply{payload.at(0) == '\0', payload.sliced(1)};
+}
+
+void FrameCodec::feed(const QByteArray& bytes)
+{
+    if (!failed())
+        m_buffer.append(bytes);
+}
+
+std::optional<QByteArray> FrameCodec::next()
+{
+    if (failed() || m_buffer.size() < kHeaderSize)
+        return std::nullopt;
+    const char flags = m_buffer.at(0);
+    const quint32 length = qFromLittleEndian<quint32>(m_buffer.constData() + 1);
+    if ((flags & ~kCompressed) != 0) {
+        m_error = QStringLiteral("unknown frame flags %1").arg(int(static_cast<unsigned char>(flags)));
+        m_buffer.clear();
+        return std::nullopt;
+    }
+    if (length > m_maxPayload) {
+        m_error = QStringLiteral("frame of %1 bytes is over the limit of %2 bytes").arg(length).arg(m_maxPayload);
+        m_buffer.clear();
+        return std::nullopt;
+    }
+    if (m_buffer.size() < kHeaderSize + qsizetype(length))
+        return std::nullopt;
+    QByteArray payload = m_buffer.sliced(kHeaderSize, length);
+    m_buffer.remove(0, kHeaderSize + length);
+    if (flags & kCompressed) {
+        try {
+            payload = records::inflateZlib(payload, m_maxPayload);
+        } catch (const records::WireError& e) {
+            m_error = e.message();
+            m_buffer.clear();
+            return std::nullopt;
+        }
+    }
+    return payload;
+}
+
+} // namespace vl::server

@@ -1,0 +1,200 @@
+#include "transport/RestServer.h"
+
+#include "RemoteDispatcher.h"
+#include "ServerFunctionsScript.h"
+#include "ServerLog.h"
+#include "transport/BodyLimitTcpServer.h"
+
+#include "wire/MethodCatalogue.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vl::server {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+
+QByteArray errorBody(const QString& error)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact);
+}
+
+QHttpServerResponse errorResponse(int status, const QString& error)
+{
+    QHttpServerResponse response("application/json", errorBody(error), static_cast<Status>(status));
+    if (status == 401)
+        response.addHeader("WWW-Authenticate", "Bearer");
+    return response;
+}
+
+QHttpServerResponse toResponse(const RemoteReply& reply)
+{
+    if (!reply.ok())
+        return errorResponse(reply.status, reply.error);
+    return QHttpServerResponse("application/octet-stream", reply.body);
+}
+
+QByteArray headerValue(const QHttpServerRequest& request, QByteArrayView name)
+{
+    for (const auto& [key, value] : request.headers())
+        if (QByteArrayView(key).compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+std::optional<wire::HttpVerb> verbOf(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return wire::HttpVerb::Get;
+    case QHttpServerRequest::Method::Post: return wire::HttpVerb::Post;
+    default: return std::nullopt;
+    }
+}
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    default: return QStringLiteral("other");
+    }
+}
+
+// The REST path after the prefix: the method name (optionally in double
+// quotes, as uploads send it) and its arguments, each percent-decoded.
+RemoteRequest remoteRequestFrom(const QHttpServerRequest& request, const QString& origin)
+{
+    const QString path = request.url().path(QUrl::FullyEncoded);
+    const QString rest = path.mid(QString::fromLatin1(wire::kRestPrefix).size());
+    QStringList segments = rest.split(QLatin1Char('/'));
+    for (QString& s : segments)
+        s = QUrl::fromPercentEncoding(s.toUtf8());
+    RemoteRequest call;
+    call.method = segments.takeFirst();
+    if (call.method.size() >= 2 && call.method.startsWith(QLatin1Char('"')) && call.method.endsWith(QLatin1Char('"')))
+        call.method = call.method.mid(1, call.method.size() - 2);
+    // A method without arguments may be called with a trailing slash.
+    if (segments.size() == 1 && segments.front().isEmpty()) {
+        const wire::MethodInfo* info = wire::findMethod(call.method);
+        if (info && info->argCount == 0)
+            segments.clear();
+    }
+    call.args = segments;
+    call.verb = verbOf(request.method());
+    call.body = request.body();
+    call.origin = origin;
+    return call;
+}
+
+} // namespace
+
+RestServer::RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, ServerLog& log, QObject* parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+    , m_dispatcher(dispatcher)
+    , m_key(std::move(key))
+    , m_log(log)
+    , m_files(m_config.wwwDir)
+{
+    m_http.route(QString::fromLatin1(wire::kRestPrefix) + QStringLiteral("<arg>"), QHttpServerRequest::Method::AnyKnown,
+                 [this](const QUrl&, const QHttpServerRequest& request) { return answerRemote(request); });
+    m_http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        answerOther(request, std::move(responder));
+    });
+}
+
+RestServer::~RestServer() = default;
+
+bool RestServer::listen(quint16 port, QString* error)
+{
+    auto listener = std::make_unique<BodyLimitTcpServer>(
+        m_config.maxBodyBytes, [this](const QString& peer, int status, const QString& reason) {
+            m_log.warning(QStringLiteral("HTTP %1: request refused (%2): %3").arg(peer).arg(status).arg(reason));
+        });
+    if (!listener->listen(QHostAddress::Any, port)) {
+        if (error)
+            *error = listener->errorString();
+        return false;
+    }
+    m_listener = listener.release();
+    m_http.bind(m_listener);
+    return true;
+}
+
+quint16 RestServer::port() const
+{
+    return m_listener ? m_listener->serverPort() : 0;
+}
+
+void RestServer::close()
+{
+    if (m_listener)
+        m_listener->close();
+}
+
+QFuture<QHttpServerResponse> RestServer::answerRemote(const QHttpServerRequest& request)
+{
+    emit requestReceived();
+    const QString origin = QStringLiteral("HTTP ") + peerName(request.remoteAddress());
+    if (!m_key.matchesBearer(headerValue(request, "authorization"))) {
+        m_log.warning(QStringLiteral("%1: %2 %3 refused (401): missing or wrong API key")
+                          .arg(origin, methodName(request.method()), request.url().path(QUrl::FullyEncoded)));
+        return QtFuture::makeReadyFuture(errorResponse(401, QStringLiteral("missing or wrong API key")));
+    }
+    if (!request.url().path(QUrl::FullyEncoded).startsWith(QLatin1String(wire::kRestPrefix))) {
+        m_log.warning(
+            QStringLiteral("%1: %2 refused (404): not found").arg(origin, request.url().path(QUrl::FullyEncoded)));
+        return QtFuture::makeReadyFuture(errorResponse(404, QStringLiteral("not found")));
+    }
+    RemoteRequest call = remoteRequestFrom(request, origin);
+    if (!call.verb) {
+        m_log.warning(QStringLiteral("%1: %2 %3 refused (405): only GET and POST are served")
+                          .arg(origin, methodName(request.method()), request.url().path(QUrl::FullyEncoded)));
+        return QtFuture::makeReadyFuture(errorResponse(405, QStringLiteral("only GET and POST are served")));
+    }
+    return m_dispatcher.dispatch(std::move(call), [](const RemoteReply& reply) { return toResponse(reply); });
+}
+
+void RestServer::answerOther(const QHttpServerRequest& request, QHttpServerResponder&& responder)
+{
+    emit requestReceived();
+    const QString path = request.url().path(QUrl::FullyEncoded);
+    const auto refuse = [&](int status, const QString& error) {
+        m_log.warning(QStringLiteral("HTTP %1: %2 %3 refused (%4): %5")
+                          .arg(peerName(request.remoteAddress()), methodName(request.method()), path)
+                          .arg(status)
+                          .arg(error));
+        responder.write(errorBody(error), "application/json", static_cast<Status>(status));
+    };
+    const bool get = request.method() == QHttpServerRequest::Method::Get;
+    const QString scriptPath = m_files.root() + QStringLiteral("/serverfunctions.js");
+    if (get && path == QLatin1String("/serverfunctions.js")) {
+        QString error;
+        switch (ServerFunctionsScript::refresh(scriptPath, m_config.programFile, &error)) {
+        case ServerFunctionsScript::Refresh::Written: m_log.add(QStringLiteral("%1 written").arg(scriptPath)); break;
+        case ServerFunctionsScript::Refresh::Failed:
+            m_log.error(QStringLiteral("serverfunctions.js could not be written: %1").arg(error));
+            break;
+        case ServerFunctionsScript::Refresh::Current: break;
+        }
+    }
+    const std::optional<StaticFiles::File> file = m_files.resolve(path);
+    if (!file)
+        return refuse(404, QStringLiteral("not found"));
+    if (!get)
+        return refuse(405, QStringLiteral("files are served to GET only"));
+    QFile f(file->path);
+    if (!f.open(QIODevice::ReadOnly))
+        return refuse(404, QStringLiteral("not found"));
+    responder.write(f.readAll(), file->mimeType);
+}
+
+} // namespace vl::server

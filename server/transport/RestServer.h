@@ -1,0 +1,63 @@
+#pragma once
+
+// The HTTP side of the server. Remote calls under
+//   /datasnap/rest/TvlServerMethods/<Method>/<arg1>/<arg2>   (GET downloads)
+//   /datasnap/rest/TvlServerMethods/%22<Method>%22/<args>    (POST uploads, raw stream body)
+// need "Authorization: Bearer <key>" and go to the dispatcher, which runs
+// them on its worker pools; every other GET is a static file from www/
+// (serverfunctions.js regenerated there when stale) or 404. Errors are
+// answered as {"error": "..."} and logged with one line each.
+//
+// Lives on the thread that runs its event loop (the main thread).
+
+#include "ApiKey.h"
+#include "transport/StaticFiles.h"
+
+#include <QFuture>
+#include <QHttpServer>
+#include <QObject>
+
+namespace vl::server {
+
+class BodyLimitTcpServer;
+class RemoteDispatcher;
+class ServerLog;
+
+class RestServer : public QObject {
+    Q_OBJECT
+public:
+    struct Config {
+        QString wwwDir;      // static files
+        QString programFile; // serverfunctions.js is rewritten when older than this
+        qint64 maxBodyBytes; // larger request bodies get 413 before they are read
+    };
+
+    // dispatcher and log must outlive the server.
+    RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, ServerLog& log, QObject* parent = nullptr);
+    ~RestServer() override;
+
+    // Listens on every interface; port 0 picks a free one. On failure error
+    // holds the system's message.
+    bool listen(quint16 port, QString* error);
+    quint16 port() const;
+    // Stops accepting connections; open ones are dropped with the server.
+    void close();
+
+signals:
+    // Emitted for every request, before it is answered.
+    void requestReceived();
+
+private:
+    QFuture<QHttpServerResponse> answerRemote(const QHttpServerRequest& request);
+    void answerOther(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+
+    Config m_config;
+    RemoteDispatcher& m_dispatcher;
+    ApiKey m_key;
+    ServerLog& m_log;
+    StaticFiles m_files;
+    QHttpServer m_http;
+    BodyLimitTcpServer* m_listener = nullptr; // owned by m_http once bound
+};
+
+} // namespace vl::server

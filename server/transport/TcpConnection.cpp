@@ -1,0 +1,99 @@
+#include "transport/TcpConnection.h"
+
+#include "ApiKey.h"
+#include "RemoteDispatcher.h"
+#include "ServerLog.h"
+
+#include <QTcpSocket>
+
+namespace vl::server {
+
+namespace {
+
+// Unread bytes Qt may hold per connection while a call runs; beyond it the
+// peer is slowed down by TCP itself.
+constexpr qint64 kSocketBuffer = 1024 * 1024;
+// Room for the request line beside the largest stream.
+constexpr qint64 kRequestLineRoom = 64 * 1024;
+
+} // namespace
+
+TcpConnection::TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
+                             qint64 maxPayload)
+    : QObject(socket)
+    , m_socket(socket)
+    , m_dispatcher(dispatcher)
+    , m_key(key)
+    , m_log(log)
+    , m_codec(maxPayload + kRequestLineRoom)
+    , m_origin(QStringLiteral("TCP ") + peerName(socket->peerAddress()))
+{
+    m_socket->setReadBufferSize(kSocketBuffer);
+    connect(m_socket, &QTcpSocket::readyRead, this, &TcpConnection::readFrames);
+    connect(m_socket, &QTcpSocket::disconnected, m_socket, &QObject::deleteLater);
+}
+
+void TcpConnection::readFrames()
+{
+    while (!m_busy && !m_closing) {
+        m_codec.feed(m_socket->readAll());
+        std::optional<QByteArray> frame = m_codec.next();
+        if (!frame) {
+            if (m_codec.failed())
+                refuseAndClose(m_codec.error());
+            return;
+        }
+        serve(*frame);
+    }
+}
+
+void TcpConnection::serve(const QByteArray& payload)
+{
+    if (!m_authenticated)
+        return authenticate(payload);
+    const std::optional<FrameCodec::Request> request = FrameCodec::decodeRequest(payload);
+    if (!request) {
+        m_log.warning(QStringLiteral("%1: request refused: no UTF-8 request line").arg(m_origin));
+        return reply(false, QByteArrayLiteral("a request starts with one UTF-8 line: Method<TAB>arguments"));
+    }
+    m_busy = true;
+    RemoteRequest call{request->method, std::nullopt, request->args, request->stream, m_origin};
+    m_dispatcher
+        .dispatch(std::move(call),
+                  [](const RemoteReply& r) {
+                      return FrameCodec::encodeFrame(
+                          FrameCodec::encodeReply(r.ok(), r.ok() ? r.body : r.error.toUtf8()));
+                  })
+        .then(this, [this](const QByteArray& frame) {
+            m_socket->write(frame);
+            m_busy = false;
+            readFrames();
+        });
+}
+
+void TcpConnection::authenticate(const QByteArray& payload)
+{
+    const QByteArrayView prefix("AUTH\t");
+    if (!payload.startsWith(prefix) || !m_key.matches(QByteArrayView(payload).sliced(prefix.size()))) {
+        m_log.warning(QStringLiteral("%1: connection refused: missing or wrong API key").arg(m_origin));
+        return refuseAndClose(QStringLiteral("missing or wrong API key"));
+    }
+    m_authenticated = true;
+    reply(true, {});
+}
+
+void TcpConnection::reply(bool ok, const QByteArray& data)
+{
+    m_socket->write(FrameCodec::encodeFrame(FrameCodec::encodeReply(ok, data)));
+}
+
+void TcpConnection::refuseAndClose(const QString& error)
+{
+    if (m_codec.failed())
+        m_log.warning(QStringLiteral("%1: connection closed: %2").arg(m_origin, error));
+    m_closing = true;
+    reply(false, error.toUtf8());
+    m_socket->disconnectFromHost();
+}
+
+} // namespace vl::server

@@ -1,0 +1,126 @@
+#include "transport/FrameCodec.h"
+
+#include "records/Zlib.h"
+
+#include <gtest/gtest.h>
+
+using vl::server::FrameCodec;
+
+namespace {
+
+QByteArray pattern(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 % 251);
+    return bytes;
+}
+
+} // namespace
+
+TEST(FrameCodec, PayloadsOver1024BytesAreCompressed)
+{
+    struct Case {
+        qsizetype size;
+        bool compressed;
+    };
+    for (const Case c : {Case{0, false}, Case{100, false}, Case{1024, false}, Case{1025, true}, Case{200000, true}}) {
+        const QByteArray payload = pattern(c.size);
+        const QByteArray frame = FrameCodec::encodeFrame(payload);
+        EXPECT_EQ(frame.at(0) == 1, c.compressed) << c.size;
+        const quint32 length =
+            quint8(frame[1]) | quint8(frame[2]) << 8 | quint8(frame[3]) << 16 | quint32(quint8(frame[4])) << 24;
+        EXPECT_EQ(qsizetype(length), frame.size() - 5) << c.size;
+        if (c.compressed) {
+            EXPECT_EQ(vl::records::inflateZlib(frame.sliced(5)), payload);
+        }
+
+        // Fed one byte at a time, the decoder gives back exactly the payload.
+        FrameCodec decoder(1 << 20);
+        std::optional<QByteArray> got;
+        for (const char b : frame) {
+            EXPECT_FALSE(got.has_value());
+            decoder.feed(QByteArray(1, b));
+            got = decoder.next();
+        }
+        ASSERT_TRUE(got.has_value()) << c.size;
+        EXPECT_EQ(*got, payload);
+        EXPECT_FALSE(decoder.next().has_value());
+    }
+}
+
+TEST(FrameCodec, SeveralFramesInOneRead)
+{
+    FrameCodec decoder(1 << 20);
+    decoder.feed(FrameCodec::encodeFrame("one") + FrameCodec::encodeFrame(pattern(5000)) + FrameCodec::encodeFrame({}));
+    EXPECT_EQ(decoder.next(), QByteArray("one"));
+    EXPECT_EQ(decoder.next(), pattern(5000));
+    EXPECT_EQ(decoder.next(), QByteArray());
+    EXPECT_FALSE(decoder.next().has_value());
+    EXPECT_FALSE(decoder.failed());
+}
+
+TEST(FrameCodec, BrokenFramesPutTheDecoderInError)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray corrupt("\x01\x04\x00\x00\x00"
+                       "abcd",
+                       9);
+    QByteArray badFlags("\x02\x01\x00\x00\x00"
+                        "x",
+                        6);
+    QByteArray tooLong("\x00\x01\x01\x00\x00", 5);                            // 257 bytes announced, limit 256
+    const QByteArray bomb = FrameCodec::encodeFrame(QByteArray(100000, 'a')); // inflates past the limit
+    for (const Case& c : {Case{"corrupt zlib", corrupt}, Case{"unknown flags", badFlags}, Case{"over limit", tooLong},
+                          Case{"inflates over limit", bomb}}) {
+        FrameCodec decoder(256);
+        decoder.feed(c.bytes);
+        EXPECT_FALSE(decoder.next().has_value()) << c.name;
+        EXPECT_TRUE(decoder.failed()) << c.name;
+        EXPECT_FALSE(decoder.error().isEmpty()) << c.name;
+        decoder.feed(FrameCodec::encodeFrame("later"));
+        EXPECT_FALSE(decoder.next().has_value()) << c.name;
+    }
+}
+
+TEST(FrameCodec, RequestAndReplyPayloads)
+{
+    const QByteArray stream("\x00\x01stream", 8);
+    const QByteArray request =
+        FrameCodec::encodeRequest(QStringLiteral("ReadSayim"), {QStringLiteral("Sayım 1")}, stream);
+    EXPECT_EQ(request, QByteArray("ReadSayim\tSay\xc4\xb1m 1\n") + stream);
+    const auto decoded = FrameCodec::decodeRequest(request);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->method, QStringLiteral("ReadSayim"));
+    EXPECT_EQ(decoded->args, QStringList{QStringLiteral("Sayım 1")});
+    EXPECT_EQ(decoded->stream, stream);
+
+    const auto bare = FrameCodec::decodeRequest("StartSend\n");
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_EQ(bare->method, QStringLiteral("StartSend"));
+    EXPECT_TRUE(bare->args.isEmpty());
+    const auto emptyArg = FrameCodec::decodeRequest("CreateStokStream\t\n");
+    ASSERT_TRUE(emptyArg.has_value());
+    EXPECT_EQ(emptyArg->args, QStringList{QString()});
+    EXPECT_FALSE(FrameCodec::decodeRequest("no line end").has_value());
+    EXPECT_FALSE(FrameCodec::decodeRequest("bad \xff utf8\n").has_value());
+
+    EXPECT_EQ(FrameCodec::encodeReply(true, "data"),
+              QByteArray("\x00"
+                         "data",
+                         5));
+    EXPECT_EQ(FrameCodec::encodeReply(false, "oops"),
+              QByteArray("\x01"
+                         "oops"));
+    const auto ok = FrameCodec::decodeReply(QByteArray("\x00"
+                                                       "data",
+                                                       5));
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_TRUE(ok->ok);
+    EXPECT_EQ(ok->data, QByteArray("data"));
+    EXPECT_FALSE(FrameCodec::decodeReply({}).has_value());
+    EXPECT_FALSE(FrameCodec::decodeReply("\x02").has_value());
+}

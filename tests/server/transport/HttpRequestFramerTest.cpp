@@ -1,0 +1,79 @@
+#include "transport/HttpRequestFramer.h"
+
+#include <gtest/gtest.h>
+
+using vl::server::HttpRequestFramer;
+using Verdict = HttpRequestFramer::Verdict;
+
+namespace {
+
+QByteArray post(qint64 declared, const QByteArray& body)
+{
+    return "POST /datasnap/rest/TvlServerMethods/%22ReadTalep%22 HTTP/1.1\r\nHost: x\r\nContent-Length: "
+        + QByteArray::number(declared) + "\r\n\r\n" + body;
+}
+
+const QByteArray kGet = "GET /datasnap/rest/TvlServerMethods/StartSend HTTP/1.1\r\nHost: x\r\n\r\n";
+
+// Feeds bytes in chunks of the given size and returns the last verdict.
+Verdict feedInChunks(HttpRequestFramer& framer, const QByteArray& bytes, qsizetype chunk)
+{
+    Verdict verdict = Verdict::Accept;
+    for (qsizetype i = 0; i < bytes.size(); i += chunk)
+        verdict = framer.feed(QByteArrayView(bytes).sliced(i, qMin(chunk, bytes.size() - i)));
+    return verdict;
+}
+
+} // namespace
+
+TEST(HttpRequestFramer, VerdictsFromTheRequestHead)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"get", kGet, Verdict::Accept},
+        {"body at the limit", post(1000, QByteArray(1000, 'x')), Verdict::Accept},
+        {"body over the limit, refused from the head alone", post(1001, {}), Verdict::BodyTooLarge},
+        {"absurd length", post(0, {}).replace("Content-Length: 0", "Content-Length: 99999999999999999999999"),
+         Verdict::BodyTooLarge},
+        {"chunked", "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+         Verdict::LengthRequired},
+        {"length not a number", "POST /x HTTP/1.1\r\nContent-Length: 12a\r\n\r\n", Verdict::Malformed},
+        {"negative length", "POST /x HTTP/1.1\r\nContent-Length: -5\r\n\r\n", Verdict::Malformed},
+        {"two different lengths", "POST /x HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n",
+         Verdict::Malformed},
+        {"header names without regard to case", "POST /x HTTP/1.1\r\ncontent-LENGTH: 5000\r\n\r\n",
+         Verdict::BodyTooLarge},
+        {"bare line feeds", "POST /x HTTP/1.1\nContent-Length: 5000\n\n", Verdict::BodyTooLarge},
+        {"endless head", "GET /x HTTP/1.1\r\nX: " + QByteArray(70000, 'a'), Verdict::HeadTooLarge},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype chunk : {qsizetype(1), qsizetype(7), c.bytes.size()}) {
+            HttpRequestFramer framer(1000);
+            EXPECT_EQ(feedInChunks(framer, c.bytes, chunk), c.verdict) << c.name << " in chunks of " << chunk;
+        }
+    }
+}
+
+TEST(HttpRequestFramer, FollowsRequestsOnAKeptAliveConnection)
+{
+    // A body that looks like a request head is still body.
+    const QByteArray sneaky = "GET / HTTP/1.1\r\nContent-Length: 999999\r\n\r\n";
+    const QByteArray stream = kGet + post(sneaky.size(), sneaky) + kGet + post(10, "0123456789") + kGet;
+    for (const qsizetype chunk : {1, 3, 64, 100000}) {
+        HttpRequestFramer framer(1000);
+        EXPECT_EQ(feedInChunks(framer, stream, chunk), Verdict::Accept) << chunk;
+        EXPECT_EQ(framer.completedRequests(), 5) << chunk;
+        framer.feed(QByteArray(post(4, "ab")));
+        EXPECT_EQ(framer.completedRequests(), 5) << "a request still waiting for its body is not complete";
+        framer.feed("cd");
+        EXPECT_EQ(framer.completedRequests(), 6) << chunk;
+        // And the next oversized request on the same connection is caught.
+        EXPECT_EQ(framer.feed(post(5000, {})), Verdict::BodyTooLarge) << chunk;
+        EXPECT_EQ(framer.declaredLength(), 5000);
+        EXPECT_EQ(framer.feed(kGet), Verdict::BodyTooLarge) << "a verdict stays";
+    }
+}

@@ -1,0 +1,153 @@
+// The TCP transport: started by the first HTTP request, guarded by the same
+// key, framed with zlib above 1024 bytes, dispatched like HTTP.
+
+#include "BlockingHttpClient.h"
+#include "BlockingTcpClient.h"
+#include "InProcessServer.h"
+
+#include "transport/FrameCodec.h"
+
+#include "records/Zlib.h"
+#include "wire/MethodCatalogue.h"
+
+#include <gtest/gtest.h>
+
+using namespace vl::test;
+using vl::server::FrameCodec;
+
+namespace {
+
+const QByteArray kPrefix = vl::wire::kRestPrefix;
+
+void firstHttpRequest(InProcessServer& server)
+{
+    server.onClient([&] { return BlockingHttpClient(server.httpPort()).request("GET", "/"); });
+}
+
+} // namespace
+
+TEST(TcpTransport, ListensOnlyAfterTheFirstHttpRequest)
+{
+    InProcessServer server;
+    EXPECT_FALSE(server.hosting().tcpListening());
+    firstHttpRequest(server);
+    EXPECT_TRUE(server.hosting().tcpListening());
+    const QString listening = QStringLiteral("TCP transport listening on port %1").arg(server.hosting().tcpPort());
+    EXPECT_EQ(server.logLines().filter(listening).size(), 1);
+}
+
+TEST(TcpTransport, CallsWithFramesCompressedAbove1024Bytes)
+{
+    InProcessServer server;
+    firstHttpRequest(server);
+    const quint16 port = server.hosting().tcpPort();
+    server.onClient([&] {
+        BlockingTcpClient client;
+        EXPECT_TRUE(client.connectTo(port)) << client.error().toStdString();
+        const auto auth = client.authenticate(kTestKey);
+        ASSERT_TRUE(auth.has_value());
+        EXPECT_TRUE(auth->ok);
+
+        const auto small = client.call(QStringLiteral("CreateEkstreStream"), {QStringLiteral("100")});
+        ASSERT_TRUE(small.has_value());
+        EXPECT_TRUE(small->ok);
+        EXPECT_FALSE(small->compressed);
+        EXPECT_EQ(small->data, QByteArray(100, 'E'));
+
+        const auto large = client.call(QStringLiteral("CreateEkstreStream"), {QStringLiteral("2000")});
+        ASSERT_TRUE(large.has_value());
+        EXPECT_TRUE(large->compressed);
+        EXPECT_EQ(large->data, QByteArray(2000, 'E'));
+
+        const auto upload = client.call(QStringLiteral("ReadTalep"), {}, QByteArray(5000, 't'));
+        ASSERT_TRUE(upload.has_value());
+        EXPECT_TRUE(upload->ok);
+        EXPECT_TRUE(upload->data.isEmpty());
+
+        const auto zipped = client.call(QStringLiteral("CreateStokStream"), {QStringLiteral("-1")});
+        ASSERT_TRUE(zipped.has_value());
+        EXPECT_EQ(vl::records::inflateZlib(zipped->data), QByteArray("CreateStokStream"));
+
+        // Refusals answer an error and keep the connection.
+        struct Bad {
+            QString method;
+            QStringList args;
+            const char* error;
+        };
+        for (const Bad& bad : {Bad{QStringLiteral("DropTables"), {}, "unknown method"},
+                               Bad{QStringLiteral("CreateStokStream"), {QStringLiteral("1;DROP")}, "argument uS"},
+                               Bad{QStringLiteral("ReadFatura"), {QStringLiteral("9")}, "from 0 to 8"},
+                               Bad{QStringLiteral("CreateEkstreStream"), {QStringLiteral("-1")}, "the ERP refused"}}) {
+            const auto r = client.call(bad.method, bad.args);
+            ASSERT_TRUE(r.has_value());
+            EXPECT_FALSE(r->ok);
+            EXPECT_TRUE(r->data.contains(bad.error)) << r->data.toStdString();
+        }
+        const auto still = client.call(QStringLiteral("StartSend"), {});
+        ASSERT_TRUE(still.has_value());
+        EXPECT_EQ(still->data, QByteArray("StartSend"));
+    });
+    EXPECT_EQ(server.probe().takeCalls(),
+              QStringList({QStringLiteral("CreateEkstreStream(100)"), QStringLiteral("CreateEkstreStream(2000)"),
+                           QStringLiteral("ReadTalep(5000)"), QStringLiteral("CreateStokStream(-1)"),
+                           QStringLiteral("CreateEkstreStream(-1)"), QStringLiteral("StartSend()")}));
+}
+
+TEST(TcpTransport, WithoutTheKeyOrWithBrokenFramesTheConnectionEnds)
+{
+    InProcessServer server;
+    firstHttpRequest(server);
+    const quint16 port = server.hosting().tcpPort();
+    struct Case {
+        const char* name;
+        QByteArray firstBytes;
+        bool authenticateFirst;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wrong key", FrameCodec::encodeFrame("AUTH\twrong"), false, "missing or wrong API key"},
+        {"call without AUTH", FrameCodec::encodeFrame("StartSend\n"), false, "missing or wrong API key"},
+        {"unknown flags", QByteArray("\x80\x01\x00\x00\x00x", 6), true, "unknown frame flags"},
+        {"corrupt zlib", QByteArray("\x01\x03\x00\x00\x00xyz", 8), true, "corrupt"},
+        {"frame over the limit", QByteArray("\x00\xff\xff\xff\x7f", 5), true, "over the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.onClient([&] {
+            BlockingTcpClient client;
+            ASSERT_TRUE(client.connectTo(port));
+            if (c.authenticateFirst) {
+                ASSERT_TRUE(client.authenticate(kTestKey)->ok);
+            }
+            client.sendRaw(c.firstBytes);
+            const auto frame = client.readFrame();
+            ASSERT_TRUE(frame.has_value());
+            const auto reply = FrameCodec::decodeReply(frame->payload);
+            ASSERT_TRUE(reply.has_value());
+            EXPECT_FALSE(reply->ok);
+            EXPECT_TRUE(reply->data.contains(c.error)) << reply->data.toStdString();
+            EXPECT_TRUE(client.closedByPeer());
+        });
+    }
+    EXPECT_TRUE(server.probe().takeCalls().isEmpty());
+}
+
+TEST(TcpTransport, UploadsWithoutAdapterFailToo)
+{
+    InProcessServer server(InProcessServer::Options{.withAdapter = false});
+    firstHttpRequest(server);
+    const quint16 port = server.hosting().tcpPort();
+    server.onClient([&] {
+        BlockingTcpClient client;
+        ASSERT_TRUE(client.connectTo(port));
+        ASSERT_TRUE(client.authenticate(kTestKey)->ok);
+        const auto upload = client.call(QStringLiteral("ReadFatura"), {QStringLiteral("1")}, "doc");
+        ASSERT_TRUE(upload.has_value());
+        EXPECT_FALSE(upload->ok);
+        EXPECT_EQ(upload->data, QByteArray("no ERP adapter"));
+        const auto download = client.call(QStringLiteral("CreateCariStream"), {QStringLiteral("-1")});
+        ASSERT_TRUE(download.has_value());
+        EXPECT_TRUE(download->ok);
+        EXPECT_TRUE(download->data.isEmpty());
+    });
+}
