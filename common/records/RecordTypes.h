@@ -74,6 +74,8 @@ using U8 = std::uint8_t;
 using DT = double; // TDateTime: days since 1899-12-30, the fraction is the time of day
 using S255 = TString255;
 using S64 = TString64;
+using Reserved2 = ReservedBytes<2>;
+using Reserved4 = ReservedBytes<4>;
 using Reserved32 = ReservedBytes<32>;
 using Reserved512 = ReservedBytes<512>;
 
@@ -89,6 +91,8 @@ using Reserved512 = ReservedBytes<512>;
 #define VL_MEMBER_TYPE_DT ::vl::records::detail::DT
 #define VL_MEMBER_TYPE_S255 ::vl::records::detail::S255
 #define VL_MEMBER_TYPE_S64 ::vl::records::detail::S64
+#define VL_MEMBER_TYPE_Reserved2 ::vl::records::detail::Reserved2
+#define VL_MEMBER_TYPE_Reserved4 ::vl::records::detail::Reserved4
 #define VL_MEMBER_TYPE_Reserved32 ::vl::records::detail::Reserved32
 #define VL_MEMBER_TYPE_Reserved512 ::vl::records::detail::Reserved512
 
@@ -99,6 +103,8 @@ using Reserved512 = ReservedBytes<512>;
 #define VL_FIELD_KIND_DT ::vl::records::FieldType::DateTime
 #define VL_FIELD_KIND_S255 ::vl::records::FieldType::Text255
 #define VL_FIELD_KIND_S64 ::vl::records::FieldType::Text64
+#define VL_FIELD_KIND_Reserved2 ::vl::records::FieldType::Reserved
+#define VL_FIELD_KIND_Reserved4 ::vl::records::FieldType::Reserved
 #define VL_FIELD_KIND_Reserved32 ::vl::records::FieldType::Reserved
 #define VL_FIELD_KIND_Reserved512 ::vl::records::FieldType::Reserved
 
