@@ -1,23 +1,15 @@
 #include "FourM1aDownloadSql.h"
 
+#include "adapters/base/RecordColumns.h"
 #include "records/RecordLayouts.h"
 #include "store/AdapterError.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <algorithm>
-#include <span>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 namespace vl::server {
 
 namespace {
-
-using records::FieldDesc;
-using Columns = std::vector<std::pair<std::string_view, QString>>;
 
 const QString kActiveCari = QStringLiteral("COALESCE(F.IDPERSONEL, -1) < 1 AND COALESCE(F.DURUMU, 0) = 0");
 const QString kActiveStok = QStringLiteral("COALESCE(S.AKTIFSTOK, 1) = 1");
@@ -29,47 +21,6 @@ const QString kToday = QStringLiteral("CURRENT_DATE");
 // every card cost a scan of all the units before it.
 const QString kAnaBirim = QStringLiteral(
     "(SELECT MIN(AB.IDSTOKBIRIMLERI + 0) FROM STOKBIRIMLERI AB WHERE AB.IDSTOK = S.IDSTOK AND AB.BIRIM = S.BIRIMI)");
-
-QString fieldName(const FieldDesc& f)
-{
-    return QString::fromLatin1(f.name.data(), qsizetype(f.name.size()));
-}
-
-// "expression AS FIELD" for every field of a record in layout order. A
-// field without an expression is NULL, which the fillers make 0 or empty;
-// fields in `outside` are left to an enclosing SELECT. A name that is no
-// field of the record is a mistake in this file and fails loudly.
-QString recordColumns(std::span<const FieldDesc> fields, const Columns& columns,
-                      std::initializer_list<std::string_view> outside = {})
-{
-    for (const auto& [name, expression] : columns) {
-        bool known = false;
-        for (const FieldDesc& f : fields)
-            known = known || f.name == name;
-        if (!known)
-            throw AdapterError(QStringLiteral("the 4M1A download names a column %1 that its record does not have")
-                                   .arg(QString::fromLatin1(name.data(), qsizetype(name.size()))));
-    }
-    QStringList out;
-    for (const FieldDesc& f : fields) {
-        if (f.type == records::FieldType::Reserved
-            || std::find(outside.begin(), outside.end(), f.name) != outside.end())
-            continue;
-        QString expression = QStringLiteral("NULL");
-        for (const auto& [name, e] : columns) {
-            if (name == f.name)
-                expression = e;
-        }
-        out << expression + QStringLiteral(" AS ") + fieldName(f);
-    }
-    return out.join(QStringLiteral(", "));
-}
-
-template <class Rec>
-QString columnsOf(const Columns& columns, std::initializer_list<std::string_view> outside = {})
-{
-    return recordColumns(records::RecordTraits<Rec>::fields, columns, outside);
-}
 
 // A text constant as VARCHAR: through QIBASE a CHAR literal comes back
 // padded with blanks to four bytes a character.
@@ -97,7 +48,7 @@ const QString kBirimFrom = QStringLiteral("FROM STOKBIRIMLERI B LEFT OUTER JOIN 
 
 QString FourM1aDownloadSql::cariPage(int limit, qint32 after, const FourM1aFilters& filters)
 {
-    const QString columns = columnsOf<records::TCariRecord>(
+    const QString columns = recordColumnsOf<records::TCariRecord>(
         {
             {"FIRMAKODU", QStringLiteral("F.CARIKODU")},
             {"FIRMAADI", QStringLiteral("SUBSTRING(F.FIRMAADI FROM 1 FOR 64)")},
@@ -138,7 +89,7 @@ QString FourM1aDownloadSql::cariPage(int limit, qint32 after, const FourM1aFilte
 
 QString FourM1aDownloadSql::stokPage(int limit, qint32 after, const FourM1aFilters& filters)
 {
-    const QString columns = columnsOf<records::TStokRecord>(
+    const QString columns = recordColumnsOf<records::TStokRecord>(
         {
             {"CINSI", QStringLiteral("S.URUNADI")},
             {"STOKKODU", QStringLiteral("S.URUNKODU")},
@@ -168,7 +119,7 @@ QString FourM1aDownloadSql::stokPage(int limit, qint32 after, const FourM1aFilte
 
 QString FourM1aDownloadSql::birimPage(int limit, qint32 after, const FourM1aFilters& filters)
 {
-    const QString columns = columnsOf<records::TStokBirimRecord>({
+    const QString columns = recordColumnsOf<records::TStokBirimRecord>({
         {"STOKID", QStringLiteral("S.IDSTOK")},
         {"KAYITTARIHI", kToday},
         // A unit may have several barcodes: it carries one, the alternative
@@ -193,7 +144,7 @@ QString FourM1aDownloadSql::birimPage(int limit, qint32 after, const FourM1aFilt
 QString FourM1aDownloadSql::depolar()
 {
     return QStringLiteral("SELECT %1 FROM DEPO D ORDER BY D.IDDEPO")
-        .arg(columnsOf<records::TDepoRecord>({
+        .arg(recordColumnsOf<records::TDepoRecord>({
             {"KOD", QStringLiteral("D.DEPOADI")},
             {"ACIKLAMA", QStringLiteral("D.ACIKLAMA")},
             {"DELETED", QStringLiteral("0")},
@@ -205,7 +156,7 @@ QString FourM1aDownloadSql::depolar()
 QString FourM1aDownloadSql::personeller()
 {
     return QStringLiteral("SELECT %1, K.PASS AS ERPPASSWORD FROM KULLANICILAR K WHERE K.PLASIYER = 1 ORDER BY K.IDKUL")
-        .arg(columnsOf<records::TPersonelRecord>({
+        .arg(recordColumnsOf<records::TPersonelRecord>({
             {"AD", QStringLiteral("K.KULNAME")},
             {"KULLANICIADI", QStringLiteral("K.KULNAME")},
             {"KARTNO", QStringLiteral("K.IDKUL")},
@@ -231,7 +182,7 @@ QString FourM1aDownloadSql::personeller()
 QString FourM1aDownloadSql::bankalar()
 {
     return QStringLiteral("SELECT %1 FROM BANKA B ORDER BY B.IDBANKA")
-        .arg(columnsOf<records::TBankaRecord>({
+        .arg(recordColumnsOf<records::TBankaRecord>({
             {"BANKAKODU", QStringLiteral("B.BANKAKODU")},
             {"BANKAADI", QStringLiteral("B.BANKAADI")},
             {"YETKILI", QStringLiteral("B.YETKILI")},
@@ -256,7 +207,7 @@ QString FourM1aDownloadSql::muadilKodlar()
 {
     return QStringLiteral("SELECT %1 FROM STOKBARKOD S LEFT OUTER JOIN STOKBIRIMLERI B ON B.IDSTOK = S.IDSTOK AND "
                           "B.BIRIM = S.BIRIMI ORDER BY B.IDSTOKBIRIMLERI, S.BARKOD")
-        .arg(columnsOf<records::TMuadilKodRecord>({
+        .arg(recordColumnsOf<records::TMuadilKodRecord>({
             {"RENK", QStringLiteral("0")},
             {"DESEN", QStringLiteral("0")},
             {"BEDEN", QStringLiteral("0")},
