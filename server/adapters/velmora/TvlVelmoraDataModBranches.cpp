@@ -5,6 +5,7 @@
 
 #include "velmora/VelmoraSql.h"
 
+#include "adapters/base/LogIslemAdlari.h"
 #include "records/TextFields.h"
 #include "settings/IniFile.h"
 
@@ -43,26 +44,6 @@ public:
 
 private:
     QByteArray m_bytes;
-};
-
-// The ISLEMADI of the activity log's modules.
-const char* const kLogIslemleri[][2] = {
-    {"1", "SATIŞ"},
-    {"2", "STOK ÇIKIŞ"},
-    {"3", "ALIŞ"},
-    {"4", "SATIŞ İRSALİYESİ"},
-    {"5", "ALIŞ İRSALİYESİ"},
-    {"6", "SATIŞ İADE"},
-    {"7", "ALIŞ İADE"},
-    {"8", "ALINAN SİPARİŞ"},
-    {"9", "VERİLEN SİPARİŞ"},
-    {"10", "CARİ GİRİŞ"},
-    {"11", "SAYIM"},
-    {"12", "TALEP"},
-    {"13", "DEPO HAREKET"},
-    {"14", "MÜŞTERİ ZİYARETİ"},
-    {"998", "GÜN BAŞLAMA KM"},
-    {"999", "GÜN KAPATMA KM"},
 };
 
 } // namespace
@@ -292,11 +273,7 @@ QString TvlVelmoraDataMod::ziyaretSQL()
 
 QString TvlVelmoraDataMod::LOGDataSQL()
 {
-    QString islem = QStringLiteral("CASE L.MODUL");
-    for (const auto& [modul, adi] : kLogIslemleri)
-        islem += QStringLiteral(" WHEN ") + QLatin1String(modul) + QStringLiteral(" THEN ") + t(QString::fromUtf8(adi));
-    islem += QStringLiteral(" ELSE ") + t(QStringLiteral("BİLİNMİYOR")) + QStringLiteral(" END");
-    return QStringLiteral("SELECT ") + islem
+    return QStringLiteral("SELECT ") + logIslemAdiCase(QStringLiteral("L.MODUL"))
         + QStringLiteral(" AS ISLEMADI, L.ID, P.AD + ' ' + P.SOYAD AS ADSOYAD, C.FIRMAADI, L.LONGITUDE, L.LATITUDE,"
                          " L.TOPLAMMIKTAR, CONVERT(DATE, L.TARIH) AS TARIH, CONVERT(TIME, L.TARIH) AS SAAT,"
                          " CAST(L.ISLEMTUTARI AS DECIMAL(18, 4)) AS ISLEMTUTARI FROM ")
