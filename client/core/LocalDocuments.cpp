@@ -2,6 +2,7 @@
 
 #include "client/core/DateTexts.h"
 #include "client/core/DbTransaction.h"
+#include "client/core/LocalInsert.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
 
@@ -49,29 +50,8 @@ int logModule(TFaturaType kind)
 
 constexpr int kCollectionLogModule = 10;
 
-bool isOrder(TFaturaType kind)
-{
-    return kind == TFaturaType::ftAlinanSiparis || kind == TFaturaType::ftVerilenSiparis;
-}
-
-bool isOutgoingSale(TFaturaType kind)
-{
-    return kind == TFaturaType::ftSatis || kind == TFaturaType::ftSatisIrsaliye || kind == TFaturaType::ftStokCikis;
-}
-
-bool usesPurchaseRate(TFaturaType kind)
-{
-    return kind == TFaturaType::ftAlis || kind == TFaturaType::ftAlisIrsaliye || kind == TFaturaType::ftAlisIade
-        || kind == TFaturaType::ftVerilenSiparis;
-}
-
-// Kinds that raise the customer's balance and take goods out of stock
-// (CIKAN); the others lower the balance and bring goods in (GIREN).
-bool raisesBalance(TFaturaType kind)
-{
-    return kind == TFaturaType::ftSatis || kind == TFaturaType::ftSatisIrsaliye || kind == TFaturaType::ftAlisIade
-        || kind == TFaturaType::ftStokCikis;
-}
+// Columns the device leaves empty (as text, not NULL).
+const QString kEmpty = QStringLiteral("");
 
 } // namespace
 
@@ -115,13 +95,7 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
         throw std::invalid_argument("FaturaSakla: a document without lines cannot be stored");
 
     const TActiveUser user = m_dm.activeUser();
-    const int depo = doc.depo.value_or(user.FDepo);
     const int personel = doc.personel.value_or(user.FPersonel);
-    const QString stem = faturaStem(doc.kind);
-    const QString header = QStringLiteral("TBL%1BASLIK").arg(stem);
-    const QString lines = QStringLiteral("TBL%1HAREKET").arg(stem);
-    const QDateTime now = vl::Clock::now();
-
     double miktar = 0;
     for (const TFaturaSatirObject& l : doc.lines)
         miktar += l.Miktari;
@@ -132,132 +106,161 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
     if (doc.editKartNo > 0)
         m_dm.deleteFatura(doc.kind, doc.editKartNo);
 
-    const int dovizID = doc.dovizName.isEmpty()
-        ? 0
-        : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLDOVIZLER WHERE SEMBOL = :SEMBOL"), 0,
-                          {{QStringLiteral("SEMBOL"), doc.dovizName}})
-              .toInt();
-    const int cariDoviz = m_dm.GetDBValue(QStringLiteral("SELECT DOVIZID FROM TBLCARI WHERE KARTNO = :KARTNO"), 1,
-                                          {{QStringLiteral("KARTNO"), doc.cariID}})
-                              .toInt();
-    double rate = Query::toDouble(
-        m_dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLDOVIZLER WHERE EXTERNALID = :ID")
-                            .arg(usesPurchaseRate(doc.kind) ? QStringLiteral("ALISKUR") : QStringLiteral("SATISKUR")),
-                        1, {{QStringLiteral("ID"), cariDoviz}}));
-    if (!(rate > 0))
-        rate = 1;
-    const QString personelKod5 = m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLPERSONEL WHERE KARTNO = :KARTNO"),
-                                                 QStringLiteral("0"), {{QStringLiteral("KARTNO"), personel}})
-                                     .toString();
-    const QString cariKod5 = m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLCARI WHERE KARTNO = :KARTNO"),
-                                             QStringLiteral("0"), {{QStringLiteral("KARTNO"), doc.cariID}})
-                                 .toString();
-
-    QVariantMap values = {
-        {QStringLiteral("CARIID"), doc.cariID},
-        {QStringLiteral("TUTARI"), dot("0.000000", doc.faturaTutari)},
-        {QStringLiteral("BELGENO"), doc.belgeNo.isEmpty() ? YeniBelgeNo(doc.kind) : doc.belgeNo},
-        {QStringLiteral("ACIKLAMA"), doc.aciklama},
-        {QStringLiteral("TARIH"), dateText(doc.tarih)},
-        {QStringLiteral("ISKONTOTIP"), 1},
-        {QStringLiteral("ALTISKONTO1Y"), dot("0.0000", doc.altIskonto1Y)},
-        {QStringLiteral("ALTISKONTO2Y"), dot("0.0000", doc.altIskonto2Y)},
-        {QStringLiteral("ALTISKONTO1"), dot("0.000000", doc.altIskonto1)},
-        {QStringLiteral("ALTISKONTO2"), dot("0.000000", doc.altIskonto2)},
-        {QStringLiteral("SATIRISKONTOSU"), dot("0.000000", doc.satirIskontosu)},
-        {QStringLiteral("OZELKOD1"), doc.ozelKod1.left(64)},
-        {QStringLiteral("OZELKOD2"), doc.ozelKod2.left(64)},
-        {QStringLiteral("OZELKOD3"), QString()},
-        {QStringLiteral("OZELKOD4"), personelKod5},
-        {QStringLiteral("OZELKOD5"), cariKod5},
-        {QStringLiteral("DOVIZID"), dovizID},
-        {QStringLiteral("KUR"), dot("0.000000", doc.kur)},
-        {QStringLiteral("DEPOID"), depo},
-        {QStringLiteral("PERSONELID"), personel},
-        {QStringLiteral("CARIDOVIZTUTARI"), dot("0.000000", doc.faturaTutari * doc.kur / rate)},
-        {QStringLiteral("KDV"), dot("0.000000", doc.kdvTutari)},
-        {QStringLiteral("AY"), now.date().month()},
-        {QStringLiteral("YIL"), now.date().year()},
-        {QStringLiteral("KAYITTARIHI"), dateTimeText(now)},
-        {QStringLiteral("VADE"),
-         dateTimeText(now.addDays(m_dm.GetDBValue(QStringLiteral("SELECT OPSIYONGUN FROM TBLCARI "
-                                                                 "WHERE KARTNO = :KARTNO"),
-                                                  0, {{QStringLiteral("KARTNO"), doc.cariID}})
-                                      .toInt()))},
-        {QStringLiteral("OTVTUTARI"), dot("0.000000", doc.otvTutari)},
-        {QStringLiteral("ISTIYOR"), doc.istiyor ? 1 : 0},
-    };
-    QString columns = QStringLiteral("DELETED, KARTNO, RECETE, SENDSERVER, ENTEGRE, MASRAF");
-    QString params = QStringLiteral("0, (SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM %1), 0, 0, 0, 0").arg(header);
-    // Only the outgoing sales kinds' headers have the branch column.
-    if (isOutgoingSale(doc.kind)) {
-        values.insert(
-            QStringLiteral("SUBEID"),
-            doc.subeAdi.isEmpty()
-                ? 0
-                : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLCARISUBELER WHERE CARIID = :CARIID "
-                                                 "AND SUBEADI = :SUBEADI"),
-                                  0, {{QStringLiteral("CARIID"), doc.cariID}, {QStringLiteral("SUBEADI"), doc.subeAdi}})
-                      .toInt());
-    }
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        columns += QStringLiteral(", ") + it.key();
-        params += QStringLiteral(", :") + it.key();
-    }
-    m_dm.ExecQ(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(header, columns, params), false, nullptr, values);
-    const int kartNo =
-        m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM %1").arg(header), 0).toInt();
-
-    const QString stockColumn = raisesBalance(doc.kind) ? QStringLiteral("CIKAN") : QStringLiteral("GIREN");
-    int siraNo = 0;
-    for (const TFaturaSatirObject& l : doc.lines) {
-        m_dm.ExecQ(
-            QStringLiteral("INSERT INTO %1 (FATURAID, STOKID, BIRIMID, MIKTARI, KDV, KDVTUTARI, ISKONTO1, "
-                           "ISKONTO2, ISKONTO3, ISKONTO4, FIYATI, DOVIZID, KUR, ISKONTOTOPLAMI, SIRANO, SERINO, "
-                           "KOD1, KOD2, KOD3, KOD4, KOD5, DEPOID, PERSONEL, ACIKLAMA, OKUMASAYISI, OTVYUZDE, "
-                           "OTVTUTARI) VALUES (:FATURAID, :STOKID, :BIRIMID, :MIKTARI, :KDV, :KDVTUTARI, "
-                           ":ISKONTO1, :ISKONTO2, :ISKONTO3, :ISKONTO4, :FIYATI, :DOVIZID, :KUR, :ISKONTOTOPLAMI, "
-                           ":SIRANO, '', '', '', '', '', '', :DEPOID, :PERSONEL, '', :OKUMASAYISI, :OTVYUZDE, "
-                           ":OTVTUTARI)")
-                .arg(lines),
-            false, nullptr,
-            {{QStringLiteral("FATURAID"), kartNo},
-             {QStringLiteral("STOKID"), l.stokID},
-             {QStringLiteral("BIRIMID"), l.BirimID},
-             {QStringLiteral("MIKTARI"), dot("0.000000", l.Miktari)},
-             {QStringLiteral("KDV"), qRound(l.KDV)},
-             {QStringLiteral("KDVTUTARI"), dot("0.000000", l.KDVT)},
-             {QStringLiteral("ISKONTO1"), dot("0.000000", l.Isk1)},
-             {QStringLiteral("ISKONTO2"), dot("0.000000", l.Isk2)},
-             {QStringLiteral("ISKONTO3"), dot("0.000000", l.Isk3)},
-             {QStringLiteral("ISKONTO4"), dot("0.000000", l.Isk4)},
-             {QStringLiteral("FIYATI"), dot("0.000000", l.Fiyati)},
-             {QStringLiteral("DOVIZID"), dovizID},
-             {QStringLiteral("KUR"), dot("0.000000", doc.kur)},
-             {QStringLiteral("ISKONTOTOPLAMI"), dot("0.000000", l.IskT)},
-             {QStringLiteral("SIRANO"), siraNo++},
-             {QStringLiteral("DEPOID"), depo},
-             {QStringLiteral("PERSONEL"), personel},
-             {QStringLiteral("OKUMASAYISI"), l.OkumaSayisi},
-             {QStringLiteral("OTVYUZDE"), dot("0.000000", l.OTV)},
-             {QStringLiteral("OTVTUTARI"), dot("0.000000", l.OTVT)}});
-        if (!isOrder(doc.kind)) {
-            m_dm.ExecQ(QStringLiteral("UPDATE TBLSTOKLAR SET %1 = COALESCE(%1, 0) + :MIKTAR WHERE KARTNO = :KARTNO")
-                           .arg(stockColumn),
-                       false, nullptr,
-                       {{QStringLiteral("MIKTAR"), l.Miktari * l.Carpan}, {QStringLiteral("KARTNO"), l.stokID}});
-        }
-    }
+    const FaturaLookups found = lookUp(doc, doc.depo.value_or(user.FDepo), personel);
+    const int kartNo = insertFaturaHeader(doc, found);
+    insertFaturaLines(doc, kartNo, found);
+    // Orders change neither stock nor balance.
     if (!isOrder(doc.kind)) {
-        m_dm.ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) + :TUTAR WHERE KARTNO = :KARTNO"),
-                   false, nullptr,
-                   {{QStringLiteral("TUTAR"), raisesBalance(doc.kind) ? doc.faturaTutari : -doc.faturaTutari},
-                    {QStringLiteral("KARTNO"), doc.cariID}});
+        moveStock(doc);
+        postBalance(doc);
     }
     if (isOutgoingSale(doc.kind))
         salePayment(doc, personel);
     transaction.commit();
     return kartNo;
+}
+
+LocalDocuments::FaturaLookups LocalDocuments::lookUp(const Fatura& doc, int depo, int personel)
+{
+    FaturaLookups l;
+    l.depo = depo;
+    l.personel = personel;
+    const QVariantMap cari = {{QStringLiteral("KARTNO"), doc.cariID}};
+    l.dovizID = doc.dovizName.isEmpty()
+        ? 0
+        : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLDOVIZLER WHERE SEMBOL = :SEMBOL"), 0,
+                          {{QStringLiteral("SEMBOL"), doc.dovizName}})
+              .toInt();
+    const int cariDoviz =
+        m_dm.GetDBValue(QStringLiteral("SELECT DOVIZID FROM TBLCARI WHERE KARTNO = :KARTNO"), 1, cari).toInt();
+    l.cariKur = Query::toDouble(
+        m_dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLDOVIZLER WHERE EXTERNALID = :ID")
+                            .arg(usesPurchaseRate(doc.kind) ? QStringLiteral("ALISKUR") : QStringLiteral("SATISKUR")),
+                        1, {{QStringLiteral("ID"), cariDoviz}}));
+    if (!(l.cariKur > 0))
+        l.cariKur = 1;
+    l.personelKod5 = m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLPERSONEL WHERE KARTNO = :KARTNO"),
+                                     QStringLiteral("0"), {{QStringLiteral("KARTNO"), personel}})
+                         .toString();
+    l.cariKod5 =
+        m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLCARI WHERE KARTNO = :KARTNO"), QStringLiteral("0"), cari)
+            .toString();
+    l.opsiyonGun =
+        m_dm.GetDBValue(QStringLiteral("SELECT OPSIYONGUN FROM TBLCARI WHERE KARTNO = :KARTNO"), 0, cari).toInt();
+    if (isOutgoingSale(doc.kind) && !doc.subeAdi.isEmpty()) {
+        l.subeID =
+            m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLCARISUBELER WHERE CARIID = :CARIID "
+                                           "AND SUBEADI = :SUBEADI"),
+                            0, {{QStringLiteral("CARIID"), doc.cariID}, {QStringLiteral("SUBEADI"), doc.subeAdi}})
+                .toInt();
+    }
+    return l;
+}
+
+int LocalDocuments::insertFaturaHeader(const Fatura& doc, const FaturaLookups& l)
+{
+    const QString header = QStringLiteral("TBL%1BASLIK").arg(faturaStem(doc.kind));
+    const QDateTime now = vl::Clock::now();
+    LocalInsert row(header);
+    row.add("DELETED", 0)
+        .addSql("KARTNO", QStringLiteral("(SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM %1)").arg(header))
+        .add("RECETE", 0)
+        .add("SENDSERVER", 0)
+        .add("ENTEGRE", 0)
+        .add("MASRAF", 0)
+        .add("CARIID", doc.cariID)
+        .add("TUTARI", dot("0.000000", doc.faturaTutari))
+        .add("BELGENO", doc.belgeNo.isEmpty() ? YeniBelgeNo(doc.kind) : doc.belgeNo)
+        .add("ACIKLAMA", doc.aciklama)
+        .add("TARIH", dateText(doc.tarih))
+        .add("ISKONTOTIP", 1)
+        .add("ALTISKONTO1Y", dot("0.0000", doc.altIskonto1Y))
+        .add("ALTISKONTO2Y", dot("0.0000", doc.altIskonto2Y))
+        .add("ALTISKONTO1", dot("0.000000", doc.altIskonto1))
+        .add("ALTISKONTO2", dot("0.000000", doc.altIskonto2))
+        .add("SATIRISKONTOSU", dot("0.000000", doc.satirIskontosu))
+        .add("OZELKOD1", doc.ozelKod1.left(64))
+        .add("OZELKOD2", doc.ozelKod2.left(64))
+        .add("OZELKOD3", QString())
+        .add("OZELKOD4", l.personelKod5)
+        .add("OZELKOD5", l.cariKod5)
+        .add("DOVIZID", l.dovizID)
+        .add("KUR", dot("0.000000", doc.kur))
+        .add("DEPOID", l.depo)
+        .add("PERSONELID", l.personel)
+        .add("CARIDOVIZTUTARI", dot("0.000000", doc.faturaTutari * doc.kur / l.cariKur))
+        .add("KDV", dot("0.000000", doc.kdvTutari))
+        .add("AY", now.date().month())
+        .add("YIL", now.date().year())
+        .add("KAYITTARIHI", dateTimeText(now))
+        .add("VADE", dateTimeText(now.addDays(l.opsiyonGun)))
+        .add("OTVTUTARI", dot("0.000000", doc.otvTutari))
+        .add("ISTIYOR", doc.istiyor ? 1 : 0);
+    // Only the outgoing sales kinds' headers have the branch column.
+    if (isOutgoingSale(doc.kind))
+        row.add("SUBEID", l.subeID);
+    insert(row);
+    return m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM %1").arg(header), 0).toInt();
+}
+
+void LocalDocuments::insertFaturaLines(const Fatura& doc, int kartNo, const FaturaLookups& l)
+{
+    const QString table = QStringLiteral("TBL%1HAREKET").arg(faturaStem(doc.kind));
+    int siraNo = 0;
+    for (const TFaturaSatirObject& line : doc.lines) {
+        LocalInsert row(table);
+        row.add("FATURAID", kartNo)
+            .add("STOKID", line.stokID)
+            .add("BIRIMID", line.BirimID)
+            .add("MIKTARI", dot("0.000000", line.Miktari))
+            .add("KDV", qRound(line.KDV))
+            .add("KDVTUTARI", dot("0.000000", line.KDVT))
+            .add("ISKONTO1", dot("0.000000", line.Isk1))
+            .add("ISKONTO2", dot("0.000000", line.Isk2))
+            .add("ISKONTO3", dot("0.000000", line.Isk3))
+            .add("ISKONTO4", dot("0.000000", line.Isk4))
+            .add("FIYATI", dot("0.000000", line.Fiyati))
+            .add("DOVIZID", l.dovizID)
+            .add("KUR", dot("0.000000", doc.kur))
+            .add("ISKONTOTOPLAMI", dot("0.000000", line.IskT))
+            .add("SIRANO", siraNo++)
+            .add("SERINO", kEmpty)
+            .add("KOD1", kEmpty)
+            .add("KOD2", kEmpty)
+            .add("KOD3", kEmpty)
+            .add("KOD4", kEmpty)
+            .add("KOD5", kEmpty)
+            .add("DEPOID", l.depo)
+            .add("PERSONEL", l.personel)
+            .add("ACIKLAMA", kEmpty)
+            .add("OKUMASAYISI", line.OkumaSayisi)
+            .add("OTVYUZDE", dot("0.000000", line.OTV))
+            .add("OTVTUTARI", dot("0.000000", line.OTVT));
+        insert(row);
+    }
+}
+
+void LocalDocuments::moveStock(const Fatura& doc)
+{
+    const QString sql = QStringLiteral("UPDATE TBLSTOKLAR SET %1 = COALESCE(%1, 0) + :MIKTAR WHERE KARTNO = :KARTNO")
+                            .arg(raisesBalance(doc.kind) ? QStringLiteral("CIKAN") : QStringLiteral("GIREN"));
+    for (const TFaturaSatirObject& l : doc.lines) {
+        m_dm.ExecQ(sql, false, nullptr,
+                   {{QStringLiteral("MIKTAR"), l.Miktari * l.Carpan}, {QStringLiteral("KARTNO"), l.stokID}});
+    }
+}
+
+void LocalDocuments::postBalance(const Fatura& doc)
+{
+    m_dm.ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) + :TUTAR WHERE KARTNO = :KARTNO"), false,
+               nullptr,
+               {{QStringLiteral("TUTAR"), raisesBalance(doc.kind) ? doc.faturaTutari : -doc.faturaTutari},
+                {QStringLiteral("KARTNO"), doc.cariID}});
+}
+
+void LocalDocuments::insert(const LocalInsert& row)
+{
+    m_dm.ExecQ(row.sql(), false, nullptr, row.params());
 }
 
 void LocalDocuments::salePayment(const Fatura& doc, int personel)
@@ -362,115 +365,121 @@ int LocalDocuments::TahsilatSakla(const Tahsilat& doc)
 int LocalDocuments::insertCollectionHeader(const CollectionHeader& h)
 {
     const QDateTime now = vl::Clock::now();
-    m_dm.ExecQ(
-        QStringLiteral("INSERT INTO TBLCARIGIRIS (ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, "
-                       "TUTARI, CARIDOVIZTUTARI, OZELKOD1, OZELKOD2, OZELKOD3, OZELKOD4, OZELKOD5, KAYITTARIHI, "
-                       "DELETED, YIL, AY, KARTNO, SENDSERVER, ENTEGRE, KASA, NOTLAR) VALUES (:ACIKLAMA, :BELGENO, "
-                       ":TARIH, :CARIID, :PERSONELID, 0, 1, :TUTARI, :TUTARI, :OZELKOD1, :OZELKOD2, :OZELKOD3, "
-                       "'', :OZELKOD5, :KAYITTARIHI, 0, :YIL, :AY, "
-                       "(SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM TBLCARIGIRIS), 0, 0, :KASA, '')"),
-        false, nullptr,
-        {{QStringLiteral("ACIKLAMA"), h.aciklama},
-         {QStringLiteral("BELGENO"), YeniTahsilatNo()},
-         {QStringLiteral("TARIH"), dateText(h.tarih)},
-         {QStringLiteral("CARIID"), h.cariID},
-         {QStringLiteral("PERSONELID"), h.personel},
-         {QStringLiteral("TUTARI"), dot("0.0000", h.tutar)},
-         {QStringLiteral("OZELKOD1"), h.ozelKod1},
-         {QStringLiteral("OZELKOD2"), h.ozelKod2},
-         {QStringLiteral("OZELKOD3"), h.ozelKod3},
-         {QStringLiteral("OZELKOD5"), h.istiyor ? QStringLiteral("R") : QStringLiteral("GR")},
-         {QStringLiteral("KAYITTARIHI"), dateTimeText(now)},
-         {QStringLiteral("YIL"), now.date().year()},
-         {QStringLiteral("AY"), now.date().month()},
-         {QStringLiteral("KASA"), h.kasa}});
+    const double tutar = dot("0.0000", h.tutar);
+    LocalInsert row(QStringLiteral("TBLCARIGIRIS"));
+    row.add("ACIKLAMA", h.aciklama)
+        .add("BELGENO", YeniTahsilatNo())
+        .add("TARIH", dateText(h.tarih))
+        .add("CARIID", h.cariID)
+        .add("PERSONELID", h.personel)
+        .add("DOVIZID", 0)
+        .add("KUR", 1)
+        .add("TUTARI", tutar)
+        .add("CARIDOVIZTUTARI", tutar)
+        .add("OZELKOD1", h.ozelKod1)
+        .add("OZELKOD2", h.ozelKod2)
+        .add("OZELKOD3", h.ozelKod3)
+        .add("OZELKOD4", kEmpty)
+        .add("OZELKOD5", h.istiyor ? QStringLiteral("R") : QStringLiteral("GR"))
+        .add("KAYITTARIHI", dateTimeText(now))
+        .add("DELETED", 0)
+        .add("YIL", now.date().year())
+        .add("AY", now.date().month())
+        .addSql("KARTNO", QStringLiteral("(SELECT COALESCE(MAX(KARTNO), 0) + 1 FROM TBLCARIGIRIS)"))
+        .add("SENDSERVER", 0)
+        .add("ENTEGRE", 0)
+        .add("KASA", h.kasa)
+        .add("NOTLAR", kEmpty);
+    insert(row);
     return m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM TBLCARIGIRIS"), 0).toInt();
 }
 
 void LocalDocuments::insertItem(int baslik, const QString& text, const QDate& vade, double tutar, int siraNo, int islem)
 {
-    m_dm.ExecQ(
-        QStringLiteral("INSERT INTO TBLCARIGIRISDETAY (BASLIKID, PORTFOYNO, ACIKLAMA, VADE, TUTAR, DOVIZID, KUR, "
-                       "SIRANO, STATUS, ISLEM) VALUES (:BASLIKID, '', :ACIKLAMA, :VADE, :TUTAR, 0, 1, :SIRANO, 0, "
-                       ":ISLEM)"),
-        false, nullptr,
-        {{QStringLiteral("BASLIKID"), baslik},
-         {QStringLiteral("ACIKLAMA"), text},
-         {QStringLiteral("VADE"), dateText(vade)},
-         {QStringLiteral("TUTAR"), dot("0.00", tutar)},
-         {QStringLiteral("SIRANO"), siraNo},
-         {QStringLiteral("ISLEM"), islem}});
+    LocalInsert row(QStringLiteral("TBLCARIGIRISDETAY"));
+    row.add("BASLIKID", baslik)
+        .add("PORTFOYNO", kEmpty)
+        .add("ACIKLAMA", text)
+        .add("VADE", dateText(vade))
+        .add("TUTAR", dot("0.00", tutar))
+        .add("DOVIZID", 0)
+        .add("KUR", 1)
+        .add("SIRANO", siraNo)
+        .add("STATUS", 0)
+        .add("ISLEM", islem);
+    insert(row);
 }
 
 void LocalDocuments::insertCek(int baslik, const TCekData& cek, int siraNo)
 {
-    m_dm.ExecQ(
-        QStringLiteral("INSERT INTO TBLCEKGIRIS (BASLIKID, BANKA, SUBE, HESAPNO, BELGENO, PORTFOYNO, KESIDEYERI, "
-                       "KESIDEEDEN, TUTARI, VADE, KESIDETARIHI, KUR, DOVIZID, STATUS, KAYITTARIHI, SIRANO, ODENEN, "
-                       "BANKAID, CIROEDEN) VALUES (:BASLIKID, :BANKA, :SUBE, :HESAPNO, :BELGENO, '', :KESIDEYERI, "
-                       ":KESIDEEDEN, :TUTARI, :VADE, :KESIDETARIHI, 1, 0, 0, :KAYITTARIHI, :SIRANO, 0, 0, "
-                       ":CIROEDEN)"),
-        false, nullptr,
-        {{QStringLiteral("BASLIKID"), baslik},
-         {QStringLiteral("BANKA"), cek.Banka},
-         {QStringLiteral("SUBE"), cek.Sube},
-         {QStringLiteral("HESAPNO"), cek.BankaHesapNo},
-         {QStringLiteral("BELGENO"), cek.CekNosu},
-         {QStringLiteral("KESIDEYERI"), cek.KesideYeri},
-         {QStringLiteral("KESIDEEDEN"), cek.KesideEden},
-         {QStringLiteral("TUTARI"), dot("0.00", cek.Tutari)},
-         {QStringLiteral("VADE"), dateText(cek.Vade.date())},
-         {QStringLiteral("KESIDETARIHI"), dateText(cek.KesideTarihi.date())},
-         {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
-         {QStringLiteral("SIRANO"), siraNo},
-         {QStringLiteral("CIROEDEN"), cek.CiroEden}});
+    LocalInsert row(QStringLiteral("TBLCEKGIRIS"));
+    row.add("BASLIKID", baslik)
+        .add("BANKA", cek.Banka)
+        .add("SUBE", cek.Sube)
+        .add("HESAPNO", cek.BankaHesapNo)
+        .add("BELGENO", cek.CekNosu)
+        .add("PORTFOYNO", kEmpty)
+        .add("KESIDEYERI", cek.KesideYeri)
+        .add("KESIDEEDEN", cek.KesideEden)
+        .add("TUTARI", dot("0.00", cek.Tutari))
+        .add("VADE", dateText(cek.Vade.date()))
+        .add("KESIDETARIHI", dateText(cek.KesideTarihi.date()))
+        .add("KUR", 1)
+        .add("DOVIZID", 0)
+        .add("STATUS", 0)
+        .add("KAYITTARIHI", dateTimeText(vl::Clock::now()))
+        .add("SIRANO", siraNo)
+        .add("ODENEN", 0)
+        .add("BANKAID", 0)
+        .add("CIROEDEN", cek.CiroEden);
+    insert(row);
 }
 
 void LocalDocuments::insertSenet(int baslik, const TSenetData& senet, int siraNo)
 {
-    m_dm.ExecQ(
-        QStringLiteral("INSERT INTO TBLSENETGIRIS (BASLIKID, KESIDEYERI, KESIDEEDEN, KESIDETARIHI, SEHIR, "
-                       "VERGIDAIRESI, VERGINOSU, BELGENO, PORTFOYNO, ADRES1, ADRES2, TUTARI, VADE, KUR, DOVIZID, "
-                       "STATUS, KAYITTARIHI, SIRANO, ODENEN, TCKIMLIKNO, CIROEDEN) VALUES (:BASLIKID, :KESIDEYERI, "
-                       ":KESIDEEDEN, :KESIDETARIHI, :SEHIR, :VERGIDAIRESI, :VERGINOSU, :BELGENO, '', :ADRES1, "
-                       ":ADRES2, :TUTARI, :VADE, 1, 0, 0, :KAYITTARIHI, :SIRANO, 0, '', :CIROEDEN)"),
-        false, nullptr,
-        {{QStringLiteral("BASLIKID"), baslik},
-         {QStringLiteral("KESIDEYERI"), senet.KesideYeri},
-         {QStringLiteral("KESIDEEDEN"), senet.KesideEden},
-         {QStringLiteral("KESIDETARIHI"), dateText(senet.KesideTarihi.date())},
-         {QStringLiteral("SEHIR"), senet.Sehir},
-         {QStringLiteral("VERGIDAIRESI"), senet.VergiDairesi},
-         {QStringLiteral("VERGINOSU"), senet.VergiNosu},
-         {QStringLiteral("BELGENO"), senet.SenetNosu},
-         {QStringLiteral("ADRES1"), senet.Adres1},
-         {QStringLiteral("ADRES2"), senet.Adres2},
-         {QStringLiteral("TUTARI"), dot("0.00", senet.Tutari)},
-         {QStringLiteral("VADE"), dateText(senet.Vade.date())},
-         {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
-         {QStringLiteral("SIRANO"), siraNo},
-         {QStringLiteral("CIROEDEN"), senet.CiroEden}});
+    LocalInsert row(QStringLiteral("TBLSENETGIRIS"));
+    row.add("BASLIKID", baslik)
+        .add("KESIDEYERI", senet.KesideYeri)
+        .add("KESIDEEDEN", senet.KesideEden)
+        .add("KESIDETARIHI", dateText(senet.KesideTarihi.date()))
+        .add("SEHIR", senet.Sehir)
+        .add("VERGIDAIRESI", senet.VergiDairesi)
+        .add("VERGINOSU", senet.VergiNosu)
+        .add("BELGENO", senet.SenetNosu)
+        .add("PORTFOYNO", kEmpty)
+        .add("ADRES1", senet.Adres1)
+        .add("ADRES2", senet.Adres2)
+        .add("TUTARI", dot("0.00", senet.Tutari))
+        .add("VADE", dateText(senet.Vade.date()))
+        .add("KUR", 1)
+        .add("DOVIZID", 0)
+        .add("STATUS", 0)
+        .add("KAYITTARIHI", dateTimeText(vl::Clock::now()))
+        .add("SIRANO", siraNo)
+        .add("ODENEN", 0)
+        .add("TCKIMLIKNO", kEmpty)
+        .add("CIROEDEN", senet.CiroEden);
+    insert(row);
 }
 
 void LocalDocuments::insertVisa(int baslik, const TVISAData& visa, int siraNo)
 {
-    m_dm.ExecQ(QStringLiteral("INSERT INTO TBLVISAGIRIS (BASLIKID, PORTFOYNO, BANKA, KARTADI, KARTNOSU, BELGENO, "
-                              "ONAYKODU, SONKULLANMATARIHI, ISLEMTARIHI, TUTARI, TAKSITSAYISI, STATUS, KAYITTARIHI, "
-                              "SIRANO) VALUES (:BASLIKID, '', :BANKA, :KARTADI, :KARTNOSU, :BELGENO, :ONAYKODU, "
-                              ":SONKULLANMATARIHI, :ISLEMTARIHI, :TUTARI, :TAKSITSAYISI, 0, :KAYITTARIHI, :SIRANO)"),
-               false, nullptr,
-               {{QStringLiteral("BASLIKID"), baslik},
-                {QStringLiteral("BANKA"), visa.Banka},
-                {QStringLiteral("KARTADI"), visa.KartAdi},
-                {QStringLiteral("KARTNOSU"), visa.KartNo()},
-                {QStringLiteral("BELGENO"), visa.BelgeNo},
-                {QStringLiteral("ONAYKODU"), visa.OnayKodu},
-                {QStringLiteral("SONKULLANMATARIHI"), dateText(visa.SonKullanmaTarihi.date())},
-                {QStringLiteral("ISLEMTARIHI"), dateText(visa.Tarih.date())},
-                {QStringLiteral("TUTARI"), dot("0.00", visa.Tutari)},
-                {QStringLiteral("TAKSITSAYISI"), visa.TaksitSayisi},
-                {QStringLiteral("KAYITTARIHI"), dateTimeText(vl::Clock::now())},
-                {QStringLiteral("SIRANO"), siraNo}});
+    LocalInsert row(QStringLiteral("TBLVISAGIRIS"));
+    row.add("BASLIKID", baslik)
+        .add("PORTFOYNO", kEmpty)
+        .add("BANKA", visa.Banka)
+        .add("KARTADI", visa.KartAdi)
+        .add("KARTNOSU", visa.KartNo())
+        .add("BELGENO", visa.BelgeNo)
+        .add("ONAYKODU", visa.OnayKodu)
+        .add("SONKULLANMATARIHI", dateText(visa.SonKullanmaTarihi.date()))
+        .add("ISLEMTARIHI", dateText(visa.Tarih.date()))
+        .add("TUTARI", dot("0.00", visa.Tutari))
+        .add("TAKSITSAYISI", visa.TaksitSayisi)
+        .add("STATUS", 0)
+        .add("KAYITTARIHI", dateTimeText(vl::Clock::now()))
+        .add("SIRANO", siraNo);
+    insert(row);
 }
 
 } // namespace vl::client

@@ -35,6 +35,7 @@
 
 namespace vl::client {
 
+class LocalInsert;
 class TvlDM;
 
 class LocalDocuments {
@@ -126,14 +127,33 @@ private:
         bool istiyor = true;
     };
 
+    // What a document's rows take from the signed-in user and the stored cards.
+    struct FaturaLookups {
+        int depo = 0;
+        int personel = 0;
+        int dovizID = 0;
+        // The rate of the customer's currency that converts the total.
+        double cariKur = 1;
+        QString personelKod5;
+        QString cariKod5;
+        int opsiyonGun = 0;
+        int subeID = 0;
+    };
+
     QString nextNumber(const QString& table, int minimum);
+    FaturaLookups lookUp(const Fatura& doc, int depo, int personel);
     // Inside the caller's transaction; each returns what it wrote.
+    int insertFaturaHeader(const Fatura& doc, const FaturaLookups& l);
+    void insertFaturaLines(const Fatura& doc, int kartNo, const FaturaLookups& l);
+    void moveStock(const Fatura& doc);
+    void postBalance(const Fatura& doc);
     int insertCollectionHeader(const CollectionHeader& h);
     void insertItem(int baslik, const QString& text, const QDate& vade, double tutar, int siraNo, int islem);
     void insertCek(int baslik, const TCekData& cek, int siraNo);
     void insertSenet(int baslik, const TSenetData& senet, int siraNo);
     void insertVisa(int baslik, const TVISAData& visa, int siraNo);
     void salePayment(const Fatura& doc, int personel);
+    void insert(const LocalInsert& row);
 
     TvlDM& m_dm;
 };

@@ -26,20 +26,6 @@ QString columnOf(const std::array<const char*, N>& columns, int fieldName)
     return QString::fromLatin1(columns[std::size_t(fieldName)]);
 }
 
-// The kinds whose protocol price comes from the sale lists.
-bool usesSalePrices(TFaturaType F)
-{
-    return F == TFaturaType::ftSatis || F == TFaturaType::ftSatisIrsaliye || F == TFaturaType::ftAlisIade
-        || F == TFaturaType::ftAlinanSiparis || F == TFaturaType::ftStokCikis;
-}
-
-// The kinds whose fourth discount is the unit's sales discount when the setting asks for it.
-bool takesUnitDiscount(TFaturaType F)
-{
-    return F == TFaturaType::ftSatis || F == TFaturaType::ftSatisIrsaliye || F == TFaturaType::ftAlinanSiparis
-        || F == TFaturaType::ftStokCikis;
-}
-
 // The condition of one TBLPROTOKOLCARI or TBLPROTOKOLSTOK row, or nullopt
 // when it names a field or operator this program does not know.
 std::optional<FilterCondition> conditionOf(const QString& column, int op, const QString& value)

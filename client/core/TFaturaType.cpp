@@ -45,4 +45,40 @@ std::optional<int> readFaturaCode(TFaturaType kind)
     return std::nullopt;
 }
 
+bool isOrder(TFaturaType kind)
+{
+    return kind == TFaturaType::ftAlinanSiparis || kind == TFaturaType::ftVerilenSiparis;
+}
+
+bool isOutgoingSale(TFaturaType kind)
+{
+    return kind == TFaturaType::ftSatis || kind == TFaturaType::ftSatisIrsaliye || kind == TFaturaType::ftStokCikis;
+}
+
+bool sendsIstiyor(TFaturaType kind)
+{
+    return kind == TFaturaType::ftSatis || kind == TFaturaType::ftSatisIrsaliye;
+}
+
+bool raisesBalance(TFaturaType kind)
+{
+    return isOutgoingSale(kind) || kind == TFaturaType::ftAlisIade;
+}
+
+bool usesPurchaseRate(TFaturaType kind)
+{
+    return kind == TFaturaType::ftAlis || kind == TFaturaType::ftAlisIrsaliye || kind == TFaturaType::ftAlisIade
+        || kind == TFaturaType::ftVerilenSiparis;
+}
+
+bool usesSalePrices(TFaturaType kind)
+{
+    return raisesBalance(kind) || kind == TFaturaType::ftAlinanSiparis;
+}
+
+bool takesUnitDiscount(TFaturaType kind)
+{
+    return isOutgoingSale(kind) || kind == TFaturaType::ftAlinanSiparis;
+}
+
 } // namespace vl::client

@@ -39,4 +39,26 @@ bool isTradeKind(TFaturaType kind);
 // never sent as a trade document.
 std::optional<int> readFaturaCode(TFaturaType kind);
 
+// Orders (received and given): they change neither balance nor stock.
+bool isOrder(TFaturaType kind);
+// Sales invoice, sales waybill and stock issue: the outgoing sales kinds,
+// whose headers carry the customer's branch (SUBEID) and which can be paid
+// at once.
+bool isOutgoingSale(TFaturaType kind);
+// Sales invoice and sales waybill: the only kinds that send the customer's
+// "wants" flag (ISTIYOR) to the server.
+bool sendsIstiyor(TFaturaType kind);
+// Kinds that raise the customer's balance and take goods out of stock
+// (CIKAN): the outgoing sales and the purchase return. The others lower the
+// balance and bring goods in (GIREN); deleting a document reverses this.
+bool raisesBalance(TFaturaType kind);
+// Kinds whose amounts convert at the currency's buying rate (ALISKUR); the
+// others use the selling rate.
+bool usesPurchaseRate(TFaturaType kind);
+// Kinds whose protocol price comes from the sale lists.
+bool usesSalePrices(TFaturaType kind);
+// Kinds whose fourth discount is the unit's sales discount when the setting
+// asks for it.
+bool takesUnitDiscount(TFaturaType kind);
+
 } // namespace vl::client

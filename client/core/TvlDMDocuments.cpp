@@ -24,13 +24,6 @@ double NextDiscountPart(QString& text)
     return StrToFloatDot(part);
 }
 
-// Kinds whose deletion lowers the customer's balance (the document had raised it).
-bool deletionLowersBalance(TFaturaType T)
-{
-    return T == TFaturaType::ftSatis || T == TFaturaType::ftSatisIrsaliye || T == TFaturaType::ftAlisIade
-        || T == TFaturaType::ftStokCikis;
-}
-
 QString stockReversal(TFaturaType T)
 {
     switch (T) {
@@ -47,11 +40,6 @@ QString stockReversal(TFaturaType T)
         return QStringLiteral("UPDATE TBLSTOKLAR SET GIREN = COALESCE(GIREN, 0) + :MIKTAR WHERE KARTNO = :KARTNO");
     default: return {};
     }
-}
-
-bool isOrder(TFaturaType T)
-{
-    return T == TFaturaType::ftAlinanSiparis || T == TFaturaType::ftVerilenSiparis;
 }
 
 } // namespace
@@ -158,7 +146,8 @@ bool TvlDM::deleteFatura(TFaturaType T, int K)
     DbTransaction transaction(*this);
     // Orders change neither balance nor stock.
     if (!isOrder(T)) {
-        const QString s = deletionLowersBalance(T) ? QStringLiteral("-") : QStringLiteral("+");
+        // A document that raised the balance lowers it as it goes.
+        const QString s = raisesBalance(T) ? QStringLiteral("-") : QStringLiteral("+");
         run(QStringLiteral("Update TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) %1 (Select CARIDOVIZTUTARI From %2 "
                            "WHERE KARTNO = :K), TLBAKIYE = COALESCE(TLBAKIYE, 0) %1 (Select COALESCE(TUTARI, 0) * KUR "
                            "From %2 WHERE KARTNO = :K) WHERE KARTNO = (Select CARIID From %2 WHERE KARTNO = :K)")

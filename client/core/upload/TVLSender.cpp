@@ -291,17 +291,13 @@ void TVLSender::SendFatura(TFaturaType tip)
     const QString stem = faturaStem(tip);
     const DocumentKind kind =
         tradeDocument(stem, QStringLiteral("H.CARIID > 0"), QLatin1Char(' ') + stem + QStringLiteral(" Gönderiliyor"));
-    // Only these kinds carry the branch, and only sales the "wants" flag.
-    const bool withSube =
-        tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye || tip == TFaturaType::ftStokCikis;
-    const bool withIstiyor = tip == TFaturaType::ftSatis || tip == TFaturaType::ftSatisIrsaliye;
     sendDocuments<TFaturaBaslikRecord, TFaturaSatirRecord>(
         kind,
         [&](const Query& h, TFaturaBaslikRecord& header) {
             FillFaturaBaslikRecord(h, header);
-            if (withSube)
+            if (isOutgoingSale(tip))
                 header.SUBEID = h.asInteger(QStringLiteral("SUBEID"));
-            if (withIstiyor)
+            if (sendsIstiyor(tip))
                 header.ISTIYOR = h.asInteger(QStringLiteral("ISTIYOR"));
         },
         FillFaturaSatirRecord, [&code](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadFatura(*code, S); });
