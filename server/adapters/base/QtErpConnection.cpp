@@ -95,8 +95,10 @@ void QtErpConnection::open()
                 QStringLiteral("cannot connect to the ERP database %1: %2").arg(m_login.database, message));
         }
     }
+    // FreeTDS cuts text and image values at 64 KB unless the session asks
+    // for more: stock pictures are often larger.
     if (m_dialect == ErpDialect::SqlServer)
-        query(QStringLiteral("SET NOCOUNT ON"));
+        query(QStringLiteral("SET NOCOUNT ON SET TEXTSIZE 2147483647"));
 }
 
 void QtErpConnection::close()

@@ -361,6 +361,10 @@ protected:
     enum class ImportOutcome { Ran, Duplicate };
     ImportOutcome importDocument(const ImportScript& import);
 
+    // Creates or completes the extra tables under one table prefix (the
+    // check of checkExtraTable without the adapter's own columns).
+    void checkExtraTablesAt(const QString& prefix, const std::function<void(const QString&)>& log);
+
     // Saves a failed import script under SQL/HATA with "-- Tarih: " and
     // "-- " + message on top. Never throws: the original error matters more.
     void saveFailedScript(const QString& prefix, const QString& script, const QString& message) noexcept;

@@ -11,14 +11,18 @@ namespace vl::server {
 
 void TvlUniversalDataMod::checkExtraTable(bool periodPrefix, const std::function<void(const QString&)>& log)
 {
+    checkExtraTablesAt(GetTablePrefix(periodPrefix, true), log);
+    checkExtraColumns();
+}
+
+void TvlUniversalDataMod::checkExtraTablesAt(const QString& prefix, const std::function<void(const QString&)>& log)
+{
     auto* qtConnection = dynamic_cast<QtErpConnection*>(&conn());
     if (!qtConnection)
         throw AdapterError(QStringLiteral("the extra ERP tables can only be checked on a database connection"));
     ExtraTableChecker checker(qtConnection->database(), dialect(),
-                              {GetTablePrefix(periodPrefix, true), FSubeTableName, erpName() != QLatin1String("LOGO")},
-                              log);
+                              {prefix, FSubeTableName, erpName() != QLatin1String("LOGO")}, log);
     checker.CheckTables();
-    checkExtraColumns();
 }
 
 void TvlUniversalDataMod::readExtraOptions(const vl::IniFile&)

@@ -3,6 +3,7 @@
 
 #include "velmora/TvlVelmoraDataMod.h"
 
+#include "adapters/base/DownloadFilter.h"
 #include "adapters/base/SqlText.h"
 #include "settings/IniFile.h"
 
@@ -24,34 +25,6 @@ constexpr std::array kStokFilterColumns{"STOKKODU", "CINSI", "ETKENMADDE", "GRUP
 // adapters give these meanings to FIELD.
 constexpr std::array kBankaFilterColumns{"BANKAKODU", "BANKAADI", "KOD1", "KOD2", "KOD3", "KOD4", "KOD5"};
 
-// The operator and value of a filter section, without a column; empty when
-// the section sets no filter.
-QString filterCondition(const vl::IniFile& ini, const QString& section)
-{
-    const int op = ini.intValue(section, QStringLiteral("OP"), -1);
-    if (op < 0)
-        return {};
-    const QString value = ini.value(section, QStringLiteral("VALUE"));
-    if (value.isEmpty())
-        return {};
-    return FilterOpToSql(ErpDialect::SqlServer, op, value).trimmed();
-}
-
-template <std::size_t N>
-QString qualified(const QString& condition, qint32 field, const std::array<const char*, N>& columns,
-                  const char* section, const char* table)
-{
-    if (condition.isEmpty())
-        return {};
-    if (field < 0 || static_cast<std::size_t>(field) >= N)
-        throw AdapterError(QStringLiteral("[%1] FIELD %2 names no column of %3 (0 to %4 are known)")
-                               .arg(QLatin1String(section))
-                               .arg(field)
-                               .arg(QLatin1String(table))
-                               .arg(N - 1));
-    return QLatin1String(columns[static_cast<std::size_t>(field)]) + QLatin1Char(' ') + condition;
-}
-
 } // namespace
 
 TvlVelmoraDataMod::TvlVelmoraDataMod(const QString& exeDir, ErpConnectionFactory connections)
@@ -70,9 +43,9 @@ void TvlVelmoraDataMod::readExtraOptions(const vl::IniFile& I)
     FDirectDBName.clear();
     if (FConnectDirect)
         FDirectDBName = I.value(genel, QStringLiteral("DIRECTCONNECTDATABASE"));
-    m_cariCondition = filterCondition(I, QStringLiteral("CARIFILTRE"));
-    m_stokCondition = filterCondition(I, QStringLiteral("STOKFILTRE"));
-    m_bankaCondition = filterCondition(I, QStringLiteral("BANKAFILTRE"));
+    m_cariCondition = filterCondition(I, QStringLiteral("CARIFILTRE"), dialect());
+    m_stokCondition = filterCondition(I, QStringLiteral("STOKFILTRE"), dialect());
+    m_bankaCondition = filterCondition(I, QStringLiteral("BANKAFILTRE"), dialect());
 }
 
 void TvlVelmoraDataMod::ConnectToDB()
@@ -109,9 +82,12 @@ QString TvlVelmoraDataMod::periodDatabase()
 
 void TvlVelmoraDataMod::completeFilters()
 {
-    FReadCariFilter = qualified(m_cariCondition, FReadCariField, kCariFilterColumns, "CARIFILTRE", "TBLCARI");
-    FReadStokFilter = qualified(m_stokCondition, FReadStokField, kStokFilterColumns, "STOKFILTRE", "TBLSTOKLAR");
-    FReadBankaFilter = qualified(m_bankaCondition, FReadBankaField, kBankaFilterColumns, "BANKAFILTRE", "TBLBANKALAR");
+    FReadCariFilter = filterOnColumn(m_cariCondition, FReadCariField, kCariFilterColumns, QStringLiteral("CARIFILTRE"),
+                                     QStringLiteral("TBLCARI"));
+    FReadStokFilter = filterOnColumn(m_stokCondition, FReadStokField, kStokFilterColumns, QStringLiteral("STOKFILTRE"),
+                                     QStringLiteral("TBLSTOKLAR"));
+    FReadBankaFilter = filterOnColumn(m_bankaCondition, FReadBankaField, kBankaFilterColumns,
+                                      QStringLiteral("BANKAFILTRE"), QStringLiteral("TBLBANKALAR"));
 }
 
 QString TvlVelmoraDataMod::cariFilter() const
