@@ -76,10 +76,12 @@ void ReadBarkodLogic::onFrame(const QImage& frame)
         } catch (...) {
             // A picture the decoder chokes on is a frame without a code.
         }
+        // Free before the result is posted, so whoever receives it finds
+        // the reader ready for the next frame.
+        m_scanInProgress = false;
         if (text && m_active)
             QMetaObject::invokeMethod(
                 this, [this, value = *text] { onDecoded(value); }, Qt::QueuedConnection);
-        m_scanInProgress = false;
     });
 }
 
