@@ -2,6 +2,7 @@
 
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
+#include "client/core/UnitPrice.h"
 #include "core/Clock.h"
 
 #include <array>
@@ -105,8 +106,10 @@ bool FindCariProtokol(TvlDM& dm, int CariKartNo, int& ProtokolID)
     return false;
 }
 
-bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirObject& Satir)
+bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirObject& Satir, bool* vatTakenOut)
 {
+    if (vatTakenOut)
+        *vatTakenOut = false;
     if (!isTradeKind(F))
         return false;
     auto guard = dm.lock();
@@ -137,15 +140,20 @@ bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirOb
     if (!ruleId.isValid())
         return false;
 
-    const QString prefix = usesSalePrices(F) ? QStringLiteral("SATIS") : QStringLiteral("ALIS");
+    const PriceSide side = usesSalePrices(F) ? PriceSide::Satis : PriceSide::Alis;
+    QString lists;
+    QString joins;
+    for (int group = 1; group <= 4; ++group) {
+        const ListPriceSql list = listPriceSql(side, group, QStringLiteral("D%1").arg(group));
+        lists += QStringLiteral(", %1 AS F%2").arg(list.price).arg(group);
+        joins += list.join;
+    }
     Query price;
-    dm.openQ(
-        QStringLiteral("Select FIYATTIP, FIYAT, ISKONTO1, ISKONTO2, ISKONTO3, ISKONTO4, S.KDV, SATISINDIRIM, "
-                       "%1FIYATI1 AS F1, %1FIYATI2 AS F2, %1FIYATI3 AS F3, %1FIYATI4 AS F4 "
-                       "From TBLPROTOKOLSTOK P, TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID "
-                       "WHERE P.ID = :RULE AND B.KARTNO = :BIRIM")
-            .arg(prefix),
-        &price, {{QStringLiteral("RULE"), ruleId}, {QStringLiteral("BIRIM"), Satir.BirimID}});
+    dm.openQ(QStringLiteral("Select FIYATTIP, FIYAT, ISKONTO1, ISKONTO2, ISKONTO3, ISKONTO4, S.KDV, SATISINDIRIM%1 "
+                            "From TBLPROTOKOLSTOK P, TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = "
+                            "B.STOKID%2 WHERE P.ID = :RULE AND B.KARTNO = :BIRIM")
+                 .arg(lists, joins),
+             &price, {{QStringLiteral("RULE"), ruleId}, {QStringLiteral("BIRIM"), Satir.BirimID}});
 
     Satir.Isk1 = price.asDouble(QStringLiteral("ISKONTO1"));
     Satir.Isk2 = price.asDouble(QStringLiteral("ISKONTO2"));
@@ -165,8 +173,11 @@ bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirOb
         }
     }
     const double kdv = price.asDouble(QStringLiteral("KDV"));
-    if (vatIncluded && kdv > 0)
+    if (vatIncluded && kdv > 0) {
         Satir.Fiyati = Satir.Fiyati / ((kdv + 100) / 100);
+        if (vatTakenOut)
+            *vatTakenOut = true;
+    }
     return true;
 }
 

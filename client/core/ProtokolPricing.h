@@ -49,8 +49,11 @@ bool FindCariProtokol(TvlDM& dm, int CariKartNo, int& ProtokolID);
 // ProtokolID that matches Satir.stokID (unit Satir.BirimID); false with the
 // line unchanged when none matches or F is not a trade kind. A rule's price
 // is fixed (FIYATTIP 1) or a price list 1..4 of the unit, from the sale or
-// purchase lists by the kind; with the protocol's VAT-included prices the
-// line gets the price without VAT.
-bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirObject& Satir);
+// purchase lists by the kind, times the rate of that list's own currency to
+// 4 decimals (as every road reads a list price, UnitPrice.h); with the
+// protocol's VAT-included prices the line gets the price without VAT, and
+// *vatTakenOut (when given) says so, so the caller does not take it out again.
+bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirObject& Satir,
+                        bool* vatTakenOut = nullptr);
 
 } // namespace vl::client

@@ -145,6 +145,15 @@ void fillProtocols(ClientHome& home)
     addStock(home, 6, "GID-002", "GIDA", 0, 101, 33, 3.3, 0);
     addStock(home, 7, "ILC-003", "ILAC", 0, 102, 30, 3, 0);
     addStock(home, 8, "XYZ-004", "DIGER", 18, 103, 30, 3, 0);
+    // A unit whose third sale price is 4 US dollars (rate 30) and third purchase price 2 dollars (rate 29).
+    addStock(home, 9, "GID-005", "GIDA", 0, 104, 4, 2, 0);
+    home.insert(QStringLiteral("TBLDOVIZLER"),
+                {{QStringLiteral("EXTERNALID"), 2},
+                 {QStringLiteral("SEMBOL"), QStringLiteral("USD")},
+                 {QStringLiteral("SATISKUR"), 30},
+                 {QStringLiteral("ALISKUR"), 29}});
+    home.dm().ExecQ(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATIPB3 = 2, ALISFIYATIPB3 = 2 WHERE KARTNO = 104"),
+                    false);
 }
 
 } // namespace
@@ -191,25 +200,29 @@ TEST(ProtokolPricing, StockRuleGivesPriceAndDiscounts)
         bool applies;
         double price;
         double isk4;
+        bool vatTakenOut;
     };
     const Case cases[] = {
         // Fixed 118 in a VAT-included protocol: without the 18 % VAT, as is for 0 %.
-        {10, TFaturaType::ftSatis, 5, 100, true, true, 100, 7},
-        {10, TFaturaType::ftSatis, 7, 102, true, true, 118, 0},
-        {10, TFaturaType::ftSatis, 5, 100, false, true, 100, 4},
-        {10, TFaturaType::ftAlis, 5, 100, true, true, 100, 4},
+        {10, TFaturaType::ftSatis, 5, 100, true, true, 100, 7, true},
+        {10, TFaturaType::ftSatis, 7, 102, true, true, 118, 0, false},
+        {10, TFaturaType::ftSatis, 5, 100, false, true, 100, 4, true},
+        {10, TFaturaType::ftAlis, 5, 100, true, true, 100, 4, true},
         // Price list 3 from the sale or purchase lists by kind.
-        {10, TFaturaType::ftSatis, 6, 101, true, true, 33, 0},
-        {10, TFaturaType::ftAlis, 6, 101, true, true, 3.3, 4},
-        {10, TFaturaType::ftSatisIade, 6, 101, true, true, 3.3, 4},
-        {10, TFaturaType::ftAlisIade, 6, 101, true, true, 33, 4},
-        {10, TFaturaType::ftVerilenSiparis, 6, 101, true, true, 3.3, 4},
-        {10, TFaturaType::ftAlinanSiparis, 6, 101, true, true, 33, 0},
+        {10, TFaturaType::ftSatis, 6, 101, true, true, 33, 0, false},
+        {10, TFaturaType::ftAlis, 6, 101, true, true, 3.3, 4, false},
+        {10, TFaturaType::ftSatisIade, 6, 101, true, true, 3.3, 4, false},
+        {10, TFaturaType::ftAlisIade, 6, 101, true, true, 33, 4, false},
+        {10, TFaturaType::ftVerilenSiparis, 6, 101, true, true, 3.3, 4, false},
+        {10, TFaturaType::ftAlinanSiparis, 6, 101, true, true, 33, 0, false},
+        // A list priced in dollars, at the rate of its own side.
+        {10, TFaturaType::ftSatis, 9, 104, true, true, 120, 0, false},
+        {10, TFaturaType::ftAlis, 9, 104, true, true, 58, 4, false},
         // Not VAT-included.
-        {30, TFaturaType::ftSatis, 5, 100, false, true, 118, 4},
+        {30, TFaturaType::ftSatis, 5, 100, false, true, 118, 4, false},
         // No rule matches, or no trade document: the line stays as it was.
-        {10, TFaturaType::ftSatis, 8, 103, true, false, 999, 9},
-        {10, TFaturaType::ftNone, 5, 100, true, false, 999, 9},
+        {10, TFaturaType::ftSatis, 8, 103, true, false, 999, 9, false},
+        {10, TFaturaType::ftNone, 5, 100, true, false, 999, 9, false},
     };
     for (const Case& c : cases) {
         home.dm().updateActiveUser([&](vl::client::TActiveUser& u) { u.FFaturaStokIndirimYuzde = c.unitDiscount; });
@@ -218,12 +231,14 @@ TEST(ProtokolPricing, StockRuleGivesPriceAndDiscounts)
         line.BirimID = c.unit;
         line.Fiyati = 999;
         line.Isk1 = line.Isk4 = 9;
-        const bool applied = ApplyProtokolPrice(home.dm(), c.kind, c.protocol, line);
+        bool vatTakenOut = !c.vatTakenOut;
+        const bool applied = ApplyProtokolPrice(home.dm(), c.kind, c.protocol, line, &vatTakenOut);
         const std::string trace = "protocol " + std::to_string(c.protocol) + " kind " + std::to_string(int(c.kind))
             + " stock " + std::to_string(c.stock);
         EXPECT_EQ(applied, c.applies) << trace;
         EXPECT_NEAR(line.Fiyati, c.price, 1e-9) << trace;
         EXPECT_DOUBLE_EQ(line.Isk4, c.isk4) << trace;
         EXPECT_DOUBLE_EQ(line.Isk1, c.applies ? 1 : 9) << trace;
+        EXPECT_EQ(vatTakenOut, c.vatTakenOut) << trace;
     }
 }

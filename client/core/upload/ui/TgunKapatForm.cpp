@@ -1,13 +1,12 @@
 #include "client/core/upload/ui/TgunKapatForm.h"
 
 #include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
 #include "client/core/DbError.h"
-#include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/TreadStringForm.h"
 
 #include <QLabel>
@@ -57,38 +56,28 @@ void TgunKapatForm::refreshButtons()
     kapatButton->setEnabled(!closed);
 }
 
-TreadStringForm* TgunKapatForm::ask(const QString& prompt)
+TreadMiktarFrm* TgunKapatForm::GunuKapat()
 {
-    auto* input = new TreadStringForm(this);
-    input->setWindowTitle(windowTitle());
-    input->baslik->setText(prompt);
-    input->open();
-    return input;
-}
-
-TreadStringForm* TgunKapatForm::GunuKapat()
-{
-    TreadStringForm* input = ask(QString::fromUtf8(GunKapatLogic::kKmPrompt));
-    // The reading is typed on the number pad.
-    input->uStr->setText(QStringLiteral("0"));
-    input->uStr->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    input->uStr->selectAll();
-    connect(input, &QDialog::accepted, this, [this, input] {
-        try {
-            m_logic.closeDay(StrToFloatDot(input->FText.trimmed()));
-        } catch (const ConvertError& e) {
-            vlMessageBox(QStringLiteral("Hata"), e.message(), this);
-        } catch (const DbError&) {
-            // The data module has shown the message.
-        }
-        refreshButtons();
-    });
-    return input;
+    return ReadAmount(
+        0, windowTitle(), QString::fromUtf8(GunKapatLogic::kKmPrompt),
+        [this](bool ok, double km) {
+            if (!ok)
+                return;
+            try {
+                m_logic.closeDay(km);
+            } catch (const DbError&) {
+                // The data module has shown the message.
+            }
+            refreshButtons();
+        },
+        this);
 }
 
 TreadStringForm* TgunKapatForm::TekrarAc()
 {
-    TreadStringForm* input = ask(QString::fromUtf8(GunKapatLogic::kPasswordPrompt));
+    auto* input = new TreadStringForm(this);
+    input->setWindowTitle(windowTitle());
+    input->baslik->setText(QString::fromUtf8(GunKapatLogic::kPasswordPrompt));
     input->uStr->setEchoMode(QLineEdit::Password);
     addShowPasswordButton(input->uStr);
     connect(input, &QDialog::accepted, this, [this, input] {
@@ -105,6 +94,7 @@ TreadStringForm* TgunKapatForm::TekrarAc()
             // The data module has shown the message.
         }
     });
+    input->open();
     return input;
 }
 

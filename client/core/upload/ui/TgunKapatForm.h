@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace vl::client {
 
+class TreadMiktarFrm;
 class TreadStringForm;
 
 class TgunKapatForm : public QDialog {
@@ -24,13 +25,13 @@ public:
     QPushButton* kapatButton;
     QPushButton* acButton;
 
-    // "Günü Kapat" and "Tekrar Aç"; each returns the input dialog it opened.
-    TreadStringForm* GunuKapat();
+    // "Günü Kapat" (the reading on the number pad, starting at 0) and "Tekrar
+    // Aç"; each returns the input dialog it opened.
+    TreadMiktarFrm* GunuKapat();
     TreadStringForm* TekrarAc();
 
 private:
     void refreshButtons();
-    TreadStringForm* ask(const QString& prompt);
 
     GunKapatLogic m_logic;
 };

@@ -1,6 +1,7 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/GuiMessageSink.h"
+#include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/TreadStringForm.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/core/ui/VlImageList.h"
@@ -126,6 +127,114 @@ TEST(Dialogs, ReadStringHandsBackTheTextOnOk)
     form->Button3->click();
     settle();
     EXPECT_FALSE(accepted);
+}
+
+namespace {
+
+template <typename T>
+T* child(QWidget* form, const char* name)
+{
+    T* c = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Each character as a key of the system keyboard puts it in: through the
+// field's validator, as an edit.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    for (const QChar ch : text)
+        edit->insert(QString(ch));
+}
+
+struct PadResult {
+    int calls = 0;
+    bool ok = false;
+    double value = -1;
+};
+
+QPointer<TreadMiktarFrm> openPad(PadResult& r)
+{
+    QPointer<TreadMiktarFrm> pad =
+        ReadAmount(42, QStringLiteral("Sayım"), QStringLiteral("Elma için Yeni Miktar"), [&r](bool ok, double value) {
+            ++r.calls;
+            r.ok = ok;
+            r.value = value;
+        });
+    settle();
+    return pad;
+}
+
+} // namespace
+
+TEST(Dialogs, NumberPadHandsBackWhatItsKeysShow)
+{
+    app();
+    PadResult r;
+    QPointer<TreadMiktarFrm> pad = openPad(r);
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->windowTitle(), QStringLiteral("Sayım"));
+    EXPECT_EQ(child<QLabel>(pad, "Text2")->text(), QStringLiteral("Elma için Yeni Miktar"));
+    auto* entry = child<QLineEdit>(pad, "uTutar");
+    EXPECT_EQ(entry->text(), QString());
+    EXPECT_EQ(child<QPushButton>(pad, "Button2")->text(), QStringLiteral("."));
+    for (const char* key : {"digit1", "Button2", "digit0", "digit5"})
+        child<QPushButton>(pad, key)->click();
+    EXPECT_EQ(entry->text(), QStringLiteral("1.05"));
+    child<QPushButton>(pad, "Button3")->click();
+    EXPECT_EQ(entry->text(), QString());
+    for (const char* key : {"digit0", "digit7"})
+        child<QPushButton>(pad, key)->click();
+    child<QPushButton>(pad, "Button6")->click();
+    settle();
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.value, 7);
+    EXPECT_TRUE(pad.isNull());
+}
+
+TEST(Dialogs, NumberPadConfirmsEmptyAsZeroAndCancelsToZero)
+{
+    app();
+    PadResult r;
+    QPointer<TreadMiktarFrm> pad = openPad(r);
+    child<QPushButton>(pad, "Button6")->click();
+    settle();
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.value, 0);
+
+    r = PadResult();
+    pad = openPad(r);
+    child<QPushButton>(pad, "digit3")->click();
+    child<QPushButton>(pad, "Button1")->click();
+    settle();
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.value, 0);
+    EXPECT_TRUE(pad.isNull());
+}
+
+TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
+{
+    app();
+    struct Case {
+        const char* typed;
+        const char* shown;
+        double value;
+    };
+    const Case cases[] = {{"12.5", "12.5", 12.5}, {"12,5", "125", 125}, {"3.2.1", "3.21", 3.21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PadResult r;
+        QPointer<TreadMiktarFrm> pad = openPad(r);
+        auto* entry = child<QLineEdit>(pad, "uTutar");
+        typeInto(entry, QString::fromLatin1(c.typed));
+        EXPECT_EQ(entry->text(), QString::fromLatin1(c.shown));
+        child<QPushButton>(pad, "Button6")->click();
+        settle();
+        EXPECT_EQ(r.value, c.value);
+    }
 }
 
 TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)

@@ -6,6 +6,7 @@
 
 #include "client/core/ClientSettings.h"
 #include "client/core/ui/TAskForm.h"
+#include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/TreadStringForm.h"
 #include "client/core/upload/SendingSession.h"
 #include "client/core/upload/ui/TdataSendFrm.h"
@@ -156,12 +157,14 @@ TEST_F(UploadForms, DayCloseTakesTheKilometresAndReopensWithThePassword)
     EXPECT_TRUE(form.kapatButton->isEnabled());
     EXPECT_FALSE(form.acButton->isEnabled());
 
-    TreadStringForm* km = form.GunuKapat();
+    TreadMiktarFrm* km = form.GunuKapat();
     settle();
-    EXPECT_EQ(km->baslik->text(), QStringLiteral("Araç KM Girin"));
+    EXPECT_EQ(km->findChild<QLabel*>(QStringLiteral("Text2"))->text(), QStringLiteral("Araç KM Girin"));
     EXPECT_EQ(km->windowTitle(), QStringLiteral("Günü Kapat"));
-    km->uStr->setText(QStringLiteral("120500.5"));
-    km->Button1->click();
+    EXPECT_EQ(km->FTutar(), 0);
+    for (const char* key : {"digit1", "digit2", "digit0", "digit5", "digit0", "digit0", "Button2", "digit5"})
+        km->findChild<QPushButton*>(QString::fromLatin1(key))->click();
+    km->findChild<QPushButton*>(QStringLiteral("Button6"))->click();
     settle();
     EXPECT_TRUE(device.dm().activeUser().FGunKapali);
     EXPECT_FALSE(form.kapatButton->isEnabled());

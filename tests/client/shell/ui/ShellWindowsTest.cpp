@@ -4,7 +4,7 @@
 #include "client/core/TvlDM.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/TAskForm.h"
-#include "client/core/ui/TreadStringForm.h"
+#include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/shell/ui/AdminPasswordForm.h"
 #include "client/shell/ui/ScreenRegistry.h"
@@ -297,9 +297,9 @@ TEST_F(ShellWindows, TheReportsMenuClosesTheDayAndTheMainMenuFollows)
     reports->findChild<QToolButton*>(QStringLiteral("Button21"))->click();
     settle();
     ASSERT_EQ(visible<TgunKapatForm>().size(), 1);
-    TreadStringForm* km = visible<TgunKapatForm>().first()->GunuKapat();
-    km->uStr->setText(QStringLiteral("98000"));
-    km->Button1->click();
+    TreadMiktarFrm* km = visible<TgunKapatForm>().first()->GunuKapat();
+    for (const char* key : {"digit9", "digit8", "digit0", "digit0", "digit0", "Button6"})
+        km->findChild<QPushButton*>(QString::fromLatin1(key))->click();
     settle();
     visible<TgunKapatForm>().first()->close();
     settle();

@@ -1,0 +1,130 @@
+#include "client/core/ui/TreadMiktarFrm.h"
+
+#include "client/core/ui/ButtonImage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+namespace {
+
+// Large enough for a finger.
+constexpr int kKeyHeight = 64;
+
+void setPointSize(QWidget* w, int size)
+{
+    QFont f = w->font();
+    f.setPointSize(size);
+    w->setFont(f);
+}
+
+QPushButton* makeKey(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* key = new QPushButton(text, parent);
+    key->setObjectName(name);
+    key->setMinimumHeight(kKeyHeight);
+    key->setAutoDefault(false);
+    setPointSize(key, 25);
+    return key;
+}
+
+} // namespace
+
+TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
+    : QDialog(parent)
+    , m_prompt(new QLabel(QString::fromUtf8(ReadMiktarLogic::kPrompt), this))
+    , m_entry(new QLineEdit(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(QString::fromUtf8(ReadMiktarLogic::kCaption));
+
+    m_prompt->setObjectName(QStringLiteral("Text2"));
+    m_entry->setObjectName(QStringLiteral("uTutar"));
+    m_entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_entry->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString::fromLatin1(ReadMiktarLogic::kEntryPattern)), m_entry));
+    setPointSize(m_entry, 26);
+    connect(m_entry, &QLineEdit::textEdited, this, [this](const QString& typed) { m_logic.type(typed); });
+
+    auto* keys = new QGridLayout;
+    QPushButton* point = makeKey(QString::fromLatin1(ReadMiktarLogic::kDecimalKey), QStringLiteral("Button2"), this);
+    keys->addWidget(m_entry, 0, 0, 1, 2);
+    keys->addWidget(point, 0, 2);
+    connect(point, &QPushButton::clicked, this, [this] { press(QString::fromLatin1(ReadMiktarLogic::kDecimalKey)); });
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString text = QString::number(digit);
+        QPushButton* key = makeKey(text, QStringLiteral("digit") + text, this);
+        // 7 8 9 / 4 5 6 / 1 2 3 / 0 on the last row.
+        const int row = digit == 0 ? 4 : 3 - (digit - 1) / 3;
+        const int column = digit == 0 ? 0 : (digit - 1) % 3;
+        keys->addWidget(key, row, column);
+        connect(key, &QPushButton::clicked, this, [this, text] { press(text); });
+    }
+    QPushButton* clear = makeKey(QStringLiteral("C"), QStringLiteral("Button3"), this);
+    keys->addWidget(clear, 4, 1);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_logic.clear();
+        m_entry->clear();
+    });
+    QPushButton* cancel = makeKey(QString(), QStringLiteral("Button1"), this);
+    SetButtonImage(cancel, 3, 48, 2);
+    keys->addWidget(cancel, 4, 2);
+    connect(cancel, &QPushButton::clicked, this, &TreadMiktarFrm::reject);
+    QPushButton* confirm = makeKey(QString(), QStringLiteral("Button6"), this);
+    SetButtonImage(confirm, 2, 48, 2);
+    confirm->setDefault(true);
+    keys->addWidget(confirm, 5, 0, 1, 3);
+    connect(confirm, &QPushButton::clicked, this, &TreadMiktarFrm::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addLayout(keys);
+}
+
+void TreadMiktarFrm::setPrompt(const QString& prompt)
+{
+    m_prompt->setText(prompt);
+}
+
+void TreadMiktarFrm::showEvent(QShowEvent* event)
+{
+    m_logic.clear();
+    m_entry->clear();
+    QDialog::showEvent(event);
+}
+
+void TreadMiktarFrm::press(const QString& key)
+{
+    m_logic.press(key);
+    m_entry->setText(m_logic.text());
+}
+
+void TreadMiktarFrm::accept()
+{
+    m_tutar = m_logic.value();
+    QDialog::accept();
+}
+
+TreadMiktarFrm* ReadAmount(double value, const QString& caption, const QString& prompt,
+                           std::function<void(bool ok, double value)> done, QWidget* parent)
+{
+    auto* pad = new TreadMiktarFrm(parent);
+    pad->setWindowTitle(caption);
+    pad->setPrompt(prompt);
+    pad->setFTutar(value);
+    QObject::connect(pad, &QDialog::finished, pad, [pad, done = std::move(done)](int result) {
+        if (done)
+            done(result == QDialog::Accepted, result == QDialog::Accepted ? pad->FTutar() : 0);
+    });
+    pad->open();
+    return pad;
+}
+
+} // namespace vl::client
