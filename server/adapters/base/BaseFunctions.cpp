@@ -1,6 +1,9 @@
 #include "adapters/base/BaseFunctions.h"
 
 #include "records/Zlib.h"
+#include "store/AdapterError.h"
+
+#include <cmath>
 
 namespace vl::server {
 
@@ -47,6 +50,19 @@ void SubtractPercent(double& value, double rate)
 {
     if (value * rate != 0)
         value -= PercentOf(rate, value);
+}
+
+double creditCardCommission(const QString& setting)
+{
+    const QString text = setting.trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double percent = text.toDouble(&ok); // QString::toDouble always reads '.' decimals
+    if (!ok || !std::isfinite(percent))
+        throw AdapterError(QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number with '.' decimals")
+                               .arg(text.left(32)));
+    return percent;
 }
 
 QString maskCardNumber(const QString& cardNumber)

@@ -28,6 +28,11 @@ double PercentOf(double a, double b);
 // value minus rate percent of it; unchanged when value × rate is 0.
 void SubtractPercent(double& value, double rate);
 
+// The card commission percent of [GENEL] KREDIKARTKOMISYONYUZDESI as the
+// devices get it: 0 for an empty setting; a text that is not a finite
+// number with '.' decimals throws AdapterError naming the key.
+double creditCardCommission(const QString& setting);
+
 // A card number as it may be stored, logged or written into a script: the
 // first 6 and the last 4 digits, every digit between them as '*'. Shorter
 // numbers keep at most their last 4 digits; separators are dropped.

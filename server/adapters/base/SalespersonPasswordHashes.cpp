@@ -1,5 +1,6 @@
 #include "adapters/base/SalespersonPasswordHashes.h"
 
+#include "records/TextFields.h"
 #include "secrets/PasswordHash.h"
 #include "secrets/SecretBox.h"
 #include "store/AdapterError.h"
@@ -92,6 +93,19 @@ QHash<qint32, QString> SalespersonPasswordHashes::hashesFor(const std::vector<Lo
                                .arg(QString::fromUtf8(e.what())));
     }
     return result;
+}
+
+void SalespersonPasswordHashes::hidePasswords(std::vector<records::TPersonelRecord>& people) const
+{
+    if (people.empty())
+        return;
+    std::vector<Login> logins;
+    logins.reserve(people.size());
+    for (const auto& rec : people)
+        logins.push_back({rec.KARTNO, records::WideArrayToStr(rec.PASSWORD)});
+    const QHash<qint32, QString> hashes = hashesFor(logins);
+    for (auto& rec : people)
+        records::StrToWideArray(hashes.value(rec.KARTNO), rec.PASSWORD);
 }
 
 } // namespace vl::server

@@ -12,9 +12,12 @@
 //   SalespersonPasswordHashes hashes(FExeDir);
 //   const auto byId = hashes.hashesFor(logins);   // logins from the ERP
 //   StrToWideArray(byId.value(id), rec.PASSWORD);
+// or, for records filled with the ERP's passwords, hashes.hidePasswords(people).
 //
 // Threads: an instance opens the store per call, so any thread may use its
 // own. Errors: AdapterError when the store or the key file cannot be used.
+
+#include "records/RecordLayouts.h"
 
 #include <QHash>
 #include <QString>
@@ -37,6 +40,9 @@ public:
     // The login hash of each salesperson's password, by salesperson key.
     // New and changed hashes are stored before the call returns.
     QHash<qint32, QString> hashesFor(const std::vector<Login>& logins) const;
+    // Replaces the PASSWORD of each record (as the ERP holds it) by its
+    // login hash, by KARTNO.
+    void hidePasswords(std::vector<records::TPersonelRecord>& people) const;
 
 private:
     QString m_exeDir;

@@ -95,6 +95,34 @@ QString fixedSql(double value, int decimals)
     return s;
 }
 
+QString generalSql(double value)
+{
+    if (!std::isfinite(value))
+        throw AdapterError(QStringLiteral("a number is not finite (NaN or infinity) and cannot go into SQL"));
+    return QString::number(value, 'g', 15);
+}
+
+qint32 sqlKey(const QString& value, const QString& what)
+{
+    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,10}$"));
+    const QString t = value.trimmed();
+    bool ok = false;
+    const qint32 k = integer.match(t).hasMatch() ? t.toInt(&ok) : 0;
+    if (!ok)
+        throw AdapterError(QStringLiteral("'%1' is not a %2 key").arg(t.left(32), what));
+    return k;
+}
+
+QString sqlKeyList(const QString& list, const QString& what)
+{
+    if (list.trimmed().isEmpty())
+        return {};
+    QStringList keys;
+    for (const QString& part : list.split(QLatin1Char(',')))
+        keys << QString::number(sqlKey(part, what));
+    return keys.join(QStringLiteral(", "));
+}
+
 QString FilterOpToSql(int op, const QString& value)
 {
     return FilterOpToSql(ErpDialect::Firebird, op, value);

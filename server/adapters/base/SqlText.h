@@ -40,6 +40,16 @@ QString dateTimeLiteral(ErpDialect dialect, const QDateTime& t, TimePrecision pr
 
 // The number with exactly `decimals` decimals, '.' separator, no grouping.
 QString fixedSql(double value, int decimals);
+// Up to 15 significant digits, '.' decimals, no grouping.
+QString generalSql(double value);
+
+// A key given as text (an unchecked QVariant or QString), converted
+// strictly to an integer; `what` names the key in the error ("customer",
+// "stock card").
+qint32 sqlKey(const QString& value, const QString& what);
+// A comma-separated list of such keys, each converted strictly and joined
+// by ", "; empty for an empty list.
+QString sqlKeyList(const QString& list, const QString& what);
 
 // The condition text of a filter setting: OP 0..9 as the settings know them
 // (LIKE 'V%', LIKE '%V', LIKE '%V%', NOT LIKE '%V%', =, <>, IS NULL,

@@ -343,23 +343,38 @@ protected:
     ErpConnection& conn();
 
     // A document import as every adapter runs it (the common flow). With
-    // FCheckBelge: the document goes into the duplicate log unless the log
-    // holds it already; it is a duplicate only when the log held it (a
-    // resend) and checkVLBelgeExist finds it in the ERP. A duplicate is saved
-    // under SQL/RUN as prefix + duplicateSuffix and not run; anything else is
-    // saved as prefix + runSuffix and run with ExecQuery. The prefix is the
-    // salesperson key. Any error saves the script under SQL/HATA with
-    // "-- Tarih: " and the message on top (unless ExecQuery saved it already)
-    // and is thrown again, so the device sends the document again.
+    // FCheckBelge (or checkAlways) the document is checked against the
+    // duplicate log TBLVLONLINEDATA, as `rule` says:
+    // - LogAndErp: the log row is written before the script runs; the
+    //   document is a duplicate only when the log held it already (a
+    //   resend) and checkVLDataExist finds it in the ERP.
+    // - LogInScript: the script carries its own log row (vlDataInsert of the
+    //   document and istiyor, placed by the adapter; AdapterError when it is
+    //   missing), so the row commits or rolls back with the document; the
+    //   log alone decides, with no ERP look-up.
+    // A duplicate is saved under SQL/RUN as prefix + duplicateSuffix and not
+    // run; anything else is saved as prefix + runSuffix and run with
+    // ExecQuery. The prefix is the salesperson key. Any error saves the
+    // script under SQL/HATA with "-- Tarih: " and the message on top (unless
+    // ExecQuery saved it already) and is thrown again, so the device sends
+    // the document again.
+    enum class DuplicateRule { LogAndErp, LogInScript };
     struct ImportScript {
         VLDataEntry document;
         qint32 istiyor = 0;
         QString script;          // the whole document in this adapter's dialect
         QString duplicateSuffix; // "_MUKERRER_FATURA.SQL", "_MUKERRER_TAHSILAT.SQL", ...
         QString runSuffix = QStringLiteral(".SQL");
+        DuplicateRule rule = DuplicateRule::LogAndErp;
+        // Checked whatever CHECKBELGE says: kinds the day-end does not cover.
+        bool checkAlways = false;
     };
     enum class ImportOutcome { Ran, Duplicate };
     ImportOutcome importDocument(const ImportScript& import);
+    // The INSERT of one duplicate-log row, in this adapter's dialect, for a
+    // script that carries its own (DuplicateRule::LogInScript). On SQL Server
+    // its time is read under SET DATEFORMAT DMY, which the script must set.
+    QString vlDataInsert(const VLDataEntry& d, qint32 istiyor);
 
     // Creates or completes the extra tables under one table prefix (the
     // check of checkExtraTable without the adapter's own columns).
@@ -444,8 +459,6 @@ private:
     QueryRows runScript(const QString& text);
     void writeHataliSql(const QString& text) noexcept;
     void rollbackOpenTransaction() noexcept;
-    // The INSERT of one duplicate-log row, in this adapter's dialect.
-    QString vlDataInsert(const VLDataEntry& d, qint32 istiyor);
     // Visits, GPS points and log rows: the row and its duplicate-log entry
     // go in one script, and a resend that the log already holds is skipped.
     void importLoggedRow(const VLDataEntry& entry, const QString& insert);

@@ -137,21 +137,30 @@ bool TvlUniversalDataMod::checkVLBelgeExist(qint32, qint32, qint32, const QDateT
     return true;
 }
 
-// A document counts as a duplicate only when the log already held it before
-// this arrival (a resend: same device number too) and the ERP has it; a
-// first arrival always runs.
+// Under LogAndErp a document counts as a duplicate only when the log
+// already held it before this arrival (a resend: same device number too)
+// and the ERP has it; a first arrival always runs. Under LogInScript the log
+// holds exactly the documents that committed, so it decides alone.
 TvlUniversalDataMod::ImportOutcome TvlUniversalDataMod::importDocument(const ImportScript& import)
 {
     const VLDataEntry& d = import.document;
     const QString prefix = QString::number(d.personel);
+    const bool inScript = import.rule == DuplicateRule::LogInScript;
     bool running = false;
     try {
+        if (inScript && !import.script.contains(vlDataInsert(d, import.istiyor)))
+            throw AdapterError(
+                QStringLiteral("the import script of module %1 does not carry its duplicate-log row").arg(d.modul));
         bool duplicate = false;
-        if (FCheckBelge) {
+        if (FCheckBelge || import.checkAlways) {
             const bool logged = checkVLDataExist(d, VLTimeMatch::SameMinute, true);
-            if (!logged)
-                saveVLData(d, import.istiyor);
-            duplicate = logged && checkVLDataExist(d, VLTimeMatch::SameMinute, false);
+            if (inScript) {
+                duplicate = logged;
+            } else {
+                if (!logged)
+                    saveVLData(d, import.istiyor);
+                duplicate = logged && checkVLDataExist(d, VLTimeMatch::SameMinute, false);
+            }
         }
         const QString base = getSaveFileName(prefix, false);
         if (duplicate) {

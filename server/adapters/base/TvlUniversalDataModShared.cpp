@@ -6,12 +6,11 @@
 
 #include "adapters/base/AdminTextFile.h"
 #include "adapters/base/FileNames.h"
+#include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
 #include "core/Clock.h"
-#include "core/WindowsText.h"
 #include "records/DayNumber.h"
-#include "records/RecordFillers.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "records/SqlValues.h"
@@ -22,7 +21,6 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,28 +44,11 @@ std::optional<Rec> singleUpload(const QByteArray& S)
     return records::readSingleRecord<Rec>(S);
 }
 
-QByteArray readWholeFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw AdapterError(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
-    return f.readAll();
-}
-
-// The lines of an administrator's text file; none when it is missing.
-QStringList adminLines(const QString& dir, const QString& name)
-{
-    const QString path = adminFilePath(dir, name);
-    if (path.isEmpty())
-        return {};
-    return splitTextLines(decodeWindowsText(readWholeFile(path)));
-}
-
 } // namespace
 
 void TvlUniversalDataMod::CreateBayrakKodStream(QByteArray& S)
 {
-    const QStringList lines = adminLines(FExeDir, QStringLiteral("BAYRAKKOD.TXT"));
+    const QStringList lines = adminTextLines(FExeDir, QStringLiteral("BAYRAKKOD.TXT"));
     QByteArray out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         bool ok = false;
@@ -85,7 +66,7 @@ void TvlUniversalDataMod::CreateBayrakKodStream(QByteArray& S)
 
 void TvlUniversalDataMod::CreateVISAKartStream(QByteArray& S)
 {
-    for (const QString& line : adminLines(FExeDir, QStringLiteral("KARTLAR.TXT"))) {
+    for (const QString& line : adminTextLines(FExeDir, QStringLiteral("KARTLAR.TXT"))) {
         auto rec = records::zeroed<records::TKartAnlasmaRecord>();
         records::StrToWideArray(line, rec.KARTADI);
         records::appendRecord(S, rec);
@@ -94,15 +75,9 @@ void TvlUniversalDataMod::CreateVISAKartStream(QByteArray& S)
 
 void TvlUniversalDataMod::CreateUrunKisitlamaStream(QByteArray& S)
 {
-    const QueryRows rows = openQ(QStringLiteral("SELECT FILTREALANI, FILTREDEGERI, MAXIMUMMIKTAR FROM ")
-                                 + extraTable(QStringLiteral("TBLURUNKISITLAMA"), true, true));
-    QByteArray out;
-    for (const QSqlRecord& row : rows) {
-        records::TUrunKisitlamaRecord rec;
-        records::fillRecord(row, rec);
-        records::appendRecord(out, rec);
-    }
-    S.append(out);
+    S.append(recordsFrom<records::TUrunKisitlamaRecord>(
+        openQ(QStringLiteral("SELECT FILTREALANI, FILTREDEGERI, MAXIMUMMIKTAR FROM ")
+              + extraTable(QStringLiteral("TBLURUNKISITLAMA"), true, true))));
 }
 
 void TvlUniversalDataMod::createBarkodPrintStream(qint32 I, QByteArray& S)
@@ -117,7 +92,7 @@ void TvlUniversalDataMod::createBarkodPrintStream(qint32 I, QByteArray& S)
         name = QStringLiteral("EAN13");
     const QString path = adminFilePath(FExeDir, name + QStringLiteral(".COD"));
     if (!path.isEmpty())
-        S.append(readWholeFile(path));
+        S.append(readAdminFile(path));
 }
 
 void TvlUniversalDataMod::createDizaynImageStream(QByteArray& S)
@@ -127,7 +102,7 @@ void TvlUniversalDataMod::createDizaynImageStream(QByteArray& S)
     FCurrentCariID = -1;
     const QString path = adminFilePath(FExeDir, QStringLiteral("LOGO.COD"));
     if (!path.isEmpty())
-        S.append(readWholeFile(path));
+        S.append(readAdminFile(path));
 }
 
 qint32 TvlUniversalDataMod::PrinterDesignCount()

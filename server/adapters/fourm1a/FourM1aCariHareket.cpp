@@ -1,6 +1,6 @@
 #include "FourM1aCariHareket.h"
 
-#include "FourM1aInsert.h"
+#include "adapters/base/SqlInsert.h"
 
 namespace vl::server {
 
@@ -13,7 +13,7 @@ const QString kNow = QStringLiteral("cast('Now' as timestamp)");
 
 QString FourM1aCariHareket::insert() const
 {
-    FourM1aInsert row(QStringLiteral("CARIHAREKETLER"));
+    SqlInsert row(QStringLiteral("CARIHAREKETLER"));
     if (!prim.isEmpty())
         row.add("PRIM", prim);
     row.add("IDCARIHAREKET", idCariHareket)
@@ -76,7 +76,7 @@ QString FourM1aCariHareket::insert() const
         .add("IDCARIHAREKET_LOCAL", 0)
         .add("IDSBT_LOKASYON_F", 0)
         .add("IDODEMEMERKEZITAKIP_F", kNull);
-    return row.selectForm();
+    return row.selectForm(QStringLiteral("rdb$database"));
 }
 
 } // namespace vl::server

@@ -4,7 +4,6 @@
 #include "records/RecordLayouts.h"
 #include "store/AdapterError.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace vl::server {
@@ -285,24 +284,6 @@ QString FourM1aDownloadSql::selectStok()
                           "SB.STOKBAKIYE FROM STOKBAKIYE(S.IDSTOK) SB) AS DEPO, %1 AS ANABIRIM FROM STOKLAR S "
                           "WHERE %2 ORDER BY S.IDSTOK")
         .arg(kAnaBirim, kActiveStok);
-}
-
-QString FourM1aDownloadSql::keyList(const QString& list)
-{
-    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,10}$"));
-    if (list.trimmed().isEmpty())
-        return {};
-    QStringList keys;
-    for (const QString& part : list.split(QLatin1Char(','))) {
-        const QString t = part.trimmed();
-        bool ok = false;
-        const qint32 key = integer.match(t).hasMatch() ? t.toInt(&ok) : 0;
-        if (!ok)
-            throw AdapterError(
-                QStringLiteral("the customer list holds '%1', which is not a customer key").arg(t.left(32)));
-        keys << QString::number(key);
-    }
-    return keys.join(QStringLiteral(", "));
 }
 
 } // namespace vl::server

@@ -44,16 +44,11 @@ public:
     // One row: FCARI, FSTOK, FBIRIM, FPERSONEL, FDEPO, FKASA, FBANKA.
     static QString counts(const FourM1aFilters& filters);
 
-    // The editors' lists. keys: integers joined by ", " (keyList), or empty.
+    // The editors' lists. keys: integers joined by ", " (sqlKeyList), or empty.
     static QString selectCari(const QString& keys, bool isNot);
     static QString readCari(const QString& keys);
     static QString selectPersonel();
     static QString selectStok();
-
-    // A comma-separated list of keys from a window, checked element by
-    // element and written back as "1, 2, 3". Throws AdapterError for an
-    // element that is not a 32-bit integer.
-    static QString keyList(const QString& list);
 };
 
 } // namespace vl::server

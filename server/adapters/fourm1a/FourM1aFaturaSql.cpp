@@ -1,10 +1,10 @@
 #include "FourM1aFaturaSql.h"
 
 #include "FourM1aCariHareket.h"
-#include "FourM1aInsert.h"
 #include "FourM1aLineAmounts.h"
 #include "FourM1aStokHareket.h"
 #include "FourM1aValues.h"
+#include "adapters/base/SqlInsert.h"
 
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
@@ -45,7 +45,7 @@ QString FourM1aFaturaSql::alisSatis(const Document& d)
     const records::TFaturaBaslikRecord& h = d.header;
     const FourM1aFaturaKind& k = d.kind;
     const QString tutari = V::amount(h.TUTARI);
-    FourM1aInsert row(QStringLiteral("ALISSATIS"));
+    SqlInsert row(QStringLiteral("ALISSATIS"));
     row.add("IDALISSATIS", d.alisSatisKey)
         .add("IDFIRMA", h.CARIID)
         .add("TARIH", tarih(h))
@@ -110,7 +110,7 @@ QString FourM1aFaturaSql::alisSatis(const Document& d)
         .add("DELUSER", kNull)
         .add("PAKETBOSTESLIM", 0)
         .add("SIPARISPAKET", 0);
-    return row.selectForm();
+    return row.selectForm(QStringLiteral("rdb$database"));
 }
 
 QString FourM1aFaturaSql::cariHareket(const Document& d, qint64 cariHareketKey)

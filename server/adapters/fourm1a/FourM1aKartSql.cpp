@@ -1,7 +1,7 @@
 #include "FourM1aKartSql.h"
 
-#include "FourM1aInsert.h"
 #include "FourM1aValues.h"
+#include "adapters/base/SqlInsert.h"
 
 #include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
@@ -22,7 +22,7 @@ QString text(const records::TString64& field)
 
 QString FourM1aKartSql::firma(const records::TYeniCariRecord& c, qint64 key, const QDateTime& now)
 {
-    FourM1aInsert row(QStringLiteral("FIRMALAR"));
+    SqlInsert row(QStringLiteral("FIRMALAR"));
     row.add("IDFIRMALAR", key)
         .add("CARIKODU", text(c.FIRMAKODU))
         .add("FIRMAADI", text(c.FIRMAADI))
@@ -50,7 +50,7 @@ QString FourM1aKartSql::firma(const records::TYeniCariRecord& c, qint64 key, con
 
 QString FourM1aKartSql::stok(const records::TYeniStokRecord& s, qint64 key, const QDateTime& now)
 {
-    FourM1aInsert row(QStringLiteral("STOKLAR"));
+    SqlInsert row(QStringLiteral("STOKLAR"));
     row.add("IDSTOK", key)
         .add("URUNKODU", text(s.STOKKODU))
         .add("URUNADI", text(s.CINSI))
@@ -79,7 +79,7 @@ QString FourM1aKartSql::stok(const records::TYeniStokRecord& s, qint64 key, cons
 
 QString FourM1aKartSql::birim(const records::TYeniStokRecord& s, qint64 key, qint64 stokKey, const QDateTime& now)
 {
-    FourM1aInsert row(QStringLiteral("STOKBIRIMLERI"));
+    SqlInsert row(QStringLiteral("STOKBIRIMLERI"));
     row.add("IDSTOKBIRIMLERI", key)
         .add("BIRIM", text(s.BIRIMADI))
         .add("IDSTOK", stokKey)

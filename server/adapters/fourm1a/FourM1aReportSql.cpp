@@ -1,8 +1,8 @@
 #include "FourM1aReportSql.h"
 
 #include "FourM1aCariHareket.h"
-#include "FourM1aInsert.h"
 #include "FourM1aValues.h"
+#include "adapters/base/SqlInsert.h"
 
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
@@ -78,7 +78,7 @@ QString FourM1aReportSql::personelPrim(const QString& primOdemeTable)
 QString FourM1aReportSql::primOdeme(const QString& primOdemeTable, qint32 plasiyer, qint32 ay, qint32 yil, double tutar,
                                     qint64 cariHareketKey, const QDateTime& now)
 {
-    FourM1aInsert odeme(primOdemeTable);
+    SqlInsert odeme(primOdemeTable);
     odeme.add("ID", QStringLiteral("GEN_ID(%1, 1)").arg(sqlIdentifier(primOdemeTable + QStringLiteral("_GEN"))))
         .add("TARIH", QStringLiteral("cast('Now' as timestamp)"))
         .add("PLASIYER", plasiyer)
@@ -103,7 +103,8 @@ QString FourM1aReportSql::primOdeme(const QString& primOdemeTable, qint32 plasiy
     m.ozelKod5 = V::text(QStringLiteral("VELMORA PRİM"));
     m.yuruyenMaliyet = 0;
     m.saat = V::text(now.toString(QStringLiteral("HH:mm")));
-    return odeme.selectForm() + QLatin1Char(';') + kScriptLineBreak + m.insert() + QLatin1Char(';');
+    return odeme.selectForm(QStringLiteral("rdb$database")) + QLatin1Char(';') + kScriptLineBreak + m.insert()
+        + QLatin1Char(';');
 }
 
 QString FourM1aReportSql::depolar()

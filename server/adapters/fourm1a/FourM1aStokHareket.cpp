@@ -1,6 +1,6 @@
 #include "FourM1aStokHareket.h"
 
-#include "FourM1aInsert.h"
+#include "adapters/base/SqlInsert.h"
 
 namespace vl::server {
 
@@ -17,7 +17,7 @@ QString FourM1aStokHareket::insert() const
     // Columns a trade line fills with 0 and a transfer leaves NULL.
     const QString zeroForTrade = pricing ? kZero : kNull;
 
-    FourM1aInsert row(QStringLiteral("STOKHAREKET"));
+    SqlInsert row(QStringLiteral("STOKHAREKET"));
     row.add("IDSTOKHAREKET", idStokHareket)
         .add("IDFIRMA", idFirma)
         .add("IDALISSATIS", idAlisSatis)
@@ -108,7 +108,7 @@ QString FourM1aStokHareket::insert() const
         .add("IDIKRAMIYAPAN", 0)
         .add("IKRAM", 0)
         .add("SATISFIYATI", priced(&Pricing::satisFiyati));
-    return row.selectForm();
+    return row.selectForm(QStringLiteral("rdb$database"));
 }
 
 } // namespace vl::server

@@ -1,8 +1,8 @@
 #include "FourM1aTahsilatSql.h"
 
 #include "FourM1aCariHareket.h"
-#include "FourM1aInsert.h"
 #include "FourM1aValues.h"
+#include "adapters/base/SqlInsert.h"
 
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
@@ -115,7 +115,7 @@ QString FourM1aTahsilatSql::portfolioCariHareket(const Collection& c, const Port
 QString FourM1aTahsilatSql::cekSenet(const Collection& c, const Portfolio& p, const PortfolioKeys& k)
 {
     const records::TCariGirisRecord& h = c.header;
-    FourM1aInsert row(QStringLiteral("CEKSENET"));
+    SqlInsert row(QStringLiteral("CEKSENET"));
     row.add("IDCEKSENET", k.cekSenet)
         .add("IDFIRMA", h.CARIID)
         .add("IDCARIHAREKET", k.cariHareket)
@@ -154,13 +154,13 @@ QString FourM1aTahsilatSql::cekSenet(const Collection& c, const Portfolio& p, co
         .add("YURUYENMALIYET", 1)
         .add("IDSIPARISLER", -1)
         .add("IDISEMRIFATURA", -1);
-    return row.selectForm();
+    return row.selectForm(QStringLiteral("rdb$database"));
 }
 
 QString FourM1aTahsilatSql::cekSenetHareket(const Collection& c, const Portfolio& p, const PortfolioKeys& k)
 {
     const records::TCariGirisRecord& h = c.header;
-    FourM1aInsert row(QStringLiteral("CEKSENETHAREKET"));
+    SqlInsert row(QStringLiteral("CEKSENETHAREKET"));
     row.add("IDCEKSENETHAREKET", k.cekSenetHareket)
         .add("IDFIRMA", h.CARIID)
         .add("IDCEKSENET", k.cekSenet)
@@ -192,7 +192,7 @@ QString FourM1aTahsilatSql::cekSenetHareket(const Collection& c, const Portfolio
         .add("OZELKOD5", text(h.OZELKOD5))
         .add("IDYURUYEN", 0)
         .add("YURUYENMALIYET", 1);
-    return row.selectForm();
+    return row.selectForm(QStringLiteral("rdb$database"));
 }
 
 QString FourM1aTahsilatSql::kartCariHareket(const Collection& c, const records::TVisaGirisRecord& kart,
@@ -208,7 +208,7 @@ QString FourM1aTahsilatSql::krediKartiHareket(const Collection& c, const records
 {
     const QString bank =
         QStringLiteral("COALESCE((SELECT FIRST 1 IDBANKA FROM BANKA WHERE BANKAADI = %1), 0)").arg(text(kart.BANKA));
-    FourM1aInsert row(QStringLiteral("KREDIKARTIHAREKET"));
+    SqlInsert row(QStringLiteral("KREDIKARTIHAREKET"));
     row.add("IDKREDIKARTI", QStringLiteral("GEN_ID(KREDIKARTIHAREKET_GEN, 1)"))
         .add("IDBANKA", bank)
         .add("IDISLEM", kIslemKart)
@@ -224,7 +224,7 @@ QString FourM1aTahsilatSql::krediKartiHareket(const Collection& c, const records
         .add("IDKENDIPB", 0)
         .add("KURDEGERI", 1)
         .add("SAAT", saat(c.header));
-    return row.selectForm();
+    return row.selectForm(QStringLiteral("rdb$database"));
 }
 
 } // namespace vl::server

@@ -6,12 +6,12 @@
 #include "FourM1aDownloadSql.h"
 
 #include "adapters/base/AdminTextFile.h"
-#include "core/WindowsText.h"
+#include "adapters/base/BaseFunctions.h"
+#include "adapters/base/SqlText.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "settings/IniFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -60,13 +60,6 @@ void Tvl4m1ADM::StartSend(QByteArray& S)
         throw AdapterError(QStringLiteral("the 4M1A database returned no counts"));
     const QSqlRecord& counts = rows.front();
 
-    bool commissionOk = true;
-    const QString commissionText = FKrediKartKomisyon.trimmed();
-    const double commission = commissionText.isEmpty() ? 0.0 : commissionText.toDouble(&commissionOk);
-    if (!commissionOk)
-        throw AdapterError(
-            QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number").arg(FKrediKartKomisyon.left(32)));
-
     auto data = records::zeroed<records::TSendData>();
     data.FCari = intColumn(counts, "FCARI");
     data.FStok = intColumn(counts, "FSTOK");
@@ -76,36 +69,25 @@ void Tvl4m1ADM::StartSend(QByteArray& S)
     data.FDepo = intColumn(counts, "FDEPO");
     data.FKasa = intColumn(counts, "FKASA");
     data.FBanka = intColumn(counts, "FBANKA");
-    data.FBayrak = bayrakKodCount();
+    data.FBayrak = bayrakKodCount(FExeDir);
     data.FDizayn = PrinterDesignCount();
     data.FKartAnlasma = 0;
     data.FYeniKayit = 1;
     data.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
     data.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
     data.FGPSDogrulama = FGPSDogrulama;
-    data.FKredKartKomisyonu = commission;
+    data.FKredKartKomisyonu = creditCardCommission(FKrediKartKomisyon);
     records::appendRecord(S, data);
-}
-
-qint32 Tvl4m1ADM::bayrakKodCount() const
-{
-    const QString path = adminFilePath(FExeDir, QStringLiteral("BAYRAKKOD.TXT"));
-    if (path.isEmpty())
-        return 3;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw AdapterError(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
-    return qint32(splitTextLines(decodeWindowsText(f.readAll())).size());
 }
 
 QString Tvl4m1ADM::SelectCariSQL(const QString& EID, bool isNot)
 {
-    return FourM1aDownloadSql::selectCari(FourM1aDownloadSql::keyList(EID), isNot);
+    return FourM1aDownloadSql::selectCari(sqlKeyList(EID, QStringLiteral("customer")), isNot);
 }
 
 QString Tvl4m1ADM::ReadCariSQL(const QString& EID)
 {
-    return FourM1aDownloadSql::readCari(FourM1aDownloadSql::keyList(EID));
+    return FourM1aDownloadSql::readCari(sqlKeyList(EID, QStringLiteral("customer")));
 }
 
 QString Tvl4m1ADM::SelectPersonelSQL()

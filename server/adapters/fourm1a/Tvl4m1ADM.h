@@ -114,9 +114,6 @@ public:
     static constexpr qint32 kTahsilatModul = 1;
 
 private:
-    // The flag codes a device gets: the lines of BAYRAKKOD.TXT, 3 without it.
-    qint32 bayrakKodCount() const;
-
     // The next value of a 4M1A generator. Throws AdapterError for a value
     // that cannot be a key.
     qint64 nextKey(const char* generator);

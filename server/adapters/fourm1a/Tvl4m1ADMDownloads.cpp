@@ -5,10 +5,10 @@
 
 #include "FourM1aDownloadSql.h"
 
+#include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
 #include "core/Clock.h"
 #include "records/DayNumber.h"
-#include "records/RecordFillers.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
@@ -17,68 +17,41 @@
 
 namespace vl::server {
 
-namespace {
-
-// Every row of a query as one record each, appended to S only when all of
-// them could be filled, so a failing download never sends half a page.
-template <class Rec>
-void appendRows(const QueryRows& rows, QByteArray& S)
-{
-    QByteArray out;
-    out.reserve(qsizetype(rows.size() * sizeof(Rec)));
-    for (const QSqlRecord& row : rows) {
-        Rec rec;
-        records::fillRecord(row, rec);
-        records::appendRecord(out, rec);
-    }
-    S.append(out);
-}
-
-} // namespace
-
 void Tvl4m1ADM::CreateCariStream(QByteArray& S, qint32 uS)
 {
-    appendRows<records::TCariRecord>(openQ(FourM1aDownloadSql::cariPage(MAXSENDRECCOUNT, uS, m_filters)), S);
+    S.append(recordsFrom<records::TCariRecord>(openQ(FourM1aDownloadSql::cariPage(MAXSENDRECCOUNT, uS, m_filters))));
 }
 
 void Tvl4m1ADM::CreateStokStream(QByteArray& S, qint32 uS)
 {
-    appendRows<records::TStokRecord>(openQ(FourM1aDownloadSql::stokPage(MAXSENDRECCOUNT, uS, m_filters)), S);
+    S.append(recordsFrom<records::TStokRecord>(openQ(FourM1aDownloadSql::stokPage(MAXSENDRECCOUNT, uS, m_filters))));
 }
 
 void Tvl4m1ADM::CreateBirimStream(QByteArray& S, qint32 uS)
 {
-    appendRows<records::TStokBirimRecord>(openQ(FourM1aDownloadSql::birimPage(MAXSENDRECCOUNT, uS, m_filters)), S);
+    S.append(
+        recordsFrom<records::TStokBirimRecord>(openQ(FourM1aDownloadSql::birimPage(MAXSENDRECCOUNT, uS, m_filters))));
 }
 
 void Tvl4m1ADM::CreateDepoStream(QByteArray& S)
 {
-    appendRows<records::TDepoRecord>(openQ(FourM1aDownloadSql::depolar()), S);
+    S.append(recordsFrom<records::TDepoRecord>(openQ(FourM1aDownloadSql::depolar())));
 }
 
 void Tvl4m1ADM::CreatePersonelStream(QByteArray& S)
 {
-    const QueryRows rows = openQ(FourM1aDownloadSql::personeller());
-    std::vector<SalespersonPasswordHashes::Login> logins;
-    logins.reserve(rows.size());
-    for (const QSqlRecord& row : rows)
-        logins.push_back(
-            {row.value(QStringLiteral("KARTNO")).toInt(), row.value(QStringLiteral("ERPPASSWORD")).toString()});
-    const QHash<qint32, QString> hashes = SalespersonPasswordHashes(FExeDir).hashesFor(logins);
-
-    QByteArray out;
-    for (const QSqlRecord& row : rows) {
-        records::TPersonelRecord rec;
-        records::fillRecord(row, rec);
-        records::StrToWideArray(hashes.value(rec.KARTNO), rec.PASSWORD);
-        records::appendRecord(out, rec);
-    }
-    S.append(out);
+    std::vector<records::TPersonelRecord> people = recordsOf<records::TPersonelRecord>(
+        openQ(FourM1aDownloadSql::personeller()), [](const QSqlRecord& row, records::TPersonelRecord& rec) {
+            records::StrToWideArray(row.value(QStringLiteral("ERPPASSWORD")).toString(), rec.PASSWORD);
+        });
+    SalespersonPasswordHashes(FExeDir).hidePasswords(people);
+    for (const auto& rec : people)
+        records::appendRecord(S, rec);
 }
 
 void Tvl4m1ADM::CreateBankalarStream(QByteArray& S)
 {
-    appendRows<records::TBankaRecord>(openQ(FourM1aDownloadSql::bankalar()), S);
+    S.append(recordsFrom<records::TBankaRecord>(openQ(FourM1aDownloadSql::bankalar())));
 }
 
 void Tvl4m1ADM::CreateKasalarStream(QByteArray& S)
@@ -100,17 +73,17 @@ void Tvl4m1ADM::CreateKasalarStream(QByteArray& S)
 
 void Tvl4m1ADM::CreateMuadilKodStream(QByteArray& S)
 {
-    appendRows<records::TMuadilKodRecord>(openQ(FourM1aDownloadSql::muadilKodlar()), S);
+    S.append(recordsFrom<records::TMuadilKodRecord>(openQ(FourM1aDownloadSql::muadilKodlar())));
 }
 
 void Tvl4m1ADM::CreateEnvanterStream(QByteArray& S)
 {
-    appendRows<records::TEnvanterRecord>(openQ(FourM1aDownloadSql::envanter()), S);
+    S.append(recordsFrom<records::TEnvanterRecord>(openQ(FourM1aDownloadSql::envanter())));
 }
 
 void Tvl4m1ADM::CreateEkstreStream(qint32 CariID, QByteArray& S)
 {
-    appendRows<records::TEkstreRecord>(openQ(FourM1aDownloadSql::ekstre(CariID)), S);
+    S.append(recordsFrom<records::TEkstreRecord>(openQ(FourM1aDownloadSql::ekstre(CariID))));
 }
 
 } // namespace vl::server

@@ -289,8 +289,6 @@ private:
     QString stokFilter() const;
     QString cariFilter() const;
     QString bankaFilter() const;
-    // Replaces each salesperson's ERP password by its login hash.
-    void hidePasswords(std::vector<records::TPersonelRecord>& people);
 
     // ReadFatura: the key the document went in under, none for a duplicate.
     std::optional<qint32> importFatura(TFaturaTip tip, const QByteArray& S);

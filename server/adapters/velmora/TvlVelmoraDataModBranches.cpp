@@ -3,9 +3,9 @@
 
 #include "velmora/TvlVelmoraDataMod.h"
 
-#include "velmora/VelmoraSql.h"
-
 #include "adapters/base/LogIslemAdlari.h"
+#include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "records/TextFields.h"
 #include "settings/IniFile.h"
 
@@ -22,7 +22,7 @@ QString num(qint64 v)
 
 QString t(const QString& s)
 {
-    return VelmoraSql::text(s);
+    return tsqlText(s);
 }
 
 // Records of fixed size filled field by field at their offsets.
@@ -97,7 +97,7 @@ QString TvlVelmoraDataMod::catalogueTable(const char* table)
     }
     if (catalogue.isEmpty())
         return QLatin1String(table);
-    return VelmoraSql::bracketed(catalogue) + QStringLiteral(".dbo.") + QLatin1String(table);
+    return TsqlValues::bracketed(catalogue) + QStringLiteral(".dbo.") + QLatin1String(table);
 }
 
 QString TvlVelmoraDataMod::UserNamesSQL()
@@ -235,7 +235,7 @@ QString TvlVelmoraDataMod::SelectDistinctStokSQL()
 
 QString TvlVelmoraDataMod::ReadStokSQL(const QString& EID)
 {
-    const QString keys = VelmoraSql::keyList(EID, QStringLiteral("stock card"));
+    const QString keys = sqlKeyList(EID, QStringLiteral("stock card"));
     QString sql = QStringLiteral("SELECT KARTNO, STOKKODU, CINSI FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0");
     if (!keys.isEmpty())
         sql += QStringLiteral(" AND KARTNO IN (") + keys + QLatin1Char(')');

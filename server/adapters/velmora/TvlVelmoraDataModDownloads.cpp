@@ -4,53 +4,19 @@
 #include "velmora/TvlVelmoraDataMod.h"
 
 #include "adapters/base/AdminTextFile.h"
+#include "adapters/base/BaseFunctions.h"
+#include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
 #include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "core/Clock.h"
-#include "core/WindowsText.h"
-#include "records/RecordFillers.h"
 #include "records/RecordStream.h"
 #include "records/SmallAnswers.h"
 #include "records/TextFields.h"
-#include "records/WireError.h"
-
-#include <QFile>
-
-#include <cmath>
-#include <functional>
 
 namespace vl::server {
 
 namespace {
-
-// A moment as a T-SQL literal that reads the same under every language and
-// DATEFORMAT setting of the session.
-QString sqlServerMoment(const QDateTime& t)
-{
-    return QLatin1Char('\'') + t.toString(QStringLiteral("yyyyMMdd HH:mm:ss")) + QLatin1Char('\'');
-}
-
-// Records from rows by the shared fillers, then `adjust` for what the
-// adapter computes itself. A row that does not fit its record is the
-// server's failure, not a malformed request.
-template <class Rec>
-QByteArray recordsFrom(const QueryRows& rows, const std::function<void(const QSqlRecord&, Rec&)>& adjust = {})
-{
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(rows.size() * sizeof(Rec)));
-    for (const QSqlRecord& row : rows) {
-        Rec rec;
-        try {
-            records::fillRecord(row, rec);
-        } catch (const records::WireError& e) {
-            throw AdapterError(e.message());
-        }
-        if (adjust)
-            adjust(row, rec);
-        records::appendRecord(out, rec);
-    }
-    return out;
-}
 
 // The largest number after the salesperson's prefix among the document
 // numbers of a table (of any salesperson); only numbers whose rest after
@@ -122,39 +88,18 @@ void TvlVelmoraDataMod::CreatePersonelStream(QByteArray& S)
                              " FROM TBLPERSONEL P LEFT JOIN %3 H ON H.PERSONEL = P.KARTNO"
                              " WHERE ISNULL(P.DELETED, 0) = 0")
                   .arg(counterAfterPrefix("TBLSATFATBASLIK"), counterAfterPrefix("TBLCARIGIRIS"), helper));
-    std::vector<records::TPersonelRecord> people;
-    people.reserve(rows.size());
-    for (const QSqlRecord& row : rows) {
-        records::TPersonelRecord rec;
-        try {
-            records::FillPersonelRecord(row, rec);
-        } catch (const records::WireError& e) {
-            throw AdapterError(e.message());
-        }
-        if (row.value(QStringLiteral("BELGEBASLIK")).isNull())
-            records::StrToShortWideArray(QStringLiteral("B"), rec.BELGEBASLIK);
-        if (rec.DEPOKARTNO < 1)
-            rec.DEPOKARTNO = rec.DEPO;
-        if (rec.DEPO < 1)
-            rec.DEPO = rec.DEPOKARTNO;
-        people.push_back(rec);
-    }
-    hidePasswords(people);
+    std::vector<records::TPersonelRecord> people =
+        recordsOf<records::TPersonelRecord>(rows, [](const QSqlRecord& row, records::TPersonelRecord& rec) {
+            if (row.value(QStringLiteral("BELGEBASLIK")).isNull())
+                records::StrToShortWideArray(QStringLiteral("B"), rec.BELGEBASLIK);
+            if (rec.DEPOKARTNO < 1)
+                rec.DEPOKARTNO = rec.DEPO;
+            if (rec.DEPO < 1)
+                rec.DEPO = rec.DEPOKARTNO;
+        });
+    SalespersonPasswordHashes(exeDir()).hidePasswords(people);
     for (const auto& rec : people)
         records::appendRecord(S, rec);
-}
-
-void TvlVelmoraDataMod::hidePasswords(std::vector<records::TPersonelRecord>& people)
-{
-    if (people.empty())
-        return;
-    std::vector<SalespersonPasswordHashes::Login> logins;
-    logins.reserve(people.size());
-    for (const auto& rec : people)
-        logins.push_back({rec.KARTNO, records::WideArrayToStr(rec.PASSWORD)});
-    const QHash<qint32, QString> hashes = SalespersonPasswordHashes(exeDir()).hashesFor(logins);
-    for (auto& rec : people)
-        records::StrToWideArray(hashes.value(rec.KARTNO), rec.PASSWORD);
 }
 
 void TvlVelmoraDataMod::CreateBayrakKodStream(QByteArray& S)
@@ -172,7 +117,7 @@ void TvlVelmoraDataMod::CreateDovizStream(QByteArray& S)
     if (!FSendDoviz)
         return;
     // The latest rate of the currency dated today or earlier.
-    const QString tomorrow = sqlServerMoment(QDateTime(vl::Clock::today().addDays(1), QTime(0, 0)));
+    const QString tomorrow = TsqlValues::moment(QDateTime(vl::Clock::today().addDays(1), QTime(0, 0)));
     const auto latest = [&tomorrow](const char* column) {
         return QStringLiteral("(SELECT TOP 1 K.%1 FROM TBLKURLAR K WHERE K.DOVIZID = D.KARTNO AND K.TARIH < %2"
                               " ORDER BY K.TARIH DESC)")
@@ -267,13 +212,13 @@ void TvlVelmoraDataMod::CreateFaturaDetayStream(qint32 T, qint32 IslemNo, QByteA
 void TvlVelmoraDataMod::createVadesiGecenFaturaStream(qint32 C, QByteArray& M)
 {
     const QDateTime now = vl::Clock::now();
-    const QString nowLiteral = QStringLiteral("CAST(%1 AS DATETIME)").arg(sqlServerMoment(now));
+    const QString nowLiteral = QStringLiteral("CAST(%1 AS DATETIME)").arg(TsqlValues::moment(now));
     // Opening balances are due on the first of January of the period's
     // year, which the back office keeps as the KARTNO of a marker row.
     const QString periodStart =
         QStringLiteral("ISNULL((SELECT TOP 1 DATEADD(YEAR, KARTNO - 1900, 0) FROM TBLDEVIR WHERE MODULID = -99999),"
                        " CAST(%1 AS DATETIME))")
-            .arg(sqlServerMoment(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0, 1))));
+            .arg(TsqlValues::moment(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0, 1))));
     const auto paid = [](int islem, const char* key) {
         return QStringLiteral("ISNULL((SELECT SUM(K.TUTAR) FROM TBLFATURAKAPAT K WHERE K.ISLEM = %1"
                               " AND K.BELGENO = %2), 0)")
@@ -338,14 +283,7 @@ void TvlVelmoraDataMod::StartSend(QByteArray& S)
         rec.FBanka = count("BANKA");
     }
     // The devices count flag codes by the administrator's file, 3 without one.
-    const QString bayrak = adminFilePath(FExeDir, QStringLiteral("BAYRAKKOD.TXT"));
-    rec.FBayrak = 3;
-    if (!bayrak.isEmpty()) {
-        QFile f(bayrak);
-        if (!f.open(QIODevice::ReadOnly))
-            throw AdapterError(QStringLiteral("cannot read %1: %2").arg(bayrak, f.errorString()));
-        rec.FBayrak = static_cast<qint32>(splitTextLines(decodeWindowsText(f.readAll())).size());
-    }
+    rec.FBayrak = bayrakKodCount(FExeDir);
     rec.FDizayn = PrinterDesignCount();
     rec.FKartAnlasma = 0;
     // This back office takes the customers and stock cards made on devices.
@@ -353,14 +291,7 @@ void TvlVelmoraDataMod::StartSend(QByteArray& S)
     rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
     rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
     rec.FGPSDogrulama = FGPSDogrulama;
-    const QString komisyon = FKrediKartKomisyon.trimmed();
-    if (!komisyon.isEmpty()) {
-        bool ok = false;
-        rec.FKredKartKomisyonu = komisyon.toDouble(&ok); // always '.' decimals
-        if (!ok || !std::isfinite(rec.FKredKartKomisyonu))
-            throw AdapterError(QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI '%1' is not a number with '.' decimals")
-                                   .arg(komisyon.left(32)));
-    }
+    rec.FKredKartKomisyonu = creditCardCommission(FKrediKartKomisyon);
     records::appendRecord(S, rec);
 }
 

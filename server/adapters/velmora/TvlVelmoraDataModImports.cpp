@@ -18,7 +18,6 @@
 #include "records/UploadStreams.h"
 
 #include <QSaveFile>
-#include <QScopedValueRollback>
 
 namespace vl::server {
 
@@ -149,7 +148,7 @@ void TvlVelmoraDataMod::ReadDepoHareket(TDepoHareketTip tip, const QByteArray& S
     import.duplicateSuffix = QStringLiteral("_MUKERRER_DEPOHAREKET.SQL");
     // Movements are not covered by the day-end check, so they are always
     // checked for a resend, whatever CHECKBELGE says.
-    const QScopedValueRollback<bool> alwaysChecked(FCheckBelge, true);
+    import.checkAlways = true;
     importDocument(import);
 }
 
@@ -224,7 +223,7 @@ bool TvlVelmoraDataMod::belgeExists(const VLDataEntry& d, const QString& belgeNo
     // the script's @BelgeNo; it is compared the same way.
     const QString number = belgeNo.isEmpty()
         ? QString()
-        : QStringLiteral(" AND BELGENO = CAST(") + VelmoraSql::text(belgeNo) + QStringLiteral(" AS nVarChar(32))");
+        : QStringLiteral(" AND BELGENO = CAST(") + tsqlText(belgeNo) + QStringLiteral(" AS nVarChar(32))");
     const QString sql = QStringLiteral("SET DATEFORMAT DMY") + kScriptLineBreak
         + QStringLiteral("DECLARE @T DateTime = ")
         + dateTimeLiteral(ErpDialect::SqlServer, minute, TimePrecision::Minute) + kScriptLineBreak
@@ -233,7 +232,7 @@ bool TvlVelmoraDataMod::belgeExists(const VLDataEntry& d, const QString& belgeNo
         + QStringLiteral(" AND PERSONELID = ") + QString::number(d.personel)
         + QStringLiteral(" AND KAYITTARIHI >= @T AND KAYITTARIHI < DATEADD(MINUTE, 1, @T)"
                          " AND ABS(ISNULL(TUTARI, 0) - ")
-        + VelmoraSql::amount(d.tutar) + QStringLiteral(") < 0.005") + number;
+        + fixedSql(d.tutar, 4) + QStringLiteral(") < 0.005") + number;
     return GetDBValue(sql, 0).toInt() > 0;
 }
 

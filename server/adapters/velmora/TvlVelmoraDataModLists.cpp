@@ -9,6 +9,7 @@
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/WireError.h"
@@ -28,7 +29,7 @@ QString num(qint64 v)
 
 QString t(const QString& s)
 {
-    return VelmoraSql::text(s);
+    return tsqlText(s);
 }
 
 } // namespace
@@ -37,7 +38,7 @@ QString t(const QString& s)
 
 QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
 {
-    const QString keys = VelmoraSql::keyList(EID, QStringLiteral("customer"));
+    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
     const QString pesin = t(QStringLiteral("PEŞİN"));
     const QString empty = t(QString());
     QString sql = QStringLiteral("SELECT 0 AS KARTNO, 0 AS ISSEL, ") + pesin + QStringLiteral(" AS FIRMAKODU, ") + pesin
@@ -56,7 +57,7 @@ QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
 
 QString TvlVelmoraDataMod::ReadCariSQL(const QString& EID)
 {
-    const QString keys = VelmoraSql::keyList(EID, QStringLiteral("customer"));
+    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
     QString sql =
         QStringLiteral("SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
     if (!keys.isEmpty())
@@ -95,7 +96,7 @@ QString TvlVelmoraDataMod::BankaKodu(qint32 ID)
 
 QVariant TvlVelmoraDataMod::FindBirimID(const QString& SID, const QString& PK)
 {
-    const qint32 stok = VelmoraSql::key(SID, QStringLiteral("stock card"));
+    const qint32 stok = sqlKey(SID, QStringLiteral("stock card"));
     return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + num(stok)
                           + QStringLiteral(" AND BIRIMADI = ") + t(PK),
                       0)
@@ -156,7 +157,7 @@ void TvlVelmoraDataMod::FindCariIskonto(qint32 KNo, double& Isk1, double& Isk2)
 
 QString TvlVelmoraDataMod::FindCariSQL(const QVariant& K)
 {
-    const QString cari = num(VelmoraSql::key(K.toString(), QStringLiteral("customer")));
+    const QString cari = num(sqlKey(K.toString(), QStringLiteral("customer")));
     return QStringLiteral("SELECT C.FIRMAKODU, C.FIRMAADI, C.FIRMAUNVANI, C.KOD1, C.KOD2, C.KOD3, C.KOD4, C.KOD5,"
                           " ISNULL(C.BAKIYE, 0) AS BAKIYE, C.RISKLIMITI, C.FIYATGRUBU, (SELECT MAX(D.TARIH) FROM"
                           " CARIDOKUM D WHERE D.CARIID = C.KARTNO AND D.ISLEMTIPI IN (2, 157)) AS SONFATURATARIHI,"
@@ -208,8 +209,7 @@ void TvlVelmoraDataMod::readCariData(qint32 KN, TCariKart& K)
 bool TvlVelmoraDataMod::changeBirimFiyat(qint32 BirimID, double Fiyat)
 {
     ExecQuery(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATI") + num(VelmoraSql::priceGroup(FFiyatGrubu))
-                  + QStringLiteral(" = ") + VelmoraSql::amount(Fiyat) + QStringLiteral(" WHERE KARTNO = ")
-                  + num(BirimID),
+                  + QStringLiteral(" = ") + fixedSql(Fiyat, 4) + QStringLiteral(" WHERE KARTNO = ") + num(BirimID),
               false);
     return true;
 }
@@ -252,9 +252,9 @@ void TvlVelmoraDataMod::ReadKasaIslem(const QByteArray& S)
         QStringLiteral("Set DateFormat DMY") + kScriptLineBreak
             + QStringLiteral("INSERT INTO TBLKASAHAREKET(PARABIRIMI, TARIH, KASA, ISLEM, TUTAR, ACIKLAMA, ENTEGRE)"
                              " VALUES(")
-            + num(value(16, qint32{})) + QStringLiteral(", ") + VelmoraSql::dateTime(value(0, double{}))
+            + num(value(16, qint32{})) + QStringLiteral(", ") + TsqlValues::dateTime(value(0, double{}))
             + QStringLiteral(", ") + num(value(8, qint32{})) + QStringLiteral(", ") + num(value(12, qint32{}))
-            + QStringLiteral(", ") + VelmoraSql::amount(value(152, double{})) + QStringLiteral(", ")
+            + QStringLiteral(", ") + fixedSql(value(152, double{}), 4) + QStringLiteral(", ")
             + t(records::ShortWideArrayToStr(aciklama)) + QStringLiteral(", 0)"),
         false);
 }
@@ -282,8 +282,8 @@ QString TvlVelmoraDataMod::newBelgeNo(qint32 modul)
             .toString();
     if (prefix.isEmpty())
         prefix = QStringLiteral("B");
-    const QString like = t(VelmoraSql::likePrefix(prefix) + QStringLiteral("00%"));
-    const QString largest = VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), num(prefix.size()));
+    const QString like = t(TsqlValues::likePrefix(prefix) + QStringLiteral("00%"));
+    const QString largest = TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), num(prefix.size()));
     const qint64 number =
         GetDBValue(QStringLiteral("SELECT MAX(N) FROM (SELECT ") + largest + QStringLiteral(" AS N FROM ") + table
                        + QStringLiteral(" WHERE BELGENO LIKE ") + like + QStringLiteral(" UNION ALL SELECT ") + largest
@@ -337,7 +337,7 @@ QString TvlVelmoraDataMod::generateFaturaBarkod(const QString& Baslama)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
     const QueryRows rows = openQ(QStringLiteral("SELECT BARKOD FROM TBLSATFATBASLIK WHERE BARKOD LIKE ")
-                                 + t(VelmoraSql::likePrefix(Baslama) + QLatin1Char('%')));
+                                 + t(TsqlValues::likePrefix(Baslama) + QLatin1Char('%')));
     qint64 largest = 0;
     for (const QSqlRecord& row : rows) {
         QString rest = row.value(0).toString().mid(Baslama.size());
@@ -362,7 +362,7 @@ QString TvlVelmoraDataMod::listFaturaBaslikSQL(const QDateTime& T)
     QString sql = QStringLiteral("SELECT F.KARTNO, F.BELGENO, C.FIRMAADI FROM TBLSATFATBASLIK F LEFT JOIN TBLCARI C ON"
                                  " C.KARTNO = F.CARIID");
     if (T.isValid() && records::toDayNumber(T) > 100)
-        sql += QStringLiteral(" WHERE ") + VelmoraSql::onDay(QStringLiteral("F.TARIH"), T.date());
+        sql += QStringLiteral(" WHERE ") + TsqlValues::onDay(QStringLiteral("F.TARIH"), T.date());
     return sql;
 }
 

@@ -6,6 +6,8 @@
 #include "velmora/VelmoraSql.h"
 
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "core/Clock.h"
 
 namespace vl::server {
@@ -19,7 +21,7 @@ QString num(qint64 v)
 
 QString t(const QString& s)
 {
-    return VelmoraSql::text(s);
+    return tsqlText(s);
 }
 
 } // namespace
@@ -112,7 +114,7 @@ QString TvlVelmoraDataMod::CreateStoklarSQL(const QString& G)
 
 void TvlVelmoraDataMod::PCPOSVISAFiyatDegistir(const QString& TName, qint32 FG)
 {
-    const QString w = VelmoraSql::workTable(TName);
+    const QString w = TsqlValues::workTable(TName);
     const QString price = QStringLiteral("B.SATISFIYATI") + num(VelmoraSql::requirePriceGroup(FG));
     const QStringList statements{
         QStringLiteral("UPDATE W SET W.FIYATI = ROUND(CASE WHEN S.KDVDAHIL = 1 THEN ") + price
@@ -132,13 +134,13 @@ void TvlVelmoraDataMod::PCPOSVISAFiyatDegistir(const QString& TName, qint32 FG)
 qint32 TvlVelmoraDataMod::siraNo()
 {
     const QDate today = vl::Clock::today();
-    const QString receipt = VelmoraSql::maxNumberAfter(QStringLiteral("OZELKOD5"), QStringLiteral("0"));
+    const QString receipt = TsqlValues::maxNumberAfter(QStringLiteral("OZELKOD5"), QStringLiteral("0"));
     const QString sql = QStringLiteral("SELECT MAX(N) FROM (SELECT ") + receipt
-        + QStringLiteral(" AS N FROM TBLSATFATBASLIK WHERE ") + VelmoraSql::onDay(QStringLiteral("TARIH"), today)
+        + QStringLiteral(" AS N FROM TBLSATFATBASLIK WHERE ") + TsqlValues::onDay(QStringLiteral("TARIH"), today)
         + QStringLiteral(" UNION ALL SELECT ") + receipt + QStringLiteral(" FROM TBLSATIRSBASLIK WHERE ")
-        + VelmoraSql::onDay(QStringLiteral("TARIH"), today)
+        + TsqlValues::onDay(QStringLiteral("TARIH"), today)
         + QStringLiteral(" UNION ALL SELECT MAX(SIRANO) FROM TBLRQVPCPOSBASLIK WHERE ")
-        + VelmoraSql::onDay(QStringLiteral("TARIH"), today) + QStringLiteral(") AS A");
+        + TsqlValues::onDay(QStringLiteral("TARIH"), today) + QStringLiteral(") AS A");
     return GetDBValue(sql, 0).toInt() + 1;
 }
 

@@ -5,10 +5,10 @@
 #include "velmora/TvlVelmoraDataMod.h"
 
 #include "velmora/UygulamaCondition.h"
-#include "velmora/VelmoraSql.h"
 
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "core/Clock.h"
 
 namespace vl::server {
@@ -22,7 +22,7 @@ QString num(qint64 v)
 
 QString t(const QString& s)
 {
-    return VelmoraSql::text(s);
+    return tsqlText(s);
 }
 
 QString today()
@@ -81,7 +81,7 @@ QString TvlVelmoraDataMod::saveuygulama(qint32 Tip, qint32 CariID, qint32 Adet, 
         QStringLiteral("SELECT 0, ") + num(CariID) + QStringLiteral(", ") + num(Tip) + QStringLiteral(", ") + num(Adet)
             + QStringLiteral(", ") + t(BArkod) + QStringLiteral(", ")
             + dateTimeLiteral(ErpDialect::SqlServer, FSonKullanma, TimePrecision::Date) + QStringLiteral(", ")
-            + VelmoraSql::amount(FTutar) + QStringLiteral(", ISNULL(MAX(UYGULAMABELGENO), 0) + 1, GETDATE() FROM ") + h
+            + fixedSql(FTutar, 4) + QStringLiteral(", ISNULL(MAX(UYGULAMABELGENO), 0) + 1, GETDATE() FROM ") + h
             + QStringLiteral(" WHERE TIP = ") + num(Tip),
         QStringLiteral("SELECT UYGULAMABELGENO FROM @Yeni"),
     };
@@ -125,7 +125,7 @@ QString TvlVelmoraDataMod::uygulamaKalanSQL(qint32 cariID, qint32 Tip, const QSt
         + QStringLiteral(" GROUP BY UYGULAMABELGENO, BARKOD, SONKULLANMA HAVING ") + kalan + QStringLiteral(" > 0");
     if (!isToplam)
         return rows;
-    return QStringLiteral("SELECT ISNULL(SUM(A.KALAN), 0) - ") + VelmoraSql::amount(ExtraToplam)
+    return QStringLiteral("SELECT ISNULL(SUM(A.KALAN), 0) - ") + fixedSql(ExtraToplam, 4)
         + QStringLiteral(" AS KALAN FROM (") + rows + QStringLiteral(") AS A");
 }
 
@@ -151,7 +151,7 @@ QString TvlVelmoraDataMod::readUygulamaID(qint32, const QString& W)
 
 void TvlVelmoraDataMod::uygulmaKullan(const QString& W)
 {
-    const QString ids = VelmoraSql::keyList(W, QStringLiteral("campaign movement"));
+    const QString ids = sqlKeyList(W, QStringLiteral("campaign movement"));
     if (ids.isEmpty())
         return;
     const QString h = extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true);
@@ -170,7 +170,7 @@ void TvlVelmoraDataMod::uygulmaPuanKullan(qint32 CariID, double PuanTutari, qint
         return;
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
                   + QStringLiteral("(CARIID, TIP, TUTAR, ADET, ISLEM, TARIH) VALUES(") + num(CariID)
-                  + QStringLiteral(", 1, ") + VelmoraSql::amount(PuanTutari) + QStringLiteral(", ") + num(PuanAdet)
+                  + QStringLiteral(", 1, ") + fixedSql(PuanTutari, 4) + QStringLiteral(", ") + num(PuanAdet)
                   + QStringLiteral(", 1, GETDATE())"),
               false);
 }
@@ -179,15 +179,10 @@ void TvlVelmoraDataMod::saveuygulamaLink(qint32 Sube, qint32 Personel, qint32 Ca
                                          qint32 PuanAdet, double PuanTutar, qint32 IndirimCekiAdet,
                                          double IndirimCekiTutar, qint32 HediyeCekiAdet)
 {
-    const QStringList values{num(Sube),
-                             num(Personel),
-                             num(CariID),
-                             VelmoraSql::amount(KampanyaIndirim),
-                             num(PuanAdet),
-                             VelmoraSql::amount(PuanTutar),
-                             num(IndirimCekiAdet),
-                             VelmoraSql::amount(IndirimCekiTutar),
-                             num(HediyeCekiAdet)};
+    const QStringList values{
+        num(Sube),          num(Personel),          num(CariID),          fixedSql(KampanyaIndirim, 4),
+        num(PuanAdet),      fixedSql(PuanTutar, 4), num(IndirimCekiAdet), fixedSql(IndirimCekiTutar, 4),
+        num(HediyeCekiAdet)};
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMALINK"), true, true)
                   + QStringLiteral("(TARIH, SUBE, PERSONEL, CARIID, KAMPANYAINDIRIM, PUANADET, PUANTUTAR,"
                                    " INDIRIMCEKIADET, INDIRIMCEKITUTAR, HEDIYECEKIADET) VALUES(GETDATE(), ")
@@ -199,18 +194,18 @@ void TvlVelmoraDataMod::saveuygulamaLink(qint32 Sube, qint32 Personel, qint32 Ca
 
 QString TvlVelmoraDataMod::checkEFaturaEmptySQL(const QString& MN, const QString& DN)
 {
-    return QStringLiteral("SELECT (SELECT COUNT(DISTINCT VERGINO) FROM ") + VelmoraSql::workTable(MN)
+    return QStringLiteral("SELECT (SELECT COUNT(DISTINCT VERGINO) FROM ") + TsqlValues::workTable(MN)
         + QStringLiteral(" WHERE FIRMAID IS NULL OR CAST(FIRMAID AS NVARCHAR(64)) = N'') AS CARIID,"
                          " (SELECT COUNT(DISTINCT KODU) FROM ")
-        + VelmoraSql::workTable(DN) + QStringLiteral(" D WHERE NOT EXISTS (SELECT 1 FROM ")
+        + TsqlValues::workTable(DN) + QStringLiteral(" D WHERE NOT EXISTS (SELECT 1 FROM ")
         + extraTable(QStringLiteral("TBLEFATURASTOK"), true, true)
         + QStringLiteral(" E WHERE E.CINSI = D.KODU)) AS STOKID");
 }
 
 void TvlVelmoraDataMod::updateEFatura(const QString& TN, const QString& DN)
 {
-    const QString tn = VelmoraSql::workTable(TN);
-    const QString dn = VelmoraSql::workTable(DN);
+    const QString tn = TsqlValues::workTable(TN);
+    const QString dn = TsqlValues::workTable(DN);
     const QString stok = extraTable(QStringLiteral("TBLEFATURASTOK"), true, true);
     const QString birim = extraTable(QStringLiteral("TBLEFATURABIRIM"), true, true);
     ExecQuery(QStringLiteral("UPDATE T SET T.FIRMAID = C.KARTNO FROM ") + tn
@@ -230,7 +225,7 @@ void TvlVelmoraDataMod::updateEFatura(const QString& TN, const QString& DN)
 
 void TvlVelmoraDataMod::updateCariVergiDairesi(const QVariant& ID, const QString& VD, const QString& VN)
 {
-    const qint32 cari = VelmoraSql::key(ID.toString(), QStringLiteral("customer"));
+    const qint32 cari = sqlKey(ID.toString(), QStringLiteral("customer"));
     ExecQuery(QStringLiteral("UPDATE TBLCARI SET VERGINO = ") + t(VN) + QStringLiteral(", VERGIDAIRESI = ") + t(VD)
                   + QStringLiteral(" WHERE KARTNO = ") + num(cari),
               false);
@@ -258,7 +253,7 @@ void TvlVelmoraDataMod::appendCari(const QString& VN)
 
 void TvlVelmoraDataMod::saveStok(const QString& TN)
 {
-    const QString tn = VelmoraSql::workTable(TN);
+    const QString tn = TsqlValues::workTable(TN);
     const QString stok = extraTable(QStringLiteral("TBLEFATURASTOK"), true, true);
     ExecQuery(QStringLiteral("INSERT INTO ") + stok + QStringLiteral("(CINSI, KARTNO) SELECT KODU, STOKID FROM ") + tn
                   + QStringLiteral(" WHERE STOKID > 0"),
@@ -330,7 +325,7 @@ void TvlVelmoraDataMod::createEFAtSQLS(const QString& Tip, const QVariant& KNo, 
                                        QueryRows& baslikQ, QueryRows& detayQ, QueryRows& KDVQ)
 {
     const EFaturaTables tables = eFaturaTables(Tip);
-    const QString key = num(VelmoraSql::key(KNo.toString(), QStringLiteral("invoice")));
+    const QString key = num(sqlKey(KNo.toString(), QStringLiteral("invoice")));
     const QString discounts =
         QStringLiteral("ISNULL(F.ALTISKONTO1, 0) + ISNULL(F.ALTISKONTO2, 0) + ISNULL(F.SATIRISKONTOSU, 0)");
     const QString lineBase = QStringLiteral("H.MIKTARI * H.FIYATI - ISNULL(H.ISKONTOTOPLAMI, 0)");
@@ -369,8 +364,7 @@ void TvlVelmoraDataMod::saveEFaturaOID(const QString& Tip, const QString& guid, 
 {
     if (Q.empty())
         throw AdapterError(QStringLiteral("saveEFaturaOID: no invoice row to log"));
-    const QString key =
-        num(VelmoraSql::key(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
+    const QString key = num(sqlKey(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLEFATURALOG"), true, true)
                   + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH, OID) VALUES(") + num(eFaturaTables(Tip).modul)
                   + QStringLiteral(", ") + key + QStringLiteral(", ") + t(guid) + QStringLiteral(", GETDATE(), ")

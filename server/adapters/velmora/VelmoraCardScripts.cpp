@@ -1,8 +1,8 @@
 #include "velmora/VelmoraCardScripts.h"
 
-#include "velmora/VelmoraSql.h"
-
+#include "adapters/base/SqlInsert.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "records/TextFields.h"
 
 #include <QStringList>
@@ -18,21 +18,7 @@ using records::ShortWideArrayToStr;
 
 QString t(const QString& s)
 {
-    return VelmoraSql::text(s);
-}
-
-// "INSERT INTO table(" with the columns, then "VALUES(" with the values.
-QStringList insertRow(const QString& table, const std::vector<std::pair<const char*, QString>>& row)
-{
-    QStringList columns;
-    QStringList values;
-    for (const auto& [column, value] : row) {
-        columns << QLatin1String(column);
-        values << value;
-    }
-    return {QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') + columns.join(QStringLiteral(", "))
-                + QLatin1Char(')'),
-            QStringLiteral("VALUES(") + values.join(QStringLiteral(", ")) + QLatin1Char(')')};
+    return tsqlText(s);
 }
 
 } // namespace
@@ -56,7 +42,7 @@ QString VelmoraCardScripts::cariInsert(const Cari& c, CariKey key)
     const QString next = key == CariKey::Next
         ? QStringLiteral("ISNULL((SELECT MAX(KARTNO) + 1 FROM TBLCARI), 1)")
         : QStringLiteral("ISNULL((SELECT MIN(KARTNO) - 1 FROM TBLCARI WHERE KARTNO < 0), -1)");
-    const std::vector<std::pair<const char*, QString>> row{
+    const SqlInsert::Row row{
         {"KAYITTARIHI", QStringLiteral("GETDATE()")},
         {"DELETED", QStringLiteral("0")},
         {"BAKIYE", QStringLiteral("0")},
@@ -92,9 +78,8 @@ QString VelmoraCardScripts::cariInsert(const Cari& c, CariKey key)
     };
     QStringList s{QStringLiteral("Declare @KartNo Int"), QStringLiteral("Declare @Yeni TABLE (KARTNO Int)"),
                   QStringLiteral("Set @KartNo = ") + next};
-    const QStringList insert = insertRow(QStringLiteral("TBLCARI"), row);
     // OUTPUT ... INTO: the back office may have triggers on TBLCARI.
-    s << insert.at(0) << QStringLiteral("OUTPUT INSERTED.KARTNO INTO @Yeni") << insert.at(1)
+    s << SqlInsert(QStringLiteral("TBLCARI"), row).output(QStringLiteral("OUTPUT INSERTED.KARTNO INTO @Yeni")).lines()
       << QStringLiteral("SELECT KARTNO FROM @Yeni");
     return s.join(kScriptLineBreak);
 }
@@ -143,7 +128,7 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
 {
     const bool local = form == StokForm::Local;
     const QString kdv = QString::number(s.kdv);
-    std::vector<std::pair<const char*, QString>> stok{
+    SqlInsert::Row stok{
         {"CINSI", QStringLiteral("CONVERT(NVARCHAR(50), ") + t(s.cinsi) + QLatin1Char(')')},
         {"STOKKODU", t(s.stokKodu)},
         {"KOD1", t(s.kod[0])},
@@ -179,8 +164,8 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
              ? QStringLiteral("(SELECT TOP 1 ID FROM TBLYAZARKASAKDVDEPARTMANLAR WHERE KDV = ") + kdv + QLatin1Char(')')
              : QStringLiteral("0")},
     };
-    const QString satis = local ? VelmoraSql::amount(s.satisFiyati) : VelmoraSql::general(s.satisFiyati);
-    std::vector<std::pair<const char*, QString>> birim{
+    const QString satis = local ? fixedSql(s.satisFiyati, 4) : generalSql(s.satisFiyati);
+    SqlInsert::Row birim{
         {"KARTNO", QStringLiteral("@BK")},
         {"STOKID", QStringLiteral("@SK")},
         {"KAYITTARIHI", QStringLiteral("GETDATE()")},
@@ -200,7 +185,7 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
         birim.emplace_back(pb, QStringLiteral("0"));
     if (local)
         birim.emplace_back("SATISFIYATIPB4", QStringLiteral("0"));
-    birim.emplace_back("ALISFIYATI1", local ? VelmoraSql::amount(s.alisFiyati) : QStringLiteral("0"));
+    birim.emplace_back("ALISFIYATI1", local ? fixedSql(s.alisFiyati, 4) : QStringLiteral("0"));
     for (const char* price : {"ALISFIYATI2", "ALISFIYATI3", "ALISFIYATI4", "ALISFIYATIPB1", "ALISFIYATIPB2",
                               "ALISFIYATIPB3", "ALISFIYATIPB4"})
         birim.emplace_back(price, QStringLiteral("0"));
@@ -208,7 +193,8 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
     QStringList b{QStringLiteral("Declare @SK Int, @BK Int"),
                   QStringLiteral("Set @SK = ISNULL((Select MAX(KARTNO) FROM TBLSTOKLAR), 0) + 1"),
                   QStringLiteral("Set @BK = ISNULL((Select MAX(KARTNO) FROM TBLBIRIMLEREX), 0) + 1")};
-    b << insertRow(QStringLiteral("TBLSTOKLAR"), stok) << insertRow(QStringLiteral("TBLBIRIMLEREX"), birim);
+    b << SqlInsert(QStringLiteral("TBLSTOKLAR"), stok).lines()
+      << SqlInsert(QStringLiteral("TBLBIRIMLEREX"), birim).lines();
     if (withKeys)
         b << QStringLiteral("Select @SK AS STOKNO, @BK AS BIRIMNO");
     return b.join(kScriptLineBreak);
@@ -218,10 +204,10 @@ QString VelmoraCardScripts::fiyatUpdate(qint32 birimId, const records::TStokFiya
 {
     return QStringLiteral("UPDATE TBLBIRIMLEREX SET  SATISFIYATIPB1 = 0,  SATISFIYATIPB2 = 0,  SATISFIYATIPB3 = 0,"
                           "  SATISFIYATIPB4 = 0,  SATISFIYATI1 = ROUND(")
-        + VelmoraSql::general(p.SATISFIYATI1) + QStringLiteral(", 4),  SATISFIYATI2 = ROUND( ")
-        + VelmoraSql::general(p.SATISFIYATI2) + QStringLiteral(", 4),  SATISFIYATI3 = ROUND( ")
-        + VelmoraSql::general(p.SATISFIYATI3) + QStringLiteral(", 4),  SATISFIYATI4 = ROUND( ")
-        + VelmoraSql::general(p.SATISFIYATI4) + QStringLiteral(", 4)  WHERE KARTNO = ") + QString::number(birimId);
+        + generalSql(p.SATISFIYATI1) + QStringLiteral(", 4),  SATISFIYATI2 = ROUND( ") + generalSql(p.SATISFIYATI2)
+        + QStringLiteral(", 4),  SATISFIYATI3 = ROUND( ") + generalSql(p.SATISFIYATI3)
+        + QStringLiteral(", 4),  SATISFIYATI4 = ROUND( ") + generalSql(p.SATISFIYATI4)
+        + QStringLiteral(", 4)  WHERE KARTNO = ") + QString::number(birimId);
 }
 
 } // namespace vl::server

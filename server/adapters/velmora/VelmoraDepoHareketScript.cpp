@@ -1,8 +1,9 @@
 #include "velmora/VelmoraDepoHareketScript.h"
 
-#include "velmora/VelmoraSql.h"
-
+#include "adapters/base/SqlInsert.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "store/AdapterError.h"
 
 #include <QStringList>
@@ -46,7 +47,7 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
             + QStringLiteral(" UNION ALL SELECT MAX(KARTNO) FROM IDRESERV WHERE MODULID = ") + num(modul)
             + QStringLiteral(") AS A), 0) + 1"),
         QStringLiteral("Set @BelgeNo = (Select ISNULL(")
-            + VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("1")) + QStringLiteral(", 0) + 1"),
+            + TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("1")) + QStringLiteral(", 0) + 1"),
         QStringLiteral("   From ") + baslik + QStringLiteral(" WHERE BELGENO LIKE 'B%')"),
         QStringLiteral("Set @BelgeNo = 'B' + Replicate('0', 8 - Len(@BelgeNo)) + @BelgeNo"),
         QString(),
@@ -55,23 +56,23 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         s << QStringLiteral("Set @Giris = (SELECT GIRIS FROM TBLSTOKHAREKETTANIMLAR WHERE ID = ") + islemTipi
                 + QLatin1Char(')');
 
-    VelmoraSql::Row row{
+    SqlInsert::Row row{
         {"CARIID", QStringLiteral("0")},
         {"TUTARI", QStringLiteral("0.0")},
         {"BELGENO", QStringLiteral("@BelgeNo")},
-        {"ACIKLAMA", VelmoraSql::text(QString())},
-        {"TARIH", VelmoraSql::date(header.TARIH)},
+        {"ACIKLAMA", tsqlText(QString())},
+        {"TARIH", TsqlValues::date(header.TARIH)},
         {"ISKONTOTIP", num(header.ISKONTOTIP)},
         {"ALTISKONTO1Y", QStringLiteral("0")},
         {"ALTISKONTO2Y", QStringLiteral("0")},
         {"ALTISKONTO1", QStringLiteral("0")},
         {"ALTISKONTO2", QStringLiteral("0")},
         {"SATIRISKONTOSU", QStringLiteral("0")},
-        {"OZELKOD1", VelmoraSql::text(QString())},
-        {"OZELKOD2", VelmoraSql::text(QString())},
-        {"OZELKOD3", VelmoraSql::text(QString())},
-        {"OZELKOD4", VelmoraSql::text(QString())},
-        {"OZELKOD5", VelmoraSql::text(QString())},
+        {"OZELKOD1", tsqlText(QString())},
+        {"OZELKOD2", tsqlText(QString())},
+        {"OZELKOD3", tsqlText(QString())},
+        {"OZELKOD4", tsqlText(QString())},
+        {"OZELKOD5", tsqlText(QString())},
         {"DOVIZID", QStringLiteral("0")},
         {"KUR", QStringLiteral("1")},
         {"DEPOID", num(header.DEPOID)},
@@ -82,16 +83,16 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         {"AY", num(header.AY)},
         {"YIL", num(header.YIL)},
         {"DELETED", QStringLiteral("0")},
-        {"KAYITTARIHI", VelmoraSql::dateTime(header.KAYITTARIHI)},
+        {"KAYITTARIHI", TsqlValues::dateTime(header.KAYITTARIHI)},
         {"KARTNO", QStringLiteral("@KartNo")},
-        {"VADE", VelmoraSql::date(header.VADE)},
+        {"VADE", TsqlValues::date(header.VADE)},
         {"MASRAF", QStringLiteral("0")},
         {"KAPANDI", QStringLiteral("0")},
         {"ENTEGRE", QStringLiteral("0")},
     };
     if (stokHareket)
         row.emplace_back("ISLEMTIPI", islemTipi);
-    s << VelmoraSql::insertValues(baslik, row) << QString();
+    s << SqlInsert(baslik, row).lines() << QString();
 
     const QStringList lineColumns{QStringLiteral("FATURAID"),     QStringLiteral("STOKID"),
                                   QStringLiteral("BIRIMID"),      QStringLiteral("MIKTARI"),
@@ -104,12 +105,12 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
                                   QStringLiteral("TESLIMALINAN"), QStringLiteral("RENKID"),
                                   QStringLiteral("DESEN"),        QStringLiteral("BEDENID")};
     s << QStringLiteral("INSERT INTO TBL") + st + QStringLiteral("HAREKET(")
-      << VelmoraSql::listLines(lineColumns, QStringLiteral(")"));
+      << SqlInsert::listLines(lineColumns, QStringLiteral(")"));
     QStringList stock;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const records::TDepoHareketSatirRecord& l = lines[i];
         const QString stok = num(l.STOKID);
-        const QString miktar = VelmoraSql::amount(l.MIKTARI);
+        const QString miktar = fixedSql(l.MIKTARI, 4);
         if (i > 0)
             s << QStringLiteral("UNION ALL");
         const QStringList v{QStringLiteral("@KartNo"),
@@ -128,7 +129,7 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
                             QStringLiteral("1"),
                             QStringLiteral("0"),
                             num(static_cast<qint64>(i)),
-                            VelmoraSql::text(QString()),
+                            tsqlText(QString()),
                             QStringLiteral("0"),
                             num(l.RENKID),
                             num(l.DESENID),

@@ -1,8 +1,9 @@
 #include "velmora/VelmoraFaturaScript.h"
 
-#include "velmora/VelmoraSql.h"
-
+#include "adapters/base/SqlInsert.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "records/TextFields.h"
 #include "store/AdapterError.h"
 
@@ -28,24 +29,24 @@ QString num(qint64 v)
 
 QString text(const records::TString255& t)
 {
-    return VelmoraSql::text(records::WideArrayToStr(t));
+    return tsqlText(records::WideArrayToStr(t));
 }
 
 QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h)
 {
     const double otv = h.OTVTUTARI < kNoAmount ? 0.0 : h.OTVTUTARI;
-    VelmoraSql::Row row{
+    SqlInsert::Row row{
         {"CARIID", num(h.CARIID)},
-        {"TUTARI", VelmoraSql::amount(h.TUTARI)},
+        {"TUTARI", fixedSql(h.TUTARI, 4)},
         {"BELGENO", QStringLiteral("@BelgeNo")},
         {"ACIKLAMA", text(h.ACIKLAMA)},
-        {"TARIH", VelmoraSql::date(h.TARIH)},
+        {"TARIH", TsqlValues::date(h.TARIH)},
         {"ISKONTOTIP", num(h.ISKONTOTIP)},
-        {"ALTISKONTO1Y", VelmoraSql::amount(h.ALTISKONTO1Y)},
-        {"ALTISKONTO2Y", VelmoraSql::amount(h.ALTISKONTO2Y)},
-        {"ALTISKONTO1", VelmoraSql::amount(h.ALTISKONTO1)},
-        {"ALTISKONTO2", VelmoraSql::amount(h.ALTISKONTO2)},
-        {"SATIRISKONTOSU", VelmoraSql::amount(h.SATIRISKONTOSU)},
+        {"ALTISKONTO1Y", fixedSql(h.ALTISKONTO1Y, 4)},
+        {"ALTISKONTO2Y", fixedSql(h.ALTISKONTO2Y, 4)},
+        {"ALTISKONTO1", fixedSql(h.ALTISKONTO1, 4)},
+        {"ALTISKONTO2", fixedSql(h.ALTISKONTO2, 4)},
+        {"SATIRISKONTOSU", fixedSql(h.SATIRISKONTOSU, 4)},
         {"OZELKOD1", text(h.OZELKOD1)},
         {"OZELKOD2", text(h.OZELKOD2)},
         {"OZELKOD3", text(h.OZELKOD3)},
@@ -55,23 +56,23 @@ QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
         {"KUR", QStringLiteral("1")},
         {"DEPOID", num(h.DEPOID)},
         {"PERSONELID", num(h.PERSONELID)},
-        {"CARIDOVIZTUTARI", VelmoraSql::amount(h.TUTARI)},
-        {"KDV", VelmoraSql::amount(h.KDV)},
+        {"CARIDOVIZTUTARI", fixedSql(h.TUTARI, 4)},
+        {"KDV", fixedSql(h.KDV, 4)},
         {"AY", num(h.AY)},
         {"YIL", num(h.YIL)},
         {"DELETED", QStringLiteral("0")},
-        {"KAYITTARIHI", VelmoraSql::dateTime(h.KAYITTARIHI)},
+        {"KAYITTARIHI", TsqlValues::dateTime(h.KAYITTARIHI)},
         {"KARTNO", QStringLiteral("@KartNo")},
-        {"VADE", VelmoraSql::date(h.VADE)},
+        {"VADE", TsqlValues::date(h.VADE)},
         {"MASRAF", QStringLiteral("0")},
         {"ENTEGRE", QStringLiteral("0")},
-        {"OTVTUTARI", VelmoraSql::amount(otv)},
+        {"OTVTUTARI", fixedSql(otv, 4)},
     };
     if (kind.faturalasti)
         row.emplace_back("FATURALASTI", QStringLiteral("0"));
     if (kind.subeId)
         row.emplace_back("SUBEID", num(h.SUBEID));
-    return VelmoraSql::insertValues(kind.headerTable(), row) << QString();
+    return SqlInsert(kind.headerTable(), row).lines() << QString();
 }
 
 QStringList lineColumns(const VelmoraFaturaKind& kind)
@@ -100,16 +101,15 @@ QString lineValues(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h, 
     const TFaturaSatirRecord& l = line.record;
     const double otvYuzde = l.OTVYUZDE < kNoAmount ? 0.0 : l.OTVYUZDE;
     const double otvTutari = l.OTVTUTARI < kNoAmount ? 0.0 : l.OTVTUTARI;
-    QStringList v{QStringLiteral("@KartNo"), num(l.STOKID), num(l.BIRIMID), VelmoraSql::amount(l.MIKTARI), num(l.KDV),
-                  VelmoraSql::amount(l.KDVTUTARI), VelmoraSql::amount(l.ISKONTO1), VelmoraSql::amount(l.ISKONTO2),
-                  VelmoraSql::amount(l.ISKONTO3), VelmoraSql::amount(l.ISKONTO4), VelmoraSql::amount(l.FIYATI),
-                  QStringLiteral("0"), QStringLiteral("1"), VelmoraSql::amount(l.ISKONTOTOPLAMI), num(sira),
-                  VelmoraSql::text(QString()), num(h.DEPOID), num(h.PERSONELID),
+    QStringList v{QStringLiteral("@KartNo"), num(l.STOKID), num(l.BIRIMID), fixedSql(l.MIKTARI, 4), num(l.KDV),
+                  fixedSql(l.KDVTUTARI, 4), fixedSql(l.ISKONTO1, 4), fixedSql(l.ISKONTO2, 4), fixedSql(l.ISKONTO3, 4),
+                  fixedSql(l.ISKONTO4, 4), fixedSql(l.FIYATI, 4), QStringLiteral("0"), QStringLiteral("1"),
+                  fixedSql(l.ISKONTOTOPLAMI, 4), num(sira), tsqlText(QString()), num(h.DEPOID), num(h.PERSONELID),
                   // The cost before this document: the purchase follow-ups run after the lines.
                   QStringLiteral("(Select MALIYET From TBLSTOKLAR WITH(INDEX=TBLSTOKLAR_KARTNO) WHERE KARTNO = ")
                       + num(l.STOKID) + QLatin1Char(')'),
-                  num(l.RENKID), num(l.DESENID), num(l.BEDENID), VelmoraSql::amount(otvYuzde),
-                  VelmoraSql::amount(otvTutari), premium};
+                  num(l.RENKID), num(l.DESENID), num(l.BEDENID), fixedSql(otvYuzde, 4), fixedSql(otvTutari, 4),
+                  premium};
     if (kind.pendingOrderView)
         v << num(line.siparisId);
     return QStringLiteral("  SELECT ") + v.join(QStringLiteral(", "));
@@ -123,15 +123,15 @@ QStringList followUps(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
     const QString group = num(priceGroup);
     switch (kind.followUp) {
     case F::Purchase:
-        return {QStringLiteral("UPDATE TBLSTOKLAR SET MALIYET = ") + VelmoraSql::amount(l.FIYATI)
+        return {QStringLiteral("UPDATE TBLSTOKLAR SET MALIYET = ") + fixedSql(l.FIYATI, 4)
                     + QStringLiteral(" / (SELECT ISNULL(CARPAN, 1) FROM TBLBIRIMLEREX WHERE KARTNO = ") + birim
                     + QStringLiteral(") WHERE KARTNO = ") + stok,
                 QStringLiteral("UPDATE TBLBIRIMLEREX SET ALISFIYATI") + group + QStringLiteral(" = ")
-                    + VelmoraSql::amount(l.FIYATI) + QStringLiteral(" WHERE KARTNO = ") + birim};
+                    + fixedSql(l.FIYATI, 4) + QStringLiteral(" WHERE KARTNO = ") + birim};
     case F::Sale:
         return {QStringLiteral("UPDATE TBLSTOKLAR SET SATF") + group + QStringLiteral("DTARIH = ")
-                    + VelmoraSql::date(h.TARIH) + QStringLiteral(" WHERE KARTNO = ") + stok,
-                QStringLiteral("UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - ") + VelmoraSql::amount(l.MIKTARI)
+                    + TsqlValues::date(h.TARIH) + QStringLiteral(" WHERE KARTNO = ") + stok,
+                QStringLiteral("UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - ") + fixedSql(l.MIKTARI, 4)
                     + QStringLiteral(" WHERE CARIID = ") + num(h.CARIID)
                     + QStringLiteral(" AND BIRIMID IN (SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + stok
                     + QStringLiteral(") AND RENKID = ") + num(l.RENKID) + QStringLiteral(" AND DESENID = ")
@@ -179,7 +179,7 @@ QString VelmoraFaturaScript::build(const VelmoraFaturaKind& kind, const TFaturaB
                   QStringLiteral("Set @BelgeNo = ") + text(header.BELGENO)};
     s << headerRow(kind, header);
     s << QStringLiteral("INSERT INTO ") + kind.lineTable() + QLatin1Char('(')
-      << VelmoraSql::listLines(lineColumns(kind), QStringLiteral(")"));
+      << SqlInsert::listLines(lineColumns(kind), QStringLiteral(")"));
     QStringList after;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)

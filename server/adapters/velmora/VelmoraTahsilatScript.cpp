@@ -1,9 +1,9 @@
 #include "velmora/VelmoraTahsilatScript.h"
 
-#include "velmora/VelmoraSql.h"
-
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
+#include "adapters/base/TsqlValues.h"
 #include "records/TextFields.h"
 
 #include <utility>
@@ -21,7 +21,7 @@ QString num(qint64 v)
 
 QString text(const records::TString255& t)
 {
-    return VelmoraSql::text(WideArrayToStr(t));
+    return tsqlText(WideArrayToStr(t));
 }
 
 // The largest number of the collections and of the keys reserved for
@@ -29,7 +29,7 @@ QString text(const records::TString255& t)
 QString nextNumberOf(const char* table, const char* condition)
 {
     return QStringLiteral("Select") + kScriptLineBreak + QStringLiteral("  ISNULL(")
-        + VelmoraSql::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("LEN(@BelgeNo)"))
+        + TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("LEN(@BelgeNo)"))
         + QStringLiteral(", 0) + 1 AS ID") + kScriptLineBreak + QStringLiteral("FROM ") + QLatin1String(table)
         + kScriptLineBreak + QStringLiteral("WHERE ") + QLatin1String(condition);
 }
@@ -62,7 +62,7 @@ QString VelmoraTahsilatScript::build(const records::CollectionStream& c, qint32 
           << QStringLiteral("@PortfoyNo nVarChar(32), @KayitTarihi DateTime, @Banka Integer") << QString();
     const QString belgeNo = WideArrayToStr(c.header.BELGENO);
     if (!belgeNo.isEmpty()) {
-        t.m_s << QStringLiteral("SET @BelgeNo = ") + VelmoraSql::text(belgeNo);
+        t.m_s << QStringLiteral("SET @BelgeNo = ") + tsqlText(belgeNo);
     } else {
         t.m_s << QStringLiteral("SET @BelgeNo = ISNULL((Select ISNULL(BASLIK, 'B') from TBLBELGEBASLIKLARI WHERE"
                                 " MODULID = 9), 'B')")
@@ -103,10 +103,9 @@ void VelmoraTahsilatScript::addTahsilatBaslik()
     const records::TCariGirisRecord& h = m_header;
     m_s << QStringLiteral("Set @Aciklama = ") + text(h.ACIKLAMA)
         << QStringLiteral("Set @PersonelID = ") + num(h.PERSONELID) << QStringLiteral("Set @CariID = ") + num(h.CARIID)
-        << QStringLiteral("Set @Tarih = ") + VelmoraSql::date(h.TARIH)
-        << QStringLiteral("Set @Tutar = ") + VelmoraSql::amount(h.TUTARI)
-        << QStringLiteral("Set @Kasa = ") + num(h.KASA)
-        << QStringLiteral("Set @KayitTarihi = ") + VelmoraSql::dateTime(h.KAYITTARIHI)
+        << QStringLiteral("Set @Tarih = ") + TsqlValues::date(h.TARIH)
+        << QStringLiteral("Set @Tutar = ") + fixedSql(h.TUTARI, 4) << QStringLiteral("Set @Kasa = ") + num(h.KASA)
+        << QStringLiteral("Set @KayitTarihi = ") + TsqlValues::dateTime(h.KAYITTARIHI)
         << QStringLiteral("INSERT INTO TBLCARIGIRIS(")
         << QStringLiteral("  KARTNO, KASA, ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, TUTARI,"
                           " CARIDOVIZTUTARI, OZELKOD1, OZELKOD2, OZELKOD3, OZELKOD4, OZELKOD5, KAYITTARIHI, DELETED,"
@@ -132,27 +131,27 @@ void VelmoraTahsilatScript::addItem(int islem, const QString& portfoyNo, const Q
 void VelmoraTahsilatScript::addNakitSatir(const records::TCariGirisSatirRecord& item)
 {
     m_s << QString();
-    addItem(records::kItemNakit, VelmoraSql::text(QString()), VelmoraSql::text(QString()),
-            VelmoraSql::date(m_header.TARIH), VelmoraSql::amount(item.TUTAR));
+    addItem(records::kItemNakit, tsqlText(QString()), tsqlText(QString()), TsqlValues::date(m_header.TARIH),
+            fixedSql(item.TUTAR, 4));
 }
 
 void VelmoraTahsilatScript::addDigerSatir(const records::TCariGirisSatirRecord& item)
 {
     m_s << QString();
-    addItem(records::kItemDiger, VelmoraSql::text(QString()), text(item.ACIKLAMA), VelmoraSql::date(m_header.TARIH),
-            VelmoraSql::amount(item.TUTAR));
+    addItem(records::kItemDiger, tsqlText(QString()), text(item.ACIKLAMA), TsqlValues::date(m_header.TARIH),
+            fixedSql(item.TUTAR, 4));
 }
 
 void VelmoraTahsilatScript::addPortfolioItem(int islem, const char* table, const QString& vade, const QString& tutar)
 {
     m_s << QString()
         << QStringLiteral("SET @PN = ISNULL((SELECT ")
-            + VelmoraSql::maxNumberAfter(QStringLiteral("PORTFOYNO"), QStringLiteral("1")) + QStringLiteral(" FROM ")
+            + TsqlValues::maxNumberAfter(QStringLiteral("PORTFOYNO"), QStringLiteral("1")) + QStringLiteral(" FROM ")
             + QLatin1String(table) + QStringLiteral("), 0) + 1")
         << QStringLiteral(
                "SET @PortfoyNo = 'B' + REPLICATE('0', 8 - LEN(CAST(@PN As nVarChar))) + Cast(@PN As nVarChar)")
         << QString();
-    addItem(islem, QStringLiteral("@PortfoyNo"), VelmoraSql::text(QString()), vade, tutar);
+    addItem(islem, QStringLiteral("@PortfoyNo"), tsqlText(QString()), vade, tutar);
 }
 
 QStringList VelmoraTahsilatScript::collectionLink() const
@@ -170,8 +169,8 @@ void VelmoraTahsilatScript::addInsertSelect(const char* table, const char* colum
 void VelmoraTahsilatScript::addCekSatirlari(const std::vector<records::TCekGirisRecord>& cekler)
 {
     for (const records::TCekGirisRecord& c : cekler) {
-        const QString vade = VelmoraSql::date(c.VADE);
-        const QString tutar = VelmoraSql::amount(c.TUTARI);
+        const QString vade = TsqlValues::date(c.VADE);
+        const QString tutar = fixedSql(c.TUTARI, 4);
         addPortfolioItem(records::kItemCek, "TBLCEKGIRIS", vade, tutar);
         QStringList values{text(c.BANKA),
                            text(c.SUBE),
@@ -180,7 +179,7 @@ void VelmoraTahsilatScript::addCekSatirlari(const std::vector<records::TCekGiris
                            QStringLiteral("@PortfoyNo"),
                            text(c.KESIDEYERI),
                            text(c.KESIDEEDEN),
-                           VelmoraSql::date(c.KESIDETARIHI),
+                           TsqlValues::date(c.KESIDETARIHI),
                            text(c.CIROEDEN),
                            tutar,
                            vade,
@@ -197,12 +196,12 @@ void VelmoraTahsilatScript::addCekSatirlari(const std::vector<records::TCekGiris
 void VelmoraTahsilatScript::addSenetSatirlari(const std::vector<records::TSenetGirisRecord>& senetler)
 {
     for (const records::TSenetGirisRecord& n : senetler) {
-        const QString vade = VelmoraSql::date(n.VADE);
-        const QString tutar = VelmoraSql::amount(n.TUTARI);
+        const QString vade = TsqlValues::date(n.VADE);
+        const QString tutar = fixedSql(n.TUTARI, 4);
         addPortfolioItem(records::kItemSenet, "TBLSENETGIRIS", vade, tutar);
         QStringList values{text(n.KESIDEYERI),
                            text(n.KESIDEEDEN),
-                           VelmoraSql::date(n.KESIDETARIHI),
+                           TsqlValues::date(n.KESIDETARIHI),
                            text(n.SEHIR),
                            text(n.VERGIDAIRESI),
                            text(n.VERGINOSU),
@@ -227,7 +226,7 @@ void VelmoraTahsilatScript::addSenetSatirlari(const std::vector<records::TSenetG
 void VelmoraTahsilatScript::addVisaSatirlari(const std::vector<records::TVisaGirisRecord>& kartlar)
 {
     for (const records::TVisaGirisRecord& k : kartlar) {
-        const QString tutar = VelmoraSql::amount(k.TUTARI);
+        const QString tutar = fixedSql(k.TUTARI, 4);
         addPortfolioItem(records::kItemKart, "TBLVISAGIRIS", QStringLiteral("@Tarih"), tutar);
         // The bank by its key, or else by its code; 0 when the back office has no such bank.
         const QString banka = k.BANKAID > 0
@@ -237,11 +236,11 @@ void VelmoraTahsilatScript::addVisaSatirlari(const std::vector<records::TVisaGir
         QStringList values{QStringLiteral("@PortfoyNo"),
                            banka,
                            text(k.KARTADI),
-                           VelmoraSql::text(maskCardNumber(WideArrayToStr(k.KARTNOSU))),
+                           tsqlText(maskCardNumber(WideArrayToStr(k.KARTNOSU))),
                            text(k.BELGENO),
                            text(k.ONAYKODU),
-                           VelmoraSql::date(k.SONKULLANMATARIHI),
-                           VelmoraSql::date(k.ISLEMTARIHI),
+                           TsqlValues::date(k.SONKULLANMATARIHI),
+                           TsqlValues::date(k.ISLEMTARIHI),
                            tutar,
                            num(k.TAKSITSAYISI)};
         values << collectionLink();

@@ -62,6 +62,10 @@ public:
     // CREATE TABLE with INT, FLOAT, NVARCHAR(n), DATETIME and IMAGE columns,
     // CREATE INDEX, ALTER TABLE ... ADD, INSERT, UPDATE, DELETE.
     virtual void exec(const QString& database, const QString& sql) = 0;
+    // The definition of a key column that the server numbers itself, for
+    // CREATE TABLE: IDENTITY on a live server, INTEGER PRIMARY KEY (the row
+    // id) on the double. Inserts leave the column out.
+    virtual QString identityKey(const QString& column) const = 0;
     // One row with bound values: a null QVariant is NULL, a QDateTime a
     // date-time, a QByteArray bytes.
     virtual void insert(const QString& database, const QString& table, const QVariantMap& row) = 0;

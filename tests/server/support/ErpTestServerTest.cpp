@@ -64,6 +64,20 @@ TEST(SqliteErpServer, AnswersByTheLatestMatchingRuleFromRealRowsAndRecordsEveryS
     EXPECT_TRUE(server.statements().empty());
 }
 
+TEST(SqliteErpServer, AnIdentityKeyNumbersTheRowsItself)
+{
+    SqliteErpServer server;
+    const QString db = server.createDatabase(QStringLiteral("DONEM"));
+    server.exec(db, QStringLiteral("CREATE TABLE BANKALAR (%1, ADI NVARCHAR(20))").arg(server.identityKey("Id")));
+    for (const char* name : {"Ziraat", "Garanti"})
+        server.insert(db, QStringLiteral("BANKALAR"), {{"ADI", QString::fromLatin1(name)}});
+    server.runAsIs(db, QStringLiteral("FROM BANKALAR"));
+    auto connection = server.connections()(ErpDialect::SqlServer, ErpLogin{{}, db, {}, {}});
+    connection->open();
+    EXPECT_EQ(column(connection->query(QStringLiteral("SELECT Id FROM BANKALAR ORDER BY Id")), "Id"),
+              QStringLiteral("1,2"));
+}
+
 TEST(SqliteErpServer, RefusesLikeADatabase)
 {
     SqliteErpServer server;

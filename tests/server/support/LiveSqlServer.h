@@ -27,6 +27,10 @@ public:
     QString createDatabase(const QString& name) override;
     void exec(const QString& database, const QString& sql) override;
     void insert(const QString& database, const QString& table, const QVariantMap& row) override;
+    QString identityKey(const QString& column) const override
+    {
+        return column + QStringLiteral(" INT IDENTITY(1, 1) PRIMARY KEY");
+    }
     void answer(const QString&, const QString&, const QString&) override {}
     void answer(const QString&, const QRegularExpression&, const QString&) override {}
     void runAsIs(const QString&, const QString&) override {}

@@ -26,6 +26,10 @@ public:
     QString createDatabase(const QString& name) override;
     void exec(const QString& database, const QString& sql) override;
     void insert(const QString& database, const QString& table, const QVariantMap& row) override;
+    QString identityKey(const QString& column) const override
+    {
+        return column + QStringLiteral(" INTEGER PRIMARY KEY");
+    }
     void answer(const QString& database, const QString& part, const QString& sqlite) override;
     void answer(const QString& database, const QRegularExpression& pattern, const QString& sqlite) override;
     void runAsIs(const QString& database, const QString& part) override;

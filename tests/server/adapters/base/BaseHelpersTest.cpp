@@ -74,6 +74,21 @@ TEST(BaseFunctions, CompressStreamIsOneZlibStream)
     EXPECT_EQ(vl::records::inflateZlib(out), plain);
 }
 
+TEST(BaseFunctions, TheCardCommissionIsANumberWithDotDecimalsOrRefused)
+{
+    EXPECT_EQ(creditCardCommission(QString()), 0.0);
+    EXPECT_EQ(creditCardCommission(QStringLiteral(" 2.75 ")), 2.75);
+    for (const char* bad : {"2,5", "iki", "nan", "inf"}) {
+        SCOPED_TRACE(bad);
+        try {
+            creditCardCommission(QString::fromLatin1(bad));
+            ADD_FAILURE() << "accepted";
+        } catch (const AdapterError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("[GENEL] KREDIKARTKOMISYONYUZDESI"))) << e.what();
+        }
+    }
+}
+
 TEST(BaseFunctions, MasksCardNumbers)
 {
     EXPECT_EQ(maskCardNumber(QStringLiteral("4543 6012 3456 7890")), QStringLiteral("454360******7890"));
@@ -223,6 +238,18 @@ TEST(AdminTextFile, ReadsUtf8OrWindows1254AndFindsNamesWithoutCase)
     f.close();
     EXPECT_EQ(adminFilePath(dir.path(), QStringLiteral("BAYRAKKOD.TXT")), f.fileName());
     EXPECT_TRUE(adminFilePath(dir.path(), QStringLiteral("KARTLAR.TXT")).isEmpty());
+}
+
+TEST(AdminTextFile, TheDevicesCountTheFlagCodesOfTheFileAndThreeWithoutIt)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(bayrakKodCount(dir.path()), 3);
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("Bayrakkod.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("27\r\n28\r\n29\r\n30\r\n");
+    f.close();
+    EXPECT_EQ(bayrakKodCount(dir.path()), 4);
+    EXPECT_EQ(adminTextLines(dir.path(), QStringLiteral("BAYRAKKOD.TXT")), (QStringList{"27", "28", "29", "30"}));
 }
 
 TEST(ScriptFileNames, FollowTheDayAndTheTimeOfTheClock)

@@ -14,6 +14,7 @@
 
 using namespace vl::server;
 using vl::test::AdapterWorld;
+using vl::test::TestAdapter;
 namespace rec = vl::records;
 
 namespace {
@@ -123,6 +124,72 @@ TEST(ImportProtocol, ARefusedDocumentFailsAndGoesInWhenSentAgain)
     EXPECT_EQ(count(w, "FATURA"), 1);
     EXPECT_EQ(count(w, "FATURASATIR"), 2);
     EXPECT_EQ(count(w, "TBLVLONLINEDATA"), 1);
+}
+
+TEST(ImportProtocol, EachRuleAndCheckBelgeTellsAResendFromANewDocument)
+{
+    using Rule = TestAdapter::DuplicateRule;
+    struct Case {
+        const char* name;
+        const char* checkBelge;
+        Rule rule;
+        bool checkAlways;
+        int documents, logRows, erpLookups;
+    };
+    const Case cases[] = {
+        {"log first, then the ERP", "1", Rule::LogAndErp, false, 1, 1, 1},
+        {"log first, CHECKBELGE 0", "0", Rule::LogAndErp, false, 2, 0, 0},
+        {"log first, always checked", "0", Rule::LogAndErp, true, 1, 1, 1},
+        {"log row in the script", "1", Rule::LogInScript, false, 1, 1, 0},
+        // Not checked, but every document that goes in is still logged.
+        {"log row in the script, CHECKBELGE 0", "0", Rule::LogInScript, false, 2, 2, 0},
+        {"log row in the script, always checked", "0", Rule::LogInScript, true, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdapterWorld w({{QStringLiteral("DATABASE/CHECKBELGE"), QLatin1String(c.checkBelge)}});
+        w.adapter().rule = c.rule;
+        w.adapter().checkAlways = c.checkAlways;
+        const QByteArray doc = invoice(5, at(10, 15, 30), 50, QStringLiteral("S-0010"));
+        w.adapter().ReadFatura(TFaturaTip::ftSatis, doc);
+        w.adapter().ReadFatura(TFaturaTip::ftSatis, doc);
+        EXPECT_EQ(count(w, "FATURA"), c.documents);
+        EXPECT_EQ(count(w, "TBLVLONLINEDATA"), c.logRows);
+        EXPECT_EQ(w.adapter().erpLookups, c.erpLookups);
+        EXPECT_EQ(w.files(QStringLiteral("SQL/RUN")).filter(QStringLiteral("_MUKERRER_FATURA")).size(),
+                  c.documents == 1 ? 1 : 0);
+    }
+}
+
+TEST(ImportProtocol, WithTheLogRowInTheScriptARefusedDocumentLeavesNoTraceAndItsResendGoesIn)
+{
+    AdapterWorld w;
+    w.adapter().rule = TestAdapter::DuplicateRule::LogInScript;
+    EXPECT_THROW(
+        w.adapter().ReadFatura(TFaturaTip::ftSatis, invoice(5, at(10, 15, 30), 50, QStringLiteral("S-0011"), {3, -1})),
+        ScriptRejected);
+    EXPECT_EQ(count(w, "FATURA"), 0);
+    EXPECT_EQ(count(w, "TBLVLONLINEDATA"), 0) << "the log row rolled back with the document";
+
+    // The device kept it unsent; its next send (lines put right) is imported.
+    w.setNow(at(14, 10, 0));
+    w.adapter().ReadFatura(TFaturaTip::ftSatis, invoice(5, at(10, 15, 30), 50, QStringLiteral("S-0011"), {3, 4}));
+    EXPECT_EQ(count(w, "FATURA"), 1);
+    EXPECT_EQ(count(w, "TBLVLONLINEDATA"), 1);
+    EXPECT_EQ(w.adapter().erpLookups, 0);
+}
+
+TEST(ImportProtocol, AScriptWithoutItsLogRowIsRefusedBeforeAnythingRuns)
+{
+    AdapterWorld w;
+    TestAdapter::ImportScript import;
+    import.document = VLDataEntry{12, 17, 5, at(10, 15, 30), 50, QStringLiteral("S-0012")};
+    import.script = QStringLiteral("INSERT INTO FATURA (ID, MODUL) VALUES (GEN_ID(FATURA_GEN, 1), 12);");
+    import.duplicateSuffix = QStringLiteral("_MUKERRER_FATURA.SQL");
+    import.rule = TestAdapter::DuplicateRule::LogInScript;
+    EXPECT_THROW(w.adapter().importDocument(import), AdapterError);
+    EXPECT_EQ(count(w, "FATURA"), 0);
+    EXPECT_EQ(w.files(QStringLiteral("SQL")), QStringList{QStringLiteral("SQL/HATA/20240303/17_140509.SQL")});
 }
 
 TEST(ImportProtocol, AFailedLogInsertSavesTheScriptUnderHataAndRunsNothing)

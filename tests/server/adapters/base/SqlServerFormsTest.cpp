@@ -44,16 +44,27 @@ public:
         connection = c.get();
         connectWith(std::move(c));
     }
-    void importSale(const QString& script)
+    // With LogInScript the script gets the document's log row at its end.
+    void importSale(const QString& script, DuplicateRule rule = DuplicateRule::LogAndErp)
     {
         ImportScript import;
         import.document =
             VLDataEntry{12, 17, 5, QDateTime(QDate(2024, 3, 3), QTime(10, 15, 59, 250)), 10.5, QStringLiteral("A-1")};
         import.script = script;
+        if (rule == DuplicateRule::LogInScript)
+            import.script += QStringLiteral("\r\n") + vlDataInsert(import.document, 0);
         import.duplicateSuffix = QStringLiteral("_MUKERRER_FATURA.SQL");
+        import.rule = rule;
         importDocument(import);
     }
+    bool checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih, double Tutar) override
+    {
+        ++erpLookups;
+        return TvlUniversalDataMod::checkVLBelgeExist(modul, personel, Cari, Tarih, Tutar);
+    }
+    using TvlUniversalDataMod::DuplicateRule;
     vl::test::RecordingConnection* connection = nullptr;
+    int erpLookups = 0;
 
 private:
     std::vector<QString>* m_log;
@@ -251,6 +262,32 @@ TEST_F(TsqlForms, TheDuplicateLogMatchesTheMinuteAndTheDeviceNumber)
     log.clear();
     again.importSale(QStringLiteral("INSERT INTO ERPFATURA (X) VALUES (1)"));
     EXPECT_EQ(log.size(), 1u) << "neither logged again nor run";
+    EXPECT_EQ(files(),
+              (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
+                           QStringLiteral("SQL/RUN/20240303/17_140509_MUKERRER_FATURA.SQL")}));
+}
+
+TEST_F(TsqlForms, ADocumentCarryingItsLogRowRunsAsOneBatchAndTheLogAloneFindsItsResend)
+{
+    adapter->connection->answer(QStringLiteral("SELECT COUNT(*)"), 0);
+    const QString sale =
+        QStringLiteral("SET DATEFORMAT DMY") + CRLF + QStringLiteral("INSERT INTO ERPFATURA (X) VALUES (1)");
+    adapter->importSale(sale, TsqlAdapter::DuplicateRule::LogInScript);
+    ASSERT_EQ(log.size(), 2u) << "the log question and the document; no log insert of its own";
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 12")));
+    EXPECT_EQ(log.at(1),
+              wrapTsqlTransaction(sale + CRLF
+                                  + QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, "
+                                                   "TUTAR, ISTIYOR, BELGENO) VALUES (12, 17, 5, "
+                                                   "'03.03.2024 10:15:59:250', 10.5000, 0, N'A-1')")));
+
+    TsqlAdapter again(dir.path(), &log);
+    again.ConnectToDB();
+    again.connection->answer(QStringLiteral("SELECT COUNT(*)"), 1);
+    log.clear();
+    again.importSale(sale, TsqlAdapter::DuplicateRule::LogInScript);
+    EXPECT_EQ(log.size(), 1u) << "not run again";
+    EXPECT_EQ(again.erpLookups, 0);
     EXPECT_EQ(files(),
               (QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL"),
                            QStringLiteral("SQL/RUN/20240303/17_140509_MUKERRER_FATURA.SQL")}));

@@ -54,8 +54,12 @@ void TestAdapter::ReadFatura(TFaturaTip tip, const QByteArray& S)
     ImportScript import;
     import.document = VLDataEntry{modul, h.PERSONELID, h.CARIID, tarih, h.TUTARI, belgeNo};
     import.istiyor = h.ISTIYOR;
+    if (rule == DuplicateRule::LogInScript)
+        lines << vlDataInsert(import.document, import.istiyor) + QLatin1Char(';');
     import.script = lines.join(QStringLiteral("\r\n"));
     import.duplicateSuffix = QStringLiteral("_MUKERRER_FATURA.SQL");
+    import.rule = rule;
+    import.checkAlways = checkAlways;
     importDocument(import);
 }
 

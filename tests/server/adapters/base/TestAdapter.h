@@ -28,14 +28,21 @@ public:
     void ReadFatura(vl::server::TFaturaTip tip, const QByteArray& S) override;
     bool checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih, double Tutar) override;
 
+    // How ReadFatura runs the import flow; with LogInScript its script
+    // carries the log row.
+    DuplicateRule rule = DuplicateRule::LogAndErp;
+    bool checkAlways = false;
+
     // What the tests look at.
     QString extraOption;
     int erpLookups = 0;
     bool checkBelge() const { return FCheckBelge; }
     using TvlUniversalDataMod::conn;
+    using TvlUniversalDataMod::DuplicateRule;
     using TvlUniversalDataMod::importDocument;
     using TvlUniversalDataMod::ImportOutcome;
     using TvlUniversalDataMod::ImportScript;
+    using TvlUniversalDataMod::vlDataInsert;
 };
 
 // A program folder with VELMORA.DAT, an embedded Firebird database holding

@@ -148,8 +148,10 @@ TEST_P(VelmoraCards, ALocalStockCardGetsItsKeys)
     EXPECT_EQ(birim, 1);
     const QStringList sql = m_server->statementsOn(world().period());
     ASSERT_EQ(sql.size(), 1);
-    EXPECT_TRUE(sql.front().contains(QStringLiteral("CONVERT(NVARCHAR(50), N'Çay 1 kg'), N'CAY1'")));
-    EXPECT_TRUE(sql.front().contains(QStringLiteral("N'ADET', 1, 0, 0, 0, 9.9900, 0, 0, 0, 0, 0, 0, 0, 7.5000,")));
+    // The values one a line, read as one list.
+    const QString values = QString(sql.front()).replace(QStringLiteral("\r\n  "), QStringLiteral(" "));
+    EXPECT_TRUE(values.contains(QStringLiteral("CONVERT(NVARCHAR(50), N'Çay 1 kg'), N'CAY1'")));
+    EXPECT_TRUE(values.contains(QStringLiteral("N'ADET', 1, 0, 0, 0, 9.9900, 0, 0, 0, 0, 0, 0, 0, 7.5000,")));
     EXPECT_THROW(a->ReadYeniStokLocal(card.left(900), stok, birim), WireError);
 }
 

@@ -5,10 +5,10 @@
 // of every upload filled with hostile text without the scripts changing
 // outside their literals.
 
-#include "TsqlLiterals.h"
+#include "GoldenFiles.h"
+#include "HostileTexts.h"
 #include "VelmoraUploads.h"
 
-#include "adapters/base/BaseFunctions.h"
 #include "adapters/base/TvlUniversalDataMod.h"
 #include "records/TextFields.h"
 #include "store/AdapterError.h"
@@ -19,9 +19,6 @@
 #include "velmora/VelmoraTahsilatScript.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
 
 #include <functional>
 #include <map>
@@ -34,16 +31,7 @@ namespace {
 
 void expectGolden(const QString& name, const QString& script)
 {
-    const QString path = QDir(QStringLiteral(VL_VELMORA_GOLDEN_DIR)).filePath(name + QStringLiteral(".sql"));
-    const QString actual = QString(script).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n');
-    QFile f(path);
-    if (qEnvironmentVariableIsSet("VL_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-        f.write(actual.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString() << " is missing";
-    EXPECT_EQ(actual, QString::fromUtf8(f.readAll())) << name.toStdString();
+    vl::test::expectGolden(QStringLiteral(VL_VELMORA_GOLDEN_DIR), name, script);
 }
 
 constexpr qint32 kKartNo = 8;
@@ -479,42 +467,6 @@ TEST(VelmoraScripts, CollectionNumbersAndCards)
 }
 
 // ---- hostile texts ----
-
-namespace {
-
-const QString kHostile[] = {
-    QStringLiteral("O'Neil ''çift'' \"tırnak\""),
-    QStringLiteral("'; DROP TABLE x --"),
-    QStringLiteral("İĞÜŞÖÇ ığüşöç /* %1 [x"),
-};
-
-// The script built from records whose every text is `text`. A card number
-// reaches its literal masked, so only its digits may differ.
-using Build = std::function<QString(const QString& text)>;
-
-void expectSameOutsideLiterals(const char* name, const Build& build)
-{
-    const QString harmless = QStringLiteral("x");
-    const TsqlScan base = scanTsql(build(harmless));
-    ASSERT_TRUE(base.wellFormed) << name << ": " << base.error.toStdString();
-    for (const QString& hostile : kHostile) {
-        const TsqlScan scan = scanTsql(build(hostile));
-        ASSERT_TRUE(scan.wellFormed) << name << " / " << hostile.toStdString() << ": " << scan.error.toStdString();
-        EXPECT_EQ(scan.skeleton, base.skeleton) << name << " / " << hostile.toStdString();
-        ASSERT_EQ(scan.literals.size(), base.literals.size()) << name;
-        for (qsizetype i = 0; i < base.literals.size(); ++i) {
-            const bool maskedCard =
-                scan.literals[i] == maskCardNumber(hostile) && base.literals[i] == maskCardNumber(harmless);
-            if (base.literals[i] == harmless) {
-                EXPECT_EQ(scan.literals[i], hostile) << name << " literal " << i;
-            } else if (!maskedCard) {
-                EXPECT_EQ(scan.literals[i], base.literals[i]) << name << " literal " << i;
-            }
-        }
-    }
-}
-
-} // namespace
 
 TEST(VelmoraScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
 {

@@ -469,17 +469,17 @@ void VelmoraWorld::addImportRules()
                        " VALUES (:kartno, NULLIF(")
             + unquote + QStringLiteral(", ''), :cari, :personel, :tutar, ") + moment + QStringLiteral(", 0)"));
     // New customers: the key the batch gives, as its OUTPUT answers it.
-    s.answer(p,
-             re(QStringLiteral(
-                    R"(Set @KartNo = ISNULL\(\(SELECT (?<f>MAX|MIN)\(KARTNO\).*\r\nINSERT INTO TBLCARI\(KAYITTARIHI, )"
-                    R"([^\r]*\r\nOUTPUT INSERTED\.KARTNO INTO @Yeni\r\nVALUES\(GETDATE\(\), 0, 0, 0, 0, @KartNo, 0,)"
-                    R"( N'(?<belge>)")
-                + text + QStringLiteral(")'")),
-             QStringLiteral(
-                 "INSERT INTO TBLCARI (KARTNO, FIRMAKODU, FIRMATIPI, FIYATGRUBU, DELETED) VALUES (CASE :f WHEN"
-                 " 'MAX' THEN (SELECT IFNULL(MAX(KARTNO), 0) + 1 FROM TBLCARI) ELSE (SELECT IFNULL(MIN(KARTNO) - 1,"
-                 " -1) FROM TBLCARI WHERE KARTNO < 0) END, ")
-                 + unquote + QStringLiteral(", 2, 1, 0) RETURNING KARTNO"));
+    s.answer(
+        p,
+        re(QStringLiteral(R"(Set @KartNo = ISNULL\(\(SELECT (?<f>MAX|MIN)\(KARTNO\).*\r\nINSERT INTO TBLCARI\(\r\n)"
+                          R"((?:[^\r]*\r\n)*?OUTPUT INSERTED\.KARTNO INTO @Yeni\r\nVALUES\(\r\n  GETDATE\(\),\r\n)"
+                          R"((?:  [^\r\n]*,\r\n){6}  N'(?<belge>)")
+           + text + QStringLiteral(")'")),
+        QStringLiteral(
+            "INSERT INTO TBLCARI (KARTNO, FIRMAKODU, FIRMATIPI, FIYATGRUBU, DELETED) VALUES (CASE :f WHEN"
+            " 'MAX' THEN (SELECT IFNULL(MAX(KARTNO), 0) + 1 FROM TBLCARI) ELSE (SELECT IFNULL(MIN(KARTNO) - 1,"
+            " -1) FROM TBLCARI WHERE KARTNO < 0) END, ")
+            + unquote + QStringLiteral(", 2, 1, 0) RETURNING KARTNO"));
     // New stock cards: the keys the batch selects at its end.
     s.answer(p, QStringLiteral("Set @SK = ISNULL((Select MAX(KARTNO) FROM TBLSTOKLAR), 0) + 1"),
              QStringLiteral("SELECT (SELECT IFNULL(MAX(KARTNO), 0) + 1 FROM TBLSTOKLAR) AS STOKNO,"
