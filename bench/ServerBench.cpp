@@ -9,7 +9,7 @@
 #include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "RemoteHosting.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    server::ServerLog log(dir.filePath(QStringLiteral("bench.log")));
+    vl::ServerLog log(dir.filePath(QStringLiteral("bench.log")));
     server::LogNotifier notifier(log);
     const QString exeDir = dir.path();
     server::AdapterHost adapter([exeDir] { return std::make_unique<BenchAdapter>(exeDir); });

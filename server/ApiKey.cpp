@@ -1,6 +1,6 @@
 #include "ApiKey.h"
 
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"

@@ -13,9 +13,11 @@ namespace vl {
 class IniFile;
 }
 
-namespace vl::server {
-
+namespace vl {
 class ServerLog;
+} // namespace vl
+
+namespace vl::server {
 
 class ApiKey {
 public:

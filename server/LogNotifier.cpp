@@ -1,6 +1,6 @@
 #include "LogNotifier.h"
 
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 namespace vl::server {
 

@@ -4,9 +4,11 @@
 
 #include "Notifier.h"
 
-namespace vl::server {
-
+namespace vl {
 class ServerLog;
+} // namespace vl
+
+namespace vl::server {
 
 class LogNotifier : public Notifier {
 public:

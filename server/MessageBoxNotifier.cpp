@@ -1,6 +1,6 @@
 #include "MessageBoxNotifier.h"
 
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include <QMessageBox>
 

@@ -8,9 +8,11 @@
 
 #include <QObject>
 
-namespace vl::server {
-
+namespace vl {
 class ServerLog;
+} // namespace vl
+
+namespace vl::server {
 
 class MessageBoxNotifier : public QObject, public Notifier {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "RemoteDispatcher.h"
 
 #include "NoAdapterError.h"
-#include "ServerLog.h"
 #include "TvlServerMethods.h"
+#include "core/ServerLog.h"
 
 #include "records/WireError.h"
 #include "store/AdapterError.h"

@@ -16,9 +16,12 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 
-class ServerLog;
 class TvlServerMethods;
 
 class RemoteDispatcher {

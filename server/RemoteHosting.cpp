@@ -2,8 +2,8 @@
 
 #include "Notifier.h"
 #include "RemoteDispatcher.h"
-#include "ServerLog.h"
 #include "TvlServerMethods.h"
+#include "core/ServerLog.h"
 #include "transport/RestServer.h"
 #include "transport/TcpTransport.h"
 

@@ -15,13 +15,16 @@
 #include <functional>
 #include <memory>
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 
 class AdapterHost;
 class Notifier;
 class RemoteDispatcher;
 class RestServer;
-class ServerLog;
 class TcpTransport;
 class TvlServerMethods;
 

@@ -4,7 +4,7 @@
 #include "ApiKey.h"
 #include "Notifier.h"
 #include "RemoteHosting.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "records/WireError.h"
 #include "secrets/SecretBox.h"

@@ -20,12 +20,15 @@ namespace vl {
 class IniFile;
 }
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 
 class AdapterHost;
 class Notifier;
 class RemoteHosting;
-class ServerLog;
 
 class ServerController : public QObject {
     Q_OBJECT

@@ -8,9 +8,9 @@
 #include "MessageBoxNotifier.h"
 #include "ServerCommandLine.h"
 #include "ServerController.h"
-#include "ServerLog.h"
 #include "TmainForm.h"
-#include "UnixSignalWatcher.h"
+#include "core/ServerLog.h"
+#include "core/UnixSignalWatcher.h"
 
 #include "adapters/base/FirebirdSignals.h"
 
@@ -20,6 +20,7 @@
 
 #include <cstdio>
 
+using namespace vl;
 using namespace vl::server;
 
 namespace {

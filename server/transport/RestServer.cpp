@@ -2,7 +2,7 @@
 
 #include "RemoteDispatcher.h"
 #include "ServerFunctionsScript.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 #include "transport/BodyLimitTcpServer.h"
 
 #include "wire/MethodCatalogue.h"

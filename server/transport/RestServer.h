@@ -17,11 +17,14 @@
 #include <QHttpServer>
 #include <QObject>
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 
 class BodyLimitTcpServer;
 class RemoteDispatcher;
-class ServerLog;
 
 class RestServer : public QObject {
     Q_OBJECT

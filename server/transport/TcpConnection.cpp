@@ -2,7 +2,7 @@
 
 #include "ApiKey.h"
 #include "RemoteDispatcher.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include <QTcpSocket>
 

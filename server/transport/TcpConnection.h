@@ -13,11 +13,14 @@
 
 class QTcpSocket;
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 
 class ApiKey;
 class RemoteDispatcher;
-class ServerLog;
 
 class TcpConnection : public QObject {
     Q_OBJECT

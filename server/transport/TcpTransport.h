@@ -7,11 +7,14 @@
 #include <QObject>
 #include <QTcpServer>
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 
 class ApiKey;
 class RemoteDispatcher;
-class ServerLog;
 
 class TcpTransport : public QObject {
     Q_OBJECT

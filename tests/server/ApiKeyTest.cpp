@@ -1,5 +1,5 @@
 #include "ApiKey.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 using vl::IniFile;
+using vl::ServerLog;
 using vl::server::ApiKey;
-using vl::server::ServerLog;
 
 namespace {
 

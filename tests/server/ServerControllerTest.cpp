@@ -9,7 +9,7 @@
 #include "Notifier.h"
 #include "RemoteHosting.h"
 #include "ServerController.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -23,6 +23,7 @@
 
 #include <future>
 
+using vl::ServerLog;
 using namespace vl::server;
 using vl::test::AdapterProbe;
 using vl::test::RecordingAdapter;

@@ -1,7 +1,7 @@
 #include "TmainForm.h"
 #include "MessageBoxNotifier.h"
 #include "Notifier.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include <thread>
 
+using vl::ServerLog;
 using namespace vl::server;
 
 namespace {

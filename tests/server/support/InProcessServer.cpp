@@ -13,7 +13,7 @@ InProcessServer::InProcessServer()
 
 InProcessServer::InProcessServer(Options options)
 {
-    m_log = std::make_unique<server::ServerLog>(m_dir.filePath(QStringLiteral("vlServer.log")));
+    m_log = std::make_unique<vl::ServerLog>(m_dir.filePath(QStringLiteral("vlServer.log")));
     m_notifier = std::make_unique<server::LogNotifier>(*m_log);
     if (options.withAdapter) {
         const QString dir = m_dir.path();

@@ -12,7 +12,7 @@
 #include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "RemoteHosting.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -63,7 +63,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<AdapterProbe> m_probe = std::make_shared<AdapterProbe>();
-    std::unique_ptr<server::ServerLog> m_log;
+    std::unique_ptr<vl::ServerLog> m_log;
     std::unique_ptr<server::LogNotifier> m_notifier;
     std::unique_ptr<server::AdapterHost> m_adapter;
     std::unique_ptr<server::RemoteHosting> m_hosting;

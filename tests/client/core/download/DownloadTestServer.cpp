@@ -3,7 +3,7 @@
 #include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "RemoteHosting.h"
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 #include "store/TsqliteDM.h"
 
 #include <stdexcept>
@@ -12,7 +12,7 @@ namespace vl::test {
 
 DownloadTestServer::DownloadTestServer(std::shared_ptr<DownloadFixture> fixture)
 {
-    m_log = std::make_unique<server::ServerLog>(m_dir.filePath(QStringLiteral("vlServer.log")));
+    m_log = std::make_unique<vl::ServerLog>(m_dir.filePath(QStringLiteral("vlServer.log")));
     m_notifier = std::make_unique<server::LogNotifier>(*m_log);
     const QString dir = m_dir.path();
     m_adapter = std::make_unique<server::AdapterHost>(

@@ -15,11 +15,14 @@
 #include <future>
 #include <memory>
 
+namespace vl {
+class ServerLog;
+} // namespace vl
+
 namespace vl::server {
 class AdapterHost;
 class LogNotifier;
 class RemoteHosting;
-class ServerLog;
 } // namespace vl::server
 
 namespace vl::test {
@@ -47,7 +50,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<server::ServerLog> m_log;
+    std::unique_ptr<vl::ServerLog> m_log;
     std::unique_ptr<server::LogNotifier> m_notifier;
     std::unique_ptr<server::AdapterHost> m_adapter;
     std::unique_ptr<server::RemoteHosting> m_hosting;

@@ -1,4 +1,4 @@
-#include "UnixSignalWatcher.h"
+#include "core/UnixSignalWatcher.h"
 
 #include <QSocketNotifier>
 
@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace vl::server {
+namespace vl {
 
 namespace {
 
@@ -55,4 +55,4 @@ void UnixSignalWatcher::readSignal()
         emit terminationRequested(byte);
 }
 
-} // namespace vl::server
+} // namespace vl

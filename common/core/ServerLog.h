@@ -1,12 +1,12 @@
 #pragma once
 
-// The server's log file: one line per entry, appended and flushed at once, so
-// that earlier runs' entries stay and a crash loses at most the line being
-// written. Line format (kept from the program's earlier log):
+// The log file of vlServer and vlPrint: one line per entry, appended and
+// flushed at once, so that earlier runs' entries stay and a crash loses at
+// most the line being written. Line format (kept from the program's earlier log):
 //   "[" time "]" severity ">" title with '>' doubled ">" message CR LF
 // where time and title are the entry's local date and time as text. UTF-8.
 //
-// Thread-safe: remote calls log from their worker threads. Control
+// Thread-safe: remote calls and print jobs log from their worker threads. Control
 // characters in a message become spaces, so an entry never spans two lines.
 
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <functional>
 #include <mutex>
 
-namespace vl::server {
+namespace vl {
 
 class ServerLog {
 public:
@@ -46,4 +46,4 @@ private:
     std::function<void(const QString&)> m_echo;
 };
 
-} // namespace vl::server
+} // namespace vl

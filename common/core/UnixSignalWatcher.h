@@ -1,15 +1,15 @@
 #pragma once
 
 // Turns SIGTERM and SIGINT into a Qt signal on the thread that created the
-// watcher, so the program stops through its normal path (listeners closed,
-// adapter freed, "Server Durduruldu" logged) instead of dying mid-call.
+// watcher, so a program stops through its normal path (listeners closed,
+// work finished, the stop logged) instead of dying mid-call.
 // One watcher per process.
 
 #include <QObject>
 
 class QSocketNotifier;
 
-namespace vl::server {
+namespace vl {
 
 class UnixSignalWatcher : public QObject {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
-} // namespace vl::server
+} // namespace vl

@@ -1,4 +1,4 @@
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "core/Clock.h"
 
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-using vl::server::ServerLog;
+using vl::ServerLog;
 
 namespace {
 

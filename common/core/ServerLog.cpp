@@ -1,8 +1,8 @@
-#include "ServerLog.h"
+#include "core/ServerLog.h"
 
 #include "core/Clock.h"
 
-namespace vl::server {
+namespace vl {
 
 namespace {
 
@@ -62,4 +62,4 @@ void ServerLog::add(const QString& message, Severity severity)
         m_echo(line);
 }
 
-} // namespace vl::server
+} // namespace vl
