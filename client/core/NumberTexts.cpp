@@ -3,6 +3,7 @@
 #include "client/core/ConvertError.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -212,8 +213,13 @@ QString FormatBalance(double x)
 
 double StrToFloatDot(const QString& text)
 {
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
     QString t = text;
-    t.remove(QLatin1Char(','));
+    if (t.contains(QLatin1Char(','))) {
+        if (!grouped.match(t).hasMatch())
+            throw ConvertError(QStringLiteral("'%1' is not a valid number").arg(text));
+        t.remove(QLatin1Char(','));
+    }
     if (t.isEmpty())
         return 0;
     bool ok = false;

@@ -28,8 +28,10 @@ QString FormatTwoDecimalsDot(double x);
 // ",0.00" for 0; ",0.00B" for a debit (x > 0); ",0.00A" of -x for a credit.
 QString FormatBalance(double x);
 
-// Drops ',' grouping, reads '.' as the decimal point; an empty text is 0.
-// Throws ConvertError for anything that is not a finite number.
+// Reads '.' as the decimal point and ',' only as grouping in groups of three
+// before it ("1,234.5"); an empty text is 0. Throws ConvertError for anything
+// that is not a finite number, and for a ',' that is not such grouping
+// ("12,5" is refused, never read as 125).
 double StrToFloatDot(const QString& text);
 // Trimmed; empty or not a number gives 0. Never throws.
 double SafeStrToFloat(const QString& text);
