@@ -9,12 +9,31 @@
 // unit or a CARPAN of 0 or less counts as 1). A missing card has 0.
 //
 //     const double onHand = StockOnHand(dm, line.stokID, line.BirimID);
+//
+// Lists of units show the same figure for every row through stockOnHandSql.
+
+#include <QString>
+#include <QVariantMap>
 
 namespace vl::client {
 
 class TvlDM;
+struct TActiveUser;
 
 // Throws DbError.
 double StockOnHand(TvlDM& dm, int stokID, int birimID);
+
+// The stock on hand of every row of a list query over TBLBIRIMLEREX B left
+// joined with TBLSTOKLAR S: join goes after those (it reads the warehouse's
+// movements once for the whole list), onHand is the figure in B's unit, and
+// inDepot keeps only the cards the warehouse has movements of (every card
+// without the warehouse-stock setting). params bind what they name.
+struct StockOnHandSql {
+    QString join;
+    QString onHand;
+    QString inDepot;
+    QVariantMap params;
+};
+StockOnHandSql stockOnHandSql(const TActiveUser& user);
 
 } // namespace vl::client

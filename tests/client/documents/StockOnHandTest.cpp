@@ -4,6 +4,8 @@
 
 #include "client/core/ClientTestSupport.h"
 
+#include "client/core/Query.h"
+#include "client/core/TvlDM.h"
 #include "client/documents/StockOnHand.h"
 
 #include <gtest/gtest.h>
@@ -74,5 +76,28 @@ TEST(StockOnHand, InTheLinesUnitFromTheWarehouseOrTheCard)
             u.FDepo = c.warehouse;
         });
         EXPECT_NEAR(StockOnHand(home.dm(), c.stock, c.unit), c.onHand, 1e-9);
+    }
+}
+
+TEST(StockOnHand, ListsShowTheSameFigureForEveryUnit)
+{
+    ClientHome home;
+    fillStock(home);
+    for (const auto& [depot, warehouse] : {std::pair{true, 1}, std::pair{true, 2}, std::pair{false, 1}}) {
+        SCOPED_TRACE(testing::Message() << "depot " << depot << " warehouse " << warehouse);
+        home.dm().updateActiveUser([&](TActiveUser& u) {
+            u.FDepoStok = depot;
+            u.FDepo = warehouse;
+        });
+        const StockOnHandSql sql = stockOnHandSql(home.dm().activeUser());
+        Query q;
+        home.dm().openQ(QStringLiteral("SELECT B.KARTNO, %1 AS STOK FROM TBLBIRIMLEREX B "
+                                       "LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%2 WHERE %3")
+                            .arg(sql.onHand, sql.join, sql.inDepot),
+                        &q, sql.params);
+        ASSERT_EQ(q.recordCount(), 4);
+        for (; !q.eof(); q.next())
+            EXPECT_NEAR(q.asDouble(QStringLiteral("STOK")),
+                        StockOnHand(home.dm(), 5, q.asInteger(QStringLiteral("KARTNO"))), 1e-9);
     }
 }

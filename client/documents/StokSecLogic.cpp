@@ -1,0 +1,81 @@
+#include "client/documents/StokSecLogic.h"
+
+#include "client/core/ListSort.h"
+#include "client/core/NumberTexts.h"
+#include "client/core/Query.h"
+#include "client/core/TvlDM.h"
+#include "client/core/UnitPrice.h"
+#include "client/documents/StockOnHand.h"
+
+namespace vl::client {
+
+namespace {
+
+QString picture(double value)
+{
+    return formatPicture(QStringLiteral("#,#0.#0"), value);
+}
+
+} // namespace
+
+StokSecLogic::StokSecLogic(TvlDM& dm, StockPricing pricing)
+    : m_dm(dm)
+    , m_pricing(std::move(pricing))
+    , m_user(dm.activeUser())
+    , m_ekranFiyat(readEkranFiyat(dm))
+{
+}
+
+const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>& text)
+{
+    m_rows.clear();
+    const ListPriceSql price = listPriceSql(m_pricing.side(), m_pricing.group(m_user), QStringLiteral("D"));
+    const StockOnHandSql stock = stockOnHandSql(m_user);
+    QStringList where = {stock.inDepot};
+    QVariantMap params = stock.params;
+    if (text) {
+        where.append(QStringLiteral("COALESCE(S.KARTNO, 0) > 0 AND (S.STOKKODU LIKE :TEXT OR S.CINSI LIKE :TEXT)"));
+        params.insert(QStringLiteral("TEXT"), QLatin1Char('%') + *text + QLatin1Char('%'));
+    }
+    Query q;
+    m_dm.openQ(QStringLiteral("SELECT S.KARTNO AS SKARTNO, S.STOKKODU, S.CINSI, B.BARKOD, COALESCE(S.KDV, 0) AS KDV, "
+                              "COALESCE(S.KDVDAHIL, 0) AS KDVDAHIL, B.KARTNO AS BKARTNO, B.BIRIMADI, "
+                              "COALESCE(B.CARPAN, 1) AS CARPAN, %1 AS FIYATI, %2 AS DEPO "
+                              "FROM TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%3%4 "
+                              "WHERE %5 GROUP BY S.STOKKODU, S.CINSI, B.BIRIMADI ORDER BY %6")
+                   .arg(price.price, stock.onHand, price.join, stock.join, where.join(QStringLiteral(" AND ")),
+                        StokSortField(m_user.FStokSirala)),
+               &q, params);
+    for (; !q.eof(); q.next()) {
+        StokSecRow row;
+        row.stokID = q.asInteger(QStringLiteral("SKARTNO"));
+        row.birimID = q.asInteger(QStringLiteral("BKARTNO"));
+        row.cinsi = q.asString(QStringLiteral("CINSI"));
+        row.stokKodu = q.asString(QStringLiteral("STOKKODU"));
+        row.birimAdi = q.asString(QStringLiteral("BIRIMADI"));
+        row.carpan = q.asDouble(QStringLiteral("CARPAN"));
+        row.depo = q.asDouble(QStringLiteral("DEPO"));
+        const double kdv = q.asDouble(QStringLiteral("KDV"));
+        TFaturaSatirObject priced =
+            m_pricing.unitPrice(m_dm, row.stokID, row.birimID, q.asDouble(QStringLiteral("FIYATI")),
+                                q.asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
+        double net = priced.Fiyati;
+        for (double discount : {priced.Isk1, priced.Isk2, priced.Isk3, priced.Isk4})
+            TvlDM::IskontoDus(net, discount);
+        row.fiyati = m_pricing.shownPrice(net, kdv, m_ekranFiyat);
+        row.fiyatText = picture(row.fiyati) + QLatin1Char(' ') + m_pricing.FDovizName;
+        row.detailText = QStringLiteral(" Çrp: %1 Dp: %2 %3").arg(picture(row.carpan), picture(row.depo), row.birimAdi);
+        m_rows.append(row);
+    }
+    return m_rows;
+}
+
+void StokSecLogic::choose(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_stokKartNo = m_rows.at(row).stokID;
+    m_birimKartNo = m_rows.at(row).birimID;
+}
+
+} // namespace vl::client

@@ -1,0 +1,51 @@
+#pragma once
+
+// Draws a row of the stock lists: a title with a text at its right, and up
+// to two smaller lines under it, at the row height the list asks for. The
+// texts are the item's display text and kRightRole, kLine2Role, kLine3Role;
+// the key the row stands for is kept under kKeyRole. GUI thread only.
+
+#include <QStyledItemDelegate>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace vl::client {
+
+struct RowLook {
+    int height = 50;
+    int titleSize = 20;
+    bool titleBold = true;
+    // Width of the right-hand text; 0 for none.
+    int rightWidth = 0;
+    int line2Size = 14;
+    int line3Size = 14;
+};
+
+class ListRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kKeyRole = Qt::UserRole;
+    static constexpr int kRightRole = Qt::UserRole + 1;
+    static constexpr int kLine2Role = Qt::UserRole + 2;
+    static constexpr int kLine3Role = Qt::UserRole + 3;
+
+    explicit ListRowDelegate(RowLook look, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Every text of the row, for the filter box.
+    static QStringList rowTexts(const QListWidgetItem* item);
+
+private:
+    RowLook m_look;
+};
+
+// Makes list draw its rows with a ListRowDelegate of look, and filter narrow
+// them as the salesperson types.
+void setUpRowList(QListWidget* list, const RowLook& look, QLineEdit* filter = nullptr);
+
+} // namespace vl::client

@@ -1,0 +1,281 @@
+#include "client/documents/ui/TstokListFrm.h"
+
+#include "client/core/ConvertError.h"
+#include "client/core/DbError.h"
+#include "client/core/PriceGroupError.h"
+#include "client/core/TvlDM.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/documents/ListFilter.h"
+#include "client/documents/ui/BasketList.h"
+#include "client/documents/ui/DocumentsUi.h"
+#include "client/documents/ui/ListRowDelegate.h"
+#include "client/documents/ui/ProductRowWidget.h"
+#include "client/documents/ui/TviewPictureForm.h"
+
+#include <QBuffer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+namespace {
+
+// From this width the groups and the basket stand beside the products.
+constexpr int kWideWidth = 800;
+
+// The picture of a RESIM value: black when there is none; a null image, with
+// the reader's error, when the bytes are no picture.
+QImage decodePicture(const QByteArray& bytes, QString& error)
+{
+    if (bytes.isEmpty()) {
+        QImage black(100, 80, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        error = reader.errorString();
+    return picture;
+}
+
+QLineEdit* filterBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setPlaceholderText(QStringLiteral("Ürün Cinsi Girin"));
+    return box;
+}
+
+} // namespace
+
+TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
+    : QDialog(parent)
+    , m_grupLB(new QListWidget(this))
+    , m_grupFilter(filterBox("grupFilter", this))
+    , m_sipList(new QListWidget(this))
+    , m_toplamLabel(new QLabel(this))
+    , m_stokLB(new QListWidget(this))
+    , m_stokFilter(filterBox("stokFilter", this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Stok Listesi"));
+    m_grupLB->setObjectName(QStringLiteral("grupLB"));
+    m_sipList->setObjectName(QStringLiteral("sipList"));
+    m_stokLB->setObjectName(QStringLiteral("stokLB"));
+    m_toplamLabel->setObjectName(QStringLiteral("toplamLabel"));
+    setUpRowList(m_grupLB, {.height = 50, .titleSize = 16, .titleBold = true}, m_grupFilter);
+    setUpRowList(m_sipList, {.height = 80, .titleSize = 16, .titleBold = false, .rightWidth = 70, .line2Size = 14});
+    m_stokLB->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Room for two groups and two basket lines on a phone; the products take the rest.
+    m_grupLB->setMinimumHeight(110);
+    m_sipList->setMinimumHeight(170);
+    for (QListWidget* list : {m_grupLB, m_sipList, m_stokLB})
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_stokFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        for (int row = 0; row < m_stokLB->count() && row < m_logic->rows().size(); ++row) {
+            const StokListRow& r = m_logic->rows().at(row);
+            m_stokLB->item(row)->setHidden(!rowMatchesFilter({r.cinsi, r.stokKodu}, text));
+        }
+    });
+
+    auto* sil = makeButton(QStringLiteral("Sil"), "SpeedButton1", 3, 32, this);
+    auto* miktar = makeButton(QStringLiteral("Miktar"), "SpeedButton2", 0, 32, this);
+    auto* kaydet = makeButton(QStringLiteral("Kaydet"), "Button1", 2, 48, this);
+    auto* iptal = makeButton(QStringLiteral("İptal"), "Button2", 3, 48, this);
+    m_groupBlock = new QWidget(this);
+    auto* groupLayout = new QVBoxLayout(m_groupBlock);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(m_grupFilter);
+    groupLayout->addWidget(m_grupLB, 1);
+    m_basketBlock = new QWidget(this);
+    auto* basketLayout = new QVBoxLayout(m_basketBlock);
+    basketLayout->setContentsMargins(0, 0, 0, 0);
+    basketLayout->addWidget(m_sipList, 1);
+    basketLayout->addWidget(m_toplamLabel);
+    basketLayout->addLayout(bottomKeys(sil, miktar));
+    m_productBlock = new QWidget(this);
+    auto* productLayout = new QVBoxLayout(m_productBlock);
+    productLayout->setContentsMargins(0, 0, 0, 0);
+    productLayout->addWidget(m_stokFilter);
+    productLayout->addWidget(m_stokLB, 1);
+    m_blocks = new QGridLayout;
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_blocks, 1);
+    layout->addLayout(bottomKeys(kaydet, iptal));
+
+    connect(m_grupLB, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { fillProducts(item->text()); });
+    connect(sil, &QPushButton::clicked, this, &TstokListFrm::deleteLine);
+    connect(miktar, &QPushButton::clicked, this, &TstokListFrm::changeQuantity);
+    connect(kaydet, &QPushButton::clicked, this, [this] {
+        emit OnOkClick(m_logic ? m_logic->siparis() : QList<TSiparisObject>());
+        accept();
+    });
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    arrangeBlocks(false);
+    resize(480, 800);
+
+    try {
+        m_logic = std::make_unique<StokListLogic>(vlDM(), options, false);
+    } catch (const ConvertError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        return;
+    }
+    refreshBasket();
+    fillGroups();
+}
+
+TstokListFrm::~TstokListFrm() = default;
+
+void TstokListFrm::keyPressEvent(QKeyEvent* event)
+{
+    if (swallowEscape(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TstokListFrm::fillGroups()
+{
+    QStringList groups;
+    try {
+        groups = m_logic->groups();
+    } catch (const DbError&) {
+        return;
+    }
+    for (const QString& group : groups)
+        new QListWidgetItem(group, m_grupLB);
+}
+
+void TstokListFrm::fillProducts(const QString& group)
+{
+    m_stokFilter->clear();
+    m_stokLB->clear();
+    try {
+        m_logic->fillGroup(group);
+    } catch (const PriceGroupError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        return;
+    } catch (const DbError&) {
+        return;
+    }
+    const int keyboard = m_logic->user().FMiktarKB;
+    for (int row = 0; row < m_logic->rows().size(); ++row) {
+        const StokListRow& r = m_logic->rows().at(row);
+        QString error;
+        const QImage picture = decodePicture(r.resim, error);
+        if (!error.isEmpty())
+            vlMessageBox(QStringLiteral("Hata"), error, this);
+        auto* item = new QListWidgetItem(m_stokLB);
+        item->setData(ListRowDelegate::kKeyRole, r.birimID);
+        auto* widget = new ProductRowWidget(r, true, picture, keyboard);
+        m_stokLB->setItemWidget(item, widget);
+        connect(widget, &ProductRowWidget::ekleClicked, this, [this, row, widget] { addRow(row, widget->adet()); });
+        connect(widget, &ProductRowWidget::pictureTapped, this, [this](const QImage& p) { PictureView(p, this); });
+    }
+    layOutProducts();
+}
+
+void TstokListFrm::addRow(int row, const QString& adet)
+{
+    m_stokLB->setCurrentRow(row);
+    std::optional<FormMessage> message;
+    try {
+        message = m_logic->add(row, adet);
+    } catch (const PriceGroupError& e) {
+        message = FormMessage{QStringLiteral("Hata"), e.message()};
+    } catch (const DbError&) {
+        return;
+    }
+    if (message)
+        vlMessageBox(message->title, message->text, this);
+    refreshBasket();
+}
+
+void TstokListFrm::deleteLine()
+{
+    if (m_logic)
+        askDeleteSelectedLine(
+            m_sipList, *m_logic, [this] { refreshBasket(); }, this);
+}
+
+void TstokListFrm::changeQuantity()
+{
+    if (m_logic)
+        askSelectedLineQuantity(
+            m_sipList, *m_logic, windowTitle(), [this] { refreshBasket(); }, this);
+}
+
+void TstokListFrm::refreshBasket()
+{
+    if (!m_logic)
+        return;
+    fillBasketList(m_sipList, *m_logic);
+    m_toplamLabel->setText(m_logic->totalText());
+}
+
+void TstokListFrm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    arrangeBlocks(width() >= kWideWidth);
+    layOutProducts();
+}
+
+void TstokListFrm::arrangeBlocks(bool wide)
+{
+    if (m_wide == wide)
+        return;
+    m_wide = wide;
+    for (QWidget* block : {m_groupBlock, m_basketBlock, m_productBlock})
+        m_blocks->removeWidget(block);
+    for (int i = 0; i < 3; ++i) {
+        m_blocks->setRowStretch(i, 0);
+        m_blocks->setColumnStretch(i, 0);
+    }
+    if (wide) {
+        m_blocks->addWidget(m_groupBlock, 0, 0);
+        m_blocks->addWidget(m_basketBlock, 1, 0);
+        m_blocks->addWidget(m_productBlock, 0, 1, 2, 1);
+        m_blocks->setColumnStretch(0, 2);
+        m_blocks->setColumnStretch(1, 3);
+        m_blocks->setRowStretch(0, 1);
+        m_blocks->setRowStretch(1, 1);
+        return;
+    }
+    m_blocks->addWidget(m_groupBlock, 0, 0);
+    m_blocks->addWidget(m_productBlock, 1, 0);
+    m_blocks->addWidget(m_basketBlock, 2, 0);
+    m_blocks->setRowStretch(0, 1);
+    m_blocks->setRowStretch(1, 3);
+    m_blocks->setRowStretch(2, 1);
+}
+
+void TstokListFrm::layOutProducts()
+{
+    const int columns = StokListLogic::productColumns(width());
+    if (columns == 1) {
+        m_stokLB->setViewMode(QListView::ListMode);
+        m_stokLB->setGridSize(QSize());
+        for (int row = 0; row < m_stokLB->count(); ++row)
+            m_stokLB->item(row)->setSizeHint(QSize(0, ProductRowWidget::kCatalogueHeight));
+        return;
+    }
+    const QSize cell(std::max(1, m_stokLB->viewport()->width() / columns - 2), ProductRowWidget::kCatalogueHeight);
+    m_stokLB->setViewMode(QListView::IconMode);
+    m_stokLB->setMovement(QListView::Static);
+    m_stokLB->setResizeMode(QListView::Adjust);
+    m_stokLB->setGridSize(cell);
+    for (int row = 0; row < m_stokLB->count(); ++row)
+        m_stokLB->item(row)->setSizeHint(cell);
+}
+
+} // namespace vl::client

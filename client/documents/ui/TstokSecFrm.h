@@ -1,0 +1,58 @@
+#pragma once
+
+// "Stok Seç": finds a stock unit by part of its code or name (at least 3
+// characters), or lists them all where the salesperson may, each row with
+// its price for the document, multiplier and stock on hand. The caller
+// creates it with the document's pricing, connects OnOkClick and open()s it.
+// "Seç" (or a double tap) emits OnOkClick with the chosen row's stock and
+// unit keys, -1 and -1 when no row is selected (the caller then treats it as
+// no choice), and closes; "İptal" closes without it. Errors (a database
+// error, a price group outside 1..4) are shown in a message. The form
+// deletes itself when closed. GUI thread only; reads vlDM().
+
+#include "client/documents/StockPricing.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vl::client {
+
+class StokSecLogic;
+
+class TstokSecFrm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TstokSecFrm(const StockPricing& pricing, QWidget* parent = nullptr);
+    ~TstokSecFrm() override;
+
+    int StokKartNo() const;
+    int BirimKartNo() const;
+
+signals:
+    void OnOkClick(int StokKartNo, int BirimKartNo);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void search();
+    void searchAll();
+    void fill(const std::optional<QString>& text);
+    void choose();
+
+    std::unique_ptr<StokSecLogic> m_logic;
+    QLineEdit* m_stokAdi;
+    QPushButton* m_searchButton;
+    QPushButton* m_searchAllButton;
+    QLineEdit* m_filter;
+    QListWidget* m_stokLB;
+};
+
+} // namespace vl::client

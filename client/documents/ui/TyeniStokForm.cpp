@@ -1,0 +1,137 @@
+#include "client/documents/ui/TyeniStokForm.h"
+
+#include "client/core/ConvertError.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ShellStyle.h"
+#include "client/documents/YeniStokLogic.h"
+#include "client/documents/ui/KeyboardButton.h"
+#include "client/documents/ui/NumberEntry.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+namespace {
+
+QLineEdit* field(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+} // namespace
+
+TyeniStokForm::TyeniStokForm(QWidget* parent)
+    : QDialog(parent)
+    , m_stokKodu(field("stokKodu", this))
+    , m_cinsi(field("Cinsi", this))
+    , m_birim(field("Birim", this))
+    , m_barkod(field("barkod", this))
+    , m_kdv(field("KDV", this))
+    , m_kdvCheck(new QCheckBox(QStringLiteral("Dahil"), this))
+    , m_fiyati(field("Fiyati", this))
+    , m_grupAdi(field("grupAdi", this))
+    , m_altGrupAdi(field("AltGrupAdi", this))
+    , m_ok{field("OK1", this), field("OK2", this), field("OK3", this), field("OK4", this), field("OK5", this)}
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Stok Bilgileri"));
+    const YeniStokTexts presets;
+    m_birim->setText(presets.birim);
+    m_kdv->setText(presets.kdv);
+    m_kdv->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_kdv));
+    m_kdv->setInputMethodHints(Qt::ImhDigitsOnly);
+    setUpNumberEntry(m_fiyati, 1);
+    m_kdvCheck->setObjectName(QStringLiteral("KDVCheck"));
+
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->addRow(QStringLiteral("Stok Kodu"), m_stokKodu);
+    form->addRow(QStringLiteral("Cinsi"), m_cinsi);
+    form->addRow(QStringLiteral("Birim Adı"), m_birim);
+    form->addRow(QStringLiteral("Barkod"), m_barkod);
+    auto* kdvRow = new QHBoxLayout;
+    kdvRow->addWidget(m_kdv, 1);
+    kdvRow->addWidget(m_kdvCheck);
+    form->addRow(QStringLiteral("KDV"), kdvRow);
+    form->addRow(QStringLiteral("Satış Fiyatı"), m_fiyati);
+    form->addRow(QStringLiteral("Grup Adı"), m_grupAdi);
+    form->addRow(QStringLiteral("Alt Grup Adı"), m_altGrupAdi);
+    for (std::size_t i = 0; i < m_ok.size(); ++i)
+        form->addRow(QStringLiteral("Özel Kod %1").arg(i + 1), m_ok[i]);
+
+    auto* kaydet = new QToolButton(this);
+    kaydet->setObjectName(QStringLiteral("Button4"));
+    kaydet->setText(QStringLiteral("Kaydet"));
+    SetButtonImage(kaydet, 9, 32, 1);
+    auto* iptal = new QToolButton(this);
+    iptal->setObjectName(QStringLiteral("Button2"));
+    iptal->setText(QStringLiteral("İptal"));
+    SetButtonImage(iptal, 3, 32, 1);
+    for (QToolButton* b : {kaydet, iptal})
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    auto* title = new QHBoxLayout;
+    title->addWidget(makeHeaderBand(QStringLiteral("Stok Bilgileri"), this), 1);
+    title->addWidget(new KeyboardButton(this));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(iptal);
+    buttons->addWidget(kaydet);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(title);
+    layout->addWidget(makeTouchScrollArea(fields, this), 1);
+    layout->addLayout(buttons);
+
+    connect(kaydet, &QToolButton::clicked, this, &TyeniStokForm::kaydet);
+    connect(iptal, &QToolButton::clicked, this, [this] {
+        m_stokKart = {};
+        reject();
+    });
+    resize(480, 800);
+}
+
+void TyeniStokForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_stokKodu->setFocus();
+}
+
+void TyeniStokForm::kaydet()
+{
+    YeniStokTexts texts;
+    texts.stokKodu = m_stokKodu->text();
+    texts.cinsi = m_cinsi->text();
+    texts.birim = m_birim->text();
+    texts.barkod = m_barkod->text();
+    texts.kdv = m_kdv->text();
+    texts.kdvDahil = m_kdvCheck->isChecked();
+    texts.fiyati = m_fiyati->text();
+    texts.grupAdi = m_grupAdi->text();
+    texts.altGrupAdi = m_altGrupAdi->text();
+    for (std::size_t i = 0; i < m_ok.size(); ++i)
+        texts.ozelKod[i] = m_ok[i]->text();
+    m_stokKart = {};
+    try {
+        m_stokKart = YeniStokLogic::kart(texts);
+    } catch (const ConvertError& e) {
+        vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+        return;
+    }
+    emit OnOkClick(m_stokKart);
+    accept();
+}
+
+} // namespace vl::client

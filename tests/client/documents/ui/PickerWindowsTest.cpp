@@ -1,0 +1,325 @@
+// The stock windows on the picker fixture, offscreen: each opens within a
+// phone's 480x800 screen and draws; then what the salesperson does in them
+// reaches the caller through OnOkClick, or, on "İptal", does not.
+
+#include "PickerFixture.h"
+#include "WindowTestSupport.h"
+
+#include "client/core/TvlDM.h"
+#include "client/core/ui/TAskForm.h"
+#include "client/documents/ui/TbasitTopluGirisForm.h"
+#include "client/documents/ui/TdepoDagilimForm.h"
+#include "client/documents/ui/TextStokEkleFrm.h"
+#include "client/documents/ui/TfiyatGrubuForm.h"
+#include "client/documents/ui/TsatirBilgiFrm.h"
+#include "client/documents/ui/TstokListFrm.h"
+#include "client/documents/ui/TstokSecFrm.h"
+#include "client/documents/ui/TviewPictureForm.h"
+#include "client/documents/ui/TyeniStokForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace vl::client;
+
+namespace {
+
+class PickerWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vl::test::documentsApp();
+        setVlDM(&fixture.dm());
+    }
+
+    void TearDown() override
+    {
+        vl::test::closeAllDialogs();
+        setVlDM(nullptr);
+    }
+
+    template <typename T>
+    static T* child(QWidget* form, const char* name)
+    {
+        auto* found = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QPointer<QDialog> opened(QDialog* form)
+    {
+        form->open();
+        vl::test::settle();
+        return form;
+    }
+
+    static TAskForm* messageBox()
+    {
+        const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
+        return boxes.isEmpty() ? nullptr : boxes.last();
+    }
+
+    static TFaturaSatirObject cayLine()
+    {
+        TFaturaSatirObject line;
+        line.Cinsi = QStringLiteral("Çay 1 kg");
+        line.BirimAdi = QStringLiteral("PAKET");
+        line.stokID = 20;
+        line.BirimID = 200;
+        line.Miktari = 2;
+        line.Fiyati = line.OrgFiyat = 100;
+        line.KDV = 18;
+        return line;
+    }
+
+    static StokListOptions basketOptions()
+    {
+        StokListOptions o;
+        o.pricing.FiyatGrubu = 1;
+        o.pricing.KDVDahil = true;
+        return o;
+    }
+
+    vl::test::PickerHome fixture;
+};
+
+struct WindowCase {
+    const char* name;
+    std::function<QDialog*()> make;
+};
+
+} // namespace
+
+TEST_F(PickerWindows, EveryWindowFitsAPhoneAndDraws)
+{
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const WindowCase windows[] = {
+        {"TstokSecFrm", [] { return new TstokSecFrm(StockPricing()); }},
+        {"TsatirBilgiFrm", [] { return new TsatirBilgiFrm(cayLine(), {TFaturaType::ftSatis}); }},
+        {"TfiyatGrubuForm", [] { return new TfiyatGrubuForm(cayLine(), TFaturaType::ftSatis, true); }},
+        {"TextStokEkleFrm", [] { return new TextStokEkleFrm(StockPricing()); }},
+        {"TstokListFrm", [] { return new TstokListFrm(basketOptions()); }},
+        {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(basketOptions()); }},
+        {"TyeniStokForm", [] { return new TyeniStokForm; }},
+        {"TdepoDagilimForm", [] { return new TdepoDagilimForm(10); }},
+        {"TviewPictureForm", [large] { return new TviewPictureForm(large); }},
+    };
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QDialog> form = opened(w.make());
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form->windowTitle().isEmpty());
+        EXPECT_GT(vl::test::grabWindow(form, QString::fromLatin1(w.name)).height(), 100);
+        form->close();
+        vl::test::settle();
+        EXPECT_TRUE(form.isNull());
+    }
+}
+
+TEST_F(PickerWindows, PictureViewShowsALargePictureAtTheVisibleSize)
+{
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    QPointer<TviewPictureForm> view = PictureView(large);
+    vl::test::settle();
+    auto* scroll = child<QScrollArea>(view, "scrollBox");
+    auto* imV = child<QLabel>(view, "imV");
+    EXPECT_LE(imV->width(), scroll->viewport()->width());
+    EXPECT_LE(imV->height(), scroll->viewport()->height());
+    EXPECT_NEAR(double(imV->width()) / imV->height(), 1.5, 0.02);
+
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QPointer<TviewPictureForm> smallView = PictureView(small);
+    vl::test::settle();
+    EXPECT_EQ(child<QLabel>(smallView, "imV")->size(), QSize(40, 30));
+}
+
+TEST_F(PickerWindows, StokSecRefusesShortTextsAndHandsBackTheChosenUnit)
+{
+    QPointer<QDialog> form = opened(new TstokSecFrm(StockPricing()));
+    QList<std::pair<int, int>> chosen;
+    QObject::connect(qobject_cast<TstokSecFrm*>(form.data()), &TstokSecFrm::OnOkClick, [&](int stok, int birim) {
+        chosen.append({stok, birim});
+    });
+    child<QLineEdit>(form, "stokAdi")->setText(QStringLiteral("SU"));
+    child<QPushButton>(form, "searchButton")->click();
+    vl::test::settle();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->mainLabel->text(), QStringLiteral("Ürün Adı\nEn az 3 Karekter\nOlmalı"));
+    messageBox()->accept();
+    vl::test::settle();
+
+    child<QLineEdit>(form, "stokAdi")->setText(QStringLiteral("Kahve"));
+    child<QPushButton>(form, "searchButton")->click();
+    auto* list = child<QListWidget>(form, "stokLB");
+    ASSERT_EQ(list->count(), 1);
+    vl::test::grabWindow(form, QStringLiteral("TstokSecFrm-Kahve"));
+    list->setCurrentRow(0);
+    child<QPushButton>(form, "Button1")->click();
+    vl::test::settle();
+    EXPECT_EQ(chosen, (QList<std::pair<int, int>>{{30, 300}}));
+    EXPECT_TRUE(form.isNull());
+
+    QPointer<QDialog> none = opened(new TstokSecFrm(StockPricing()));
+    QObject::connect(qobject_cast<TstokSecFrm*>(none.data()), &TstokSecFrm::OnOkClick, [&](int stok, int birim) {
+        chosen.append({stok, birim});
+    });
+    child<QPushButton>(none, "Button1")->click();
+    vl::test::settle();
+    EXPECT_EQ(chosen.last(), std::make_pair(-1, -1));
+}
+
+TEST_F(PickerWindows, TheLineEditorHandsBackItsCopyOnlyOnTamam)
+{
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "Tamam" : "İptal");
+        QPointer<TsatirBilgiFrm> form = new TsatirBilgiFrm(cayLine(), {TFaturaType::ftSatis});
+        QList<TFaturaSatirObject> handed;
+        QObject::connect(form, &TsatirBilgiFrm::OnOkClick, [&](const TFaturaSatirObject& l) { handed.append(l); });
+        opened(form);
+        child<QPushButton>(form, "Button3")->click();
+        vl::test::settle();
+        const QList<TfiyatGrubuForm*> groups = vl::test::visibleWindows<TfiyatGrubuForm>();
+        ASSERT_EQ(groups.size(), 1);
+        child<QPushButton>(groups.first(), "F2Btn")->click();
+        vl::test::settle();
+        EXPECT_EQ(child<QLineEdit>(form, "fiyati")->text(), QStringLiteral("50.00"));
+        child<QPushButton>(form, confirm ? "Button1" : "Button2")->click();
+        vl::test::settle();
+        EXPECT_TRUE(form.isNull());
+        ASSERT_EQ(handed.size(), confirm ? 1 : 0);
+        if (confirm) {
+            EXPECT_NEAR(handed.first().Fiyati, 50, 1e-9);
+            EXPECT_DOUBLE_EQ(handed.first().Miktari, 2);
+        }
+    }
+}
+
+TEST_F(PickerWindows, TheAdvancedDialogLoadsAScannedUnitAndHandsItBack)
+{
+    QPointer<TextStokEkleFrm> form = new TextStokEkleFrm(StockPricing());
+    QList<TFaturaSatirObject> handed;
+    QObject::connect(form, &TextStokEkleFrm::OnOkClick, [&](const TFaturaSatirObject& l) { handed.append(l); });
+    opened(form);
+    auto* sec = child<QPushButton>(form, "Button1");
+    EXPECT_FALSE(sec->isEnabled());
+    auto* barkod = child<QLineEdit>(form, "barkod");
+    barkod->setText(QStringLiteral("2712345012508"));
+    emit barkod->returnPressed();
+    vl::test::settle();
+    EXPECT_EQ(child<QLineEdit>(form, "cinsi")->text(), QStringLiteral("Beyaz Peynir"));
+    EXPECT_EQ(child<QLineEdit>(form, "Miktari")->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(child<QLineEdit>(form, "depoEdit")->text(), QStringLiteral("30.00 KG"));
+    EXPECT_TRUE(sec->isEnabled());
+    child<QLineEdit>(form, "tutarEdit")->setText(QStringLiteral("100"));
+    child<QPushButton>(form, "Button5")->click();
+    EXPECT_EQ(child<QLineEdit>(form, "Fiyati")->text(), QStringLiteral("80.0000"));
+    sec->click();
+    vl::test::settle();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().BirimID, 400);
+    EXPECT_DOUBLE_EQ(handed.first().Miktari, 1.25);
+    EXPECT_DOUBLE_EQ(handed.first().Fiyati, 80);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(PickerWindows, NewStockCardPresetsAndIptal)
+{
+    QList<TStokKart> cards;
+    QPointer<TyeniStokForm> form = new TyeniStokForm;
+    QObject::connect(form, &TyeniStokForm::OnOkClick, [&](const TStokKart& k) { cards.append(k); });
+    opened(form);
+    child<QToolButton>(form, "Button4")->click();
+    vl::test::settle();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.first().FBirimAdi, QStringLiteral("Ad"));
+    EXPECT_EQ(cards.first().FKDV, 18);
+    EXPECT_DOUBLE_EQ(cards.first().FSatisFiyati, 0);
+
+    QPointer<TyeniStokForm> cancelled = new TyeniStokForm;
+    QObject::connect(cancelled, &TyeniStokForm::OnOkClick, [&](const TStokKart& k) { cards.append(k); });
+    opened(cancelled);
+    child<QLineEdit>(cancelled, "stokKodu")->setText(QStringLiteral("X"));
+    child<QToolButton>(cancelled, "Button2")->click();
+    vl::test::settle();
+    EXPECT_EQ(cards.size(), 1);
+    EXPECT_TRUE(cancelled.isNull());
+}
+
+TEST_F(PickerWindows, TheBulkEntryCommitsTypedQuantitiesWhenTheGroupChanges)
+{
+    QPointer<TbasitTopluGirisForm> form = new TbasitTopluGirisForm(basketOptions());
+    QList<QList<TSiparisObject>> baskets;
+    QObject::connect(form, &TbasitTopluGirisForm::OnOkClick,
+                     [&](const QList<TSiparisObject>& b) { baskets.append(b); });
+    opened(form);
+    auto* groups = child<QComboBox>(form, "grupCB");
+    auto* products = child<QListWidget>(form, "stokLB");
+    ASSERT_EQ(groups->currentText(), QStringLiteral("İÇECEK"));
+    ASSERT_EQ(products->count(), 3);
+    for (int row = 0; row < 3; ++row)
+        products->itemWidget(products->item(row))
+            ->findChild<QLineEdit*>(QStringLiteral("ADET"))
+            ->setText(QStringLiteral("3"));
+    groups->setCurrentIndex(1);
+    emit groups->activated(1);
+    vl::test::settle();
+    EXPECT_EQ(child<QListWidget>(form, "sipList")->count(), 3);
+    EXPECT_EQ(products->count(), 4);
+    vl::test::grabWindow(form, QStringLiteral("TbasitTopluGirisForm-Gida"));
+    child<QPushButton>(form, "okBtn")->click();
+    vl::test::settle();
+    ASSERT_EQ(baskets.size(), 1);
+    EXPECT_EQ(baskets.first().size(), 3);
+    EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 3);
+}
+
+TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
+{
+    QPointer<TstokListFrm> form = new TstokListFrm(basketOptions());
+    QList<QList<TSiparisObject>> baskets;
+    QObject::connect(form, &TstokListFrm::OnOkClick, [&](const QList<TSiparisObject>& b) { baskets.append(b); });
+    opened(form);
+    auto* groups = child<QListWidget>(form, "grupLB");
+    ASSERT_EQ(groups->count(), 2);
+    emit groups->itemClicked(groups->item(0));
+    vl::test::settle();
+    auto* products = child<QListWidget>(form, "stokLB");
+    ASSERT_EQ(products->count(), 3);
+    vl::test::grabWindow(form, QStringLiteral("TstokListFrm-Urunler"));
+    // The second row's key, while no row is selected.
+    QWidget* second = products->itemWidget(products->item(1));
+    second->findChild<QLineEdit*>(QStringLiteral("ADET"))->setText(QStringLiteral("2"));
+    second->findChild<QPushButton*>(QStringLiteral("ekleButton"))->click();
+    vl::test::settle();
+    auto* basket = child<QListWidget>(form, "sipList");
+    ASSERT_EQ(basket->count(), 1);
+    EXPECT_EQ(child<QLabel>(form, "toplamLabel")->text().isEmpty(), false);
+
+    basket->setCurrentRow(0);
+    child<QPushButton>(form, "SpeedButton1")->click();
+    vl::test::settle();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->baslikLabel->text(), QStringLiteral("Danışma"));
+    messageBox()->reject();
+    vl::test::settle();
+    EXPECT_EQ(basket->count(), 1);
+
+    child<QPushButton>(form, "Button1")->click();
+    vl::test::settle();
+    ASSERT_EQ(baskets.size(), 1);
+    ASSERT_EQ(baskets.first().size(), 1);
+    EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 2);
+}
