@@ -1,6 +1,7 @@
 #include "AdapterRegistry.h"
 
 #include "adapters/fourm1a/Tvl4m1ADM.h"
+#include "adapters/logo/TvlLOGODataMod.h"
 #include "adapters/velmora/TvlVelmoraDataMod.h"
 
 namespace vl::server {
@@ -10,6 +11,7 @@ AdapterRegistry AdapterRegistry::builtIn()
     AdapterRegistry registry;
     // Each ERP adapter built into the program adds its one line here.
     registry.add<Tvl4m1ADM>(QStringLiteral("4M1A"));
+    registry.add<TvlLOGODataMod>(QStringLiteral("LOGO"));
     registry.add<TvlVelmoraDataMod>(QStringLiteral("VELMORA"));
     return registry;
 }

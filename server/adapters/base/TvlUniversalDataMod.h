@@ -384,6 +384,14 @@ protected:
     // "-- " + message on top. Never throws: the original error matters more.
     void saveFailedScript(const QString& prefix, const QString& script, const QString& message) noexcept;
 
+    // The first column of a stock-count line: the counted barcode, padded
+    // with blanks to 13 characters. An adapter whose back office imports
+    // its own item codes gives those instead.
+    virtual QString sayimCode(qint32 stokId, const QString& barkod);
+    // The extra table the GPS points go into; the base's name is the
+    // period prefix without the firm prefix.
+    virtual QString gpsDataTable();
+
     // An extra ERP table's name: the prefix and the name, checked as an identifier.
     QString extraTable(const QString& name, bool addDonem, bool addFirmaPrefix);
     // The Firebird generator numbering that extra table, with the same prefix.

@@ -160,14 +160,19 @@ void TvlUniversalDataMod::ReadSayim(const QString& Adi, const QByteArray& S)
     if (!name)
         throw AdapterError(QStringLiteral("the stock count name '%1' cannot be used as a file name").arg(Adi.left(64)));
     QString text;
-    for (const auto& r : rows) {
-        QString barkod = records::WideArrayToStr(r.BARKOD);
-        while (barkod.size() <= 12)
-            barkod += QLatin1Char(' ');
-        text += barkod + FBarkodSeperatorForSayim + records::FloatSqlStr(r.MIKTAR) + kScriptLineBreak;
-    }
+    for (const auto& r : rows)
+        text += sayimCode(r.STOKID, records::WideArrayToStr(r.BARKOD)) + FBarkodSeperatorForSayim
+            + records::FloatSqlStr(r.MIKTAR) + kScriptLineBreak;
     const QString stem = *name + QLatin1Char('_') + vl::Clock::now().toString(QStringLiteral("dd_MM_yyyy_HH_mm"));
     writeNewFile(dir, stem, QString(), text.toUtf8(), true);
+}
+
+QString TvlUniversalDataMod::sayimCode(qint32, const QString& barkod)
+{
+    QString code = barkod;
+    while (code.size() <= 12)
+        code += QLatin1Char(' ');
+    return code;
 }
 
 // The request lines point at their header by the key the database gave it
@@ -246,7 +251,7 @@ void TvlUniversalDataMod::ReadGPSData(const QByteArray& S)
     if (!rec)
         return;
     const ErpDialect dia = dialect();
-    const QString table = extraTable(QStringLiteral("TBLGPSDATA"), true, false);
+    const QString table = gpsDataTable();
     const QDateTime tarih = records::fromDayNumber(rec->TARIH);
     const QString values = QStringLiteral("%1, %2, %3, %4, %5, %6")
                                .arg(dateTimeLiteral(dia, tarih, TimePrecision::Second))
@@ -261,6 +266,11 @@ void TvlUniversalDataMod::ReadGPSData(const QByteArray& S)
                          "VALUES (GEN_ID(%2, 1), %3)")
               .arg(table, sqlIdentifier(table + QStringLiteral("_GEN")), values);
     importLoggedRow(VLDataEntry{kGPSModul, rec->PLASIYER, rec->CARIID, tarih, 0, {}}, insert);
+}
+
+QString TvlUniversalDataMod::gpsDataTable()
+{
+    return extraTable(QStringLiteral("TBLGPSDATA"), true, false);
 }
 
 void TvlUniversalDataMod::ReadLOG(const QByteArray& S)
