@@ -32,31 +32,40 @@ QString commentLine(const QString& message)
 } // namespace
 
 TvlUniversalDataMod::TvlUniversalDataMod(const QString& exeDir)
-    : m_exeDir(exeDir)
 {
     FExeDir = QDir(exeDir).absolutePath();
     if (!FExeDir.endsWith(QLatin1Char('/')))
         FExeDir += QLatin1Char('/');
-    readSettings();
+    withSettingsFile("read", [this](vl::IniFile& ini) { readSettings(ini); });
 }
 
 TvlUniversalDataMod::~TvlUniversalDataMod() = default;
+
+QString TvlUniversalDataMod::exeDir() const
+{
+    return QDir(FExeDir).absolutePath();
+}
 
 QString TvlUniversalDataMod::settingsPath() const
 {
     return FExeDir + QStringLiteral("VELMORA.DAT");
 }
 
-void TvlUniversalDataMod::readSettings()
+void TvlUniversalDataMod::withSettingsFile(const char* action, const std::function<void(vl::IniFile&)>& use)
 {
-    FBarkodSeperatorForSayim = QStringLiteral(" ");
     vl::IniFile ini(settingsPath());
     try {
         ini.load();
+        use(ini);
     } catch (const vl::IniError& e) {
-        throw AdapterError(
-            QStringLiteral("cannot read the settings file %1: %2").arg(settingsPath(), QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("cannot %1 the settings file %2: %3")
+                               .arg(QLatin1String(action), settingsPath(), QString::fromUtf8(e.what())));
     }
+}
+
+void TvlUniversalDataMod::readSettings(vl::IniFile& ini)
+{
+    FBarkodSeperatorForSayim = QStringLiteral(" ");
     const QString genel = QStringLiteral("GENEL");
     const QString database = QStringLiteral("DATABASE");
     auto flag = [&ini](const QString& section, const char* key, int def) {
@@ -137,28 +146,16 @@ QString TvlUniversalDataMod::revealPassword(vl::IniFile& ini)
 
 void TvlUniversalDataMod::loadExtraOptions()
 {
-    vl::IniFile ini(settingsPath());
-    try {
-        ini.load();
-    } catch (const vl::IniError& e) {
-        throw AdapterError(
-            QStringLiteral("cannot read the settings file %1: %2").arg(settingsPath(), QString::fromUtf8(e.what())));
-    }
-    readExtraOptions(ini);
+    withSettingsFile("read", [this](vl::IniFile& ini) { readExtraOptions(ini); });
 }
 
 void TvlUniversalDataMod::SaveData()
 {
-    vl::IniFile ini(settingsPath());
-    try {
-        ini.load();
+    withSettingsFile("save", [this](vl::IniFile& ini) {
         ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("FIRMA"), FFirma);
         ini.setValue(QStringLiteral("DATABASE"), QStringLiteral("DONEM"), FDonem);
         ini.save();
-    } catch (const vl::IniError& e) {
-        throw AdapterError(
-            QStringLiteral("cannot save the settings file %1: %2").arg(settingsPath(), QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void TvlUniversalDataMod::abstractOperation(const char* name) const

@@ -24,6 +24,7 @@
 // importDocument(), which keeps the duplicate log and the script files.
 
 #include "adapters/base/AdapterKinds.h"
+#include "adapters/base/ErpAdapterSettings.h"
 #include "adapters/base/ErpConnection.h"
 #include "adapters/base/TCariKart.h"
 #include "adapters/base/TStokKart.h"
@@ -48,7 +49,7 @@ class IniFile;
 
 namespace vl::server {
 
-class TvlUniversalDataMod {
+class TvlUniversalDataMod : protected ErpAdapterSettings {
 public:
     // exeDir: the server's program folder, which holds VELMORA.DAT. Reads
     // the base settings; throws AdapterError when the database password in
@@ -73,7 +74,8 @@ public:
     // The data module's name; rejected scripts are saved as EXEC_hhnnss + it in upper case + ".SQL".
     virtual QString componentName() const { return QStringLiteral("vlUniversalDataMod"); }
 
-    const QString& exeDir() const { return m_exeDir; }
+    // The program folder as an absolute path without the trailing '/'.
+    QString exeDir() const;
 
     // Creates or completes the extra ERP tables; the start-up calls it only
     // when started with "-U". periodPrefix: started with "-D" as the second
@@ -399,68 +401,20 @@ protected:
 
     // Reads readExtraOptions from VELMORA.DAT; create() calls it.
     void loadExtraOptions();
+    // Runs use on VELMORA.DAT as loaded; an IniError from loading or from use
+    // becomes an AdapterError "cannot <action> the settings file ..." (action
+    // "read" or "save").
+    void withSettingsFile(const char* action, const std::function<void(vl::IniFile&)>& use);
 
-    // ---- fields of the base ----
-    bool FUseAracYukleme = false;
-    qint32 MAXSENDRECCOUNT = 128;
     QString FExeDir; // the program folder with a trailing '/'
-    QString FSubeTableName;
-    QString FBarkodSeperatorForSayim;
-    bool FAllList = false;
-    bool FBarkodsuzStok = false;
-    bool FCheckBelge = true;
-    bool FTumCariler = false;
-    bool FBirimDonustur = false;
-    bool FKrediKartTahsilatFiyatDegistir = false;
-    bool FKDVDahilFiyatlar = false;
-    bool FEFatura = false;
-    bool FSigara = false;
-    bool FSendDoviz = false;
-    bool FSendSevkSiparis = false;
-    qint32 FSatisModulID = 12;
-    qint32 FTahsilatModulID = 9;
-    qint32 FSiparisModulID = 43;
-    qint32 FPrimType = -1;
-    qint32 FKrediKartTahsilatFiyatGrubu = 1;
-    qint32 FGPSDogrulama = 0;
-    qint32 FTalepDepo = 1;
-    qint32 FFiyatGrubu = 0;
-    qint32 FFiyatGrubu2 = 0;
-    qint32 FFilterFld = 0;
-    qint32 FGrupFld = 0;
-    qint32 FAltGrupFld = 0;
-    qint32 FCarifilterField = -1;
-    qint32 FBankaFilterField = -1;
-    qint32 FReadCariField = 0;
-    qint32 FReadStokField = -1;
-    qint32 FReadBankaField = 0;
-    qint32 FPesinCari = 0;
+    // State of the running call, not settings.
     qint32 FCurrentCariID = 0;
-    QString FDepoID;
-    QString FKasaID;
-    QString FBankaFilterFldValue;
-    QString FCariFilterFldValue;
-    QString FFilterFldValue;
-    QString FServer;
-    QString FUser;
-    QString FPassword; // clear in memory only; protected in VELMORA.DAT
-    QString FDatabaseName;
-    QString FFirma;
-    QString FDonem;
-    QString FFirmaAdi;
-    QString FDonemAdi;
-    QString FReadBankaFilter;
-    QString FReadStokFilter;
-    QString FReadCariFilter;
-    QString FPrimDisiCariField;
-    QString FPrimDisiCariValue;
-    QString FKrediKartKomisyon;
     QString FCurrentFaturaBelgeNo;
     QString FCurrentTahsilatBelgeNo;
 
 private:
     QString settingsPath() const;
-    void readSettings();
+    void readSettings(vl::IniFile& ini);
     QString revealPassword(vl::IniFile& ini);
     QueryRows openMode(const QString& sql);
     QueryRows executeMode(const QString& script);
@@ -471,7 +425,6 @@ private:
     // go in one script, and a resend that the log already holds is skipped.
     void importLoggedRow(const VLDataEntry& entry, const QString& insert);
 
-    QString m_exeDir;
     std::unique_ptr<ErpConnection> m_conn;
 };
 

@@ -87,14 +87,10 @@ QString TvlVelmoraDataMod::SubeUserNamesSQL(const QString& SAdi)
 
 QString TvlVelmoraDataMod::catalogueTable(const char* table)
 {
-    vl::IniFile ini(FExeDir + QStringLiteral("VELMORA.DAT"));
-    QString catalogue = FDatabaseName;
-    try {
-        ini.load();
+    QString catalogue;
+    withSettingsFile("read", [&](vl::IniFile& ini) {
         catalogue = ini.value(QStringLiteral("DATABASE"), QStringLiteral("DATABASE"), FDatabaseName);
-    } catch (const vl::IniError& e) {
-        throw AdapterError(QStringLiteral("cannot read the settings file: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
     if (catalogue.isEmpty())
         return QLatin1String(table);
     return TsqlValues::bracketed(catalogue) + QStringLiteral(".dbo.") + QLatin1String(table);
