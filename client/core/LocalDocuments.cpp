@@ -2,6 +2,7 @@
 
 #include "client/core/DateTexts.h"
 #include "client/core/DbTransaction.h"
+#include "client/core/FaturaKind.h"
 #include "client/core/LocalInsert.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
@@ -29,23 +30,6 @@ QString dateTimeText(const QDateTime& dt)
 double dot(const char* mask, double x)
 {
     return FormatFloatDot(QString::fromLatin1(mask), x).toDouble();
-}
-
-// The kind's row in the activity log.
-int logModule(TFaturaType kind)
-{
-    switch (kind) {
-    case TFaturaType::ftSatis: return 1;
-    case TFaturaType::ftStokCikis: return 2;
-    case TFaturaType::ftAlis: return 3;
-    case TFaturaType::ftSatisIrsaliye: return 4;
-    case TFaturaType::ftAlisIrsaliye: return 5;
-    case TFaturaType::ftSatisIade: return 6;
-    case TFaturaType::ftAlisIade: return 7;
-    case TFaturaType::ftAlinanSiparis: return 8;
-    case TFaturaType::ftVerilenSiparis: return 9;
-    default: return 0;
-    }
 }
 
 constexpr int kCollectionLogModule = 10;
@@ -101,8 +85,8 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
         miktar += l.Miktari;
 
     DbTransaction transaction(m_dm);
-    m_dm.saveLog(doc.editKartNo > 0 ? 1 : 0, logModule(doc.kind), personel, doc.cariID, doc.faturaTutari, doc.longitude,
-                 doc.latitude, miktar);
+    m_dm.saveLog(doc.editKartNo > 0 ? 1 : 0, faturaKind(doc.kind).logModule, personel, doc.cariID, doc.faturaTutari,
+                 doc.longitude, doc.latitude, miktar);
     if (doc.editKartNo > 0)
         m_dm.deleteFatura(doc.kind, doc.editKartNo);
 
@@ -112,7 +96,7 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
     // Orders change neither stock nor balance.
     if (!isOrder(doc.kind)) {
         moveStock(doc);
-        postBalance(doc);
+        postBalance(doc, kartNo);
     }
     if (isOutgoingSale(doc.kind))
         salePayment(doc, personel);
@@ -131,14 +115,7 @@ LocalDocuments::FaturaLookups LocalDocuments::lookUp(const Fatura& doc, int depo
         : m_dm.GetDBValue(QStringLiteral("SELECT EXTERNALID FROM TBLDOVIZLER WHERE SEMBOL = :SEMBOL"), 0,
                           {{QStringLiteral("SEMBOL"), doc.dovizName}})
               .toInt();
-    const int cariDoviz =
-        m_dm.GetDBValue(QStringLiteral("SELECT DOVIZID FROM TBLCARI WHERE KARTNO = :KARTNO"), 1, cari).toInt();
-    l.cariKur = Query::toDouble(
-        m_dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLDOVIZLER WHERE EXTERNALID = :ID")
-                            .arg(usesPurchaseRate(doc.kind) ? QStringLiteral("ALISKUR") : QStringLiteral("SATISKUR")),
-                        1, {{QStringLiteral("ID"), cariDoviz}}));
-    if (!(l.cariKur > 0))
-        l.cariKur = 1;
+    l.cariKur = customerRate(doc.cariID, usesPurchaseRate(doc.kind));
     l.personelKod5 = m_dm.GetDBValue(QStringLiteral("SELECT KOD5 FROM TBLPERSONEL WHERE KARTNO = :KARTNO"),
                                      QStringLiteral("0"), {{QStringLiteral("KARTNO"), personel}})
                          .toString();
@@ -240,22 +217,46 @@ void LocalDocuments::insertFaturaLines(const Fatura& doc, int kartNo, const Fatu
     }
 }
 
+double LocalDocuments::customerRate(int cariID, bool buyingRate)
+{
+    const int doviz = m_dm.GetDBValue(QStringLiteral("SELECT DOVIZID FROM TBLCARI WHERE KARTNO = :KARTNO"), 1,
+                                      {{QStringLiteral("KARTNO"), cariID}})
+                          .toInt();
+    const double rate =
+        Query::toDouble(m_dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLDOVIZLER WHERE EXTERNALID = :ID")
+                                            .arg(buyingRate ? QStringLiteral("ALISKUR") : QStringLiteral("SATISKUR")),
+                                        1, {{QStringLiteral("ID"), doviz}}));
+    return rate > 0 ? rate : 1;
+}
+
 void LocalDocuments::moveStock(const Fatura& doc)
 {
-    const QString sql = QStringLiteral("UPDATE TBLSTOKLAR SET %1 = COALESCE(%1, 0) + :MIKTAR WHERE KARTNO = :KARTNO")
-                            .arg(raisesBalance(doc.kind) ? QStringLiteral("CIKAN") : QStringLiteral("GIREN"));
+    const QString sql =
+        QStringLiteral("UPDATE TBLSTOKLAR SET %1 = COALESCE(%1, 0) + :MIKTAR WHERE KARTNO = :KARTNO")
+            .arg(faturaKind(doc.kind).stock == StockColumn::Cikan ? QStringLiteral("CIKAN") : QStringLiteral("GIREN"));
     for (const TFaturaSatirObject& l : doc.lines) {
         m_dm.ExecQ(sql, false, nullptr,
                    {{QStringLiteral("MIKTAR"), l.Miktari * l.Carpan}, {QStringLiteral("KARTNO"), l.stokID}});
     }
 }
 
-void LocalDocuments::postBalance(const Fatura& doc)
+void LocalDocuments::postBalance(const Fatura& doc, int kartNo)
 {
-    m_dm.ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) + :TUTAR WHERE KARTNO = :KARTNO"), false,
-               nullptr,
-               {{QStringLiteral("TUTAR"), raisesBalance(doc.kind) ? doc.faturaTutari : -doc.faturaTutari},
-                {QStringLiteral("KARTNO"), doc.cariID}});
+    postToCustomer(QStringLiteral("TBL%1BASLIK").arg(faturaStem(doc.kind)), kartNo, doc.cariID,
+                   faturaKind(doc.kind).balanceSign);
+}
+
+void LocalDocuments::postToCustomer(const QString& header, int kartNo, int cariID, int sign)
+{
+    // The stored figures that a deletion takes back (TvlDM::deleteFatura,
+    // deleteTahsilat): BAKIYE in the customer's currency, TLBAKIYE in lira,
+    // so a save and its removal cancel out whatever the customer's currency.
+    const QString s = sign > 0 ? QStringLiteral("+") : QStringLiteral("-");
+    m_dm.ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) %1 (SELECT CARIDOVIZTUTARI FROM %2 "
+                              "WHERE KARTNO = :K), TLBAKIYE = COALESCE(TLBAKIYE, 0) %1 (SELECT COALESCE(TUTARI, 0) * "
+                              "KUR FROM %2 WHERE KARTNO = :K) WHERE KARTNO = :CARI")
+                   .arg(s, header),
+               false, nullptr, {{QStringLiteral("K"), kartNo}, {QStringLiteral("CARI"), cariID}});
 }
 
 void LocalDocuments::insert(const LocalInsert& row)
@@ -290,13 +291,14 @@ void LocalDocuments::salePayment(const Fatura& doc, int personel)
     card.SonKullanmaTarihi = card.Tarih;
     card.TaksitSayisi = 1;
     if (closedAtOnce) {
-        if (doc.pesin)
-            insertItem(baslik, QStringLiteral("NAKİT"), doc.tarih, amount, 0, 0);
-        else
-            insertItem(baslik, QStringLiteral("VİSA"), doc.tarih, amount, 0, 3);
+        // Closed by card, also with "Peşin" ticked: one card item with its
+        // card record, which is what a collection with a card record holds.
         if (doc.kkKapat) {
+            insertItem(baslik, QStringLiteral("VİSA"), doc.tarih, amount, 0, 3);
             card.Tutari = amount;
             insertVisa(baslik, card, 1);
+        } else {
+            insertItem(baslik, QStringLiteral("NAKİT"), doc.tarih, amount, 0, 0);
         }
     } else {
         if (doc.nakit > 0.009)
@@ -308,8 +310,7 @@ void LocalDocuments::salePayment(const Fatura& doc, int personel)
         }
     }
     m_dm.saveLog(0, kCollectionLogModule, personel, doc.cariID, amount, doc.longitude, doc.latitude, 0);
-    m_dm.ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) - :TUTAR WHERE KARTNO = :KARTNO"), false,
-               nullptr, {{QStringLiteral("TUTAR"), amount}, {QStringLiteral("KARTNO"), doc.cariID}});
+    postToCustomer(QStringLiteral("TBLCARIGIRIS"), baslik, doc.cariID, -1);
 }
 
 int LocalDocuments::TahsilatSakla(const Tahsilat& doc)
@@ -338,8 +339,7 @@ int LocalDocuments::TahsilatSakla(const Tahsilat& doc)
     h.ozelKod2 = doc.ozelKod2;
     h.istiyor = doc.istiyor;
     const int baslik = insertCollectionHeader(h);
-    m_dm.ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) - :TUTAR WHERE KARTNO = :KARTNO"), false,
-               nullptr, {{QStringLiteral("TUTAR"), dot("0.0000", total)}, {QStringLiteral("KARTNO"), doc.cariID}});
+    postToCustomer(QStringLiteral("TBLCARIGIRIS"), baslik, doc.cariID, -1);
 
     const QDate today = vl::Clock::today();
     int siraNo = 1;
@@ -366,6 +366,10 @@ int LocalDocuments::insertCollectionHeader(const CollectionHeader& h)
 {
     const QDateTime now = vl::Clock::now();
     const double tutar = dot("0.0000", h.tutar);
+    // Collections are in lira (KUR 1); the customer's balance is kept in the
+    // customer's currency, to the decimals of a document's, so a sale and its
+    // payment at once cancel out there too.
+    const double cariTutar = dot("0.000000", tutar / customerRate(h.cariID, false));
     LocalInsert row(QStringLiteral("TBLCARIGIRIS"));
     row.add("ACIKLAMA", h.aciklama)
         .add("BELGENO", YeniTahsilatNo())
@@ -375,7 +379,7 @@ int LocalDocuments::insertCollectionHeader(const CollectionHeader& h)
         .add("DOVIZID", 0)
         .add("KUR", 1)
         .add("TUTARI", tutar)
-        .add("CARIDOVIZTUTARI", tutar)
+        .add("CARIDOVIZTUTARI", cariTutar)
         .add("OZELKOD1", h.ozelKod1)
         .add("OZELKOD2", h.ozelKod2)
         .add("OZELKOD3", h.ozelKod3)

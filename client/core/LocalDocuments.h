@@ -12,6 +12,10 @@
 // without lines and a collection without items are refused here as well.
 // Each save runs in one transaction under the data module's lock: it is
 // stored whole or not at all (an edit's removal of the old version included).
+// The customer's BAKIYE moves in the customer's currency (the rows'
+// CARIDOVIZTUTARI) and TLBAKIYE in lira, by exactly what TvlDM's deletions
+// take back, so an unchanged edit or a save and its deletion leave both as
+// they were.
 //
 // Errors: DbError from the database, ConvertError for a number that cannot
 // be written, std::invalid_argument for an empty document or a kind that is
@@ -145,8 +149,13 @@ private:
     // Inside the caller's transaction; each returns what it wrote.
     int insertFaturaHeader(const Fatura& doc, const FaturaLookups& l);
     void insertFaturaLines(const Fatura& doc, int kartNo, const FaturaLookups& l);
+    // The selling or buying rate of the customer's currency; 1 for none.
+    double customerRate(int cariID, bool buyingRate);
     void moveStock(const Fatura& doc);
-    void postBalance(const Fatura& doc);
+    void postBalance(const Fatura& doc, int kartNo);
+    // Adds (sign +1) or takes (-1) the stored amounts of header row kartNo to
+    // or from the customer's balances.
+    void postToCustomer(const QString& header, int kartNo, int cariID, int sign);
     int insertCollectionHeader(const CollectionHeader& h);
     void insertItem(int baslik, const QString& text, const QDate& vade, double tutar, int siraNo, int islem);
     void insertCek(int baslik, const TCekData& cek, int siraNo);

@@ -1,5 +1,6 @@
 #include "client/core/PriceColumns.h"
 
+#include "client/core/FaturaKind.h"
 #include "client/core/PriceGroupError.h"
 
 #include <array>
@@ -30,13 +31,8 @@ constexpr SideColumns kAlis = {
 
 PriceSide priceSideOf(TFaturaType kind)
 {
-    switch (kind) {
-    case TFaturaType::ftAlis:
-    case TFaturaType::ftAlisIrsaliye:
-    case TFaturaType::ftAlisIade:
-    case TFaturaType::ftVerilenSiparis: return PriceSide::Alis;
-    default: return PriceSide::Satis;
-    }
+    const FaturaKind* k = findFaturaKind(kind);
+    return k ? k->priceSide : PriceSide::Satis;
 }
 
 PriceColumns priceColumns(PriceSide side, int group)

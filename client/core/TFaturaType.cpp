@@ -1,5 +1,7 @@
 #include "client/core/TFaturaType.h"
 
+#include "client/core/FaturaKind.h"
+
 namespace vl::client {
 
 QString faturaStem(TFaturaType kind)
@@ -47,12 +49,14 @@ std::optional<int> readFaturaCode(TFaturaType kind)
 
 bool isOrder(TFaturaType kind)
 {
-    return kind == TFaturaType::ftAlinanSiparis || kind == TFaturaType::ftVerilenSiparis;
+    const FaturaKind* k = findFaturaKind(kind);
+    return k && k->balanceSign == 0;
 }
 
 bool isOutgoingSale(TFaturaType kind)
 {
-    return kind == TFaturaType::ftSatis || kind == TFaturaType::ftSatisIrsaliye || kind == TFaturaType::ftStokCikis;
+    const FaturaKind* k = findFaturaKind(kind);
+    return k && k->outgoingSale;
 }
 
 bool sendsIstiyor(TFaturaType kind)
@@ -62,13 +66,14 @@ bool sendsIstiyor(TFaturaType kind)
 
 bool raisesBalance(TFaturaType kind)
 {
-    return isOutgoingSale(kind) || kind == TFaturaType::ftAlisIade;
+    const FaturaKind* k = findFaturaKind(kind);
+    return k && k->balanceSign > 0;
 }
 
 bool usesPurchaseRate(TFaturaType kind)
 {
-    return kind == TFaturaType::ftAlis || kind == TFaturaType::ftAlisIrsaliye || kind == TFaturaType::ftAlisIade
-        || kind == TFaturaType::ftVerilenSiparis;
+    const FaturaKind* k = findFaturaKind(kind);
+    return k && k->priceSide == PriceSide::Alis;
 }
 
 bool usesSalePrices(TFaturaType kind)
@@ -78,7 +83,8 @@ bool usesSalePrices(TFaturaType kind)
 
 bool takesUnitDiscount(TFaturaType kind)
 {
-    return isOutgoingSale(kind) || kind == TFaturaType::ftAlinanSiparis;
+    const FaturaKind* k = findFaturaKind(kind);
+    return k && k->unitDiscount;
 }
 
 } // namespace vl::client

@@ -39,6 +39,10 @@ bool isTradeKind(TFaturaType kind);
 // never sent as a trade document.
 std::optional<int> readFaturaCode(TFaturaType kind);
 
+// The predicates below answer from the table of trade kinds (FaturaKind.h),
+// except sendsIstiyor and usesSalePrices, which are the sender's and the
+// price protocols' own groupings. Every other kind answers false.
+
 // Orders (received and given): they change neither balance nor stock.
 bool isOrder(TFaturaType kind);
 // Sales invoice, sales waybill and stock issue: the outgoing sales kinds,

@@ -176,8 +176,10 @@ bool TvlDM::deleteTahsilat(int K)
 {
     const QVariantMap key = {{QStringLiteral("K"), K}};
     DbTransaction transaction(*this);
-    run(QStringLiteral("Update TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) + (Select TUTARI From TBLCARIGIRIS "
-                       "WHERE KARTNO = :K), TLBAKIYE = COALESCE(TLBAKIYE, 0) + (Select COALESCE(TUTARI, 0) * KUR "
+    // BAKIYE in the customer's currency, as the save took it.
+    run(QStringLiteral("Update TBLCARI SET BAKIYE = COALESCE(BAKIYE, 0) + (Select COALESCE(CARIDOVIZTUTARI, TUTARI) "
+                       "From TBLCARIGIRIS WHERE KARTNO = :K), TLBAKIYE = COALESCE(TLBAKIYE, 0) + (Select "
+                       "COALESCE(TUTARI, 0) * KUR "
                        "From TBLCARIGIRIS WHERE KARTNO = :K) WHERE KARTNO = (Select CARIID From TBLCARIGIRIS "
                        "WHERE KARTNO = :K)"),
         key, false);

@@ -4,10 +4,15 @@
 #include "client/core/LocalDocuments.h"
 #include "client/core/ClientTestSupport.h"
 #include "client/core/Query.h"
+#include "client/core/upload/UploadFillers.h"
+
+#include "records/UploadStreams.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -216,3 +221,144 @@ TEST_F(LocalDocumentsTest, AnEditReplacesTheStoredDocumentAndReversesItsEffects)
 }
 
 } // namespace
+
+namespace {
+
+// A lira customer and a dollar customer (rate 30 selling, 29 buying) with
+// balances of 100 lira and of 10 dollars (300 lira).
+class BalancesTest : public LocalDocumentsTest {
+protected:
+    BalancesTest()
+    {
+        home.dm().ExecQ(QStringLiteral("UPDATE TBLCARI SET TLBAKIYE = 100 WHERE KARTNO = 10"), false);
+        home.insert(QStringLiteral("TBLDOVIZLER"),
+                    {{QStringLiteral("EXTERNALID"), 2},
+                     {QStringLiteral("SEMBOL"), QStringLiteral("USD")},
+                     {QStringLiteral("SATISKUR"), 30},
+                     {QStringLiteral("ALISKUR"), 29}});
+        home.insert(QStringLiteral("TBLCARI"),
+                    {{QStringLiteral("KARTNO"), 11},
+                     {QStringLiteral("DOVIZID"), 2},
+                     {QStringLiteral("BAKIYE"), 10},
+                     {QStringLiteral("TLBAKIYE"), 300},
+                     {QStringLiteral("DELETED"), 0}});
+    }
+
+    std::pair<double, double> balances(int cari)
+    {
+        return {number(QStringLiteral("SELECT BAKIYE FROM TBLCARI WHERE KARTNO = %1").arg(cari)),
+                number(QStringLiteral("SELECT TLBAKIYE FROM TBLCARI WHERE KARTNO = %1").arg(cari))};
+    }
+};
+
+} // namespace
+
+TEST_F(BalancesTest, SaveEditAndDeletionCancelOutInEveryCurrency)
+{
+    struct Step {
+        const char* what;
+        double bakiye;
+        double tlBakiye;
+    };
+    struct Case {
+        int cari;
+        // After: the invoice of 118 saved, edited unchanged, deleted; then a
+        // collection of 60 saved, edited unchanged, deleted.
+        Step steps[6];
+    };
+    const Case cases[] = {
+        {10,
+         {{"invoice", 218, 218},
+          {"unchanged edit", 218, 218},
+          {"deleted", 100, 100},
+          {"collection", 40, 40},
+          {"unchanged collection edit", 40, 40},
+          {"collection deleted", 100, 100}}},
+        // 118 lira are 3.933333 dollars as stored (6 decimals).
+        {11,
+         {{"invoice", 13.933333, 418},
+          {"unchanged edit", 13.933333, 418},
+          {"deleted", 10, 300},
+          {"collection", 8, 240},
+          {"unchanged collection edit", 8, 240},
+          {"collection deleted", 10, 300}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "customer " << c.cari);
+        LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 10);
+        f.cariID = c.cari;
+        f.subeAdi.clear();
+        LocalDocuments::Tahsilat t;
+        t.cariID = c.cari;
+        t.tarih = QDate(2024, 5, 2);
+        TTahsilatSatir cash;
+        cash.AddNakit(60);
+        t.lines = {cash};
+
+        std::vector<std::function<void()>> steps = {
+            [&] { f.editKartNo = docs.FaturaSakla(f); },
+            [&] { f.editKartNo = docs.FaturaSakla(f); },
+            [&] { home.dm().deleteFatura(TFaturaType::ftSatis, f.editKartNo); },
+            [&] { t.editKartNo = docs.TahsilatSakla(t); },
+            [&] { t.editKartNo = docs.TahsilatSakla(t); },
+            [&] { home.dm().deleteTahsilat(t.editKartNo); },
+        };
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(c.steps[i].what);
+            steps[i]();
+            const auto [bakiye, tlBakiye] = balances(c.cari);
+            EXPECT_NEAR(bakiye, c.steps[i].bakiye, 1e-9);
+            EXPECT_NEAR(tlBakiye, c.steps[i].tlBakiye, 1e-9);
+        }
+    }
+}
+
+TEST_F(BalancesTest, APurchaseTakesTheBuyingRateAndASaleClosedAtOnceLeavesTheBalance)
+{
+    LocalDocuments::Fatura purchase = sale(TFaturaType::ftAlis, 10);
+    purchase.cariID = 11;
+    const int k = docs.FaturaSakla(purchase);
+    EXPECT_NEAR(balances(11).first, 10 - 4.068966, 1e-9);
+    EXPECT_NEAR(balances(11).second, 300 - 118, 1e-9);
+    home.dm().deleteFatura(TFaturaType::ftAlis, k);
+    EXPECT_NEAR(balances(11).first, 10, 1e-9);
+    EXPECT_NEAR(balances(11).second, 300, 1e-9);
+
+    LocalDocuments::Fatura closed = sale(TFaturaType::ftSatis, 10);
+    closed.cariID = 11;
+    closed.pesin = true;
+    docs.FaturaSakla(closed);
+    EXPECT_NEAR(balances(11).first, 10, 1e-9);
+    EXPECT_NEAR(balances(11).second, 300, 1e-9);
+    EXPECT_NEAR(number(QStringLiteral("SELECT CARIDOVIZTUTARI FROM TBLCARIGIRIS")), 3.933333, 1e-9);
+}
+
+TEST_F(LocalDocumentsTest, ASaleClosedByBothBoxesIsACardCollectionTheUploadCanSend)
+{
+    LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 10);
+    f.pesin = true;
+    f.kkKapat = true;
+    f.banka = QStringLiteral("Ziraat");
+    f.kartAdi = QStringLiteral("Bonus");
+    docs.FaturaSakla(f);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), 100);
+    EXPECT_EQ(text(QStringLiteral("SELECT GROUP_CONCAT(ACIKLAMA || ':' || ISLEM, ' ') FROM TBLCARIGIRISDETAY")),
+              QStringLiteral("VİSA:3"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT TUTARI FROM TBLVISAGIRIS WHERE BANKA = 'Ziraat'")), 118);
+
+    // The stream the upload builds from these rows.
+    using namespace vl::records;
+    Query h;
+    home.dm().openQ(QStringLiteral("SELECT * FROM TBLCARIGIRIS"), &h);
+    CollectionStream c{zeroed<TCariGirisRecord>(), {}, {}, {}, {}};
+    FillCariGirisRecord(h, c.header);
+    Query items;
+    home.dm().openQ(QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY"), &items);
+    for (; !items.eof(); items.next())
+        FillCariGirisSatirRecord(items, c.items.emplace_back(zeroed<TCariGirisSatirRecord>()));
+    Query cards;
+    home.dm().openQ(QStringLiteral("SELECT * FROM TBLVISAGIRIS"), &cards);
+    for (; !cards.eof(); cards.next())
+        FillVisaGirisRecord(cards, c.kartlar.emplace_back(zeroed<TVisaGirisRecord>()));
+    EXPECT_NO_THROW(writeCollection(c));
+}
