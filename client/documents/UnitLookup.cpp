@@ -6,17 +6,22 @@
 
 namespace vl::client {
 
-UnitLookup::UnitLookup(PriceSide side, int group)
+UnitLookup::UnitLookup(PriceSide side, int group, std::optional<int> cardGroup)
 {
     const ListPriceSql list = listPriceSql(side, group, QStringLiteral("D"));
-    m_price = list.price;
+    m_price = list.price + QStringLiteral(" AS FIYATI");
     m_join = list.join;
+    if (cardGroup) {
+        const ListPriceSql card = listPriceSql(side, *cardGroup, QStringLiteral("DK"));
+        m_price += QStringLiteral(", ") + card.price + QStringLiteral(" AS KKFIYATI");
+        m_join += card.join;
+    }
 }
 
 QString UnitLookup::select(const QString& from) const
 {
     return QStringLiteral("SELECT S.STOKKODU, S.CINSI, B.CARPAN, B.BIRIMADI, B.KARTNO AS BKARTNO, S.KARTNO AS SKARTNO, "
-                          "S.OTVYUZDE, B.BARKOD, S.KDV, S.KDVDAHIL, B.SATISINDIRIM, %1 AS FIYATI "
+                          "S.OTVYUZDE, B.BARKOD, S.KDV, S.KDVDAHIL, B.SATISINDIRIM, %1 "
                           "FROM %2 LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%3")
         .arg(m_price, from, m_join);
 }
@@ -36,6 +41,8 @@ UnitRow UnitLookup::read(const Query& q)
     row.kdvDahil = q.asInteger(QStringLiteral("KDVDAHIL")) != 0;
     row.satisIndirim = q.asDouble(QStringLiteral("SATISINDIRIM"));
     row.listPrice = q.asDouble(QStringLiteral("FIYATI"));
+    if (q.hasField(QStringLiteral("KKFIYATI")))
+        row.cardListPrice = q.asDouble(QStringLiteral("KKFIYATI"));
     return row;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// One unit of a stock card as the dialogs that load a unit into a line read
-// it: codes, names, multiplier, taxes, the unit's sales discount and its list
-// price of one price side and group at its own currency's rate (as
-// listPriceSql reads it; VAT still in when the card's prices include it).
+// One unit of a stock card as the dialogs and the document that load a unit
+// into a line read it: codes, names, multiplier, taxes, the unit's sales
+// discount and its list price of one price side and group at its own
+// currency's rate (as listPriceSql reads it; VAT still in when the card's
+// prices include it), and, when asked for, the same of the card price group.
 // QtCore only; reads through the data module (DbError).
 
 #include "client/core/PriceColumns.h"
@@ -31,12 +32,15 @@ struct UnitRow {
     bool kdvDahil = false;
     double satisIndirim = 0;
     double listPrice = 0;
+    // The card price group's list price; 0 when the lookup reads none.
+    double cardListPrice = 0;
 };
 
 class UnitLookup {
 public:
-    // Throws PriceGroupError for a group outside 1..4.
-    UnitLookup(PriceSide side, int group);
+    // cardGroup: also read that group's price (KKFIYATI). Throws
+    // PriceGroupError for a group outside 1..4.
+    UnitLookup(PriceSide side, int group, std::optional<int> cardGroup = std::nullopt);
 
     // "SELECT <the columns> FROM <from> LEFT OUTER JOIN TBLSTOKLAR S ... <the
     // currency join>"; from names TBLBIRIMLEREX as B, possibly joined to
