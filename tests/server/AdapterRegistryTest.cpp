@@ -44,3 +44,15 @@ TEST(AdapterRegistry, TheVelmoraBackOfficeIsBuiltIn)
     EXPECT_EQ(adapter->dialect(), vl::server::ErpDialect::SqlServer);
     EXPECT_EQ(adapter->componentName(), QStringLiteral("vlVelmoraDataMod"));
 }
+
+TEST(AdapterRegistry, TheVegaBackOfficeIsBuiltIn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto factory = AdapterRegistry::builtIn().factory(QStringLiteral("vega"));
+    ASSERT_TRUE(factory);
+    const auto adapter = factory(dir.path());
+    EXPECT_EQ(adapter->erpName(), QStringLiteral("VEGA"));
+    EXPECT_EQ(adapter->dialect(), vl::server::ErpDialect::SqlServer);
+    EXPECT_EQ(adapter->componentName(), QStringLiteral("vlVEGADataMod"));
+}
