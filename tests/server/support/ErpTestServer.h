@@ -64,7 +64,8 @@ public:
     virtual void exec(const QString& database, const QString& sql) = 0;
     // The definition of a key column that the server numbers itself, for
     // CREATE TABLE: IDENTITY on a live server, INTEGER PRIMARY KEY (the row
-    // id) on the double. Inserts leave the column out.
+    // id) on the double. Inserts leave the column out to have it numbered,
+    // or name it to give the row a key of the test's choice.
     virtual QString identityKey(const QString& column) const = 0;
     // One row with bound values: a null QVariant is NULL, a QDateTime a
     // date-time, a QByteArray bytes.

@@ -197,9 +197,31 @@ void LiveSqlServer::exec(const QString& database, const QString& sql)
 void LiveSqlServer::insert(const QString& database, const QString& table, const QVariantMap& row)
 {
     use(database);
-    insertRow(
-        admin(), table, row, [](const QVariant& v) { return v; },
-        [](const QString& sql, const QSqlError& e) { return liveError(QStringLiteral("the test's insert"), sql, e); });
+    // A row that names the table's identity column keeps the key the test gave it.
+    QSqlQuery identity(admin());
+    identity.prepare(QStringLiteral("SELECT name FROM sys.identity_columns WHERE object_id = OBJECT_ID(?)"));
+    identity.addBindValue(table);
+    if (!identity.exec())
+        throw liveError(QStringLiteral("the test's insert"), table, identity.lastError());
+    bool explicitKey = false;
+    while (identity.next())
+        explicitKey = explicitKey || row.keys().contains(identity.value(0).toString(), Qt::CaseInsensitive);
+    const auto keyInsert = [&](const char* onOff) {
+        if (explicitKey)
+            exec(database, QStringLiteral("SET IDENTITY_INSERT %1 %2").arg(table, QLatin1String(onOff)));
+    };
+    keyInsert("ON");
+    try {
+        insertRow(
+            admin(), table, row, [](const QVariant& v) { return v; },
+            [](const QString& sql, const QSqlError& e) {
+                return liveError(QStringLiteral("the test's insert"), sql, e);
+            });
+    } catch (...) {
+        keyInsert("OFF");
+        throw;
+    }
+    keyInsert("OFF");
 }
 
 vl::server::ErpConnectionFactory LiveSqlServer::connections()
