@@ -2,6 +2,7 @@
 
 #include "adapters/fourm1a/Tvl4m1ADM.h"
 #include "adapters/logo/TvlLOGODataMod.h"
+#include "adapters/mikro/TvlMikroDataMod.h"
 #include "adapters/vega/TvlVEGADataMod.h"
 #include "adapters/velmora/TvlVelmoraDataMod.h"
 
@@ -13,6 +14,7 @@ AdapterRegistry AdapterRegistry::builtIn()
     // Each ERP adapter built into the program adds its one line here.
     registry.add<Tvl4m1ADM>(QStringLiteral("4M1A"));
     registry.add<TvlLOGODataMod>(QStringLiteral("LOGO"));
+    registry.add<TvlMikroDataMod>(QStringLiteral("MIKRO"));
     registry.add<TvlVelmoraDataMod>(QStringLiteral("VELMORA"));
     registry.add<TvlVEGADataMod>(QStringLiteral("VEGA"));
     return registry;

@@ -134,7 +134,7 @@ TEST(VlServerProgram, AnErpWithoutAdapterEndsTheProgramWithAClearMessage)
         const char* message;
     };
     for (const Case& c :
-         {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"mikro", "The ERP adapter MIKRO cannot be created"}}) {
+         {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"codes", "The ERP adapter CODES cannot be created"}}) {
         ServerProcess program;
         program.writeSettings("[GENEL]\r\nERP=" + c.erp + "\r\n[SERVER]\r\nPORT=1453\r\n");
         program.start();
