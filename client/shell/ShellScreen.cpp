@@ -22,6 +22,7 @@ QString shellScreenCaption(ShellScreen screen)
     case ShellScreen::LabelTemplateRefresh: return QStringLiteral("Etiket Dizayn Güncelle");
     case ShellScreen::Settings: return QStringLiteral("Velmora Ayarlar");
     case ShellScreen::Users: return QStringLiteral("Kullanıcılar Listesi");
+    case ShellScreen::PrintDialog: return QStringLiteral("Fatura Yazdır");
     }
     return {};
 }

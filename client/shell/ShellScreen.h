@@ -1,9 +1,11 @@
 #pragma once
 
-// The screens and actions the menus of the shell open. A menu never creates
-// another subsystem's screen itself: it asks for one of these by name, and
-// the program's screen registry knows which window (if any) stands behind
-// it. A screen that is not built yet answers with a "not available" notice.
+// The screens and actions the menus of the shell, and the screens of every
+// part of the client, open. A screen never creates another subsystem's
+// screen itself: it asks for one of these by name (with arguments where the
+// screen takes some), and the program's screen registry knows which window
+// (if any) stands behind it. A screen that is not built yet answers with a
+// "not available" notice.
 
 #include <QString>
 
@@ -30,6 +32,8 @@ enum class ShellScreen {
     LabelTemplateRefresh,
     Settings,
     Users,
+    // Screens other screens open, with arguments.
+    PrintDialog,
 };
 
 // The name the user knows the screen by.

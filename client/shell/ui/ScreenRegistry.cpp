@@ -6,17 +6,22 @@
 
 namespace vl::client {
 
-ScreenRegistry::Screen ScreenRegistry::dialog(DialogMaker make)
+ScreenRegistry::Screen ScreenRegistry::dialog(DialogMaker make, ValuesReader values)
 {
-    return [make = std::move(make)](QWidget* parent, Done done) {
-        QDialog* form = make(parent);
+    return [make = std::move(make), values = std::move(values)](QWidget* parent, const QVariantMap& args, Done done) {
+        QDialog* form = make(parent, args);
         form->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(form, &QDialog::finished, form, [done = std::move(done)](int result) {
+        QObject::connect(form, &QDialog::finished, form, [form, values, done = std::move(done)](int result) {
             if (done)
-                done(result);
+                done(result, values ? values(*form) : QVariantMap());
         });
         form->open();
     };
+}
+
+ScreenRegistry::Screen ScreenRegistry::dialog(PlainDialogMaker make)
+{
+    return dialog([make = std::move(make)](QWidget* parent, const QVariantMap&) { return make(parent); });
 }
 
 void ScreenRegistry::add(ShellScreen id, Screen screen)
@@ -31,15 +36,20 @@ bool ScreenRegistry::has(ShellScreen id) const
 
 void ScreenRegistry::open(ShellScreen id, QWidget* parent, Done done) const
 {
+    open(id, QVariantMap(), parent, std::move(done));
+}
+
+void ScreenRegistry::open(ShellScreen id, const QVariantMap& args, QWidget* parent, Done done) const
+{
     const auto it = m_screens.find(id);
     if (it != m_screens.end()) {
-        it->second(parent, std::move(done));
+        it->second(parent, args, std::move(done));
         return;
     }
     TAskForm* notice = vlMessageBox(notAvailableTitle(), notAvailableText(id), parent);
     QObject::connect(notice, &QDialog::finished, notice, [done = std::move(done)](int) {
         if (done)
-            done(QDialog::Rejected);
+            done(QDialog::Rejected, QVariantMap());
     });
 }
 

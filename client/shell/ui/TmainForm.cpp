@@ -63,7 +63,7 @@ void TmainForm::refreshButtons()
 void TmainForm::openScreen(int index)
 {
     const ShellScreen screen = m_logic.screenOpening(index);
-    m_registry.open(screen, this, [this, index](int) {
+    m_registry.open(screen, this, [this, index](int, const QVariantMap&) {
         m_logic.screenClosed(index);
         refreshButtons();
     });

@@ -46,7 +46,10 @@ void WidgetShellUi::ask(const QString& text, Action onOk, Action onCancel)
 
 void WidgetShellUi::openScreen(ShellScreen screen, Closed onClosed)
 {
-    m_registry.open(screen, m_owner, std::move(onClosed));
+    m_registry.open(screen, m_owner, [onClosed = std::move(onClosed)](int result, const QVariantMap&) {
+        if (onClosed)
+            onClosed(result);
+    });
 }
 
 } // namespace vl::client

@@ -6,6 +6,8 @@
 #include "client/core/ui/TAskForm.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
+#include "client/shell/PrintDialogAnswer.h"
+#include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/AdminPasswordForm.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TadminForm.h"
@@ -348,16 +350,55 @@ TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
                  }));
     QWidget owner;
     int result = -1;
-    registry.open(ShellScreen::ManualSend, &owner, [&](int r) { result = r; });
+    QVariantMap values{{QStringLiteral("stale"), 1}};
+    registry.open(ShellScreen::ManualSend, &owner, [&](int r, const QVariantMap& v) {
+        result = r;
+        values = v;
+    });
     settle();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isVisible());
     shown->accept();
     settle();
     EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(values.isEmpty());
     EXPECT_TRUE(shown.isNull());
     EXPECT_TRUE(registry.has(ShellScreen::Settings));
     EXPECT_FALSE(registry.has(ShellScreen::CustomerVisit));
+}
+
+TEST_F(ShellWindows, ScreensTakeArgumentsAndHandBackValues)
+{
+    QPointer<QDialog> shown;
+    registry.add(ShellScreen::PrintDialog,
+                 ScreenRegistry::dialog(
+                     [&](QWidget* parent, const QVariantMap& args) {
+                         const PrintDialogRequest request = PrintDialogRequest::fromArgs(args);
+                         shown = new QDialog(parent);
+                         shown->setObjectName(QString::number(request.kartNo));
+                         shown->setProperty("kind", int(request.faturaType));
+                         return shown.data();
+                     },
+                     [](const QDialog& form) {
+                         return PrintDialogAnswer{form.objectName() + QStringLiteral("-printer"), true}.toValues();
+                     }));
+    QWidget owner;
+    int result = -1;
+    PrintDialogAnswer answer;
+    registry.open(ShellScreen::PrintDialog,
+                  PrintDialogRequest{TPrintType::ptFatura, 42, TFaturaType::ftDepoHareket}.toArgs(), &owner,
+                  [&](int r, const QVariantMap& values) {
+                      result = r;
+                      answer = PrintDialogAnswer::fromValues(values);
+                  });
+    settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->property("kind").toInt(), int(TFaturaType::ftDepoHareket));
+    shown->accept();
+    settle();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(answer.device, QStringLiteral("42-printer"));
+    EXPECT_TRUE(answer.secure);
 }
 
 TEST_F(ShellWindows, UsersAreAddedThroughTheirWindows)
