@@ -296,8 +296,6 @@ private:
     void toMainUnit(records::TFaturaSatirRecord& line);
     // The ERP look-up; belgeNo empty: the number is not compared.
     bool belgeExists(const VLDataEntry& d, const QString& belgeNo);
-    // The failed collection as the last one, beside the program. Never throws.
-    void saveLastFailedCollection(const QString& script, const QString& message) noexcept;
     // A stock card and its main unit; returns the new stock card's key.
     qint32 createStok(const TStokKart& C);
     // The next document number of a module as an N'...' literal.

@@ -9,15 +9,13 @@
 #include "velmora/VelmoraSql.h"
 #include "velmora/VelmoraTahsilatScript.h"
 
+#include "adapters/base/LastFailedCollection.h"
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
-#include "core/Clock.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
-
-#include <QSaveFile>
 
 namespace vl::server {
 
@@ -174,26 +172,8 @@ void TvlVelmoraDataMod::ReadCariIslem(qint32, const QByteArray& S)
     } catch (const ScriptRejected&) {
         throw;
     } catch (const std::exception& e) {
-        saveLastFailedCollection(import.script, messageOf(e));
+        saveLastFailedCollection(FExeDir, import.script, messageOf(e));
         throw;
-    }
-}
-
-void TvlVelmoraDataMod::saveLastFailedCollection(const QString& script, const QString& message) noexcept
-{
-    try {
-        QString m = message;
-        m.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QString text = QStringLiteral("-- Tarih: ")
-            + vl::Clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + kScriptLineBreak + QStringLiteral("-- ")
-            + m + kScriptLineBreak + script;
-        QSaveFile f(FExeDir + QStringLiteral("VELMORA_HATA.SQL"));
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(text.toUtf8());
-            f.commit();
-        }
-    } catch (...) {
-        // The copy under SQL/HATA is kept already.
     }
 }
 

@@ -82,6 +82,10 @@ public:
     // Statements containing `part` run as they are: for the T-SQL that
     // SQLite reads the same way.
     virtual void runAsIs(const QString& database, const QString& part) = 0;
+    // Statements matching `pattern` run as `toSqlite` rewrites them (for
+    // example tsqlToSqlite): for the T-SQL that a few rewrites make SQLite.
+    virtual void runTranslated(const QString& database, const QRegularExpression& pattern,
+                               const std::function<QString(const QString&)>& toSqlite) = 0;
 
     // [DATABASE] SERVER, USER and PASSWORD of this server (no database).
     virtual vl::server::ErpLogin login() const = 0;

@@ -4,6 +4,7 @@
 
 #include "LiveSqlServer.h"
 #include "SqliteErpServer.h"
+#include "TsqlToSqlite.h"
 
 #include "adapters/base/DatabaseError.h"
 
@@ -76,6 +77,22 @@ TEST(SqliteErpServer, AnIdentityKeyNumbersTheRowsItself)
     connection->open();
     EXPECT_EQ(column(connection->query(QStringLiteral("SELECT Id FROM BANKALAR ORDER BY Id")), "Id"),
               QStringLiteral("1,2"));
+}
+
+TEST(SqliteErpServer, RunsTranslatedStatementsForReal)
+{
+    SqliteErpServer server;
+    const QString db = server.createDatabase(QStringLiteral("DONEM"));
+    server.exec(db, QStringLiteral("CREATE TABLE Subeler (Id INT, Adi NVARCHAR(20))"));
+    for (int id : {1, 2, 3})
+        server.insert(db, QStringLiteral("Subeler"), {{"Id", id}, {"Adi", QStringLiteral("Şube %1").arg(id)}});
+    server.runTranslated(db, QRegularExpression(QStringLiteral("^SELECT")), tsqlToSqlite);
+    auto connection = server.connections()(ErpDialect::SqlServer, ErpLogin{{}, db, {}, {}});
+    connection->open();
+    EXPECT_EQ(column(connection->query(QStringLiteral("SELECT TOP 2 Id FROM vtmaster.dbo.Subeler WHERE Adi <> N'Şube 1'"
+                                                      " ORDER BY Id")),
+                     "Id"),
+              QStringLiteral("2,3"));
 }
 
 TEST(SqliteErpServer, RefusesLikeADatabase)

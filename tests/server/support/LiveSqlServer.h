@@ -34,6 +34,10 @@ public:
     void answer(const QString&, const QString&, const QString&) override {}
     void answer(const QString&, const QRegularExpression&, const QString&) override {}
     void runAsIs(const QString&, const QString&) override {}
+    void runTranslated(const QString&, const QRegularExpression&,
+                       const std::function<QString(const QString&)>&) override
+    {
+    }
     vl::server::ErpLogin login() const override { return m_login; }
     vl::server::ErpConnectionFactory connections() override;
 

@@ -140,24 +140,32 @@ void SqliteErpServer::insert(const QString& db, const QString& table, const QVar
 
 void SqliteErpServer::answer(const QString& db, const QString& part, const QString& sqlite)
 {
-    database(db).rules.push_back(Rule{QRegularExpression(), part, sqlite, false, std::nullopt});
+    database(db).rules.push_back(Rule{QRegularExpression(), part, sqlite, false, std::nullopt, {}});
 }
 
 void SqliteErpServer::answer(const QString& db, const QRegularExpression& pattern, const QString& sqlite)
 {
     if (!pattern.isValid())
         throw std::runtime_error("an invalid pattern: " + pattern.errorString().toStdString());
-    database(db).rules.push_back(Rule{pattern, QString(), sqlite, false, std::nullopt});
+    database(db).rules.push_back(Rule{pattern, QString(), sqlite, false, std::nullopt, {}});
 }
 
 void SqliteErpServer::runAsIs(const QString& db, const QString& part)
 {
-    database(db).rules.push_back(Rule{QRegularExpression(), part, QString(), true, std::nullopt});
+    database(db).rules.push_back(Rule{QRegularExpression(), part, QString(), true, std::nullopt, {}});
+}
+
+void SqliteErpServer::runTranslated(const QString& db, const QRegularExpression& pattern,
+                                    const std::function<QString(const QString&)>& toSqlite)
+{
+    if (!pattern.isValid())
+        throw std::runtime_error("an invalid pattern: " + pattern.errorString().toStdString());
+    database(db).rules.push_back(Rule{pattern, QString(), QString(), false, std::nullopt, toSqlite});
 }
 
 void SqliteErpServer::refuse(const QString& db, const QString& part, const QString& message)
 {
-    database(db).rules.push_back(Rule{QRegularExpression(), part, QString(), false, message});
+    database(db).rules.push_back(Rule{QRegularExpression(), part, QString(), false, message, {}});
 }
 
 void SqliteErpServer::refuseLogin(const QString& db, const QString& message)
@@ -210,6 +218,8 @@ QueryRows SqliteErpServer::run(const QString& db, const QString& sql)
         }
         if (rule.refusal)
             throw DatabaseError(*rule.refusal);
+        if (rule.translate)
+            return select(db, rule.translate(sql), {});
         return select(db, rule.asIs ? sql : rule.sqlite, binds);
     }
     return {};

@@ -33,6 +33,8 @@ public:
     void answer(const QString& database, const QString& part, const QString& sqlite) override;
     void answer(const QString& database, const QRegularExpression& pattern, const QString& sqlite) override;
     void runAsIs(const QString& database, const QString& part) override;
+    void runTranslated(const QString& database, const QRegularExpression& pattern,
+                       const std::function<QString(const QString&)>& toSqlite) override;
     vl::server::ErpLogin login() const override;
     vl::server::ErpConnectionFactory connections() override;
 
@@ -52,6 +54,7 @@ private:
         QString sqlite; // empty with asIs
         bool asIs = false;
         std::optional<QString> refusal;
+        std::function<QString(const QString&)> translate; // set: run the statement rewritten
     };
     struct Database {
         QString connectionName;

@@ -2,7 +2,7 @@
 // without a caller), price changes and stock requests, on the double and,
 // when VL_TEST_MSSQL names one, on a real SQL Server.
 
-#include "VelmoraUploads.h"
+#include "SampleUploads.h"
 #include "VelmoraWorldTest.h"
 
 #include "SqliteErpServer.h"

@@ -4,8 +4,8 @@
 // refused scripts under SQL/HATA failing the call, CHECKBELGE 0, and the
 // reserved key given back on every path.
 
+#include "SampleUploads.h"
 #include "SqliteErpServer.h"
-#include "VelmoraUploads.h"
 #include "VelmoraWorldTest.h"
 
 #include "adapters/base/ScriptRejected.h"

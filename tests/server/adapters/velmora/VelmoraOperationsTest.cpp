@@ -2,8 +2,8 @@
 // caller in the server: what they send, and that nothing from outside can
 // change a statement or bring a password back.
 
+#include "SampleUploads.h"
 #include "SqliteErpServer.h"
-#include "VelmoraUploads.h"
 #include "VelmoraWorld.h"
 
 #include "records/TextFields.h"

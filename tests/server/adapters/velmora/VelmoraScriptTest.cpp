@@ -7,7 +7,7 @@
 
 #include "GoldenFiles.h"
 #include "HostileTexts.h"
-#include "VelmoraUploads.h"
+#include "SampleUploads.h"
 
 #include "adapters/base/TvlUniversalDataMod.h"
 #include "records/TextFields.h"

@@ -1,5 +1,6 @@
 #include "VelmoraWorld.h"
 
+#include "DuplicateLogDouble.h"
 #include "SqliteErpServer.h"
 
 #include "core/Clock.h"
@@ -410,26 +411,7 @@ void VelmoraWorld::addImportRules()
     s.runAsIs(p, QStringLiteral("SELECT ANABIRIM FROM TBLSTOKLAR WHERE KARTNO = "));
     s.runAsIs(p, QStringLiteral("SELECT CARPAN FROM TBLBIRIMLEREX WHERE KARTNO = "));
 
-    s.answer(
-        p,
-        re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
-           + QStringLiteral(R"(SELECT COUNT\(\*\) FROM TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND PERSONEL =)"
-                            R"( (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR = (?<tutar>-?[\d.]+) AND)"
-                            R"( COALESCE\(BELGENO, N''\) = N'(?<belge>)")
-           + text + QStringLiteral(")' AND CONVERT")),
-        QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = :modul AND PERSONEL = :personel AND"
-                       " CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
-            + unquote + QStringLiteral(" AND substr(TARIH, 1, 16) = ") + minute);
-    s.answer(
-        p,
-        re(QStringLiteral(R"(INSERT INTO TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO\))"
-                          R"( VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
-           + at
-           + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
-           + text + QStringLiteral(R"()'\))")),
-        QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
-                       " VALUES (:modul, :personel, :cari, ")
-            + moment + QStringLiteral(", :tutar, :istiyor, ") + unquote + QLatin1Char(')'));
+    answerDuplicateLog(s, p);
 
     const QString values = QStringLiteral(R"(\r\n(?:[^\r]*\r\n)*?VALUES\(\r\n)");
     const QString skip = QStringLiteral(R"((?:  [^\r\n]*,\r\n))");

@@ -1,4 +1,4 @@
-#include "VelmoraUploads.h"
+#include "SampleUploads.h"
 
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
