@@ -2,6 +2,7 @@
 
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
+#include "client/core/download/PrintDesignRefresh.h"
 #include "client/shell/MaintenanceError.h"
 #include "client/shell/ShellUi.h"
 #include "client/shell/UnsentItems.h"
@@ -190,12 +191,34 @@ void DatabaseMenuLogic::openUsers()
 
 void DatabaseMenuLogic::refreshLayouts()
 {
-    m_ui.openScreen(ShellScreen::LayoutRefresh);
+    refreshOnWorker(&PrintDesignRefresh::refreshLayouts);
 }
 
 void DatabaseMenuLogic::refreshLabelTemplates()
 {
-    m_ui.openScreen(ShellScreen::LabelTemplateRefresh);
+    refreshOnWorker(&PrintDesignRefresh::refreshLabelTemplates);
+}
+
+void DatabaseMenuLogic::refreshOnWorker(bool (PrintDesignRefresh::*refresh)())
+{
+    TvlDM& dm = m_dm;
+    m_ui.runInBackground(
+        [&dm, refresh]() -> QString {
+            try {
+                PrintDesignRefresh job(dm);
+                (job.*refresh)();
+            } catch (const DbError&) {
+                // The data module has shown it.
+            } catch (const std::runtime_error& e) {
+                // Every error of the refresh carries the user's message.
+                return QString::fromUtf8(e.what());
+            }
+            return {};
+        },
+        [this](const QString& failure) {
+            if (!failure.isEmpty())
+                m_ui.message(QStringLiteral("Hata"), failure);
+        });
 }
 
 void DatabaseMenuLogic::reloadSalesperson()

@@ -17,6 +17,7 @@
 
 namespace vl::client {
 
+class PrintDesignRefresh;
 class ShellUi;
 class TvlDM;
 
@@ -37,7 +38,8 @@ public:
     // "Ayarlar" and "Kullanıcılar Listesi" of the administrator's menu.
     void openSettings();
     void openUsers();
-    // "Dizayn Güncelle" and "Etiket Dizayn Güncelle" of the database form.
+    // "Dizayn Güncelle" and "Etiket Dizayn Güncelle" of the database form:
+    // on a worker, a failure shown once it is over.
     void refreshLayouts();
     void refreshLabelTemplates();
 
@@ -55,6 +57,7 @@ private:
     void copyFromBackup();
     // The signed-in salesperson's row again, after a download replaced it.
     void reloadSalesperson();
+    void refreshOnWorker(bool (PrintDesignRefresh::*refresh)());
     // Runs work, showing a failure of the file or the database.
     template <typename Work>
     bool attempt(Work work);

@@ -18,8 +18,6 @@ QString shellScreenCaption(ShellScreen screen)
     case ShellScreen::DayEndCheck: return QStringLiteral("Gün Sonu");
     case ShellScreen::DayClose: return QStringLiteral("Günü Kapat");
     case ShellScreen::DatabaseForm: return QStringLiteral("Veri Tabanı");
-    case ShellScreen::LayoutRefresh: return QStringLiteral("Dizayn Güncelle");
-    case ShellScreen::LabelTemplateRefresh: return QStringLiteral("Etiket Dizayn Güncelle");
     case ShellScreen::Settings: return QStringLiteral("Velmora Ayarlar");
     case ShellScreen::Users: return QStringLiteral("Kullanıcılar Listesi");
     case ShellScreen::PrintDialog: return QStringLiteral("Fatura Yazdır");

@@ -28,8 +28,6 @@ enum class ShellScreen {
     DayClose,
     // Database maintenance and administration.
     DatabaseForm,
-    LayoutRefresh,
-    LabelTemplateRefresh,
     Settings,
     Users,
     // Screens other screens open, with arguments.

@@ -19,6 +19,10 @@ class ShellUi {
 public:
     using Action = std::function<void()>;
     using Closed = std::function<void(int result)>;
+    // Work for a worker thread; it returns the message of its failure, or
+    // an empty text when it succeeded.
+    using Work = std::function<QString()>;
+    using Finished = std::function<void(const QString& failure)>;
 
     virtual ~ShellUi() = default;
 
@@ -31,6 +35,9 @@ public:
     // Opens the screen; onClosed gets the screen's result (a QDialog code)
     // when it has closed, also when it was not available.
     virtual void openScreen(ShellScreen screen, Closed onClosed = {}) = 0;
+    // Runs work on a worker thread and returns at once. The window keeps
+    // painting but takes no command until finished runs with work's answer.
+    virtual void runInBackground(Work work, Finished finished) = 0;
 };
 
 } // namespace vl::client

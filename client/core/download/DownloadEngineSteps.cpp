@@ -7,6 +7,7 @@
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"
+#include "client/core/download/PrintDesignRefresh.h"
 #include "client/core/download/StagedTable.h"
 #include "client/core/download/StopWatch.h"
 #include "core/WindowsText.h"
@@ -323,17 +324,11 @@ void DownloadEngine::readEtiketKod()
     const Step step = Step::readEtiketKod;
     showLabel(step);
     QVariantList templates;
-    for (qint32 tip : {1, 2, 3}) {
-        const QByteArray reply = fetch("createBarkodPrint", {QString::number(tip)});
-        templates.append(reply.isEmpty() ? QVariant()
-                                         : QVariant(splitTextLines(decodeWindowsText(reply)).join(QLatin1Char('\r'))));
-    }
+    for (qint32 tip : {1, 2, 3})
+        templates.append(labelTemplateFromAnswer(fetch("createBarkodPrint", {QString::number(tip)})));
     {
         const StopWatch watch(m_timing.database);
-        DbTransaction transaction(m_dm);
-        m_dm.ExecQ(QStringLiteral("DELETE FROM TBLBARKODPRINT"), false);
-        m_dm.ExecBatch(QStringLiteral("INSERT INTO TBLBARKODPRINT (EAN8, EAN13, DIGER) VALUES (?, ?, ?)"), {templates});
-        transaction.commit();
+        PrintDesignRefresh(m_dm).storeLabelTemplates(templates);
     }
     emit stepFinished(step, QStringLiteral("Etiket Yaz. Kodları Okundu"));
 }

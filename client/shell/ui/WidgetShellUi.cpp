@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vl::client {
 
@@ -12,6 +14,12 @@ WidgetShellUi::WidgetShellUi(QWidget* owner, const ScreenRegistry& registry)
     : m_owner(owner)
     , m_registry(registry)
 {
+}
+
+WidgetShellUi::~WidgetShellUi()
+{
+    m_work.disconnect();
+    m_work.waitForFinished();
 }
 
 void WidgetShellUi::message(const QString& title, const QString& text)
@@ -50,6 +58,20 @@ void WidgetShellUi::openScreen(ShellScreen screen, Closed onClosed)
         if (onClosed)
             onClosed(result);
     });
+}
+
+void WidgetShellUi::runInBackground(Work work, Finished finished)
+{
+    m_owner->setEnabled(false);
+    m_owner->setCursor(Qt::BusyCursor);
+    m_work.disconnect();
+    QObject::connect(&m_work, &QFutureWatcher<QString>::finished, m_owner, [this, finished = std::move(finished)] {
+        m_owner->unsetCursor();
+        m_owner->setEnabled(true);
+        if (finished)
+            finished(m_work.result());
+    });
+    m_work.setFuture(QtConcurrent::run(std::move(work)));
 }
 
 } // namespace vl::client

@@ -1,5 +1,7 @@
 #include "client/shell/DatabaseMenuLogic.h"
+#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/SendStatus.h"
 #include "client/shell/ShellUi.h"
 #include "client/shell/UnsentItems.h"
 
@@ -38,11 +40,18 @@ public:
         if (onClosed)
             onClosed(1);
     }
+    // On the caller's thread, so the test sees the outcome at once.
+    void runInBackground(Work work, Finished finished) override
+    {
+        ++background;
+        finished(work());
+    }
 
     QStringList log;
     QList<bool> answers;
     QList<ShellScreen> opened;
     std::function<void(ShellScreen)> whileOpen;
+    int background = 0;
 };
 
 class DatabaseMenu : public ::testing::Test {
@@ -265,12 +274,29 @@ TEST_F(DatabaseMenu, OverwritingABackupAsksFirst)
     EXPECT_EQ(collections(), 2);
 }
 
-TEST_F(DatabaseMenu, RefreshesGoThroughTheScreenRegistry)
+TEST_F(DatabaseMenu, RefreshesRunOnTheWorkerAndShowWhatStoppedThem)
 {
+    QStringList status;
+    setSendStatusReceiver([&status](const QString& text) { status.append(text); });
     DatabaseMenuLogic form = logic(Menu::VeriTabani);
+
+    // No settings file: the status line says so, no message, no server called.
     form.refreshLayouts();
     form.refreshLabelTemplates();
-    EXPECT_EQ(ui.opened, (QList<ShellScreen>{ShellScreen::LayoutRefresh, ShellScreen::LabelTemplateRefresh}));
+    EXPECT_EQ(status, QStringList(2, QStringLiteral("Ayarlar Dosyası Bulunamadı")));
+    EXPECT_TRUE(ui.log.isEmpty());
+    EXPECT_EQ(ui.background, 2);
+
+    // A port that is not a number stops the refresh with the reason.
+    ClientSettings::modify(home.dm().settingsPath(), [](ClientSettings& s) {
+        s.setValue(QStringLiteral("SERVERIP"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("PORT"), QStringLiteral("14x3"));
+    });
+    form.refreshLayouts();
+    ASSERT_EQ(ui.log.size(), 1);
+    EXPECT_TRUE(ui.log.first().startsWith(QStringLiteral("Hata|"))) << ui.log.first().toStdString();
+    EXPECT_TRUE(ui.log.first().contains(QStringLiteral("14x3"))) << ui.log.first().toStdString();
+    setSendStatusReceiver({});
 }
 
 TEST(UnsentItems, CountsInTheFixedOrder)

@@ -23,6 +23,7 @@ public:
     {
         events.append(QStringLiteral("open ") + shellScreenCaption(screen));
     }
+    void runInBackground(Work work, Finished finished) override { finished(work()); }
     QStringList events;
 };
 

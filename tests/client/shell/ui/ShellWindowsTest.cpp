@@ -29,12 +29,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -179,6 +181,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // --- Behaviour through the windows ---------------------------------------------
+
+TEST_F(ShellWindows, DatabaseFormRefreshesRunOnAWorkerAndReportAServerThatIsGone)
+{
+    quint16 deadPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        deadPort = probe.serverPort();
+    }
+    ClientSettings::modify(home.dm().settingsPath(), [deadPort](ClientSettings& s) {
+        s.setValue(QStringLiteral("SERVERIP"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("PORT"), QString::number(deadPort));
+    });
+    TveriTabaniForm form(registry);
+    form.show();
+    settle();
+    for (const char* name : {"layoutButton", "labelButton"}) {
+        SCOPED_TRACE(name);
+        form.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        QList<TAskForm*> boxes;
+        QElapsedTimer waited;
+        waited.start();
+        while ((boxes = visible<TAskForm>()).isEmpty() && waited.elapsed() < 60000)
+            app().processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first()->baslikLabel->text(), QStringLiteral("Hata"));
+        EXPECT_TRUE(boxes.first()->mainLabel->text().startsWith(QStringLiteral("Server Bulunamadı")))
+            << boxes.first()->mainLabel->text().toStdString();
+        EXPECT_TRUE(form.isEnabled());
+        boxes.first()->Button1->click();
+        settle();
+    }
+}
 
 TEST_F(ShellWindows, AdministratorLoginOpensTheAdministrationMenuAndItsClosingEndsTheLogin)
 {
