@@ -1,0 +1,354 @@
+#include "client/printing/FaturaPrintData.h"
+
+#include "client/core/DateTexts.h"
+#include "client/core/PriceColumns.h"
+#include "client/core/TvlDM.h"
+#include "core/Clock.h"
+#include "records/DayNumber.h"
+#include "records/TextFields.h"
+
+#include <cmath>
+#include <map>
+
+namespace vl::client {
+
+namespace {
+
+using records::StrToShortWideArray;
+
+double roundTo(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(x * scale) / scale;
+}
+
+float positiveOrZero(double x)
+{
+    return x < 0.000001 ? 0.0f : float(x);
+}
+
+double dayNumber(const QVariant& value)
+{
+    const QDateTime dt = parseDbDateTime(value);
+    return dt.isValid() ? records::toDayNumber(dt) : 0;
+}
+
+// The net price: a price that includes VAT (KDVDAHIL not 0) without it.
+double netPrice(double price, bool kdvDahil, double kdv)
+{
+    return kdvDahil ? price / ((100 + kdv) / 100) : price;
+}
+
+} // namespace
+
+FaturaPrintData::FaturaPrintData(TvlDM& dm, TActiveUser user)
+    : m_dm(dm)
+    , m_user(std::move(user))
+{
+}
+
+QString FaturaPrintData::priceColumn() const
+{
+    return priceColumns(PriceSide::Satis, m_user.FFiyatGrubu).fiyati;
+}
+
+records::FaturaPrintStream FaturaPrintData::build(TFaturaType kind, int kartNo)
+{
+    records::FaturaPrintStream out;
+    QList<Line> lines;
+    if (kind == TFaturaType::ftAracDeposu) {
+        StrToShortWideArray(QStringLiteral("MUHTELIF"), out.cari.FirmaKodu);
+        StrToShortWideArray(QStringLiteral("MUHTELIF MUSTERILER"), out.cari.FirmaAdi);
+        StrToShortWideArray(QStringLiteral("MUHTELIF MUSTERILER"), out.cari.FirmaUnvani);
+        lines = depotLines();
+        depotHeader(out, lines);
+    } else if (kind == TFaturaType::ftDepoHareket) {
+        const std::unique_ptr<Query> q = m_dm.CreateQ();
+        m_dm.openQ(QStringLiteral("SELECT G.KOD AS GIRKOD, C.KOD AS CIKKOD FROM TBLDEPOHAREKETBASLIK H "
+                                  "LEFT OUTER JOIN TBLDEPOLAR G ON G.KARTNO = H.GIRDEPOID "
+                                  "LEFT OUTER JOIN TBLDEPOLAR C ON C.KARTNO = H.DEPOID WHERE H.KARTNO = :K"),
+                   q.get(), {{QStringLiteral("K"), kartNo}});
+        StrToShortWideArray(QStringLiteral("DEPO HAREKE"), out.cari.FirmaKodu);
+        StrToShortWideArray(q->asString(QStringLiteral("GIRKOD")), out.cari.FirmaAdi);
+        StrToShortWideArray(q->asString(QStringLiteral("CIKKOD")), out.cari.FirmaUnvani);
+        lines = transferLines(kartNo);
+        readTradeHeader(out, QStringLiteral("DEPOHAREKET"), kartNo, true, lines);
+    } else {
+        const QString stem = TvlDM::FaturaTableHeader(kind);
+        const std::unique_ptr<Query> q = m_dm.CreateQ();
+        m_dm.openQ(QStringLiteral("SELECT * FROM TBL%1BASLIK WHERE KARTNO = :K").arg(stem), q.get(),
+                   {{QStringLiteral("K"), kartNo}});
+        if (!q->eof()) {
+            const int subeID = q->hasField(QStringLiteral("SUBEID")) ? q->asInteger(QStringLiteral("SUBEID")) : 0;
+            readCustomer(out, q->asInteger(QStringLiteral("CARIID")), kind, subeID);
+        }
+        lines = tradeLines(stem, kartNo);
+        readTradeHeader(out, stem, kartNo, false, lines);
+    }
+    if (kind == TFaturaType::ftAlinanSiparis || kind == TFaturaType::ftVerilenSiparis)
+        out.fatura.Tip = 0;
+    std::map<int, std::pair<double, double>> bases;
+    for (const Line& line : lines) {
+        out.satirlar.push_back(line.detay);
+        if (line.detay.KDV > 0) {
+            auto& base = bases[int(line.detay.KDV)];
+            base.first += line.matrah;
+            base.second += line.kdvTutari;
+        }
+    }
+    for (const auto& [rate, sums] : bases) {
+        if (sums.first <= 0 || out.kdvMatrahlari.size() == records::FaturaPrintStream::kKdvEntries)
+            continue;
+        auto entry = records::zeroed<records::TSKDVMatrahlari>();
+        entry.Matrah = float(sums.first);
+        entry.KDV = float(rate);
+        entry.KDVTutari = float(sums.second);
+        out.kdvMatrahlari.push_back(entry);
+    }
+    return out;
+}
+
+void FaturaPrintData::readCustomer(records::FaturaPrintStream& out, int cariID, TFaturaType kind, int subeID)
+{
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    const QVariantMap key{{QStringLiteral("C"), cariID}};
+    m_dm.openQ(QStringLiteral("SELECT * FROM TBLCARI WHERE KARTNO = :C"), q.get(), key);
+    if (q->eof())
+        return;
+    auto& c = out.cari;
+    StrToShortWideArray(q->asString(QStringLiteral("FIRMAKODU")), c.FirmaKodu);
+    StrToShortWideArray(q->asString(QStringLiteral("FIRMAADI")), c.FirmaAdi);
+    StrToShortWideArray(q->asString(QStringLiteral("FIRMAUNVANI")), c.FirmaUnvani);
+    StrToShortWideArray(q->asString(QStringLiteral("VERGIDAIRESI")), c.VergiDairesi);
+    StrToShortWideArray(q->asString(QStringLiteral("VERGINO")), c.VergiNosu);
+    StrToShortWideArray(q->asString(QStringLiteral("URL")), c.WEB);
+    StrToShortWideArray(q->asString(QStringLiteral("EMAIL")), c.EMail);
+    records::TString64* const codes[] = {&c.OK1, &c.OK2, &c.OK3, &c.OK4, &c.OK5};
+    for (int i = 0; i < 5; ++i)
+        StrToShortWideArray(q->asString(QStringLiteral("KOD%1").arg(i + 1)), *codes[i]);
+    QString adres = q->asString(QStringLiteral("ADRES"));
+    c.Bakiye = float(roundTo(q->asDouble(QStringLiteral("BAKIYE")), 2));
+
+    m_dm.openQ(QStringLiteral("SELECT KARTNO, TUTARI FROM TBLCARIGIRIS WHERE CARIID = :C "
+                              "ORDER BY TARIH DESC, KAYITTARIHI DESC LIMIT 1"),
+               q.get(), key);
+    if (!q->eof()) {
+        c.sonTahsilat = float(q->asDouble(QStringLiteral("TUTARI")));
+        const int tahsilat = q->asInteger(QStringLiteral("KARTNO"));
+        m_dm.openQ(QStringLiteral("SELECT ISLEM, SUM(TUTAR) AS TUTAR FROM TBLCARIGIRISDETAY WHERE BASLIKID = :B "
+                                  "GROUP BY ISLEM"),
+                   q.get(), {{QStringLiteral("B"), tahsilat}});
+        float* const parts[] = {&c.NakitTahsilat, &c.CekTahsilat, &c.SenetTahsilat, &c.VISATahsilat};
+        for (q->first(); !q->eof(); q->next()) {
+            const int islem = q->asInteger(QStringLiteral("ISLEM"));
+            if (islem >= 0 && islem < 4)
+                *parts[islem] = float(q->asDouble(QStringLiteral("TUTAR")));
+        }
+    }
+    if (kind == TFaturaType::ftSatis && subeID != 0) {
+        m_dm.openQ(QStringLiteral("SELECT ADRESI FROM TBLCARISUBELER WHERE CARIID = :C AND EXTERNALID = :S"), q.get(),
+                   {{QStringLiteral("C"), cariID}, {QStringLiteral("S"), subeID}});
+        const QString sube = q->asString(QStringLiteral("ADRESI"));
+        if (!sube.trimmed().isEmpty())
+            adres = sube;
+    }
+    records::StrToWideArray(adres, c.Adres);
+}
+
+QList<FaturaPrintData::Line> FaturaPrintData::tradeLines(const QString& stem, int kartNo)
+{
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    m_dm.openQ(QStringLiteral("SELECT H.*, S.CINSI, S.STOKKODU, B.BIRIMADI, B.BARKOD FROM TBL%1HAREKET H "
+                              "LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID "
+                              "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = H.BIRIMID AND B.STOKID = H.STOKID "
+                              "WHERE H.FATURAID = :K ORDER BY H.ID")
+                   .arg(stem),
+               q.get(), {{QStringLiteral("K"), kartNo}});
+    QList<Line> lines;
+    for (q->first(); !q->eof(); q->next()) {
+        Line line;
+        auto& d = line.detay;
+        d = records::zeroed<records::TSFaturaDetay>();
+        StrToShortWideArray(q->asString(QStringLiteral("CINSI")), d.Cinsi);
+        StrToShortWideArray(q->asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
+        StrToShortWideArray(q->asString(QStringLiteral("STOKKODU")), d.StokKodu);
+        StrToShortWideArray(q->asString(QStringLiteral("BARKOD")), d.Barkod);
+        d.OTVYUZDE = float(q->asDouble(QStringLiteral("OTVYUZDE")));
+        d.OTVTUTARI = float(q->asDouble(QStringLiteral("OTVTUTARI")));
+        d.ISKONTO1 = float(q->asDouble(QStringLiteral("ISKONTO1")));
+        d.ISKONTO2 = float(q->asDouble(QStringLiteral("ISKONTO2")));
+        d.ISKONTO3 = float(q->asDouble(QStringLiteral("ISKONTO3")));
+        d.ISKONTO4 = float(q->asDouble(QStringLiteral("ISKONTO4")));
+        d.ISKONTOTOPLAMI = float(q->asDouble(QStringLiteral("ISKONTOTOPLAMI")));
+        d.OKUMASAYISI = q->asInteger(QStringLiteral("OKUMASAYISI"));
+        d.KDV = float(q->asDouble(QStringLiteral("KDV")));
+        const double kdvTutari = q->asDouble(QStringLiteral("KDVTUTARI"));
+        d.KDVTUTARI = float(roundTo(kdvTutari, 4));
+        d.FIYATI = float(roundTo(q->asDouble(QStringLiteral("FIYATI")), 4));
+        d.MIKTARI = float(roundTo(q->asDouble(QStringLiteral("MIKTARI")), 4));
+        line.kdvTutari = kdvTutari;
+        line.matrah = d.KDV > 0 ? 100 * kdvTutari / d.KDV : 0;
+        lines.append(line);
+    }
+    return lines;
+}
+
+QList<FaturaPrintData::Line> FaturaPrintData::transferLines(int kartNo)
+{
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    m_dm.openQ(QStringLiteral("SELECT H.*, S.CINSI, S.STOKKODU, S.KDV AS STOKKDV, S.KDVDAHIL, B.BIRIMADI, B.BARKOD, "
+                              "B.%1 AS GRUPFIYATI FROM TBLDEPOHAREKETHAREKET H "
+                              "LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID "
+                              "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = H.BIRIMID AND B.STOKID = H.STOKID "
+                              "WHERE H.FATURAID = :K ORDER BY H.ID")
+                   .arg(priceColumn()),
+               q.get(), {{QStringLiteral("K"), kartNo}});
+    QList<Line> lines;
+    for (q->first(); !q->eof(); q->next()) {
+        Line line;
+        auto& d = line.detay;
+        d = records::zeroed<records::TSFaturaDetay>();
+        StrToShortWideArray(q->asString(QStringLiteral("CINSI")), d.Cinsi);
+        StrToShortWideArray(q->asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
+        StrToShortWideArray(q->asString(QStringLiteral("STOKKODU")), d.StokKodu);
+        StrToShortWideArray(q->asString(QStringLiteral("BARKOD")), d.Barkod);
+        d.ISKONTO1 = float(q->asDouble(QStringLiteral("ISKONTO1")));
+        d.ISKONTO2 = float(q->asDouble(QStringLiteral("ISKONTO2")));
+        d.ISKONTO3 = float(q->asDouble(QStringLiteral("ISKONTO3")));
+        d.ISKONTO4 = float(q->asDouble(QStringLiteral("ISKONTO4")));
+        d.ISKONTOTOPLAMI = float(q->asDouble(QStringLiteral("ISKONTOTOPLAMI")));
+        d.OKUMASAYISI = q->asInteger(QStringLiteral("OKUMASAYISI"));
+        const double kdv = q->asDouble(QStringLiteral("STOKKDV"));
+        const double miktar = q->asDouble(QStringLiteral("MIKTARI"));
+        const double price = q->asDouble(QStringLiteral("GRUPFIYATI"));
+        const bool kdvDahil = q->asInteger(QStringLiteral("KDVDAHIL")) != 0;
+        const double net = netPrice(price, kdvDahil, kdv);
+        line.headerTutar = roundTo(miktar * (kdvDahil ? price : price * (100 + kdv) / 100), 4);
+        line.headerKdv = roundTo(miktar * price * kdv / 100, 4);
+        d.KDV = float(kdv);
+        d.FIYATI = float(roundTo(net, 4));
+        d.MIKTARI = float(roundTo(miktar, 4));
+        d.KDVTUTARI = float(roundTo(net * miktar * kdv / 100, 4));
+        line.matrah = roundTo(miktar * net, 4);
+        line.kdvTutari = roundTo(net * miktar * kdv / 100, 4);
+        lines.append(line);
+    }
+    return lines;
+}
+
+QList<FaturaPrintData::Line> FaturaPrintData::depotLines()
+{
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    m_dm.openQ(QStringLiteral("SELECT H.STOKID, SUM(H.GIREN - H.CIKAN) AS MIKTAR, S.CINSI, S.STOKKODU, S.KDV, "
+                              "S.KDVDAHIL, B.BIRIMADI, B.BARKOD, B.CARPAN, B.%1 AS GRUPFIYATI FROM STOKHAREKET H "
+                              "JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID "
+                              "LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = S.ANABIRIM AND B.STOKID = S.KARTNO "
+                              "WHERE H.DEPOID = :D AND H.STOKID > 0 GROUP BY H.STOKID ORDER BY S.STOKKODU, H.STOKID")
+                   .arg(priceColumn()),
+               q.get(), {{QStringLiteral("D"), m_user.FDepo}});
+    QList<Line> lines;
+    for (q->first(); !q->eof(); q->next()) {
+        Line line;
+        auto& d = line.detay;
+        d = records::zeroed<records::TSFaturaDetay>();
+        StrToShortWideArray(q->asString(QStringLiteral("CINSI")), d.Cinsi);
+        StrToShortWideArray(q->asString(QStringLiteral("STOKKODU")), d.StokKodu);
+        StrToShortWideArray(q->asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
+        StrToShortWideArray(q->asString(QStringLiteral("BARKOD")), d.Barkod);
+        const double carpan = q->asDouble(QStringLiteral("CARPAN"));
+        const double miktar = q->asDouble(QStringLiteral("MIKTAR")) / (carpan > 0 ? carpan : 1);
+        const double kdv = q->asDouble(QStringLiteral("KDV"));
+        const double net =
+            netPrice(q->asDouble(QStringLiteral("GRUPFIYATI")), q->asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
+        d.MIKTARI = float(miktar);
+        d.FIYATI = float(net);
+        d.KDV = float(kdv);
+        d.KDVTUTARI = float(miktar * net * kdv / 100);
+        line.matrah = miktar * net;
+        line.kdvTutari = miktar * net * kdv / 100;
+        lines.append(line);
+    }
+    return lines;
+}
+
+void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QString& stem, int kartNo, bool transfer,
+                                      const QList<Line>& lines)
+{
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    m_dm.openQ(QStringLiteral("SELECT H.*, D.ACIKLAMA AS DEPOACIKLAMA, P.AD, P.SOYAD FROM TBL%1BASLIK H "
+                              "LEFT OUTER JOIN TBLDEPOLAR D ON D.KARTNO = H.DEPOID "
+                              "LEFT OUTER JOIN TBLPERSONEL P ON P.KARTNO = H.PERSONELID WHERE H.KARTNO = :K")
+                   .arg(stem),
+               q.get(), {{QStringLiteral("K"), kartNo}});
+    if (q->eof())
+        return;
+    auto& f = out.fatura;
+    f.Tip = 1;
+    StrToShortWideArray(q->asString(QStringLiteral("AD")) + QLatin1Char(' ') + q->asString(QStringLiteral("SOYAD")),
+                        f.Plasiyer);
+    StrToShortWideArray(q->asString(QStringLiteral("DEPOACIKLAMA")), f.Depo);
+    StrToShortWideArray(q->asString(QStringLiteral("OZELKOD1")), f.Kod1);
+    StrToShortWideArray(q->asString(QStringLiteral("OZELKOD2")), f.Kod2);
+    StrToShortWideArray(q->asString(QStringLiteral("BELGENO")), f.BelgeNo);
+    f.Tarih = dayNumber(q->value(QStringLiteral("TARIH")));
+    f.Saat = dayNumber(q->value(QStringLiteral("KAYITTARIHI")));
+    const double otv = transfer ? 0 : q->asDouble(QStringLiteral("OTVTUTARI"));
+    double tutari = roundTo(q->asDouble(QStringLiteral("TUTARI")), 2);
+    double kdvTutari = 0;
+    double toplamMiktar = 0;
+    int okuma = 0;
+    for (const Line& line : lines) {
+        toplamMiktar += line.detay.MIKTARI;
+        okuma += line.detay.OKUMASAYISI;
+    }
+    if (transfer) {
+        tutari = 0;
+        for (const Line& line : lines) {
+            tutari += line.headerTutar;
+            kdvTutari += line.headerKdv;
+        }
+    } else {
+        for (const Line& line : lines)
+            kdvTutari += line.kdvTutari;
+        kdvTutari = roundTo(kdvTutari, 4);
+    }
+    f.KalemSayisi = int(lines.size());
+    f.OkumaSayisi = okuma;
+    f.MiktarToplami = float(roundTo(toplamMiktar, 4));
+    f.Isk1Y = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO1Y")), 4));
+    f.Isk2Y = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO2Y")), 4));
+    f.Isk1T = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO1")), 4));
+    f.Isk2T = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO2")), 4));
+    f.SatirIskontosu = positiveOrZero(roundTo(q->asDouble(QStringLiteral("SATIRISKONTOSU")), 4));
+    f.OTVT = positiveOrZero(otv);
+    f.KDVT = positiveOrZero(kdvTutari);
+    f.Tutari = positiveOrZero(tutari - kdvTutari - otv);
+}
+
+void FaturaPrintData::depotHeader(records::FaturaPrintStream& out, const QList<Line>& lines)
+{
+    auto& f = out.fatura;
+    f.Tip = 1;
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    m_dm.openQ(QStringLiteral("SELECT AD || SOYAD AS AD FROM TBLPERSONEL WHERE KARTNO = :P"), q.get(),
+               {{QStringLiteral("P"), m_user.FPersonel}});
+    StrToShortWideArray(q->asString(QStringLiteral("AD")), f.Plasiyer);
+    m_dm.openQ(QStringLiteral("SELECT ACIKLAMA FROM TBLDEPOLAR WHERE KARTNO = :D"), q.get(),
+               {{QStringLiteral("D"), m_user.FDepo}});
+    StrToShortWideArray(q->asString(QStringLiteral("ACIKLAMA")), f.Depo);
+    const double now = records::toDayNumber(vl::Clock::now());
+    f.Tarih = now;
+    f.Saat = now;
+    double tutari = 0;
+    double kdvTutari = 0;
+    for (const Line& line : lines) {
+        tutari += line.matrah;
+        kdvTutari += line.kdvTutari;
+    }
+    tutari = roundTo(tutari, 2);
+    kdvTutari = roundTo(kdvTutari, 4);
+    f.KDVT = positiveOrZero(kdvTutari);
+    f.Tutari = positiveOrZero(tutari - kdvTutari);
+}
+
+} // namespace vl::client
