@@ -1,6 +1,9 @@
 #include "TmainForm.h"
 
 #include "Notifier.h"
+#include "admin/ui/TayarlarFrm.h"
+#include "admin/ui/TbolgelerFrm.h"
+#include "admin/ui/TprotokolForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,21 +35,21 @@ QIcon serverIcon()
 
 // The tray's popup menu and, without a tray, the window's menu bar.
 template <class Menu>
-void fillMenu(Menu* menu, TmainForm* form, const std::function<void(const QString&)>& notAvailable)
+void fillMenu(Menu* menu, TmainForm* form, const AdminContext& admin)
 {
-    menu->addAction(QStringLiteral("Ayarlar"), form, [=] { notAvailable(QStringLiteral("Ayarlar")); });
+    menu->addAction(QStringLiteral("Ayarlar"), form, [=] { ShowSettingsDialog(admin, form); });
     QMenu* tanimlar = menu->addMenu(QStringLiteral("Tanımlar"));
-    tanimlar->addAction(QStringLiteral("Bölgeler"), form, [=] { notAvailable(QStringLiteral("Bölgeler")); });
-    tanimlar->addAction(QStringLiteral("Protokoller"), form, [=] { notAvailable(QStringLiteral("Protokoller")); });
+    tanimlar->addAction(QStringLiteral("Bölgeler"), form, [=] { ShowRegions(admin, form); });
+    tanimlar->addAction(QStringLiteral("Protokoller"), form, [=] { ShowProtocols(admin, form); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Çıkış"), form, &TmainForm::close);
 }
 
 } // namespace
 
-TmainForm::TmainForm(Notifier& notifier, QWidget* parent)
+TmainForm::TmainForm(Notifier& notifier, const QString& programDir, AdapterHost* adapter, QWidget* parent)
     : QMainWindow(parent)
-    , m_notifier(notifier)
+    , m_admin{programDir, adapter, &notifier}
     , m_tipm(new QMenu(this))
     , m_ti(new QSystemTrayIcon(this))
 {
@@ -64,7 +67,7 @@ TmainForm::TmainForm(Notifier& notifier, QWidget* parent)
     label1->setMargin(24);
     setCentralWidget(label1);
 
-    fillMenu(m_tipm, this, [this](const QString& entry) { notAvailable(entry); });
+    fillMenu(m_tipm, this, m_admin);
     m_ti->setIcon(serverIcon());
     m_ti->setToolTip(kTitle);
     m_ti->setContextMenu(m_tipm);
@@ -87,7 +90,7 @@ void TmainForm::present()
         return;
     }
     // Without a tray the window is the only way in, so it carries the menu.
-    fillMenu(menuBar(), this, [this](const QString& entry) { notAvailable(entry); });
+    fillMenu(menuBar(), this, m_admin);
     show();
 }
 
@@ -96,11 +99,6 @@ void TmainForm::toTray()
     hide();
     m_ti->show();
     m_ti->showMessage(kTitle, QStringLiteral("VELMORA Server Çalışıyor ..."));
-}
-
-void TmainForm::notAvailable(const QString& entry)
-{
-    m_notifier.information(QStringLiteral("\"%1\" is not available in this version.").arg(entry));
 }
 
 void TmainForm::changeEvent(QEvent* event)

@@ -4,7 +4,11 @@
 // program sits there (the window is shown by a double click on the icon and
 // goes back to the tray when minimised); elsewhere the window is shown.
 // Its menu: "Ayarlar", "Tanımlar" > "Bölgeler" / "Protokoller", "Çıkış".
-// Closing the window or "Çıkış" ends the program. Not used headless.
+// "Ayarlar", "Bölgeler" and "Protokoller" open the administration windows
+// over this one. Closing the window or "Çıkış" ends the program. Not used
+// headless.
+
+#include "admin/ui/AdminContext.h"
 
 #include <QMainWindow>
 
@@ -13,13 +17,15 @@ class QSystemTrayIcon;
 
 namespace vl::server {
 
+class AdapterHost;
 class Notifier;
 
 class TmainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // notifier must outlive the form.
-    explicit TmainForm(Notifier& notifier, QWidget* parent = nullptr);
+    // programDir holds VELMORA.DAT and VELMORA.DB; adapter is the running
+    // ERP adapter, null without one. notifier and adapter must outlive the form.
+    TmainForm(Notifier& notifier, const QString& programDir, AdapterHost* adapter, QWidget* parent = nullptr);
 
     // Puts the program in the tray where there is one, otherwise shows the
     // window; called once start-up is done.
@@ -37,9 +43,8 @@ protected:
 
 private:
     void toTray();
-    void notAvailable(const QString& entry);
 
-    Notifier& m_notifier;
+    AdminContext m_admin;
     QMenu* m_tipm;
     QSystemTrayIcon* m_ti;
 };

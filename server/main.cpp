@@ -68,12 +68,12 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
     MessageBoxNotifier notifier(log);
     const AdapterRegistry registry = AdapterRegistry::builtIn();
     ServerController controller(commandLine, registry, log, notifier);
-    TmainForm form(notifier);
-    QObject::connect(&form, &TmainForm::exitRequested, &app, &QCoreApplication::quit);
     if (controller.start() == ServerController::Outcome::Fatal) {
         QMessageBox::critical(nullptr, QStringLiteral("VELMORA Server"), controller.fatalError());
         return 1;
     }
+    TmainForm form(notifier, commandLine.programDir, controller.adapter());
+    QObject::connect(&form, &TmainForm::exitRequested, &app, &QCoreApplication::quit);
     form.present();
     const int rc = QApplication::exec();
     controller.stop();

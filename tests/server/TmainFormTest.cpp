@@ -56,7 +56,8 @@ QMessageBox* openBox()
 TEST(TmainForm, WindowAndTrayMenu)
 {
     RecordingNotifier notifier;
-    TmainForm form(notifier);
+    QTemporaryDir dir;
+    TmainForm form(notifier, dir.path(), nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("RQV Server"));
     const auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(label, nullptr);
@@ -72,23 +73,14 @@ TEST(TmainForm, WindowAndTrayMenu)
     EXPECT_EQ(texts(tanimlar->actions()), QStringList({QStringLiteral("Bölgeler"), QStringLiteral("Protokoller")}));
 }
 
-TEST(TmainForm, WindowsOfLaterVersionsSayTheyAreNotAvailableAndExitEndsTheProgram)
+TEST(TmainForm, ExitEndsTheProgram)
 {
     RecordingNotifier notifier;
-    TmainForm form(notifier);
-    const QList<QAction*> entries = form.trayMenu()->actions();
-    find(entries, QStringLiteral("Ayarlar"))->trigger();
-    QMenu* tanimlar = find(entries, QStringLiteral("Tanımlar"))->menu();
-    find(tanimlar->actions(), QStringLiteral("Bölgeler"))->trigger();
-    find(tanimlar->actions(), QStringLiteral("Protokoller"))->trigger();
-    EXPECT_EQ(notifier.infos,
-              QStringList({QStringLiteral("\"Ayarlar\" is not available in this version."),
-                           QStringLiteral("\"Bölgeler\" is not available in this version."),
-                           QStringLiteral("\"Protokoller\" is not available in this version.")}));
-
+    QTemporaryDir dir;
+    TmainForm form(notifier, dir.path(), nullptr);
     bool exitRequested = false;
     QObject::connect(&form, &TmainForm::exitRequested, [&] { exitRequested = true; });
-    find(entries, QStringLiteral("Çıkış"))->trigger();
+    find(form.trayMenu()->actions(), QStringLiteral("Çıkış"))->trigger();
     EXPECT_TRUE(exitRequested);
 }
 
@@ -96,7 +88,8 @@ TEST(TmainForm, WithoutATrayTheWindowIsShownWithTheMenu)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen platform has no tray";
     RecordingNotifier notifier;
-    TmainForm form(notifier);
+    QTemporaryDir dir;
+    TmainForm form(notifier, dir.path(), nullptr);
     form.present();
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.trayIcon()->isVisible());

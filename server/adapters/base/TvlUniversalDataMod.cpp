@@ -2,6 +2,7 @@
 
 #include "adapters/base/DatabaseError.h"
 #include "adapters/base/FileNames.h"
+#include "adapters/base/NotSupportedError.h"
 #include "adapters/base/QtErpConnection.h"
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
@@ -160,7 +161,8 @@ void TvlUniversalDataMod::SaveData()
 
 void TvlUniversalDataMod::abstractOperation(const char* name) const
 {
-    throw AdapterError(QStringLiteral("%1 is not supported by the %2 adapter").arg(QLatin1String(name), erpName()));
+    throw NotSupportedError(
+        QStringLiteral("%1 is not supported by the %2 adapter").arg(QLatin1String(name), erpName()));
 }
 
 // ---- connection and queries ----

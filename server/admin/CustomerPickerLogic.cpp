@@ -1,0 +1,47 @@
+#include "admin/CustomerPickerLogic.h"
+
+#include <QSet>
+
+namespace vl::server {
+
+namespace {
+
+QVector<QPair<QString, QString>> pickerColumns()
+{
+    QVector<QPair<QString, QString>> c{{QStringLiteral("FIRMAKODU"), QStringLiteral("Firma Kodu")},
+                                       {QStringLiteral("FIRMAADI"), QStringLiteral("Adı")},
+                                       {QStringLiteral("FIRMAUNVANI"), QStringLiteral("Ünvanı")}};
+    for (int i = 1; i <= 5; ++i)
+        c.append({QStringLiteral("KOD%1").arg(i), QStringLiteral("Ö.K. %1").arg(i)});
+    return c;
+}
+
+} // namespace
+
+CustomerPickerLogic::CustomerPickerLogic(QList<qint32> FExtID)
+    : m_FExtID(std::move(FExtID))
+    , m_model(QStringLiteral("Seç"), pickerColumns())
+{
+}
+
+void CustomerPickerLogic::setCustomers(QueryRows rows)
+{
+    const QSet<qint32> leaveOut(m_FExtID.cbegin(), m_FExtID.cend());
+    QueryRows offered;
+    offered.reserve(rows.size());
+    for (QSqlRecord& r : rows)
+        if (!leaveOut.contains(r.value(QStringLiteral("KARTNO")).toInt()))
+            offered.push_back(std::move(r));
+    m_model.setRows(std::move(offered));
+}
+
+QList<qint32> CustomerPickerLogic::CollectSelectedCards()
+{
+    m_FSel.clear();
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        if (m_model.isTicked(row))
+            m_FSel.append(m_model.rowAt(row).value(QStringLiteral("KARTNO")).toInt());
+    return m_FSel;
+}
+
+} // namespace vl::server

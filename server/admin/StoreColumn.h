@@ -1,0 +1,43 @@
+#pragma once
+
+// One column of an administration grid over a store table: how its value
+// is shown, edited and stored.
+
+#include "admin/ChoiceList.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace vl::server {
+
+enum class StoreColumnKind {
+    Text,    // stored as text, at most maxLength characters when set
+    Integer, // whole number
+    Decimal, // number with '.' decimals
+    Date,    // a day, stored as "yyyy-MM-dd HH:mm:ss" at midnight
+    Tick,    // 1 ticked, 0 not
+    Choice,  // a code, shown by its caption from choices
+};
+
+struct StoreColumn {
+    StoreColumn(QString name_, QString header_, StoreColumnKind kind_ = StoreColumnKind::Text)
+        : name(std::move(name_))
+        , header(std::move(header_))
+        , kind(kind_)
+    {
+    }
+
+    QString name;
+    QString header;
+    StoreColumnKind kind = StoreColumnKind::Text;
+    bool editable = true;
+    // false: a tick that marks rows for a bulk command and is never stored.
+    bool stored = true;
+    int maxLength = 0;
+    std::shared_ptr<const ChoiceList> choices;
+    // A code the list lacks shows as the bare number; otherwise as an empty cell.
+    bool unlistedShowsCode = true;
+};
+
+} // namespace vl::server
