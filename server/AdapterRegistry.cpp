@@ -1,5 +1,6 @@
 #include "AdapterRegistry.h"
 
+#include "adapters/codes/TvlCodesDataMod.h"
 #include "adapters/fourm1a/Tvl4m1ADM.h"
 #include "adapters/logo/TvlLOGODataMod.h"
 #include "adapters/mikro/TvlMikroDataMod.h"
@@ -12,6 +13,7 @@ AdapterRegistry AdapterRegistry::builtIn()
 {
     AdapterRegistry registry;
     // Each ERP adapter built into the program adds its one line here.
+    registry.add<TvlCodesDataMod>(QStringLiteral("CODES"));
     registry.add<Tvl4m1ADM>(QStringLiteral("4M1A"));
     registry.add<TvlLOGODataMod>(QStringLiteral("LOGO"));
     registry.add<TvlMikroDataMod>(QStringLiteral("MIKRO"));

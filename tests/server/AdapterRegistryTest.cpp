@@ -33,26 +33,19 @@ TEST(AdapterRegistry, KindsCompareWithoutCaseAndUnregisteredOnesCannotBeCreated)
                            QStringLiteral("VEGA"), QStringLiteral("CODES"), QStringLiteral("4M1A")}));
 }
 
-TEST(AdapterRegistry, TheVelmoraBackOfficeIsBuiltIn)
+TEST(AdapterRegistry, TheBackOfficesBuiltInAreThere)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto factory = AdapterRegistry::builtIn().factory(QStringLiteral("velmora"));
-    ASSERT_TRUE(factory);
-    const auto adapter = factory(dir.path());
-    EXPECT_EQ(adapter->erpName(), QStringLiteral("VELMORA"));
-    EXPECT_EQ(adapter->dialect(), vl::server::ErpDialect::SqlServer);
-    EXPECT_EQ(adapter->componentName(), QStringLiteral("vlVelmoraDataMod"));
-}
-
-TEST(AdapterRegistry, TheVegaBackOfficeIsBuiltIn)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto factory = AdapterRegistry::builtIn().factory(QStringLiteral("vega"));
-    ASSERT_TRUE(factory);
-    const auto adapter = factory(dir.path());
-    EXPECT_EQ(adapter->erpName(), QStringLiteral("VEGA"));
-    EXPECT_EQ(adapter->dialect(), vl::server::ErpDialect::SqlServer);
-    EXPECT_EQ(adapter->componentName(), QStringLiteral("vlVEGADataMod"));
+    const std::pair<const char*, const char*> kinds[] = {
+        {"velmora", "vlVelmoraDataMod"}, {"codes", "vlCodesDataMod"}, {"vega", "vlVEGADataMod"}};
+    for (const auto& [kind, component] : kinds) {
+        SCOPED_TRACE(kind);
+        const auto factory = AdapterRegistry::builtIn().factory(QLatin1String(kind));
+        ASSERT_TRUE(factory);
+        const auto adapter = factory(dir.path());
+        EXPECT_EQ(adapter->erpName(), QString::fromLatin1(kind).toUpper());
+        EXPECT_EQ(adapter->dialect(), vl::server::ErpDialect::SqlServer);
+        EXPECT_EQ(adapter->componentName(), QLatin1String(component));
+    }
 }

@@ -1,0 +1,1 @@
+SELECT A.Id AS BASLIKID, H.Id AS KARTNO, P.Aciklama AS BANKA, A.AnlasmaNo AS ANLASMANO, H.Aciklama AS KARTADI, NULL AS DELETED, NULL AS KAYITTARIHI FROM KartAnlasmaHareket H JOIN KartAnlasmaBaslik A ON A.Id = H.BaslikId LEFT JOIN vtmaster.dbo.BankaPoslari P ON P.Id = A.BankaPosId ORDER BY H.Id
