@@ -18,6 +18,8 @@
 // settings or a device reaches SQL through the quoting helpers; texts are
 // written as N'...' literals.
 
+#include "mikro/MikroScriptParts.h"
+
 #include "adapters/base/ErpConnectionFactory.h"
 #include "adapters/base/TvlUniversalDataMod.h"
 
@@ -63,6 +65,24 @@ public:
     // number or BAYRAKKOD.TXT cannot be read.
     void StartSend(QByteArray& S) override;
 
+    // ---- imports ----
+    // A trade document (orders go into SIPARISLER) or a collection: one
+    // batch through the import flow, carrying its duplicate-log row; a
+    // resend the log holds is saved as "_MUKERRER_" and not run. Orders are
+    // checked whatever CHECKBELGE says. Throws WireError for a malformed
+    // stream, ScriptRejected when Mikro refuses the batch (nothing of it
+    // stays), AdapterError for a value that cannot be written.
+    void ReadFatura(TFaturaTip tip, const QByteArray& S) override;
+    void ReadCariIslem(qint32 tip, const QByteArray& S) override;
+    // A warehouse movement, every kind as a transfer: one batch in one
+    // transaction, without log or script file; a refused one is saved under
+    // SQL/HATA and throws ScriptRejected.
+    void ReadDepoHareket(TDepoHareketTip tip, const QByteArray& S) override;
+    // Orders and waybills from the duplicate log, sales invoices and stock
+    // issues (12) from Mikro's header rows or the log, the other kinds from
+    // Mikro's header rows; the customer by its key. Serves the day-end.
+    bool checkVLBelgeExist(qint32 modul, qint32 personel, qint32 Cari, const QDateTime& Tarih, double Tutar) override;
+
     // ---- lists of the administration windows ----
     // EID: a comma-separated list of customer keys, each converted strictly
     // to an integer (AdapterError otherwise); customers are keyed by VLID in
@@ -85,6 +105,7 @@ protected:
     bool FUseMikroGUID = false;
 
 private:
+    MikroScriptParts::Form scriptForm() const;
     void readFlags();
     void addKeyColumns();
     void addUnitView();

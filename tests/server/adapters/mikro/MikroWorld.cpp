@@ -37,6 +37,7 @@ MikroWorld::MikroWorld(ErpTestServer& server)
     } else {
         addSchemaRules();
         addDownloadRules();
+        addImportRules();
     }
     const vl::server::ErpLogin login = m_server.login();
     setSettings({{QStringLiteral("DATABASE/SERVER"), login.server},

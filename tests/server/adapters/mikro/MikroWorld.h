@@ -32,6 +32,7 @@ class TestMikro : public vl::server::TvlMikroDataMod {
 public:
     using TvlMikroDataMod::isConnected;
     using TvlMikroDataMod::TvlMikroDataMod;
+    using TvlMikroDataMod::vlDataInsert;
     bool mikro16() const { return FMikro16; }
     bool useGuid() const { return FUseMikroGUID; }
 };
@@ -59,6 +60,16 @@ public:
 
     void insert(const QString& table, const QVariantMap& row) { m_server.insert(m_database, table, row); }
     void exec(const QString& sql) { m_server.exec(m_database, sql); }
+    // The customer (VLID 5, "120.01"), salesperson (VLID 17, "P17"), depots
+    // (VLID 1 and 2: numbers 3 and 5), cash box (VLID 2, "K02") and stock
+    // cards (sto_plu_no 3 and 6) the sample uploads name; on the double also
+    // the rows a document's batch writes in Mikro, made when its log row is.
+    static constexpr qint32 kCariVlid = 5;
+    static constexpr qint32 kPersonelVlid = 17;
+    void prepareImports();
+    // COUNT(*) of "FROM <from>" as the adapter reads it; -1 without a row.
+    static int count(vl::server::TvlUniversalDataMod& adapter, const QString& from);
+
     // Takes the VLID column off the tables, as Mikro ships them.
     void dropKeyColumns(const QStringList& tables);
     void dropUnitView();
@@ -69,6 +80,8 @@ private:
     void createStandIns();
     void addSchemaRules();
     void addDownloadRules();
+    void addImportRules();
+    void addImportTriggers();
 
     ErpTestServer& m_server;
     QTemporaryDir m_dir;
