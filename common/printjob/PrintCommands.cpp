@@ -9,14 +9,14 @@ namespace {
 using L = QLatin1String;
 
 const std::array<PrintCommand, 8> kCommands = {{
-    {PrintCommandId::PrintEtiket, L("PRINTETIKET"), PrintJobKind::Etiket, -1, L(""), 0},
-    {PrintCommandId::PrintDepoHareket, L("PRINTDEPOHAREKET"), PrintJobKind::DepoHareket, -1, L(""), 3},
-    {PrintCommandId::PrintFatura, L("PRINTFATURA"), PrintJobKind::Fatura, 0, L("SATIS"), 0},
-    {PrintCommandId::PrintAlisFatura, L("PRINTALISFATURA"), PrintJobKind::Fatura, 1, L("ALIS"), 0},
-    {PrintCommandId::PrintSatisIrsaliye, L("PRINTSATISIRSALIYE"), PrintJobKind::Fatura, 2, L("SATISIRSALIYE"), 0},
-    {PrintCommandId::PrintAlisIrsaliye, L("PRINTALISIRSALIYE"), PrintJobKind::Fatura, 3, L("ALISIRSALIYE"), 0},
-    {PrintCommandId::PrintSatisIade, L("PRINTSATISIADE"), PrintJobKind::Fatura, 4, L("SATISIADE"), 0},
-    {PrintCommandId::PrintAlisIade, L("PRINTALISIADE"), PrintJobKind::Fatura, 5, L("ALISIADE"), 0},
+    {PrintCommandId::PrintEtiket, L("PRINTETIKET"), PrintJobKind::Etiket, L(""), 0},
+    {PrintCommandId::PrintDepoHareket, L("PRINTDEPOHAREKET"), PrintJobKind::DepoHareket, L(""), 3},
+    {PrintCommandId::PrintFatura, L("PRINTFATURA"), PrintJobKind::Fatura, L("SATIS"), 0},
+    {PrintCommandId::PrintAlisFatura, L("PRINTALISFATURA"), PrintJobKind::Fatura, L("ALIS"), 0},
+    {PrintCommandId::PrintSatisIrsaliye, L("PRINTSATISIRSALIYE"), PrintJobKind::Fatura, L("SATISIRSALIYE"), 0},
+    {PrintCommandId::PrintAlisIrsaliye, L("PRINTALISIRSALIYE"), PrintJobKind::Fatura, L("ALISIRSALIYE"), 0},
+    {PrintCommandId::PrintSatisIade, L("PRINTSATISIADE"), PrintJobKind::Fatura, L("SATISIADE"), 0},
+    {PrintCommandId::PrintAlisIade, L("PRINTALISIADE"), PrintJobKind::Fatura, L("ALISIADE"), 0},
 }};
 
 char asciiUpper(char c)

@@ -3,7 +3,8 @@
 // The commands of the print job protocol, in the order the print server
 // compares a command line with them (without regard to the case of ASCII
 // letters). Each names the kind of job it starts; the six document commands
-// also name the document kind (0-5) whose template and printer print it.
+// (document kinds 0-5 in this order) also name the prefix of the settings
+// keys of their template and printer.
 
 #include <QByteArrayView>
 #include <QLatin1String>
@@ -29,7 +30,6 @@ struct PrintCommand {
     PrintCommandId id;
     QLatin1String name; // as it travels: "PRINTFATURA"
     PrintJobKind kind;
-    int faturaKind;               // 0-5 for documents, -1 otherwise
     QLatin1String templatePrefix; // SATIS, ALIS, ... for documents, empty otherwise
     int extraLines;               // lines between the command and the size line
 };

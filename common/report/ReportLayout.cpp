@@ -13,35 +13,77 @@ struct Placed {
     const ReportData::Row* row;
 };
 
-QVariant lookup(const QString& name, const ReportData& data, const QString& dataset, const ReportData::Row* row,
-                int page, int pages)
+QVariant datasetField(const QString& datasetKey, const QString& field, const QString& name, const ReportData& data)
 {
-    const QString key = name.toUpper();
-    const qsizetype dot = key.indexOf(QLatin1Char('.'));
-    if (dot > 0 && row && key.left(dot) == dataset.toUpper()) {
-        const auto it = row->constFind(key.mid(dot + 1));
-        if (it != row->cend())
+    const std::vector<ReportData::Row>& rows = data.rows(datasetKey);
+    if (rows.size() > 1)
+        throw ReportError(QStringLiteral("[%1]: the dataset has %2 rows; its fields are read in its detail band")
+                              .arg(name)
+                              .arg(rows.size()));
+    if (rows.size() == 1) {
+        const auto it = rows.front().constFind(field);
+        if (it != rows.front().cend())
             return *it;
+    } else {
+        for (const QString& f : data.fields(datasetKey))
+            if (f.toUpper() == field)
+                return {};
     }
-    if (dot < 0 && row) {
-        const auto it = row->constFind(key);
-        if (it != row->cend())
-            return *it;
-    }
-    if (const auto v = data.value(key))
-        return *v;
-    if (key == QLatin1String("PAGE"))
-        return page;
-    if (key == QLatin1String("PAGES"))
-        return pages;
     throw ReportError(
         QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
 }
 
+QVariant lookup(const QString& name, const ReportScope& scope)
+{
+    const QString key = name.toUpper();
+    const qsizetype dot = key.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString datasetKey = key.left(dot).trimmed();
+        const QString field = key.mid(dot + 1).trimmed();
+        if (scope.row && datasetKey == scope.dataset.toUpper()) {
+            const auto it = scope.row->constFind(field);
+            if (it != scope.row->cend())
+                return *it;
+        } else if (scope.data.hasDataset(datasetKey)) {
+            return datasetField(datasetKey, field, name, scope.data);
+        }
+    }
+    if (dot < 0 && scope.row) {
+        const auto it = scope.row->constFind(key);
+        if (it != scope.row->cend())
+            return *it;
+    }
+    if (const auto v = scope.data.value(key))
+        return *v;
+    if (scope.variables)
+        for (const ReportVariable& v : *scope.variables)
+            if (v.name.toUpper() == key)
+                return v.value;
+    if (key == QLatin1String("PAGE"))
+        return scope.page;
+    if (key == QLatin1String("PAGES"))
+        return scope.pages;
+    throw ReportError(
+        QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
+}
+
+// A function call "Name(argument)", the argument a number or a field.
+QString call(const QString& expr, const ReportScope& scope)
+{
+    const qsizetype open = expr.indexOf(QLatin1Char('('));
+    const QString name = expr.left(open).trimmed();
+    const ReportData::Function* f = scope.data.function(name);
+    if (!f)
+        throw ReportError(QStringLiteral("the report template calls %1, which is not a known function").arg(name));
+    const QString argument = expr.mid(open + 1, expr.size() - open - 2).trimmed();
+    bool isNumber = false;
+    const double number = argument.toDouble(&isNumber);
+    return (*f)(isNumber ? QVariant(number) : lookup(argument, scope));
+}
+
 } // namespace
 
-QString expandReportText(const QString& text, const ReportData& data, const QString& dataset,
-                         const ReportData::Row* row, int page, int pages)
+QString expandReportText(const QString& text, const ReportScope& scope)
 {
     QString out;
     const qsizetype n = text.size();
@@ -60,10 +102,15 @@ QString expandReportText(const QString& text, const ReportData& data, const QStr
         if (close < 0)
             throw ReportError(QStringLiteral("a report text has '[' without ']': %1").arg(text.left(64)));
         const QString expr = text.mid(i + 1, close - i - 1);
-        const qsizetype colon = expr.indexOf(QLatin1Char(':'));
-        const QString name = (colon < 0 ? expr : expr.left(colon)).trimmed();
+        // A format follows the field, or the call's closing parenthesis.
+        const qsizetype shut = expr.indexOf(QLatin1Char(')'));
+        const qsizetype colon = expr.indexOf(QLatin1Char(':'), shut < 0 ? 0 : shut);
+        const QString field = (colon < 0 ? expr : expr.left(colon)).trimmed();
         const QString format = colon < 0 ? QString() : expr.mid(colon + 1);
-        out += formatReportValue(lookup(name, data, dataset, row, page, pages), format);
+        if (field.contains(QLatin1Char('(')) && field.endsWith(QLatin1Char(')')))
+            out += call(field, scope);
+        else
+            out += formatReportValue(lookup(field, scope), format);
         i = close;
     }
     return out;
@@ -140,8 +187,13 @@ std::vector<ReportPage> layoutReport(const ReportTemplate& tpl, const ReportData
                 item.align = e.align;
                 item.wrap = e.wrap;
                 item.penWidth = e.penWidth;
+                const ReportScope scope{data, &tpl.variables, pl.band->dataset, pl.row, i + 1, count};
                 if (e.kind == ReportElement::Kind::Text)
-                    item.text = expandReportText(e.text, data, pl.band->dataset, pl.row, i + 1, count);
+                    item.text = expandReportText(e.text, scope);
+                if (e.kind == ReportElement::Kind::Barcode) {
+                    item.text = expandReportText(e.text, scope).trimmed();
+                    item.barcode = ReportBarcode::encode(e.barcodeType, item.text);
+                }
                 out[std::size_t(i)].items.push_back(std::move(item));
             }
         }

@@ -3,7 +3,31 @@
 #include <QFont>
 #include <QPen>
 
+#include <algorithm>
+
 namespace vl {
+
+namespace {
+
+// The bars fill the box; a 2D symbol keeps its proportions, centred.
+void paintBarcode(QPainter& p, const BarcodeShape& shape, const QRectF& box)
+{
+    if (shape.size.isEmpty())
+        return;
+    double sx = box.width() / shape.size.width();
+    double sy = box.height() / shape.size.height();
+    QPointF origin = box.topLeft();
+    if (shape.square) {
+        const double s = std::min(sx, sy);
+        origin += QPointF((box.width() - s * shape.size.width()) / 2, (box.height() - s * shape.size.height()) / 2);
+        sx = sy = s;
+    }
+    for (const QRectF& bar : shape.bars)
+        p.fillRect(QRectF(origin.x() + bar.x() * sx, origin.y() + bar.y() * sy, bar.width() * sx, bar.height() * sy),
+                   Qt::black);
+}
+
+} // namespace
 
 void paintReportPage(QPainter& p, const ReportPage& page, double k)
 {
@@ -18,6 +42,7 @@ void paintReportPage(QPainter& p, const ReportPage& page, double k)
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect(item.box));
             break;
+        case ReportElement::Kind::Barcode: paintBarcode(p, item.barcode, rect(item.box)); break;
         case ReportElement::Kind::Text: {
             QFont f(item.font.family);
             f.setPointSizeF(item.font.size);

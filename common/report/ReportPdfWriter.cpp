@@ -35,8 +35,7 @@ QByteArray ReportPdfWriter::render(const ReportTemplate& tpl, const std::vector<
     {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kResolution);
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(tpl.pageSize), tpl.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(tpl.pageSize, tpl.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Velmora"));
         QPainter p;

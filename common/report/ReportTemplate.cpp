@@ -1,9 +1,11 @@
 #include "report/ReportTemplate.h"
 
+#include "report/ReportBarcode.h"
 #include "report/ReportError.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace vl {
 
@@ -23,9 +25,12 @@ public:
             fail(QStringLiteral("the template must begin with a <report> element"));
         readPage(t);
         while (m_xml.readNextStartElement()) {
-            if (m_xml.name() != QLatin1String("band"))
+            if (m_xml.name() == QLatin1String("variable"))
+                readVariable(t);
+            else if (m_xml.name() == QLatin1String("band"))
+                t.bands.push_back(readBand(t.font));
+            else
                 fail(QStringLiteral("unknown element <%1> in <report>").arg(m_xml.name()));
-            t.bands.push_back(readBand(t.font));
         }
         if (m_xml.hasError())
             fail(m_xml.errorString());
@@ -77,19 +82,39 @@ private:
         return f;
     }
 
+    QPageSize pageSize(const QString& page) const
+    {
+        const QString name = page.trimmed().toUpper();
+        if (name.isEmpty() || name == QLatin1String("A4"))
+            return QPageSize(QPageSize::A4);
+        if (name == QLatin1String("A5"))
+            return QPageSize(QPageSize::A5);
+        if (name == QLatin1String("A3"))
+            return QPageSize(QPageSize::A3);
+        if (name == QLatin1String("LETTER"))
+            return QPageSize(QPageSize::Letter);
+        const QStringList wh = name.split(QLatin1Char('X'));
+        if (wh.size() == 2) {
+            bool okW = false;
+            bool okH = false;
+            const double w = wh.at(0).trimmed().toDouble(&okW);
+            const double h = wh.at(1).trimmed().toDouble(&okH);
+            if (okW && okH && w > 0 && h > 0)
+                return QPageSize(QSizeF(w, h), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        }
+        fail(QStringLiteral("unknown page size \"%1\" (A4, A5, A3, Letter or width x height in mm)").arg(page));
+    }
+
     void readPage(ReportTemplate& t)
     {
-        const QString page = attr("page").trimmed().toUpper();
-        if (page.isEmpty() || page == QLatin1String("A4"))
-            t.pageSize = QPageSize::A4;
-        else if (page == QLatin1String("A5"))
-            t.pageSize = QPageSize::A5;
-        else if (page == QLatin1String("A3"))
-            t.pageSize = QPageSize::A3;
-        else if (page == QLatin1String("LETTER"))
-            t.pageSize = QPageSize::Letter;
-        else
-            fail(QStringLiteral("unknown page size \"%1\"").arg(page));
+        t.pageSize = pageSize(attr("page"));
+        const QString copies = attr("copies").trimmed();
+        if (!copies.isEmpty()) {
+            bool ok = false;
+            t.copies = copies.toInt(&ok);
+            if (!ok || t.copies < 1)
+                fail(QStringLiteral("copies must be a whole number of at least 1"));
+        }
         const QString orientation = attr("orientation").trimmed();
         if (orientation == QLatin1String("landscape"))
             t.orientation = QPageLayout::Landscape;
@@ -110,6 +135,23 @@ private:
             t.margins = QMarginsF(m[0], m[1], m[2], m[3]);
         }
         t.font = font(ReportFont{});
+    }
+
+    void readVariable(ReportTemplate& t)
+    {
+        const QString name = attr("name").trimmed();
+        if (name.isEmpty())
+            fail(QStringLiteral("a variable needs a name"));
+        if (t.variable(name))
+            fail(QStringLiteral("the variable %1 is declared twice").arg(name));
+        const QString type = attr("type");
+        if (type == QLatin1String("number"))
+            t.variables.push_back({name, number("value", 0)});
+        else if (type.isEmpty() || type == QLatin1String("text"))
+            t.variables.push_back({name, attr("value")});
+        else
+            fail(QStringLiteral("a variable's type must be text or number"));
+        m_xml.skipCurrentElement();
     }
 
     ReportBand readBand(const ReportFont& base)
@@ -153,6 +195,17 @@ private:
             m_xml.skipCurrentElement();
             return e;
         }
+        if (m_xml.name() == QLatin1String("barcode")) {
+            e.kind = ReportElement::Kind::Barcode;
+            e.barcodeType = attr("type").trimmed().toUpper();
+            if (!ReportBarcode::knows(e.barcodeType))
+                fail(QStringLiteral("barcode type \"%1\" is not one of %2")
+                         .arg(attr("type"), ReportBarcode::types().join(QStringLiteral(", "))));
+            e.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+            if (m_xml.hasError())
+                fail(m_xml.errorString());
+            return e;
+        }
         if (m_xml.name() != QLatin1String("text"))
             fail(QStringLiteral("unknown element <%1> in a band").arg(m_xml.name()));
         e.kind = ReportElement::Kind::Text;
@@ -188,8 +241,26 @@ private:
 
 QSizeF ReportTemplate::pageSizeMm() const
 {
-    const QSizeF s = QPageSize(pageSize).size(QPageSize::Millimeter);
+    const QSizeF s = pageSize.size(QPageSize::Millimeter);
     return orientation == QPageLayout::Landscape ? s.transposed() : s;
+}
+
+const ReportVariable* ReportTemplate::variable(const QString& name) const
+{
+    for (const ReportVariable& v : variables)
+        if (v.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &v;
+    return nullptr;
+}
+
+void ReportTemplate::setVariable(const QString& name, const QVariant& value)
+{
+    for (ReportVariable& v : variables)
+        if (v.name.compare(name, Qt::CaseInsensitive) == 0) {
+            v.value = value;
+            return;
+        }
+    variables.push_back({name, value});
 }
 
 ReportTemplate ReportTemplate::parse(const QByteArray& xml)

@@ -58,7 +58,7 @@ std::vector<QString> texts(const ReportPage& page)
 TEST(ReportTemplate, ReadsPagesBandsAndElements)
 {
     const ReportTemplate t = ReportTemplate::parse(kList);
-    EXPECT_EQ(t.pageSize, QPageSize::A4);
+    EXPECT_EQ(t.pageSize.id(), QPageSize::A4);
     EXPECT_EQ(t.margins, QMarginsF(10, 10, 10, 10));
     ASSERT_EQ(t.bands.size(), 5u);
     EXPECT_EQ(t.bands.at(2).kind, ReportBand::Kind::Detail);
@@ -134,14 +134,14 @@ TEST(ReportLayout, FieldsComeFromTheRowTheValuesAndThePageNumbers)
     d.setValue(QStringLiteral("Firma"), QStringLiteral("Acar"));
     d.setValue(QStringLiteral("TARIH"), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
     const ReportData::Row row{{QStringLiteral("FIRMA"), QStringLiteral("satırdaki")}};
-    EXPECT_EQ(expandReportText(QStringLiteral("[firma] [TARIH] [TARIH:dd.MM.yyyy]"), d, {}, nullptr, 1, 1),
+    EXPECT_EQ(expandReportText(QStringLiteral("[firma] [TARIH] [TARIH:dd.MM.yyyy]"), ReportScope{d}),
               QStringLiteral("Acar 05.03.2024 14:07 05.03.2024"));
-    EXPECT_EQ(expandReportText(QStringLiteral("[FIRMA]/[s.FIRMA]"), d, QStringLiteral("s"), &row, 1, 1),
+    EXPECT_EQ(expandReportText(QStringLiteral("[FIRMA]/[s.FIRMA]"), ReportScope{d, nullptr, QStringLiteral("s"), &row}),
               QStringLiteral("satırdaki/satırdaki"));
-    EXPECT_EQ(expandReportText(QStringLiteral("[[PAGE]] [PAGE]/[PAGES]"), d, {}, nullptr, 3, 4),
+    EXPECT_EQ(expandReportText(QStringLiteral("[[PAGE]] [PAGE]/[PAGES]"), ReportScope{d, nullptr, {}, nullptr, 3, 4}),
               QStringLiteral("[PAGE]] 3/4"));
-    EXPECT_THROW(expandReportText(QStringLiteral("[YOK]"), d, {}, nullptr, 1, 1), ReportError);
-    EXPECT_THROW(expandReportText(QStringLiteral("[FIRMA"), d, {}, nullptr, 1, 1), ReportError);
+    EXPECT_THROW(expandReportText(QStringLiteral("[YOK]"), ReportScope{d}), ReportError);
+    EXPECT_THROW(expandReportText(QStringLiteral("[FIRMA"), ReportScope{d}), ReportError);
     EXPECT_THROW(
         layoutReport(
             ReportTemplate::parse(R"(<report><band kind="title" height="5"><text>[YOK]</text></band></report>)"), d),

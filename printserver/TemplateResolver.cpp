@@ -1,0 +1,41 @@
+#include "TemplateResolver.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vl::print {
+
+TemplateResolver::TemplateResolver(QString reportDir)
+    : m_reportDir(std::move(reportDir))
+{
+}
+
+QString TemplateResolver::pathFor(const QString& name) const
+{
+    QString file = name.trimmed();
+    if (file.isEmpty())
+        return {};
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".fr3");
+    if (!file.contains(QLatin1Char('/')))
+        file = m_reportDir + file;
+    return file;
+}
+
+QString TemplateResolver::resolve(const QString& name) const
+{
+    const QString path = pathFor(name);
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (info.isFile())
+        return info.filePath();
+    const QDir dir = info.dir();
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries)
+        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
+} // namespace vl::print

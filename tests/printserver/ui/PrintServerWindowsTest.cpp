@@ -1,0 +1,311 @@
+// The print server's windows offscreen: the settings dialog, the designers
+// and the template designer's file commands, the tray window's menu.
+
+#include "PrintServerFixture.h"
+
+#include "TayarlarFrm.h"
+#include "TemplateDesign.h"
+#include "TemplateDesignerForm.h"
+#include "TmainForm.h"
+
+#include "settings/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace vl;
+using namespace vl::print;
+using namespace vl::test;
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "vl-printserver-windows";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Records what the designers open instead of showing a window.
+struct CapturingWindows : ReportWindows {
+    QString title;
+    QByteArray xml;
+    QString filePath;
+    QStringList fieldTags;
+    QStringList functionTags;
+    QStringList errors;
+    std::function<void(TemplateDesign&)> then;
+
+    std::vector<PreparedReport> previews;
+
+    void preview(const PreparedReport& report) override { previews.push_back(report); }
+    void design(TemplateDesign& design) override
+    {
+        title = design.title();
+        xml = design.xml();
+        filePath = design.filePath();
+        fieldTags = design.fieldTags();
+        functionTags = design.functionTags();
+        if (then)
+            then(design);
+    }
+    void showError(const QString& message) override { errors.append(message); }
+};
+
+class PrintServerWindows : public ::testing::Test {
+protected:
+    PrintServerFixture fixture;
+    CapturingWindows windows;
+
+    void SetUp() override { app(); }
+
+    void start(const QByteArray& settings)
+    {
+        fixture.writeSettings(settings);
+        fixture.start();
+        fixture.server().dm().setWindows(&windows);
+    }
+
+    std::vector<QString> variableNames() const
+    {
+        std::vector<QString> names;
+        for (const ReportVariable& v : ReportTemplate::parse(windows.xml).variables)
+            names.push_back(v.name);
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(PrintServerWindows, SettingsDialogShowsTheDefaults)
+{
+    start({});
+    QFile::remove(fixture.dir() + QStringLiteral("VELMORA.DAT"));
+    TayarlarFrm form(fixture.server().dm());
+    form.FormShow();
+    const QString dir = fixture.dir();
+    const std::pair<const char*, const char*> fields[] = {
+        {"etiketDizayn", "Etiket.Fr3"},      {"depoDizayn", "DepoHareket.Fr3"}, {"satfatDizayn", "Satis.Fr3"},
+        {"alFatDizayn", "Alis.Fr3"},         {"satIrsDizayn", "SatIrs.Fr3"},    {"alIrsDizayn", "AlIrs.Fr3"},
+        {"SatFatIadeDizayn", "SatIade.Fr3"}, {"alFatIadeDizayn", "AlIAde.Fr3"},
+    };
+    for (const auto& [name, file] : fields) {
+        SCOPED_TRACE(name);
+        auto* edit = form.findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), dir + QLatin1String(file));
+        EXPECT_TRUE(edit->isReadOnly());
+    }
+    for (const TayarlarLogic::Tab& t : TayarlarLogic::tabs()) {
+        SCOPED_TRACE(t.printerField);
+        auto* printer = form.findChild<QComboBox*>(QLatin1String(t.printerField));
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(printer->currentText(), QStringLiteral("Ofis"));
+        EXPECT_FALSE(printer->isEditable());
+    }
+    auto* tabs = form.findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->count(), 8);
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Satış Faturası"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Ayarlar"));
+}
+
+TEST_F(PrintServerWindows, KaydetWritesTheSixteenKeysAndIptalNothing)
+{
+    start("; yazıcı ayarları\r\n[GENEL]\r\nMAXBLOCKMB=8\r\n");
+    const QString file = fixture.dir() + QStringLiteral("VELMORA.DAT");
+    {
+        TayarlarFrm form(fixture.server().dm());
+        form.setFileChooser([](QWidget*, const QString&) { return QStringLiteral("/baska/Yeni.fr3"); });
+        form.FormShow();
+        form.findChild<QToolButton*>(QStringLiteral("satfatDizaynButton"))->click();
+        EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("satfatDizayn"))->text(),
+                  QStringLiteral("/baska/Yeni.fr3"));
+        const QByteArray before = readAll(file);
+        form.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_EQ(readAll(file), before) << "İptal writes nothing";
+    }
+    TayarlarFrm form(fixture.server().dm());
+    form.setFileChooser([](QWidget*, const QString&) { return QStringLiteral("/baska/Yeni.fr3"); });
+    form.FormShow();
+    form.findChild<QToolButton*>(QStringLiteral("alIrsDizaynButton"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+
+    IniFile ini(file);
+    ini.load();
+    EXPECT_EQ(ini.sections(),
+              (QStringList{QStringLiteral("GENEL"), QStringLiteral("ETIKET"), QStringLiteral("DEPOHAREKET"),
+                           QStringLiteral("FATURA")}));
+    EXPECT_EQ(ini.keys(QStringLiteral("ETIKET")), (QStringList{QStringLiteral("DOSYAADI"), QStringLiteral("YAZICI")}));
+    EXPECT_EQ(ini.keys(QStringLiteral("DEPOHAREKET")),
+              (QStringList{QStringLiteral("DOSYAADI"), QStringLiteral("YAZICI")}));
+    EXPECT_EQ(ini.keys(QStringLiteral("FATURA")),
+              (QStringList{QStringLiteral("SATISDIZAYN"), QStringLiteral("SATISYAZICI"), QStringLiteral("ALISDIZAYN"),
+                           QStringLiteral("ALISYAZICI"), QStringLiteral("SATISIRSALIYEDIZAYN"),
+                           QStringLiteral("SATISIRSALIYEYAZICI"), QStringLiteral("ALISIRSALIYEDIZAYN"),
+                           QStringLiteral("ALISIRSALIYEYAZICI"), QStringLiteral("SATISIADEDIZAYN"),
+                           QStringLiteral("SATISIADEYAZICI"), QStringLiteral("ALISIADEDIZAYN"),
+                           QStringLiteral("ALISIADEYAZICI")}));
+    EXPECT_EQ(ini.value(QStringLiteral("FATURA"), QStringLiteral("ALISIRSALIYEDIZAYN")),
+              QStringLiteral("/baska/Yeni.fr3"));
+    EXPECT_EQ(ini.value(QStringLiteral("FATURA"), QStringLiteral("SATISDIZAYN")),
+              fixture.dir() + QStringLiteral("Satis.Fr3"));
+    EXPECT_EQ(ini.value(QStringLiteral("ETIKET"), QStringLiteral("YAZICI")), QStringLiteral("Ofis"));
+    EXPECT_EQ(ini.value(QStringLiteral("GENEL"), QStringLiteral("MAXBLOCKMB")), QStringLiteral("8"));
+    EXPECT_TRUE(readAll(file).startsWith("; yazıcı ayarları"));
+}
+
+TEST_F(PrintServerWindows, AStoredPrinterThatIsNotInstalledStaysChoosable)
+{
+    EXPECT_EQ(TayarlarLogic::printerChoices({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("Eski")),
+              (QStringList{QStringLiteral("Eski"), QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(TayarlarLogic::printerChoices({QStringLiteral("A")}, QStringLiteral("A")),
+              QStringList{QStringLiteral("A")});
+    EXPECT_TRUE(TayarlarLogic::printerChoices({}, QString()).isEmpty());
+}
+
+TEST_F(PrintServerWindows, EtiketDizaynAddsTheEightVariablesOrSetsTheSamples)
+{
+    start("[ETIKET]\r\nDOSYAADI=Yok.Fr3\r\n");
+    fixture.server().dm().EtiketDizayn();
+    EXPECT_EQ(windows.title, QStringLiteral("Etiket Dizayn"));
+    EXPECT_TRUE(windows.filePath.isEmpty());
+    EXPECT_EQ(variableNames(),
+              (std::vector<QString>{QStringLiteral("STOKKODU"), QStringLiteral("CINSI"), QStringLiteral("BIRIMADI"),
+                                    QStringLiteral("BARKOD"), QStringLiteral("FIYATI"), QStringLiteral("CARPAN"),
+                                    QStringLiteral("KDV"), QStringLiteral("KDVLIFIYAT")}));
+    EXPECT_TRUE(windows.functionTags.contains(QStringLiteral("VELMORA: [SayiYaziIle(...)]")));
+    EXPECT_TRUE(windows.functionTags.contains(QStringLiteral("VELMORA: [TLYaziIle(...)]")));
+
+    fixture.writeFile(QStringLiteral("Var.Fr3"), R"(<report page="60x40">
+      <variable name="KDV" value="18" type="number"/>
+      <variable name="STOKKODU" value="ESKI"/>
+      </report>)");
+    fixture.writeSettings("[ETIKET]\r\nDOSYAADI=var\r\n");
+    fixture.server().dm().EtiketDizayn();
+    EXPECT_EQ(windows.filePath, fixture.dir() + QStringLiteral("Var.Fr3"));
+    const ReportTemplate t = ReportTemplate::parse(windows.xml);
+    ASSERT_EQ(t.variables.size(), 8u);
+    EXPECT_EQ(t.variables[0].name, QStringLiteral("KDV")) << "the template's own order stays";
+    EXPECT_EQ(t.variables[0].value.toDouble(), 8);
+    EXPECT_EQ(t.variable(QStringLiteral("STOKKODU"))->value, QVariant(QStringLiteral("STOKKODU")));
+    EXPECT_EQ(t.variable(QStringLiteral("CINSI"))->value, QVariant(QStringLiteral("CİNSİ")));
+    EXPECT_EQ(t.variable(QStringLiteral("BARKOD"))->value, QVariant(QStringLiteral("8691234567890")));
+    EXPECT_EQ(t.variable(QStringLiteral("KDVLIFIYAT"))->value.toDouble(), 13.5);
+}
+
+TEST_F(PrintServerWindows, DocumentDesignersListTheirDatasetsAndDamagedTemplatesAreShown)
+{
+    start("[ETIKET]\r\nDOSYAADI=Bozuk\r\n");
+    fixture.server().dm().FaturaDizayn();
+    EXPECT_EQ(windows.title, QStringLiteral("Fatura Dizayn"));
+    EXPECT_TRUE(windows.fieldTags.contains(QStringLiteral("[Fatura Başlık.TUTARI]")));
+    EXPECT_TRUE(windows.fieldTags.contains(QStringLiteral("[Depo Hareket Satır.MIKTARI]")));
+    EXPECT_TRUE(ReportTemplate::parse(windows.xml).bands.empty()) << "a new, empty report";
+
+    fixture.writeFile(QStringLiteral("Bozuk.Fr3"), "<rapor/>");
+    windows.title.clear();
+    fixture.server().dm().EtiketDizayn();
+    EXPECT_TRUE(windows.title.isEmpty());
+    ASSERT_EQ(windows.errors.size(), 1);
+    EXPECT_TRUE(windows.errors[0].contains(QStringLiteral("Bozuk.Fr3")));
+}
+
+TEST_F(PrintServerWindows, TheDesignerSavesOpensAndSavesAgain)
+{
+    start({});
+    const QString path = fixture.dir() + QStringLiteral("Yeni.Fr3");
+    windows.then = [&](TemplateDesign& design) {
+        TemplateDesignerForm form(design);
+        form.setFileChooser([&](QWidget*, bool, const QString&) { return path; });
+        auto* edit = form.findChild<QPlainTextEdit*>(QStringLiteral("xmlEdit"));
+        ASSERT_TRUE(edit);
+        edit->setPlainText(QString::fromUtf8(R"(<report page="80x50" copies="2">
+  <variable name="NOT" value="Özel"/>
+  <band kind="title" height="10"><text x="0" y="0" w="70" h="10">[NOT] [Fatura Başlık.BELGENO]</text></band>
+</report>)"));
+        form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        EXPECT_EQ(design.filePath(), path) << "a new template is saved as";
+        const QByteArray saved = readAll(path);
+        EXPECT_EQ(saved, edit->toPlainText().toUtf8());
+
+        edit->setPlainText(QStringLiteral("<rapor>"));
+        form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        EXPECT_EQ(readAll(path), saved) << "a broken text is not saved";
+
+        form.findChild<QPushButton*>(QStringLiteral("openButton"))->click();
+        EXPECT_EQ(edit->toPlainText().toUtf8(), saved);
+        const ReportTemplate t = ReportTemplate::parse(saved);
+        EXPECT_EQ(t.copies, 2);
+        EXPECT_EQ(t.variable(QStringLiteral("NOT"))->value, QVariant(QStringLiteral("Özel")));
+        EXPECT_EQ(ReportTemplate::parse(t.toXml()).toXml(), t.toXml());
+    };
+    fixture.server().dm().DepoHareketDizayn();
+    EXPECT_EQ(windows.title, QStringLiteral("Depo Hareket Dizayn"));
+}
+
+TEST_F(PrintServerWindows, TestEtiketShowsASampleLabelInThePreview)
+{
+    fixture.writeFile(QStringLiteral("Etiket.Fr3"), PrintServerFixture::sampleTemplate(QStringLiteral("Etiket.Fr3")));
+    start("[ETIKET]\r\nYAZICI=Etiketci\r\n");
+    TmainForm form(fixture.server());
+    form.DizaynClick(3);
+    ASSERT_EQ(windows.previews.size(), 1u);
+    std::vector<QString> texts;
+    for (const ReportPageItem& i : windows.previews[0].pages.at(0).items)
+        texts.push_back(i.text);
+    for (const char* text : {"Cinsi", "Stok Kodu", "KĞ x 2.01", "13.45 TL", "8691234567890"}) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(text)), texts.end());
+    }
+    EXPECT_TRUE(fixture.output().printed().empty()) << "the test label is shown, not printed";
+}
+
+TEST_F(PrintServerWindows, TheTrayWindowAndItsMenu)
+{
+    start({});
+    TmainForm form(fixture.server());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("VELMORA Print Server"));
+    QStringList entries;
+    for (const QAction* a : form.trayMenu()->actions())
+        entries.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("Ayarlar"), QStringLiteral("-"), QStringLiteral("Dizaynlar"),
+                           QStringLiteral("-"), TmainForm::kWebAddress, QStringLiteral("-"), QStringLiteral("Çıkış")}));
+    QMenu* dizaynlar = form.trayMenu()->actions().at(2)->menu();
+    ASSERT_TRUE(dizaynlar);
+    QStringList designs;
+    for (const QAction* a : dizaynlar->actions())
+        designs.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(designs,
+              (QStringList{QStringLiteral("Etiket Dizayn"), QStringLiteral("Depo Hareket Dizayn"),
+                           QStringLiteral("Fatura Dizayn"), QStringLiteral("-"), QStringLiteral("Test Etiket")}));
+    bool exited = false;
+    QObject::connect(&form, &TmainForm::exitRequested, [&] { exited = true; });
+    form.OnMenu(1);
+    EXPECT_TRUE(exited);
+}
