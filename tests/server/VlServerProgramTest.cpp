@@ -127,23 +127,18 @@ TEST(VlServerProgram, TakenPortIsLoggedAndTheProgramKeepsRunning)
     EXPECT_EQ(lines.back(), QStringLiteral("Server Durduruldu"));
 }
 
-TEST(VlServerProgram, AnErpWithoutAdapterEndsTheProgramWithAClearMessage)
+TEST(VlServerProgram, AnUnknownErpEndsTheProgramWithAClearMessage)
 {
-    struct Case {
-        QByteArray erp;
-        const char* message;
-    };
-    for (const Case& c :
-         {Case{"SAP", "Unknown ERP kind \"SAP\""}, Case{"codes", "The ERP adapter CODES cannot be created"}}) {
-        ServerProcess program;
-        program.writeSettings("[GENEL]\r\nERP=" + c.erp + "\r\n[SERVER]\r\nPORT=1453\r\n");
-        program.start();
-        EXPECT_EQ(program.waitForExit(), 1);
-        const QStringList lines = program.logLines();
-        EXPECT_FALSE(lines.filter(QLatin1String(c.message)).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(program.standardError().contains(c.message));
-        EXPECT_TRUE(lines.filter(QStringLiteral("Server Başladı")).isEmpty());
-    }
+    // Every ERP kind the settings know has its adapter; any other ends the start.
+    const char* message = "Unknown ERP kind \"SAP\"";
+    ServerProcess program;
+    program.writeSettings("[GENEL]\r\nERP=SAP\r\n[SERVER]\r\nPORT=1453\r\n");
+    program.start();
+    EXPECT_EQ(program.waitForExit(), 1);
+    const QStringList lines = program.logLines();
+    EXPECT_FALSE(lines.filter(QLatin1String(message)).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(program.standardError().contains(message));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Server Başladı")).isEmpty());
 }
 
 using VlServerRunning = RunningServer;
