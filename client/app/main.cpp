@@ -6,6 +6,7 @@
 #include "client/core/ClientPaths.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/GuiMessageSink.h"
+#include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TloginForm.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     vl::client::applyShellStyle(QString());
+    vl::client::installScreenFit(app);
 
     const QString home = vl::client::clientHomeFolder();
     QDir().mkpath(home);

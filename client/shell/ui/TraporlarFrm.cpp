@@ -2,16 +2,24 @@
 
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonGrid.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vl::client {
+
+namespace {
+
+// The widest the menu gets, on a screen with room for it.
+constexpr int kColumns = 3;
+
+} // namespace
 
 TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
     : QDialog(parent)
@@ -22,12 +30,12 @@ TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
     setWindowTitle(title);
     QLabel* header = makeHeaderBand(title, this);
 
-    auto* panel = new QWidget;
-    auto* grid = new QGridLayout(panel);
-    grid->setSpacing(8);
+    // The table's reading order (row by row) is the order the buttons fill
+    // the columns that fit the screen.
+    auto* grid = new ButtonGrid(kColumns);
     for (int i = 0; i < RaporlarMenuLogic::kButtonCount; ++i) {
         const RaporlarMenuLogic::Button& b = RaporlarMenuLogic::buttons()[std::size_t(i)];
-        auto* button = new QToolButton(panel);
+        auto* button = new QToolButton(grid);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setText(QString::fromUtf8(b.caption));
         QFont font = button->font();
@@ -37,17 +45,17 @@ TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
         SetButtonImage(button, b.icon, 32, 1);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setMinimumHeight(96);
-        grid->addWidget(button, b.row - 1, b.column - 1);
+        grid->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, i] { m_logic.click(i); });
         buttons[std::size_t(i)] = button;
     }
-    QScrollArea* scroll = makeTouchScrollArea(panel, this);
+    QScrollArea* scroll = grid->makeScrollArea(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(header);
     layout->addWidget(scroll, 1);
-    resize(600, 900);
+    resize(kMainWindowSize);
 }
 
 void TraporlarFrm::showEvent(QShowEvent* event)

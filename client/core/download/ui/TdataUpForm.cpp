@@ -8,6 +8,8 @@
 #include "client/core/remote/TvlClient.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ScreenFit.h"
+#include "client/core/ui/ShellStyle.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vl::client {
@@ -42,7 +45,10 @@ TdataUpForm::TdataUpForm(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Velmora Veri Güncelle"));
-    auto* layout = new QVBoxLayout(this);
+    // The step counts make the labels long; the form keeps to the screen's
+    // width and scrolls down instead.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
 
     auto* header = new QLabel(QStringLiteral("Velmora Veri Güncelle"), this);
     QFont headerFont = header->font();
@@ -73,7 +79,8 @@ TdataUpForm::TdataUpForm(QWidget* parent)
         const QString text = DownloadEngine::labelText(step);
         if (text.isEmpty())
             continue;
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(text, content);
+        label->setWordWrap(true);
         label->hide();
         m_stepLabels[step] = label;
         steps->addWidget(label, index / 2, index % 2);
@@ -103,6 +110,10 @@ TdataUpForm::TdataUpForm(QWidget* parent)
     progressLayout->hide();
     layout->addWidget(progressLayout);
     layout->addStretch();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(makeTouchScrollArea(content, this));
+    resize(kMainWindowSize);
 
     connect(Button3, &QPushButton::clicked, this, &TdataUpForm::Button3Click);
     connect(cancelButton, &QPushButton::clicked, this, &TdataUpForm::requestCancel);

@@ -9,6 +9,7 @@
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
 #include "client/core/download/ui/TdataUpForm.h"
+#include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/TAskForm.h"
 
 #include <QApplication>
@@ -103,6 +104,8 @@ TEST_F(TdataUpFormTest, DownloadsAndShowsTheStepsAndTheEnd)
     EXPECT_EQ(form->stepLabel(DownloadEngine::Step::ReadStok)->text(), QStringLiteral("7 Stok"));
     EXPECT_TRUE(form->stepLabel(DownloadEngine::Step::ReadCari)->isVisible());
     EXPECT_EQ(form->progressText->text(), QStringLiteral("%100"));
+    // The counts filled in do not widen the form past the main window.
+    EXPECT_LE(form->width(), vl::client::kMainWindowSize.width());
     EXPECT_TRUE(shown<QMessageBox>(
         [](QMessageBox* b) { return b->text() == QStringLiteral("Veri Güncelleme 0 sn. de Tamamlandı."); }));
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARI")), 5);

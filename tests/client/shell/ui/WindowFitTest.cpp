@@ -1,0 +1,179 @@
+// Every top-level window the shell opens, on a device screen of 480 x 800:
+// it keeps to the screen, and each of its buttons lies inside it or in an
+// area that scrolls to it.
+
+#include "client/app/ShellScreens.h"
+#include "client/core/ClientSettings.h"
+#include "client/core/ClientTestSupport.h"
+#include "client/core/TvlDM.h"
+#include "client/core/download/ui/TdataUpForm.h"
+#include "client/core/ui/ScreenFit.h"
+#include "client/core/ui/ShellStyle.h"
+#include "client/core/upload/ui/TdataSendFrm.h"
+#include "client/core/upload/ui/TgunKapatForm.h"
+#include "client/core/upload/ui/TgunSonuForm.h"
+#include "client/shell/ui/AdminPasswordForm.h"
+#include "client/shell/ui/ScreenRegistry.h"
+#include "client/shell/ui/TadminForm.h"
+#include "client/shell/ui/TayarlarForm.h"
+#include "client/shell/ui/TbuttonForm.h"
+#include "client/shell/ui/TdepoSecFrm.h"
+#include "client/shell/ui/TkasaSecFrm.h"
+#include "client/shell/ui/TloginForm.h"
+#include "client/shell/ui/TmainForm.h"
+#include "client/shell/ui/TraporlarFrm.h"
+#include "client/shell/ui/TuserListForm.h"
+#include "client/shell/ui/TuserPropForm.h"
+#include "client/shell/ui/TveriTabaniForm.h"
+#include "client/shell/ui/TyetkilerForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace vl::client;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Where button is, if it can be brought into view: inside the window, or in
+// a scroll area that lies inside the window and scrolls down as far as the
+// button.
+QString unreachable(QWidget* button, QWidget* window)
+{
+    const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
+    if (window->rect().contains(inWindow))
+        return {};
+    for (QWidget* p = button->parentWidget(); p && p != window; p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (!area || !area->widget())
+            continue;
+        const QWidget* viewport = area->viewport();
+        const QRect view(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+        const QRect inContent(button->mapTo(area->widget(), QPoint(0, 0)), button->size());
+        const bool inView = window->rect().contains(view);
+        // Sideways scrolling is no way to reach a button on a phone.
+        const bool across = inContent.right() < view.width();
+        const bool down = inContent.bottom() < view.height() + area->verticalScrollBar()->maximum();
+        if (inView && across && down)
+            return {};
+        break;
+    }
+    return QStringLiteral("%1 at (%2, %3) %4x%5 in a window of %6x%7")
+        .arg(button->objectName().isEmpty() ? button->metaObject()->className() : button->objectName())
+        .arg(inWindow.x())
+        .arg(inWindow.y())
+        .arg(inWindow.width())
+        .arg(inWindow.height())
+        .arg(window->width())
+        .arg(window->height());
+}
+
+struct WindowCase {
+    const char* name;
+    std::function<QDialog*(const ScreenRegistry&)> make;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowFit : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        qputenv("VELMORA_HOME", home.folder().toUtf8());
+        qputenv("VELMORA_DOWNLOADS", downloads.path().toUtf8());
+        ClientSettings::modify(home.dm().settingsPath(),
+                               [](ClientSettings& s) { s.setAdminPassword(QStringLiteral("Gizli")); });
+        home.reopen();
+        setVlDM(&home.dm());
+        registerShellScreens(registry);
+    }
+    void TearDown() override
+    {
+        setVlDM(nullptr);
+        qunsetenv("VELMORA_HOME");
+        qunsetenv("VELMORA_DOWNLOADS");
+    }
+
+    vl::test::ClientHome home;
+    QTemporaryDir downloads;
+    ScreenRegistry registry;
+};
+
+TEST_P(WindowFit, KeepsToTheScreenWithEveryButtonWithinReach)
+{
+    ASSERT_EQ(QApplication::primaryScreen()->availableGeometry().size(), QSize(480, 800));
+    std::unique_ptr<QDialog> window(GetParam().make(registry));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    settle();
+    EXPECT_LE(window->width(), 480);
+    EXPECT_LE(window->height(), 800);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(window.get()) && !qobject_cast<QScrollBar*>(button->parentWidget())) {
+            EXPECT_EQ(unreachable(button, window.get()), QString()) << GetParam().name;
+        }
+    }
+    window->hide();
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowFit,
+    ::testing::Values(WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
+                      WindowCase{"AdminPassword",
+                                 [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
+                      WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
+                      WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
+                      WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
+                      WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
+                      WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
+                      WindowCase{"Rights", [](const ScreenRegistry&) { return new TyetkilerForm; }},
+                      WindowCase{"Buttons", [](const ScreenRegistry&) { return new TbuttonForm; }},
+                      WindowCase{"UserList", [](const ScreenRegistry&) { return new TuserListForm; }},
+                      WindowCase{"UserDetails", [](const ScreenRegistry&) { return new TuserPropForm(-1); }},
+                      WindowCase{"WarehousePicker", [](const ScreenRegistry&) { return new TdepoSecFrm; }},
+                      WindowCase{"CashBoxPicker", [](const ScreenRegistry&) { return new TkasaSecFrm; }},
+                      WindowCase{"Download", [](const ScreenRegistry&) { return new TdataUpForm; }},
+                      WindowCase{"ManualSend", [](const ScreenRegistry&) { return new TdataSendFrm; }},
+                      WindowCase{"DayEndCheck", [](const ScreenRegistry&) { return new TgunSonuForm; }},
+                      WindowCase{"DayClose", [](const ScreenRegistry&) { return new TgunKapatForm; }}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// The offscreen platform with one screen the size of the device's.
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"screens": [{"name": "device", "x": 0, "y": 0, "width": 480, "height": 800, "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    QApplication app(argc, argv);
+    applyShellStyle(QString());
+    installScreenFit(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
