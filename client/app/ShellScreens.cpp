@@ -7,6 +7,10 @@
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
+#include "client/printing/FileBluetoothManager.h"
+#include "client/printing/ui/TbluetoothPrinter.h"
+#include "client/shell/PrintDialogAnswer.h"
+#include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TayarlarForm.h"
 #include "client/shell/ui/TraporlarFrm.h"
@@ -32,6 +36,18 @@ void registerShellScreens(ScreenRegistry& registry)
     registry.add(ShellScreen::ManualSend, ScreenRegistry::dialog([](QWidget* p) { return new TdataSendFrm(p); }));
     registry.add(ShellScreen::DayEndCheck, ScreenRegistry::dialog([](QWidget* p) { return new TgunSonuForm(p); }));
     registry.add(ShellScreen::DayClose, ScreenRegistry::dialog([](QWidget* p) { return new TgunKapatForm(p); }));
+    registry.add(ShellScreen::PrintDialog,
+                 ScreenRegistry::dialog(
+                     [](QWidget* p, const QVariantMap& args) {
+                         const PrintDialogRequest r = PrintDialogRequest::fromArgs(args);
+                         return new TbluetoothPrinter(vlDM(),
+                                                      std::make_shared<FileBluetoothManager>(vlDM().homeFolder()),
+                                                      {r.printType, r.kartNo, r.faturaType}, p);
+                     },
+                     [](const QDialog& form) {
+                         const auto& dialog = static_cast<const TbluetoothPrinter&>(form);
+                         return PrintDialogAnswer{dialog.deviceName(), dialog.secure()}.toValues();
+                     }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }
 

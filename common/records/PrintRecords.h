@@ -127,6 +127,35 @@ VL_RECORD(TSKDVMatrahlari, 12)
 
 VL_RECORD(TSFaturaDetay, 568)
 
+// The header of a printed collection receipt (the device's own layouts
+// only; it never travels to the print server).
+#define VL_FIELDS_TSTahsilat(X, R)                                                                                     \
+    X(R, S64, Kod1, 0)                                                                                                 \
+    X(R, S64, Kod2, 130)                                                                                               \
+    X(R, S64, Plasiyer, 260)                                                                                           \
+    X(R, Reserved2, RESERVED390, 390)                                                                                  \
+    X(R, DT, Tarih, 392)                                                                                               \
+    X(R, DT, Saat, 400)                                                                                                \
+    X(R, F32, Tutari, 408)                                                                                             \
+    X(R, F32, Nakit, 412)                                                                                              \
+    X(R, F32, Cek, 416)                                                                                                \
+    X(R, F32, Senet, 420)                                                                                              \
+    X(R, F32, VISA, 424)                                                                                               \
+    X(R, Reserved4, RESERVED428, 428)
+
+VL_RECORD(TSTahsilat, 432)
+
+// One payment line of a printed collection receipt.
+#define VL_FIELDS_TSTahsilatDetay(X, R)                                                                                \
+    X(R, S64, ISLEM, 0)                                                                                                \
+    X(R, Reserved2, RESERVED130, 130)                                                                                  \
+    X(R, Reserved4, RESERVED132, 132)                                                                                  \
+    X(R, DT, VADE, 136)                                                                                                \
+    X(R, F32, TUTAR, 144)                                                                                              \
+    X(R, Reserved4, RESERVED148, 148)
+
+VL_RECORD(TSTahsilatDetay, 152)
+
 // Every print record kind, for code that must visit all of them (tests).
 template <class Visitor>
 void forEachPrintRecordKind(Visitor&& v)
@@ -137,6 +166,8 @@ void forEachPrintRecordKind(Visitor&& v)
     v.template operator()<TSFatura>();
     v.template operator()<TSKDVMatrahlari>();
     v.template operator()<TSFaturaDetay>();
+    v.template operator()<TSTahsilat>();
+    v.template operator()<TSTahsilatDetay>();
 }
 
 } // namespace vl::records

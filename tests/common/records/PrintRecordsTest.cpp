@@ -84,6 +84,23 @@ const std::vector<GoldenRecord> kGolden = {
       {"FIYATI", 556},
       {"MIKTARI", 560},
       {"OKUMASAYISI", 564}}},
+    {"TSTahsilat",
+     432,
+     {{"Kod1", 0},
+      {"Kod2", 130},
+      {"Plasiyer", 260},
+      {"RESERVED390", 390},
+      {"Tarih", 392},
+      {"Saat", 400},
+      {"Tutari", 408},
+      {"Nakit", 412},
+      {"Cek", 416},
+      {"Senet", 420},
+      {"VISA", 424},
+      {"RESERVED428", 428}}},
+    {"TSTahsilatDetay",
+     152,
+     {{"ISLEM", 0}, {"RESERVED130", 130}, {"RESERVED132", 132}, {"VADE", 136}, {"TUTAR", 144}, {"RESERVED148", 148}}},
 };
 
 struct Layout {

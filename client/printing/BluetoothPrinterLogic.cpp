@@ -1,0 +1,175 @@
+#include "client/printing/BluetoothPrinterLogic.h"
+
+#include "client/core/ClientPaths.h"
+#include "client/core/TvlDM.h"
+#include "client/printing/TDocumentToBlueTooth.h"
+#include "client/printing/TDocumentToStringList.h"
+#include "client/printing/TFaturaPrinter.h"
+#include "client/printing/TTahsilatPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace vl::client {
+
+namespace {
+
+struct LayoutEntry {
+    int prnType;
+    const char* name;
+};
+
+const LayoutEntry kLayouts[] = {
+    {0, "Satış Faturası"}, {1, "İade Faturası"}, {2, "İrsaliye"}, {3, "Sipariş Fişi"}, {4, "Fiş"}, {6, "Depo Hareket"},
+};
+
+constexpr int kReceiptLayout = 5;
+
+} // namespace
+
+const QString BluetoothPrinterLogic::kBluetoothOff = QStringLiteral("Bluetooth Açık Değil");
+
+BluetoothPrinterLogic::BluetoothPrinterLogic(TvlDM& dm, BluetoothManager& bluetooth, Request request)
+    : m_dm(dm)
+    , m_bluetooth(bluetooth)
+    , m_request(request)
+{
+}
+
+int BluetoothPrinterLogic::layoutNumber(const QString& name)
+{
+    for (const LayoutEntry& e : kLayouts) {
+        if (name == QString::fromUtf8(e.name))
+            return e.prnType;
+    }
+    return 0;
+}
+
+QString BluetoothPrinterLogic::layoutName(int prnType)
+{
+    for (const LayoutEntry& e : kLayouts) {
+        if (e.prnType == prnType)
+            return QString::fromUtf8(e.name);
+    }
+    return {};
+}
+
+void BluetoothPrinterLogic::show()
+{
+    const TActiveUser user = m_dm.activeUser();
+    m_printServer = m_request.printType == TPrintType::ptFatura && user.FLocalPrinter;
+    if (m_request.printType == TPrintType::ptFatura)
+        m_copies = qBound(0, user.FFaturaKopyaSayisi, 5);
+    if (m_request.printType != TPrintType::ptTahsilat)
+        fillLayouts();
+    m_devices.clear();
+    if (m_bluetooth.adapterOn()) {
+        for (const BluetoothDevice& d : m_bluetooth.pairedDevices())
+            m_devices.append(d.name);
+    } else {
+        m_devices.append(kBluetoothOff);
+    }
+    if (QFile::exists(m_dm.settingsPath()))
+        m_printServerIp = m_dm.ReadSetting(QStringLiteral("PRINTSERVERIP"), QString());
+}
+
+void BluetoothPrinterLogic::fillLayouts()
+{
+    m_layouts.clear();
+    const std::unique_ptr<Query> q = m_dm.CreateQ();
+    m_dm.openQ(QStringLiteral("SELECT DISTINCT PRNTYPE FROM TBLPRINTER ORDER BY PRNTYPE"), q.get());
+    int lastNumber = -1;
+    for (q->first(); !q->eof(); q->next()) {
+        const int prnType = q->asInteger(QStringLiteral("PRNTYPE"));
+        const QString name = layoutName(prnType);
+        if (name.isEmpty())
+            continue;
+        m_layouts.append(name);
+        lastNumber = prnType;
+    }
+    if (m_layouts.isEmpty())
+        m_layoutIndex = -1;
+    else
+        m_layoutIndex = lastNumber < m_layouts.size() ? lastNumber : int(m_layouts.size()) - 1;
+}
+
+std::optional<BluetoothDevice> BluetoothPrinterLogic::findDevice(const QString& name) const
+{
+    for (const BluetoothDevice& d : m_bluetooth.pairedDevices()) {
+        if (d.name == name)
+            return d;
+    }
+    return std::nullopt;
+}
+
+bool BluetoothPrinterLogic::print(const Choice& choice)
+{
+    const TPrintType type = m_request.printType;
+    if (type == TPrintType::ptFatura && m_printServer) {
+        TFaturaPrinter printer(m_dm);
+        printer.CreateData(m_request.faturaType, m_request.kartNo);
+        printer.printLocal(choice.printServerIp, m_request.printServerPort);
+    }
+    if (choice.device.isEmpty() || (type == TPrintType::ptFatura && choice.layout.isEmpty())
+        || !m_bluetooth.adapterOn())
+        return false;
+    m_device = findDevice(choice.device);
+    if (!m_device)
+        return false;
+    if (type == TPrintType::ptSelect)
+        return true;
+    const TActiveUser user = m_dm.activeUser();
+    TDocumentToBlueTooth writer(m_bluetooth, m_dm.messages());
+    writer.FWaitTime = user.FYaziciBekleme;
+    writer.FSecure = choice.secure;
+    writer.FDevice = m_device;
+    if (type == TPrintType::ptFatura) {
+        TFaturaPrinter printer(m_dm);
+        printer.CreateData(m_request.faturaType, m_request.kartNo);
+        printer.FDizayn = layoutNumber(choice.layout);
+        printer.FKopyaSayisi = choice.copies;
+        printer.FDocumentWriter = &writer;
+        printer.Print();
+    } else if (type == TPrintType::ptTahsilat) {
+        TTahsilatPrinter printer(m_dm);
+        printer.CreateData(m_request.kartNo);
+        printer.FDizayn = kReceiptLayout;
+        printer.FKopyaSayisi = 1;
+        printer.FDocumentWriter = &writer;
+        printer.Print();
+    }
+    return false;
+}
+
+void BluetoothPrinterLogic::save(const Choice& choice)
+{
+    TDocumentToStringList writer;
+    if (m_request.printType == TPrintType::ptFatura) {
+        TFaturaPrinter printer(m_dm);
+        printer.CreateData(m_request.faturaType, m_request.kartNo);
+        printer.FDizayn = layoutNumber(choice.layout);
+        printer.FDocumentWriter = &writer;
+        printer.Print();
+    } else if (m_request.printType == TPrintType::ptTahsilat) {
+        TTahsilatPrinter printer(m_dm);
+        printer.CreateData(m_request.kartNo);
+        printer.FDizayn = kReceiptLayout;
+        printer.FDocumentWriter = &writer;
+        printer.Print();
+    } else {
+        return;
+    }
+    const QString text = writer.FStringList.join(QStringLiteral("\r\n"));
+    m_dm.messages().showMessage(text);
+    const QString path = QDir(publicDownloadsFolder()).filePath(QString::fromLatin1(kSaveFileName));
+    QDir().mkpath(publicDownloadsFolder());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        m_dm.messages().showMessageBox(QStringLiteral("Hata"), path + QStringLiteral("\r") + file.errorString());
+        return;
+    }
+    m_dm.messages().showMessage(path);
+}
+
+} // namespace vl::client

@@ -1,0 +1,267 @@
+#include "client/printing/TTahsilatPrinter.h"
+
+#include "client/core/DateTexts.h"
+#include "client/core/TvlDM.h"
+#include "records/DayNumber.h"
+#include "records/RecordStream.h"
+#include "records/TextFields.h"
+
+#include <cmath>
+
+namespace vl::client {
+
+namespace {
+
+using records::ShortWideArrayToStr;
+using records::StrToShortWideArray;
+
+constexpr qsizetype kCariSize = sizeof(records::TSCariKart);
+constexpr qsizetype kHeaderSize = sizeof(records::TSTahsilat);
+constexpr qsizetype kLineSize = sizeof(records::TSTahsilatDetay);
+
+QString islemText(int islem)
+{
+    switch (islem) {
+    case 0: return QStringLiteral("NAKİT");
+    case 1: return QStringLiteral("ÇEK");
+    case 2: return QStringLiteral("SENET");
+    case 3: return QStringLiteral("VİSA");
+    default: return QStringLiteral("BİLİNMİYOR");
+    }
+}
+
+double dayNumber(const QVariant& value)
+{
+    const QDateTime dt = parseDbDateTime(value);
+    return dt.isValid() ? records::toDayNumber(dt) : 0;
+}
+
+QString dateText(double day)
+{
+    return formatDelphiDateTime(QStringLiteral("dd.mm.yyyy"), records::fromDayNumber(day));
+}
+
+// The record at offset, or a zero record when the block ends before it.
+template <class Rec>
+Rec recordOrZero(const QByteArray& block, qsizetype offset)
+{
+    if (block.size() - offset < qsizetype(sizeof(Rec)))
+        return records::zeroed<Rec>();
+    return records::recordAt<Rec>(block, offset);
+}
+
+bool inRange(int code, int low, int high)
+{
+    return code >= low && code <= high;
+}
+
+} // namespace
+
+TTahsilatPrinter::TTahsilatPrinter(TvlDM& dm)
+    : TDocGenerator(dm)
+{
+}
+
+void TTahsilatPrinter::CreateData(int KartNo)
+{
+    const std::unique_ptr<Query> q = dm().CreateQ();
+    const QVariantMap key{{QStringLiteral("K"), KartNo}};
+    dm().openQ(QStringLiteral("SELECT G.*, P.AD, P.SOYAD FROM TBLCARIGIRIS G "
+                              "LEFT OUTER JOIN TBLPERSONEL P ON P.KARTNO = G.PERSONELID WHERE G.KARTNO = :K"),
+               q.get(), key);
+    const bool exists = !q->eof();
+
+    auto cari = records::zeroed<records::TSCariKart>();
+    if (exists) {
+        const std::unique_ptr<Query> c = dm().CreateQ();
+        dm().openQ(QStringLiteral("SELECT * FROM TBLCARI WHERE KARTNO = :C"), c.get(),
+                   {{QStringLiteral("C"), q->asInteger(QStringLiteral("CARIID"))}});
+        if (!c->eof()) {
+            StrToShortWideArray(c->asString(QStringLiteral("FIRMAKODU")), cari.FirmaKodu);
+            StrToShortWideArray(c->asString(QStringLiteral("FIRMAADI")), cari.FirmaAdi);
+            StrToShortWideArray(c->asString(QStringLiteral("FIRMAUNVANI")), cari.FirmaUnvani);
+            StrToShortWideArray(c->asString(QStringLiteral("VERGIDAIRESI")), cari.VergiDairesi);
+            StrToShortWideArray(c->asString(QStringLiteral("VERGINO")), cari.VergiNosu);
+            StrToShortWideArray(c->asString(QStringLiteral("URL")), cari.WEB);
+            StrToShortWideArray(c->asString(QStringLiteral("EMAIL")), cari.EMail);
+            records::StrToWideArray(c->asString(QStringLiteral("ADRES")), cari.Adres);
+            cari.Bakiye = float(std::round(c->asDouble(QStringLiteral("BAKIYE")) * 100) / 100);
+        }
+    }
+    QByteArray block;
+    records::appendRecord(block, cari);
+    if (exists) {
+        auto h = records::zeroed<records::TSTahsilat>();
+        StrToShortWideArray(q->asString(QStringLiteral("OZELKOD1")), h.Kod1);
+        StrToShortWideArray(q->asString(QStringLiteral("OZELKOD2")), h.Kod2);
+        StrToShortWideArray(q->asString(QStringLiteral("AD")) + QLatin1Char(' ') + q->asString(QStringLiteral("SOYAD")),
+                            h.Plasiyer);
+        h.Tarih = dayNumber(q->value(QStringLiteral("TARIH")));
+        h.Saat = dayNumber(q->value(QStringLiteral("KAYITTARIHI")));
+        h.Tutari = float(q->asDouble(QStringLiteral("TUTARI")));
+        dm().openQ(QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY WHERE BASLIKID = :K ORDER BY ID"), q.get(), key);
+        float* const parts[] = {&h.Nakit, &h.Cek, &h.Senet, &h.VISA};
+        QByteArray lines;
+        for (q->first(); !q->eof(); q->next()) {
+            const int islem = q->asInteger(QStringLiteral("ISLEM"));
+            const double tutar = q->asDouble(QStringLiteral("TUTAR"));
+            if (islem >= 0 && islem < 4)
+                *parts[islem] += float(tutar);
+            auto line = records::zeroed<records::TSTahsilatDetay>();
+            StrToShortWideArray(islemText(islem), line.ISLEM);
+            line.VADE = dayNumber(q->value(QStringLiteral("VADE")));
+            line.TUTAR = float(std::round(tutar * 100) / 100);
+            records::appendRecord(lines, line);
+        }
+        records::appendRecord(block, h);
+        block += lines;
+    }
+    FDataStream = block;
+}
+
+void TTahsilatPrinter::Print()
+{
+    if (FDataStream.isEmpty())
+        return;
+    LoadDesign();
+    FOzetSatirBitince = true;
+    CreatePage();
+    FSatirNo = 0;
+    FCurPage = 0;
+    FOzetStart = 0;
+    m_hasLineItems = false;
+    for (const auto& item : FDizaynList)
+        m_hasLineItems = m_hasLineItems || item.ISLEM == 26 || item.ISLEM == 49;
+    qsizetype pos = 0;
+    while (FDataStream.size() - pos >= kHeaderSize) {
+        FCari = recordOrZero<records::TSCariKart>(FDataStream, pos);
+        FBaslik = recordOrZero<records::TSTahsilat>(FDataStream, pos + kCariSize);
+        pos += kCariSize + kHeaderSize;
+        ++FCurPage;
+        FLineCount = 80;
+        FColCount = 40;
+        if (labelDialect()) {
+            FPage->lines().clear();
+        } else {
+            FPage->FLineCount = FLineCount;
+            FPage->FColCount = FColCount;
+            FPage->InitPrinter(true);
+        }
+        PrintHeader();
+        while (FDataStream.size() - pos >= kLineSize) {
+            m_line = records::recordAt<records::TSTahsilatDetay>(FDataStream, pos);
+            pos += kLineSize;
+            PrintDetail();
+            FCurLine += 1;
+        }
+    }
+    if (!labelDialect())
+        FOzetStart = FCurLine - 1;
+    PrintSummary();
+    AfterSummary();
+    QStringList& lines = FPage->lines();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    FlushPage();
+    FPage.reset();
+}
+
+void TTahsilatPrinter::PrintHeader()
+{
+    int largest = 0;
+    bool first = true;
+    for (const auto& item : FDizaynList) {
+        const int y = parse(item).Y;
+        largest = first ? y : qMax(largest, y);
+        first = false;
+        FCurLine = largest;
+        FOzetStart = qMax(FOzetStart, largest);
+        const int code = item.ISLEM;
+        switch (code) {
+        case 3: PutText(item, ShortWideArrayToStr(FCari.FirmaKodu), 0); break;
+        case 4: PutText(item, ShortWideArrayToStr(FCari.FirmaAdi), 0); break;
+        case 5: PutText(item, ShortWideArrayToStr(FCari.FirmaUnvani), 0); break;
+        case 6: PutText(item, records::WideArrayToStr(FCari.Adres), 0); break;
+        case 7: PutText(item, ShortWideArrayToStr(FCari.VergiDairesi), 0); break;
+        case 8: PutText(item, ShortWideArrayToStr(FCari.VergiNosu), 0); break;
+        case 9: PutText(item, dateText(FBaslik.Tarih), 0); break;
+        case 10:
+            PutText(item, formatDelphiDateTime(QStringLiteral("hh:nn"), records::fromDayNumber(FBaslik.Saat)), 0);
+            break;
+        case 11: PutText(item, ShortWideArrayToStr(FBaslik.Plasiyer), 0); break;
+        case 47: PutText(item, ShortWideArrayToStr(FBaslik.Kod1), 0); break;
+        case 48: PutText(item, ShortWideArrayToStr(FBaslik.Kod2), 0); break;
+        case 60: PutText(item, ShortWideArrayToStr(FCari.WEB), 0); break;
+        case 61: PutText(item, ShortWideArrayToStr(FCari.EMail), 0); break;
+        case 68: PutLogo(item); break;
+        default:
+            if (inRange(code, 200, 204) || inRange(code, 210, 214))
+                PutText(item, QString(), 0);
+            break;
+        }
+    }
+}
+
+void TTahsilatPrinter::PrintDetail()
+{
+    if (!m_hasLineItems)
+        return;
+    const int offset = labelDialect() ? FSatirNo * FSatirYuksekligi : FSatirNo;
+    for (const auto& item : FDizaynList) {
+        const int code = item.ISLEM;
+        if (code != 12 && code != 26 && code != 43 && code != 49)
+            continue;
+        if (labelDialect())
+            FOzetStart = parse(item).Y + offset;
+        switch (code) {
+        case 12: PutText(item, QString::number(FSatirNo + 1), offset); break;
+        case 26: PutNumber(item, offset, m_line.TUTAR); break;
+        case 43: PutText(item, ShortWideArrayToStr(m_line.ISLEM), offset); break;
+        case 49: PutText(item, dateText(m_line.VADE), offset); break;
+        default: break;
+        }
+    }
+    ++FSatirNo;
+}
+
+void TTahsilatPrinter::PrintSummary()
+{
+    struct Part {
+        const char* prefix;
+        float amount;
+    };
+    const Part parts[] = {
+        {"NAKİT ", FBaslik.Nakit}, {"CEK   ", FBaslik.Cek}, {"SENET ", FBaslik.Senet}, {"VISA  ", FBaslik.VISA}};
+    for (const auto& item : FDizaynList) {
+        if (item.ISLEM != 46 && item.ISLEM != 50)
+            continue;
+        FCurLine += 1;
+        int k = 0;
+        for (const Part& part : parts) {
+            if (part.amount <= 0)
+                continue;
+            TDizaynList prefixed;
+            prefixed.add(item.PRNTYPE, item.ISLEM, QString::fromUtf8(part.prefix) + TDizaynList::text(item));
+            PutNumber(prefixed.at(0), FOzetStart + k, part.amount);
+            FCurLine += 1;
+            k += labelDialect() ? FSatirYuksekligi : 1;
+        }
+    }
+    const double bakiye = FCari.Bakiye;
+    const double tutari = FBaslik.Tutari;
+    for (const auto& item : FDizaynList) {
+        const int code = item.ISLEM;
+        switch (code) {
+        case 36: PutNumber(item, FOzetStart, bakiye + tutari); break;
+        case 37: PutNumber(item, FOzetStart, bakiye); break;
+        case 44: PutText(item, dm().activeUser().FPersonelAdi, FOzetStart); break;
+        case 45: PutNumber(item, FOzetStart, tutari); break;
+        default:
+            if (inRange(code, 205, 209) || inRange(code, 215, 219) || inRange(code, 222, 226))
+                PutText(item, QString(), FOzetStart);
+            break;
+        }
+    }
+}
+
+} // namespace vl::client
