@@ -33,9 +33,15 @@ std::optional<BenchmarkOptions> BenchmarkOptions::parse(const QStringList& argum
 int runBenchmark(int argc, char** argv, const std::function<int(const BenchmarkOptions&)>& run)
 {
     QCoreApplication app(argc, argv);
-    const std::optional<BenchmarkOptions> options = BenchmarkOptions::parse(app.arguments());
+    return runWithOptions(run);
+}
+
+int runWithOptions(const std::function<int(const BenchmarkOptions&)>& run)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const std::optional<BenchmarkOptions> options = BenchmarkOptions::parse(arguments);
     if (!options) {
-        std::fprintf(stderr, "usage: %s %s\n", argv[0], BenchmarkOptions::usage());
+        std::fprintf(stderr, "usage: %s %s\n", qPrintable(arguments.value(0)), BenchmarkOptions::usage());
         return 2;
     }
     try {

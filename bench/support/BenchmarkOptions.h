@@ -28,5 +28,8 @@ struct BenchmarkOptions {
 // the usage on stderr and 2 for a command line that is not understood, what
 // run throws on stderr and 1; otherwise what run returns.
 int runBenchmark(int argc, char** argv, const std::function<int(const BenchmarkOptions&)>& run);
+// The same for a benchmark that made its own application object (one with
+// windows, say) before.
+int runWithOptions(const std::function<int(const BenchmarkOptions&)>& run);
 
 } // namespace vl::bench

@@ -10,6 +10,13 @@ EnterMovesOn::EnterMovesOn(QTableView& view)
     , m_view(view)
 {
     view.installEventFilter(this);
+    // Enter inside a cell's editor closes it with SubmitModelCache; move on after it.
+    if (QAbstractItemDelegate* delegate = view.itemDelegate())
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint == QAbstractItemDelegate::SubmitModelCache)
+                        QMetaObject::invokeMethod(this, &EnterMovesOn::moveOn, Qt::QueuedConnection);
+                });
 }
 
 bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event)

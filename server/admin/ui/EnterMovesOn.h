@@ -1,8 +1,8 @@
 #pragma once
 
-// Makes Enter in a grid move to the next cell, and from the last cell of
-// the last row append a row and go to its first cell. Installed on a
-// view, owned by it.
+// Makes Enter in a grid, or in the editor of one of its cells, move to the
+// next cell, and from the last cell of the last row append a row and go to
+// its first cell. Installed on a view after its delegate, owned by it.
 
 #include <QObject>
 

@@ -64,7 +64,24 @@ int TVLTaskDialog::Execute()
     window.setObjectName(QStringLiteral("TaskDialogForm"));
     const int width = CalcDialogWidth(y);
     window.setWindowTitle(QApplication::applicationDisplayName());
+    TTaskPanelEx* panel = CreateTaskPanel(window);
+    CreateDialogRadios(*panel, y);
+    CreateDialogCheckBoxes(*panel, y);
+    y = std::max(panel->ButtonPanelHeight + y + 30, AddExtraHeight + 200);
+    CreateVerifyBox(*panel, y);
+    CreateDialogButtons(*panel, width, y - panel->ButtonPanelHeight + 7);
+    int widest = width;
+    for (const QWidget* child : panel->findChildren<QWidget*>())
+        widest = std::max(widest, child->geometry().right() + 20);
+    window.setFixedSize(widest, y);
 
+    window.exec();
+    TaskDialogForm = nullptr;
+    return Tag;
+}
+
+TTaskPanelEx* TVLTaskDialog::CreateTaskPanel(QDialog& window)
+{
     auto* panel = new TTaskPanelEx(&window);
     panel->setObjectName(QStringLiteral("TASKPANELEX"));
     panel->ButtonPanelHeight = (!Footer.isEmpty() || FooterGlyph.width() > 0) ? 60 : 40;
@@ -80,40 +97,51 @@ int TVLTaskDialog::Execute()
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
+    return panel;
+}
 
+void TVLTaskDialog::CreateDialogRadios(QWidget& panel, int& y)
+{
     const QStringList radios = linesOf(Radios);
     for (int i = 0; i < radios.size(); ++i, y += 25) {
-        auto* radio = new QRadioButton(radios[i], panel);
+        auto* radio = new QRadioButton(radios[i], &panel);
         radio->setObjectName(QStringLiteral("VLRB_%1").arg(i));
         radio->setGeometry(90, y, ButtonWidth, 20);
         radio->setChecked(i == RadioValue);
     }
+}
+
+void TVLTaskDialog::CreateDialogCheckBoxes(QWidget& panel, int& y)
+{
     const QStringList boxes = linesOf(CheckBoxes);
     for (int i = 0; i < boxes.size(); ++i, y += 25) {
-        auto* box = new QCheckBox(boxes[i], panel);
+        auto* box = new QCheckBox(boxes[i], &panel);
         box->setObjectName(QStringLiteral("VLCB_%1").arg(i));
         box->setGeometry(90, y, ButtonWidth, 20);
         box->setChecked(i < 31 && (CheckValue & (1 << i)) != 0);
     }
-    y = std::max(panel->ButtonPanelHeight + y + 30, AddExtraHeight + 200);
-    if (!Verify.isEmpty()) {
-        y += 35;
-        auto* verify = new QCheckBox(Verify, panel);
-        verify->setObjectName(QStringLiteral("VERIFYCHECK"));
-        verify->setGeometry(10, y - 80, ButtonWidth, 20);
-    }
+}
 
-    // Buttons from the last line to the first, right to left; on showing they
-    // stand in the button bar at the panel's bottom.
+void TVLTaskDialog::CreateVerifyBox(QWidget& panel, int& y)
+{
+    if (Verify.isEmpty())
+        return;
+    y += 35;
+    auto* verify = new QCheckBox(Verify, &panel);
+    verify->setObjectName(QStringLiteral("VERIFYCHECK"));
+    verify->setGeometry(10, y - 80, ButtonWidth, 20);
+}
+
+void TVLTaskDialog::CreateDialogButtons(QWidget& panel, int windowWidth, int top)
+{
     const QStringList captions = linesOf(Buttons);
     const QFontMetrics metrics(bodyFont());
-    int right = width - 20;
-    int widest = width;
+    int right = windowWidth - 20;
     for (int line = static_cast<int>(captions.size()) - 1; line >= 0; --line) {
-        auto* button = new QPushButton(captions[line], panel);
+        auto* button = new QPushButton(captions[line], &panel);
         button->setObjectName(QStringLiteral("VLBTN_%1").arg(line));
         const int w = std::max(ButtonWidth, metrics.horizontalAdvance(captions[line]) + 30);
-        button->setGeometry(right - w, y - panel->ButtonPanelHeight + 7, w, 30);
+        button->setGeometry(right - w, top, w, 30);
         right -= w + 10;
         connect(button, &QPushButton::clicked, this, [this, line] { DialogButtonClick(line); });
         if (line == captions.size() - 1) {
@@ -121,13 +149,6 @@ int TVLTaskDialog::Execute()
             button->setFocus();
         }
     }
-    for (const QWidget* child : panel->findChildren<QWidget*>())
-        widest = std::max(widest, child->geometry().right() + 20);
-    window.setFixedSize(widest, y);
-
-    window.exec();
-    TaskDialogForm = nullptr;
-    return Tag;
 }
 
 void TVLTaskDialog::DialogButtonClick(int line)

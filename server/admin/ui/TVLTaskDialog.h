@@ -48,6 +48,13 @@ public:
 
 private:
     int CalcDialogWidth(int& y) const;
+    class TTaskPanelEx* CreateTaskPanel(QDialog& window);
+    // Each places its controls from y down and moves y below them.
+    void CreateDialogRadios(QWidget& panel, int& y);
+    void CreateDialogCheckBoxes(QWidget& panel, int& y);
+    void CreateVerifyBox(QWidget& panel, int& y);
+    // Right to left from the window's right edge, in the button bar at the panel's bottom.
+    void CreateDialogButtons(QWidget& panel, int windowWidth, int top);
     void DialogButtonClick(int line);
     void CollectDialogChoices();
 };

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -131,6 +132,17 @@ TEST_F(ProtocolEditor, RulesAndCampaignsAreStoredAsTypedAndDownloaded)
     EXPECT_EQ(model("gridKampanya").rowCount(), 2);
     EXPECT_EQ(campaigns.currentIndex().row(), 1);
     EXPECT_EQ(campaigns.currentIndex().column(), 0);
+    // Enter in a cell's editor stores the value and moves on too.
+    const QModelIndex miktar = model("gridKampanya").index(1, model("gridKampanya").columnOf(QStringLiteral("MIKTAR")));
+    campaigns.setCurrentIndex(miktar);
+    campaigns.edit(miktar);
+    auto* cellEditor = campaigns.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cellEditor, nullptr);
+    cellEditor->setText(QStringLiteral("3.5"));
+    QKeyEvent enterInEditor(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cellEditor, &enterInEditor);
+    ASSERT_TRUE(AdminWorld::wait([&] { return campaigns.currentIndex().column() == miktar.column() + 1; }));
+    EXPECT_EQ(model("gridKampanya").valueAt(1, QStringLiteral("MIKTAR")).toDouble(), 3.5);
 
     const auto page = vl::records::readProtocolPage(CreateProtokolStream(m_world.storeFile(), -1));
     ASSERT_TRUE(page.has_value());
