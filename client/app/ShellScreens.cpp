@@ -7,6 +7,7 @@
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
+#include "client/documents/ui/TfaturaForm.h"
 #include "client/printing/FileBluetoothManager.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "client/shell/PrintDialogAnswer.h"
@@ -48,6 +49,9 @@ void registerShellScreens(ScreenRegistry& registry)
                          const auto& dialog = static_cast<const TbluetoothPrinter&>(form);
                          return PrintDialogAnswer{dialog.deviceName(), dialog.secure()}.toValues();
                      }));
+    registry.add(ShellScreen::FaturaForm, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TfaturaForm(registry, FaturaFormRequest::fromArgs(args), p);
+                 }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }
 

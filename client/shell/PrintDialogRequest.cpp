@@ -1,5 +1,7 @@
 #include "client/shell/PrintDialogRequest.h"
 
+#include "client/shell/ScreenArgs.h"
+
 namespace vl::client {
 
 namespace {
@@ -7,13 +9,6 @@ namespace {
 const QString kPrintType = QStringLiteral("printType");
 const QString kKartNo = QStringLiteral("kartNo");
 const QString kFaturaType = QStringLiteral("faturaType");
-
-int intArg(const QVariantMap& args, const QString& key, int fallback)
-{
-    bool ok = false;
-    const int value = args.value(key).toInt(&ok);
-    return ok ? value : fallback;
-}
 
 } // namespace
 

@@ -32,6 +32,13 @@ enum class ShellScreen {
     Users,
     // Screens other screens open, with arguments.
     PrintDialog,
+    // The document entry form (FaturaFormRequest).
+    FaturaForm,
+    // The customer card and a new collection (CariScreenRequest).
+    CariBilgi,
+    Tahsilat,
+    // A customer's past sale prices of a unit (SatisFiyatlariRequest).
+    SatisFiyatlari,
 };
 
 // The name the user knows the screen by.

@@ -238,6 +238,15 @@ TEST_F(FaturaForm, AStoredDocumentShowsTheBalanceWithoutItselfAndProjectsItBack)
     }
 }
 
+TEST(FaturaFormToolbar, ButtonsTakeAnEighthOfTheWidthLessOneBetweenFortyAndSixty)
+{
+    for (const auto& [width, expected] : {std::pair{0, 40}, std::pair{300, 40}, std::pair{328, 40}, std::pair{400, 49},
+                                          std::pair{480, 59}, std::pair{488, 60}, std::pair{1200, 60}}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(FaturaFormLogic::toolbarButtonWidth(width), expected);
+    }
+}
+
 TEST_F(FaturaForm, CancellingAsksOnlyWhenThereAreLinesAndWritesNothing)
 {
     auto logic = show(TFaturaType::ftSatis);
