@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -344,4 +345,46 @@ TEST_F(FaturaFormWindow, TheRegistryOpensTheFormAndAMissingNeighbourShowsTheNoti
     child<QToolButton>(form, "SpeedButton3")->click();
     vl::test::settle();
     EXPECT_EQ(result, std::optional<int>(QDialog::Rejected));
+}
+
+TEST_F(FaturaFormWindow, CashTypedOnTheDocumentCompletesTheCardAmountAndBanksListTheirCards)
+{
+    world.settings([](TActiveUser& u) { u.FFaturaTahsilatTamamla = true; });
+    world.dm().ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = 100 WHERE KARTNO = 13"), false);
+    for (const char* bank : {"ZIRAAT", "AKBANK"})
+        world.home.insert(QStringLiteral("TBLBANKALAR"), {{QStringLiteral("BANKAKODU"), QString::fromLatin1(bank)}});
+    for (const auto& [bank, card] : {std::pair{"AKBANK", "AXESS"}, std::pair{"ZIRAAT", "BANKKART"}}) {
+        world.home.insert(QStringLiteral("TBLKARTANLASMA"),
+                          {{QStringLiteral("BANKA"), QString::fromLatin1(bank)},
+                           {QStringLiteral("ANLASMAADI"), QStringLiteral("PESIN")},
+                           {QStringLiteral("KARTADI"), QString::fromLatin1(card)}});
+    }
+    QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 13});
+    child<QCheckBox>(form, "KDVCheck")->setChecked(false);
+    auto* miktar = child<QLineEdit>(form, "miktar");
+    miktar->setText(QStringLiteral("5"));
+    type(child<QLineEdit>(form, "barkod"), QString::fromLatin1(kArmut));
+    type(miktar, QStringLiteral("5"));
+    EXPECT_EQ(child<QLabel>(form, "genelToplam")->text(), QStringLiteral("50.00"));
+
+    auto* tabs = child<QTabWidget>(form, "tabCOntrol1");
+    tabs->setCurrentWidget(child<QWidget>(form, "odemeTab"));
+    vl::test::settle();
+    auto* banka = child<QComboBox>(form, "banka");
+    auto* kartAdi = child<QComboBox>(form, "kartAdi");
+    EXPECT_EQ(banka->currentText(), QStringLiteral("AKBANK"));
+    EXPECT_EQ(kartAdi->currentText(), QStringLiteral("AXESS"));
+    banka->setCurrentText(QStringLiteral("ZIRAAT"));
+    vl::test::settle();
+    EXPECT_EQ(kartAdi->currentText(), QStringLiteral("BANKKART"));
+    EXPECT_EQ(kartAdi->count(), 1);
+
+    for (const auto& [cash, card] : {std::pair{"120", "30.00"}, std::pair{"200", "0.00"}}) {
+        SCOPED_TRACE(cash);
+        type(child<QLineEdit>(form, "nakitEdit"), QString::fromLatin1(cash));
+        EXPECT_EQ(child<QLineEdit>(form, "krediKartEdit")->text(), QString::fromLatin1(card));
+    }
+    EXPECT_FALSE(child<QComboBox>(form, "dovizCB")->isVisibleTo(form));
+    EXPECT_EQ(child<QComboBox>(form, "dovizCB")->currentText(), QStringLiteral("TL - TÜRK LİRASI"));
+    vl::test::grabWindow(form, QStringLiteral("TfaturaForm-SATFAT-odemeler"));
 }
