@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -76,17 +79,16 @@ protected:
         pressReturn(edit);
     }
 
-    static void pressReturn(QLineEdit* edit)
-    {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &press);
-        vl::test::settle();
-    }
+    static void pressReturn(QLineEdit* edit) { pressKey(edit, Qt::Key_Return); }
 
     static void pressKey(QWidget* form, int key)
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(form, &press);
+        // A device of the test's own, gone with the event, and the event
+        // handed to the control itself: the platform's default devices would
+        // be made on first use and outlive the test's application.
+        const QInputDevice keys(QStringLiteral("test keys"), 1, QInputDevice::DeviceType::Keyboard);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, 0, 0, QString(), false, 1, &keys);
+        static_cast<QObject*>(form)->event(&press);
         vl::test::settle();
     }
 
@@ -159,14 +161,15 @@ TEST_F(FaturaFormWindow, OnlyOutgoingSalesShowPaymentsAndTheirBoxes)
     }
 }
 
-TEST_F(FaturaFormWindow, ToolbarButtonsTakeAnEighthOfTheTabsWidthUpToSixty)
+// The clamping to 40 and 60 is FaturaFormLogic::toolbarButtonWidth's (its
+// own test); a phone's form is wider than the narrowest the rule allows.
+TEST_F(FaturaFormWindow, ToolbarButtonsTakeAnEighthOfTheTabsWidthLessOne)
 {
-    for (const int width : {480, 800}) {
+    for (const int width : {470, 480}) {
         SCOPED_TRACE(width);
         QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 13}, width);
         EXPECT_EQ(form->width(), width);
-        const int tabs = child<QTabWidget>(form, "tabCOntrol1")->width();
-        const int expected = width == 800 ? 60 : tabs / 8 - 1;
+        const int expected = std::clamp(child<QTabWidget>(form, "tabCOntrol1")->width() / 8 - 1, 40, 60);
         for (const char* name : {"SpeedButton2", "SpeedButton4"})
             EXPECT_EQ(child<QToolButton>(form, name)->width(), expected) << name;
         form->done(QDialog::Rejected);
@@ -245,9 +248,11 @@ TEST_F(FaturaFormWindow, ADoubleTapFillsTheQuantityFromTheNumberPadAndScansAddRo
     world.settings([](TActiveUser& u) { u.FFaturaListDetay = true; });
     QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 13});
     auto* miktar = child<QLineEdit>(form, "miktar");
+    const QPointingDevice finger(QStringLiteral("test finger"), 2, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
     QMouseEvent tap(QEvent::MouseButtonDblClick, QPointF(5, 5), miktar->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(miktar, &tap);
+                    Qt::LeftButton, Qt::NoModifier, &finger);
+    static_cast<QObject*>(form.data())->eventFilter(miktar, &tap);
     vl::test::settle();
     const QList<TreadMiktarFrm*> pads = vl::test::visibleWindows<TreadMiktarFrm>();
     ASSERT_EQ(pads.size(), 1);
