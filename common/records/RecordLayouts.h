@@ -986,6 +986,37 @@ VL_RECORD(TSendData, 80)
 
 VL_RECORD(TGunSonuRecord, 32)
 
+// ---- cash desk and vehicle loading (no device sends or reads these) ----
+
+// A cash-desk expense, as ReadKasaIslem takes it.
+#define VL_FIELDS_TKasaIslemRecord(X, R)                                                                               \
+    X(R, DT, TARIH, 0)                                                                                                 \
+    X(R, I32, KASA, 8)                                                                                                 \
+    X(R, I32, ISLEM, 12)                                                                                               \
+    X(R, I32, PARABIRIMI, 16)                                                                                          \
+    X(R, S64, ACIKLAMA, 20)                                                                                            \
+    X(R, F64, TUTAR, 152)
+
+VL_RECORD(TKasaIslemRecord, 160)
+
+// The invoice a vehicle is loaded for: its key and its customer's name.
+#define VL_FIELDS_TAracYuklemeBaslikRecord(X, R)                                                                       \
+    X(R, I32, BASLIKID, 0)                                                                                             \
+    X(R, S255, FIRMAADI, 4)
+
+VL_RECORD(TAracYuklemeBaslikRecord, 516)
+
+// One invoice line still to be loaded, with the quantity left.
+#define VL_FIELDS_TAracYuklemeSatirRecord(X, R)                                                                        \
+    X(R, I32, DETAYID, 0)                                                                                              \
+    X(R, S255, STOKKODU, 4)                                                                                            \
+    X(R, S255, CINSI, 516)                                                                                             \
+    X(R, S64, BARKOD, 1028)                                                                                            \
+    X(R, S64, BIRIMADI, 1158)                                                                                          \
+    X(R, F64, MIKTAR, 1288)
+
+VL_RECORD(TAracYuklemeSatirRecord, 1296)
+
 // Every record kind, for code that must visit all of them (tests, tools).
 template <class Visitor>
 void forEachRecordKind(Visitor&& v)
@@ -1039,6 +1070,9 @@ void forEachRecordKind(Visitor&& v)
     v.template operator()<TTalepSatirRecord>();
     v.template operator()<TSendData>();
     v.template operator()<TGunSonuRecord>();
+    v.template operator()<TKasaIslemRecord>();
+    v.template operator()<TAracYuklemeBaslikRecord>();
+    v.template operator()<TAracYuklemeSatirRecord>();
 }
 
 } // namespace vl::records

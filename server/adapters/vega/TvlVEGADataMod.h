@@ -16,6 +16,7 @@
 // written as N'...' literals, keys and key lists are converted strictly.
 
 #include "vega/VegaDownloadSettings.h"
+#include "vega/VegaListSql.h"
 #include "vega/VegaTables.h"
 
 #include "adapters/base/ErpConnectionFactory.h"
@@ -107,6 +108,72 @@ public:
     // are the answer.
     void createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteArray& S) override;
 
+    // ---- imports ----
+    // A trade document (tip 0..8, any other refused before anything is
+    // logged): one batch through the import flow. An empty stream does
+    // nothing; a malformed one throws WireError. With [DATABASE] BELGENO 1
+    // the server numbers it; the duplicate log keeps the device's number. A
+    // resend VEGA holds is saved as <salesperson>_<hhmmss>_MUKERRER_FATURA.SQL
+    // and not run. A refused batch (ScriptRejected) or any other failure
+    // fails the call, so the device sends the document again.
+    void ReadFatura(TFaturaTip tip, const QByteArray& S) override;
+    // A warehouse transfer: the batch carries its own duplicate-log row, and
+    // a transfer the log holds is saved as _MUKERRER_DEPOHAREKET and not run,
+    // whatever CHECKBELGE says. Errors fail the call as for trade documents.
+    void ReadDepoHareket(TDepoHareketTip tip, const QByteArray& S) override;
+    // A collection (tip is not used); one with a total of 0 or below is
+    // ignored. A failure outside the database is also kept, as the last one,
+    // in VELMORA_HATA.SQL in the program folder.
+    void ReadCariIslem(qint32 tip, const QByteArray& S) override;
+    // The new customer's key (Int64) as its insert gave it; nothing for an
+    // empty stream. A refused insert fails the call. No script file, no log.
+    void ReadYeniCari(const QByteArray& S, QByteArray& OStream) override;
+
+    // ---- further operations, without a caller in the server ----
+    // Keys are numbers; a KOD column chosen by number must be 1 to 5; no
+    // password is returned.
+    QString SelectBankaSQL() override;
+    QString SelectDepoSQL() override;
+    QString SelectKasaSQL() override;
+    QString SelectSubeSendKasaSQL() override;
+    QString SelectSubeSendBankaSQL() override;
+    QString SelectSubeSendPersonelSQL() override;
+    QString SelectSubePersonelSQL() override;
+    QString SelectSubePersonelYetkiSQL(qint32 pID) override;
+    QString subeSQL() override;
+    QString SelectSubeSQL(qint32 ID) override;
+    QString SelectSubeStokSQL() override;
+    QString SelectSubeBirimSQL() override;
+    QString SelectSubeCariSQL() override;
+    QString SelectSubeMuadilKodSQL() override;
+    QString kasaAdiSQL(qint32 ID) override;
+    QString kasaSubeAdiSQL(qint32 ID) override;
+    QString KasaIslemlerSQL() override;
+    QString talepBaslikSQL() override;
+    QString talepDetaySQL() override;
+    QString GPSDataSQL() override;
+    QString LOGDataSQL() override;
+    QString ziyaretSQL() override;
+    QString listFaturaBaslikSQL(const QDateTime& T) override;
+    QString listFaturaDetaySQL(qint32 ID, qint32 kodID) override;
+    QString CreateAracYuklemeListSQL() override;
+    void addKoliListSQL(QStringList& FSQL, qint32 KN) override;
+    // The live customer of the code; -1 for none.
+    qint32 FindCariKartWithFirmaKodu(const QString& FKodu) override;
+    // Adds the card unless VEGA has a customer of its code (one batch).
+    void addNewCari(const TCariKart& C, bool minKartNo) override;
+    // Exactly one 160-byte cash-desk expense (WireError otherwise); nothing
+    // for an empty stream.
+    void ReadKasaIslem(const QByteArray& S) override;
+    // The stored request ID as a transfer from warehouse 1 to the
+    // salesperson's (DEPOIND), through ReadDepoHareket; nothing for a
+    // request without lines.
+    void talepToDepoHareket(qint32 ID) override;
+    // The lines of the sales invoice BelgeNo still to be loaded: one 516-byte
+    // block with its key and customer, then one 1296-byte block per line;
+    // nothing when all is loaded.
+    void CreateFaturaStream(QByteArray& S, const QString& BelgeNo) override;
+
 protected:
     // The table names of the connected firm and period.
     VegaTables tables() const { return VegaTables(FFirma, FDonem); }
@@ -114,6 +181,8 @@ protected:
     VegaDownloadSettings downloadSettings() const;
     // Whether the firm has the card agreement table.
     bool haveKartAnlasma();
+    // The texts of the operations without a caller, from the settings.
+    VegaListSql listSql() const;
 
     QString FBelgeBaslik = QStringLiteral("B");
     bool FAutoBelgeNo = false;

@@ -80,6 +80,9 @@ const std::vector<GoldenRecord> kGolden = {
     {"TTalepSatirRecord", 16, {{"STOKID", 0}, {"BIRIMID", 4}, {"MIKTAR", 8}}},
     {"TSendData", 80, {{"FCari", 0}, {"FBanka", 36}, {"FKredKartKomisyonu", 72}}},
     {"TGunSonuRecord", 32, {{"TIP", 0}, {"KARTNO", 8}, {"KAYITTARIHI", 24}}},
+    {"TKasaIslemRecord", 160, {{"TARIH", 0}, {"PARABIRIMI", 16}, {"ACIKLAMA", 20}, {"TUTAR", 152}}},
+    {"TAracYuklemeBaslikRecord", 516, {{"BASLIKID", 0}, {"FIRMAADI", 4}}},
+    {"TAracYuklemeSatirRecord", 1296, {{"DETAYID", 0}, {"CINSI", 516}, {"BIRIMADI", 1158}, {"MIKTAR", 1288}}},
 };
 
 // A distinct, non-zero value for the i-th field of a record.

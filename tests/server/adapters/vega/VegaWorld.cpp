@@ -1,5 +1,7 @@
 #include "VegaWorld.h"
 
+#include "SqliteErpServer.h"
+
 #include "core/Clock.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
@@ -49,6 +51,7 @@ VegaWorld::VegaWorld(ErpTestServer& server)
     vl::Clock::setInstance(std::make_shared<vl::FixedClock>(kNow));
     m_database = m_server.createDatabase(QStringLiteral("VEGA"));
     createTables();
+    addImportColumns();
     if (m_server.isLive())
         createLiveStandIns();
     else
@@ -133,13 +136,19 @@ void VegaWorld::createCardAgreements()
              .arg(key));
 }
 
+void VegaWorld::createTable(const QString& name, const QString& columns)
+{
+    m_server.exec(
+        m_database,
+        QStringLiteral("CREATE TABLE %1 (%2, %3)").arg(name, m_server.identityKey(QStringLiteral("IND")), columns));
+    QSet<QString>& have = m_columns[name];
+    for (const QString& column : columns.split(QStringLiteral(", ")))
+        have.insert(column.section(QLatin1Char(' '), 0, 0).toUpper());
+}
+
 void VegaWorld::createTables()
 {
-    const auto create = [this](const QString& name, const QString& columns) {
-        m_server.exec(m_database,
-                      QStringLiteral("CREATE TABLE %1 (%2, %3)")
-                          .arg(table(name), m_server.identityKey(QStringLiteral("IND")), columns));
-    };
+    const auto create = [this](const QString& name, const QString& columns) { createTable(table(name), columns); };
     create(QStringLiteral("TBLFIRMA"), QStringLiteral("KOD NVARCHAR(30)"));
     create(QStringLiteral("TBLDONEM"), QStringLiteral("FIND INT, DONEM INT"));
     create(QStringLiteral("TBLDOVIZLER"), QStringLiteral("DOVIZCINSI NVARCHAR(20), DOVIZSEMBOLU NVARCHAR(20)"));
@@ -214,6 +223,55 @@ void VegaWorld::createTables()
         create(QStringLiteral("P:TBL%1BASLIK").arg(QLatin1String(stem)), kHeaderColumns);
         create(QStringLiteral("P:TBL%1HAREKET").arg(QLatin1String(stem)), kLineColumns);
     }
+    create(QStringLiteral("TBLKODLAR"), QStringLiteral("SEHIR NVARCHAR(50)"));
+    create(QStringLiteral("TBLKASATANIMLARI"), QStringLiteral("ACIKLAMA NVARCHAR(50)"));
+    // The server's own tables at period level, keyed by ID as it makes them.
+    exec(
+        QStringLiteral("CREATE TABLE F0012D0003TBLTALEPBASLIK (ID INT, TARIH DATETIME, PLASIYER INT, SENDSERVER INT)"));
+    exec(QStringLiteral("CREATE TABLE F0012D0003TBLTALEPDETAY (ID INT, BASLIKID INT, BIRIMID INT, MIKTAR FLOAT,"
+                        " STOKID INT)"));
+    exec(QStringLiteral("CREATE TABLE F0012D0003TBLARACYUKLEMEDETAY (ID INT, BASLIKID INT, EXTERNALID INT,"
+                        " MIKTAR FLOAT, TESLIMTARIHI DATETIME, ACIKLAMA NVARCHAR(128), TESLIMALAN NVARCHAR(64))"));
+    // The indexes VEGA's statements name in their hints.
+    exec(QStringLiteral("CREATE INDEX F0012D0003TBLARACYUKLEMEDETAY_EXTERNALID ON F0012D0003TBLARACYUKLEMEDETAY"
+                        " (EXTERNALID)"));
+    exec(QStringLiteral("CREATE INDEX INDEVRAKNO ON F0012D0003TBLSATFATHAREKET (EVRAKNO)"));
+}
+
+void VegaWorld::refuseInserts(const QString& name)
+{
+    if (auto* double_ = dynamic_cast<SqliteErpServer*>(&m_server)) {
+        double_->refuse(m_database, QStringLiteral("INSERT INTO ") + name + QLatin1Char('('),
+                        QStringLiteral("Cannot insert the value NULL into column 'ZORUNLU', table '") + name
+                            + QStringLiteral("'; column does not allow nulls. INSERT fails."));
+        return;
+    }
+    exec(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" ADD ZORUNLU INT NOT NULL"));
+}
+
+void VegaWorld::allowInserts(const QString& name)
+{
+    if (m_server.isLive()) {
+        exec(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" DROP COLUMN ZORUNLU"));
+        return;
+    }
+    // The import rules again, after the refusal, so they answer first.
+    addImportRules();
+}
+
+void VegaWorld::breakDuplicateLog()
+{
+    if (auto* double_ = dynamic_cast<SqliteErpServer*>(&m_server)) {
+        double_->refuse(m_database, QStringLiteral("FROM F0012TBLVLONLINEDATA"),
+                        QStringLiteral("Invalid object name 'F0012TBLVLONLINEDATA'."));
+        return;
+    }
+    exec(QStringLiteral("DROP TABLE F0012TBLVLONLINEDATA"));
+}
+
+QString VegaWorld::logRowsQuery()
+{
+    return QStringLiteral("SELECT MODUL, CARIID, BELGENO FROM F0012TBLVLONLINEDATA ORDER BY IND");
 }
 
 } // namespace vl::test

@@ -17,8 +17,10 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 namespace vl::test {
@@ -68,11 +70,25 @@ public:
     // The firm's card agreement tables, which not every VEGA database has.
     void createCardAgreements();
 
+    // Inserts into the table (its full name) fail in the database from now
+    // on, as for a column nothing fills; allowInserts ends that.
+    void refuseInserts(const QString& table);
+    void allowInserts(const QString& table);
+    // The duplicate log cannot be read or written.
+    void breakDuplicateLog();
+    // The duplicate log's rows in the order they came (MODUL, CARIID, BELGENO).
+    static QString logRowsQuery();
+
     // SELECT COUNT(*) FROM `from` (a table and its condition) through the adapter.
     static int count(vl::server::TvlUniversalDataMod& adapter, const QString& from);
 
 private:
+    // A table of the world (its full name) with VEGA's identity key IND.
+    void createTable(const QString& table, const QString& columns);
     void createTables();
+    // The columns the import batches write, added where a table lacks them.
+    void addImportColumns();
+    void addImportRules();
     void createLiveStandIns();
     void addDoubleRules();
     void addDownloadRules();
@@ -81,6 +97,8 @@ private:
     ErpTestServer& m_server;
     QTemporaryDir m_dir;
     QString m_database;
+    // The columns of each table the world made.
+    std::map<QString, QSet<QString>> m_columns;
 };
 
 // Text columns of a download record read back as QString (for comparisons).

@@ -107,6 +107,7 @@ void VegaWorld::addDoubleRules()
     }
     addDownloadRules();
     addAccountRules();
+    addImportRules();
 }
 
 void VegaWorld::addDownloadRules()
@@ -221,6 +222,7 @@ void VegaWorld::addDownloadRules()
              QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = :name"));
     s.runAsIs(db, QStringLiteral("SELECT COUNT(*) FROM F0012TBLBNKKARTANLASMABASLIK"));
     s.runAsIs(db, QStringLiteral("SELECT COUNT(*) AS N FROM "));
+    s.runAsIs(db, QStringLiteral("FROM F0012TBLVLONLINEDATA ORDER BY IND"));
 }
 
 } // namespace vl::test
