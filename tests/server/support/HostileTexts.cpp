@@ -33,8 +33,10 @@ void expectSameOutsideLiterals(const char* name, const ScriptOfText& build)
                 && base.literals[i] == vl::server::maskCardNumber(harmless);
             if (base.literals[i] == harmless) {
                 EXPECT_EQ(scan.literals[i], hostile) << name << " literal " << i;
-            } else if (!maskedCard) {
-                EXPECT_EQ(scan.literals[i], base.literals[i]) << name << " literal " << i;
+            } else if (!maskedCard && scan.literals[i] != base.literals[i]) {
+                // A literal joined from several fields holds each of them whole.
+                QString joined = base.literals[i];
+                EXPECT_EQ(scan.literals[i], joined.replace(harmless, hostile)) << name << " literal " << i;
             }
         }
     }

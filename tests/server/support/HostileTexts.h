@@ -4,9 +4,10 @@
 // once from harmless texts and once from each hostile text (quotes, comment
 // and statement markers, Turkish letters, LIKE wildcards), a script must
 // read well-formed and be the same text outside its literals, and each
-// literal that held the harmless text must hold the hostile one whole. A
-// card number reaches its literal masked (maskCardNumber), so only its
-// digits may differ.
+// literal that held the harmless text must hold the hostile one whole (a
+// literal joined from several fields, each of them whole). A card number
+// reaches its literal masked (maskCardNumber), so only its digits may
+// differ.
 
 #include <QString>
 #include <QStringList>

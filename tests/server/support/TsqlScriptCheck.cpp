@@ -202,6 +202,8 @@ void checkVariables(const QString& code, QStringList& problems)
     QSet<QString> undeclared;
     bool inDeclare = false;
     bool expectName = false;
+    // A DECLARE alone on its line names its variables on the next lines.
+    bool beforeFirstName = false;
     int depth = 0;
     QChar lastNonBlank;
     for (qsizetype i = 0; i < code.size(); ++i) {
@@ -212,7 +214,8 @@ void checkVariables(const QString& code, QStringList& problems)
             --depth;
         } else if (c == QLatin1Char(',') && depth == 0 && inDeclare) {
             expectName = true;
-        } else if (c == QLatin1Char('\n') && depth == 0 && inDeclare && lastNonBlank != QLatin1Char(',')) {
+        } else if (c == QLatin1Char('\n') && depth == 0 && inDeclare && lastNonBlank != QLatin1Char(',')
+                   && !beforeFirstName) {
             inDeclare = false;
         } else if (c == QLatin1Char('@')) {
             if (i + 1 < code.size() && code.at(i + 1) == QLatin1Char('@')) {
@@ -228,6 +231,7 @@ void checkVariables(const QString& code, QStringList& problems)
                     problems << QStringLiteral("@%1 is declared twice").arg(name);
                 declared.insert(key);
                 expectName = false;
+                beforeFirstName = false;
             } else if (!declared.contains(key) && !undeclared.contains(key)) {
                 problems << QStringLiteral("@%1 is used before it is declared").arg(name);
                 undeclared.insert(key); // one problem per variable
@@ -240,6 +244,7 @@ void checkVariables(const QString& code, QStringList& problems)
             if (word == QLatin1String("DECLARE") && depth == 0) {
                 inDeclare = true;
                 expectName = true;
+                beforeFirstName = true;
             }
             i += word.size() - 1;
             lastNonBlank = QLatin1Char('x');

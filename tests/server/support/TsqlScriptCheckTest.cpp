@@ -21,6 +21,7 @@ TEST(TsqlScriptCheck, SoundScriptsHaveNoProblems)
         "UNION ALL\r\n  SELECT 3, 4\r\n\r\nUPDATE T SET X = 1",
         "INSERT INTO T(X, Y)\r\nSELECT\r\n  A, B FROM U WHERE C = 1\r\nSET NOCOUNT ON",
         "INSERT INTO #Work SELECT * FROM T\r\nSELECT @@IDENTITY -- @Nothing declared here",
+        "Declare \r\n @A Int, @B Int,\r\n @C Int\r\n\r\nSet @C = @A + @B",
     };
     for (const char* script : sound)
         EXPECT_EQ(tsqlScriptProblems(QString::fromUtf8(script)).join(QStringLiteral("; ")).toStdString(), "") << script;

@@ -44,8 +44,12 @@ TEST_P(VegaCards, ANewCustomerIsAnsweredWithItsOwnKey)
     const auto key = readNewCustomerKey(answer);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(answer.size(), 8);
-    if (live())
+    if (live()) {
         EXPECT_EQ(*key, 201) << "not the table's largest key";
+    }
+    m_server->runAsIs(
+        world().database(),
+        QStringLiteral("SELECT FIRMAADI, UNVAN, SEHIR, IL, FIRMATIPI, ZIMFIYAT, STATUS FROM F0012TBLCARI"));
     const auto rows = adapter->openQ(
         QStringLiteral(
             "SELECT FIRMAADI, UNVAN, SEHIR, IL, FIRMATIPI, ZIMFIYAT, STATUS FROM F0012TBLCARI WHERE IND = %1")

@@ -9,6 +9,7 @@
 
 #include "adapters/base/DatabaseError.h"
 #include "adapters/base/ScriptRejected.h"
+#include "records/DayNumber.h"
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
 #include "records/WireError.h"

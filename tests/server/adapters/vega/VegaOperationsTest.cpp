@@ -9,6 +9,7 @@
 #include "TsqlLiterals.h"
 #include "VegaWorldTest.h"
 
+#include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
 
@@ -74,9 +75,11 @@ TEST(VegaOperationTexts, EachTextAgainstItsGoldenFile)
         SCOPED_TRACE(name);
         const QString sql = sqlOf(*adapter);
         EXPECT_TRUE(scanTsql(sql).wellFormed);
-        for (const char* secret : {"PASSWORD", "SQLPASS", "YONETICISIFRESI"})
-            if (sql.contains(QLatin1String(secret)))
+        for (const char* secret : {"PASSWORD", "SQLPASS", "YONETICISIFRESI"}) {
+            if (sql.contains(QLatin1String(secret))) {
                 EXPECT_TRUE(sql.contains(QStringLiteral("NULL AS ") + QLatin1String(secret))) << secret;
+            }
+        }
         expectGolden(QStringLiteral(VL_VEGA_GOLDEN_DIR), QLatin1String(name), sql);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "GoldenFiles.h"
 #include "HostileTexts.h"
+#include "TsqlLiterals.h"
 #include "VegaScriptFixtures.h"
 #include "VegaScriptRows.h"
 
@@ -16,6 +17,7 @@
 #include "vega/VegaTahsilatScript.h"
 
 #include "adapters/base/TCariKart.h"
+#include "adapters/base/TsqlValues.h"
 #include "records/TextFields.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +73,8 @@ QStringList markers(const QString& script)
 {
     QStringList out;
     for (const QString& line : script.split(QStringLiteral("\r\n")))
-        if (line == QLatin1String("-- NAKİT") || line == QLatin1String("-- ÇEK") || line == QLatin1String("-- SENET")
-            || line == QLatin1String("-- VISA"))
+        if (line == QStringLiteral("-- NAKİT") || line == QStringLiteral("-- ÇEK") || line == QStringLiteral("-- SENET")
+            || line == QStringLiteral("-- VISA"))
             out << line.mid(3);
     return out;
 }
@@ -335,14 +337,26 @@ TEST(VegaScripts, HostileTextsStayInsideTheirLiterals)
     for (int tip = 0; tip <= 8; ++tip)
         expectSameOutsideLiterals(qPrintable(QStringLiteral("fatura %1").arg(tip)),
                                   faturaWith(static_cast<TFaturaTip>(tip)));
-    expectSameOutsideLiterals("fatura prefix", [](const QString& text) {
+    // BELGEBASLIK: its length is part of the numbering, so the script of a
+    // harmless prefix of the same length is the one to compare with; inside
+    // LIKE its wildcards are plain characters.
+    const auto numbered = [](const QString& prefix) {
         auto h = faturaHeader();
         StrToWideArray(QString(), h.BELGENO);
         const VegaFaturaKind& kind = VegaFaturaKind::of(TFaturaTip::ftSatis);
         VegaFaturaScript::Context c = context(kind);
-        c.numberPrefix = text;
-        return VegaFaturaScript::build(kind, h, {faturaLine()}, c);
-    });
+        c.numberPrefix = prefix;
+        return scanTsql(VegaFaturaScript::build(kind, h, {faturaLine()}, c));
+    };
+    for (const QString& prefix : hostileTexts()) {
+        SCOPED_TRACE(prefix.toStdString());
+        const TsqlScan scan = numbered(prefix);
+        const TsqlScan base = numbered(QString(prefix.size(), QLatin1Char('x')));
+        ASSERT_TRUE(scan.wellFormed) << scan.error.toStdString();
+        EXPECT_EQ(scan.skeleton, base.skeleton);
+        EXPECT_EQ(scan.literals.count(prefix), 2) << "the number's two forms";
+        EXPECT_EQ(scan.literals.count(TsqlValues::likePrefix(prefix) + QLatin1Char('%')), 1);
+    }
     expectSameOutsideLiterals("depohareket", [](const QString& text) {
         auto h = depoHeader();
         setTexts(h, text);

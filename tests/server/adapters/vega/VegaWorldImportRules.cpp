@@ -95,7 +95,7 @@ void VegaWorld::addImportRules()
     s.answer(db,
              re(QStringLiteral(R"(IF NOT EXISTS \(SELECT 1 FROM F0012TBLCARI WHERE FIRMAKODU = N'(?<kod>)") + kText
                 + QStringLiteral(R"()'\)\r\nINSERT INTO F0012TBLCARI\(\r\n.*?VALUES\(\r\n)") + skip.repeated(8)
-                + value.arg(QStringLiteral("adi")))),
+                + value.arg(QStringLiteral("adi"))),
              QStringLiteral("INSERT INTO F0012TBLCARI (FIRMAKODU, FIRMAADI, STATUS, FIRMATIPI) SELECT ")
                  + undoubled("kod") + QStringLiteral(", ") + undoubled("adi")
                  + QStringLiteral(", 1, 1 WHERE NOT EXISTS (SELECT 1 FROM F0012TBLCARI WHERE FIRMAKODU = ")
