@@ -329,22 +329,6 @@ void TvlUniversalDataMod::saveFailedScript(const QString& prefix, const QString&
     }
 }
 
-void TvlUniversalDataMod::saveLastFailedCollection(const QString& script, const QString& message) noexcept
-{
-    try {
-        const QString text = QStringLiteral("-- Tarih: ")
-            + vl::Clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + kScriptLineBreak + commentLine(message)
-            + kScriptLineBreak + script;
-        QSaveFile f(FExeDir + QStringLiteral("VELMORA_HATA.SQL"));
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(text.toUtf8());
-            f.commit();
-        }
-    } catch (...) {
-        // Only the last failure is kept there; the copy under SQL/HATA stays.
-    }
-}
-
 QString TvlUniversalDataMod::extraTable(const QString& name, bool addDonem, bool addFirmaPrefix)
 {
     return sqlIdentifier(GetTablePrefix(addDonem, addFirmaPrefix) + name);

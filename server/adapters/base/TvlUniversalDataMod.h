@@ -385,10 +385,6 @@ protected:
     // Saves a failed import script under SQL/HATA with "-- Tarih: " and
     // "-- " + message on top. Never throws: the original error matters more.
     void saveFailedScript(const QString& prefix, const QString& script, const QString& message) noexcept;
-    // Keeps a collection that failed outside the database as the last one,
-    // in VELMORA_HATA.SQL beside the program, with "-- Tarih: " and "-- " +
-    // message on top. Never throws: the copy under SQL/HATA is kept already.
-    void saveLastFailedCollection(const QString& script, const QString& message) noexcept;
 
     // The first column of a stock-count line: the counted barcode, padded
     // with blanks to 13 characters. An adapter whose back office imports

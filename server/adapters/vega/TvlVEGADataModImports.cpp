@@ -10,6 +10,7 @@
 #include "vega/VegaSql.h"
 #include "vega/VegaTahsilatScript.h"
 
+#include "adapters/base/LastFailedCollection.h"
 #include "adapters/base/ScriptRejected.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
@@ -118,7 +119,7 @@ void TvlVEGADataMod::ReadCariIslem(qint32, const QByteArray& S)
     } catch (const ScriptRejected&) {
         throw;
     } catch (const std::exception& e) {
-        saveLastFailedCollection(import.script, messageOf(e));
+        saveLastFailedCollection(FExeDir, import.script, messageOf(e));
         throw;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace vl::test {
 
-void answerDuplicateLog(ErpTestServer& server, const QString& database)
+void answerDuplicateLog(ErpTestServer& server, const QString& database, const QString& table)
 {
     const auto re = [](const QString& pattern) { return QRegularExpression(pattern); };
     const QString text = QStringLiteral(R"((?:[^']|'')*)");
@@ -16,22 +16,26 @@ void answerDuplicateLog(ErpTestServer& server, const QString& database)
     server.answer(
         database,
         re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
-           + QStringLiteral(R"(SELECT COUNT\(\*\) FROM TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND PERSONEL =)"
+           + QStringLiteral(R"(SELECT COUNT\(\*\) FROM )") + table
+           + QStringLiteral(R"( WHERE MODUL = (?<modul>-?\d+) AND PERSONEL =)"
                             R"( (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR = (?<tutar>-?[\d.]+) AND)"
                             R"( COALESCE\(BELGENO, N''\) = N'(?<belge>)")
            + text + QStringLiteral(")' AND CONVERT")),
-        QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = :modul AND PERSONEL = :personel AND"
-                       " CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
+        QStringLiteral("SELECT COUNT(*) FROM ") + table
+            + QStringLiteral(" WHERE MODUL = :modul AND PERSONEL = :personel AND"
+                             " CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
             + unquote + QStringLiteral(" AND substr(TARIH, 1, 16) = ") + minute);
     server.answer(
         database,
-        re(QStringLiteral(R"(INSERT INTO TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO\))"
-                          R"( VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
+        re(QStringLiteral("INSERT INTO ") + table
+           + QStringLiteral(R"( \(MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO\))"
+                            R"( VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
            + at
            + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
            + text + QStringLiteral(R"()'\))")),
-        QStringLiteral("INSERT INTO TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
-                       " VALUES (:modul, :personel, :cari, ")
+        QStringLiteral("INSERT INTO ") + table
+            + QStringLiteral(" (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
+                             " VALUES (:modul, :personel, :cari, ")
             + moment + QStringLiteral(", :tutar, :istiyor, ") + unquote + QLatin1Char(')'));
 }
 

@@ -6,7 +6,8 @@
 // INSERT, also where the INSERT is the last statement of a document's own
 // script, which then writes the log row (an SQLite trigger of the test's
 // world can add what else the script stands for). The database needs the
-// table TBLVLONLINEDATA. A live server ignores the rules.
+// table, TBLVLONLINEDATA or, where the adapter prefixes it, its full name.
+// A live server ignores the rules.
 
 #include "ErpTestServer.h"
 
@@ -14,6 +15,7 @@
 
 namespace vl::test {
 
-void answerDuplicateLog(ErpTestServer& server, const QString& database);
+void answerDuplicateLog(ErpTestServer& server, const QString& database,
+                        const QString& table = QStringLiteral("TBLVLONLINEDATA"));
 
 } // namespace vl::test

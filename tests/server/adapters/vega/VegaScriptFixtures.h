@@ -2,10 +2,11 @@
 
 // Upload records for the tests of VEGA's batches: a trade document, a
 // transfer, a collection of any mix of items, a new customer and a
-// cash-desk expense, with plain values a test then changes; and a way to put
-// one text into every text field of a record.
+// cash-desk expense, with plain values a test then changes (fillTexts of
+// the sample uploads puts one text into every text field).
 
-#include "records/FieldAccess.h"
+#include "SampleUploads.h"
+
 #include "records/RecordLayouts.h"
 #include "records/UploadStreams.h"
 
@@ -32,14 +33,5 @@ records::CollectionStream collection(const std::vector<qint32>& kinds);
 
 records::TYeniCariRecord yeniCari();
 records::TKasaIslemRecord kasaIslem();
-
-// Every text field of the record set to text.
-template <class Rec>
-void setTexts(Rec& rec, const QString& text)
-{
-    for (const records::FieldDesc& f : records::RecordTraits<Rec>::fields)
-        if (f.type == records::FieldType::Text255 || f.type == records::FieldType::Text64)
-            records::setFieldValue(&rec, f, text);
-}
 
 } // namespace vl::test

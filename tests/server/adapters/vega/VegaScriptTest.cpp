@@ -327,9 +327,9 @@ TEST(VegaScripts, HostileTextsStayInsideTheirLiterals)
     const auto faturaWith = [](TFaturaTip tip) {
         return [tip](const QString& text) {
             auto h = faturaHeader();
-            setTexts(h, text);
+            fillTexts(h, text);
             auto line = faturaLine();
-            setTexts(line, text);
+            fillTexts(line, text);
             const VegaFaturaKind& kind = VegaFaturaKind::of(tip);
             return VegaFaturaScript::build(kind, h, {line}, context(kind));
         };
@@ -359,32 +359,32 @@ TEST(VegaScripts, HostileTextsStayInsideTheirLiterals)
     }
     expectSameOutsideLiterals("depohareket", [](const QString& text) {
         auto h = depoHeader();
-        setTexts(h, text);
+        fillTexts(h, text);
         auto line = depoLine();
-        setTexts(line, text);
+        fillTexts(line, text);
         return VegaDepoHareketScript::build(TDepoHareketTip::dhtDepoHareket, h, {line}, kTables, kLogRow);
     });
     const std::vector<qint32> kinds[] = {{kItemNakit}, {kItemDiger}, {kItemCek}, {kItemSenet}, {kItemKart}};
     for (const auto& k : kinds)
         expectSameOutsideLiterals(qPrintable(QStringLiteral("tahsilat %1").arg(k.front())), [&k](const QString& text) {
             CollectionStream c = collection(k);
-            setTexts(c.header, text);
+            fillTexts(c.header, text);
             for (auto& r : c.cekler)
-                setTexts(r, text);
+                fillTexts(r, text);
             for (auto& r : c.senetler)
-                setTexts(r, text);
+                fillTexts(r, text);
             for (auto& r : c.kartlar)
-                setTexts(r, text);
+                fillTexts(r, text);
             return tahsilat(c, text);
         });
     expectSameOutsideLiterals("yenicari", [](const QString& text) {
         auto c = yeniCari();
-        setTexts(c, text);
+        fillTexts(c, text);
         return VegaCardScripts::yeniCari(kTables, c);
     });
     expectSameOutsideLiterals("kasaislem", [](const QString& text) {
         auto r = kasaIslem();
-        setTexts(r, text);
+        fillTexts(r, text);
         return VegaCardScripts::kasaIslem(kTables, r);
     });
     expectSameOutsideLiterals("addNewCari", [](const QString& text) {

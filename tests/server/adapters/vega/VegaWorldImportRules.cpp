@@ -1,10 +1,13 @@
 // What the imports' statements do on the double: the duplicate log (read,
-// written by the flow or inside a transfer's batch), the look-ups the
+// written by the flow or inside a transfer's batch; the shared rules), the look-ups the
 // adapter makes before a batch, and of each batch the rows the tests and a
 // resend's look-up need: a trade document's or a collection's header, a new
 // customer with its key. Each rule reads its values out of the batch's text.
 
 #include "VegaWorld.h"
+
+#include "DuplicateLogDouble.h"
+#include "TsqlToSqlite.h"
 
 #include <QRegularExpression>
 
@@ -32,28 +35,7 @@ void VegaWorld::addImportRules()
 {
     ErpTestServer& s = m_server;
     const QString& db = m_database;
-    s.answer(db,
-             re(QStringLiteral("DECLARE @T DateTime = ") + kAt + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
-                + QStringLiteral(R"(SELECT COUNT\(\*\) FROM F0012TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND)"
-                                 R"( PERSONEL = (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR =)"
-                                 R"( (?<tutar>-?[\d.]+) AND COALESCE\(BELGENO, N''\) = N'(?<belge>)")
-                + kText + QStringLiteral(")' AND CONVERT")),
-             QStringLiteral("SELECT COUNT(*) FROM F0012TBLVLONLINEDATA WHERE MODUL = CAST(:modul AS INTEGER)"
-                            " AND PERSONEL = CAST(:personel AS INTEGER) AND CARIID = CAST(:cari AS INTEGER)"
-                            " AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
-                 + undoubled("belge")
-                 + QStringLiteral(" AND substr(TARIH, 1, 16) = :y || '-' || :m || '-' || :d || ' ' || :hm"));
-    // The log row, written by the flow or inside a transfer's batch.
-    s.answer(
-        db,
-        re(QStringLiteral(R"(INSERT INTO F0012TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR,)"
-                          R"( BELGENO\) VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
-           + kAt
-           + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
-           + kText + QStringLiteral(R"()'\))")),
-        QStringLiteral("INSERT INTO F0012TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
-                       " VALUES (:modul, :personel, :cari, ")
-            + kMoment + QStringLiteral(", :tutar, :istiyor, ") + undoubled("belge") + QLatin1Char(')'));
+    answerDuplicateLog(s, db, QStringLiteral("F0012TBLVLONLINEDATA"));
     // A trade document's header: customer, amount, return flag and record time.
     for (const char* stem : {"SATFAT", "ALFAT", "SATIRS", "ALIRS", "ALSIP", "VERSIP", "STKCIK"}) {
         const QString table = QStringLiteral("F0012D0003TBL%1BASLIK").arg(QLatin1String(stem));
@@ -100,17 +82,9 @@ void VegaWorld::addImportRules()
                  + undoubled("kod") + QStringLiteral(", ") + undoubled("adi")
                  + QStringLiteral(", 1, 1 WHERE NOT EXISTS (SELECT 1 FROM F0012TBLCARI WHERE FIRMAKODU = ")
                  + undoubled("kod") + QLatin1Char(')'));
-    s.answer(db,
-             re(QStringLiteral(R"(^SELECT IND FROM F0012TBLCARI WHERE ISNULL\(DELETED, 0\) = 0 AND ISNULL\(STATUS, 1\))"
-                               R"( = 1 AND FIRMAKODU = N'(?<kod>)")
-                + kText + QStringLiteral(")'$")),
-             QStringLiteral("SELECT IND FROM F0012TBLCARI WHERE IFNULL(DELETED, 0) = 0 AND IFNULL(STATUS, 1) = 1"
-                            " AND FIRMAKODU = ")
-                 + undoubled("kod"));
-    s.answer(db,
-             re(QStringLiteral(R"(^SELECT CAST\(ISNULL\(EFATURAKULLANICISI, 0\) AS INT\) FROM F0012TBLCARI WHERE IND =)"
-                               R"( (?<cari>-?\d+)$)")),
-             QStringLiteral("SELECT IFNULL(EFATURAKULLANICISI, 0) FROM F0012TBLCARI WHERE IND = :cari"));
+    // The customer of a code and the e-invoice flag: plain SELECTs.
+    s.runTranslated(db, re(QStringLiteral(R"(^SELECT IND FROM F0012TBLCARI WHERE ISNULL\(DELETED)")), tsqlToSqlite);
+    s.runTranslated(db, re(QStringLiteral(R"(^SELECT CAST\(ISNULL\(EFATURAKULLANICISI)")), tsqlToSqlite);
     s.answer(db,
              re(QStringLiteral(R"(^Select TOP 1 KARTADI From F0012TBLBNKKARTANLASMAHAREKET WHERE BANKANO = \(Select)"
                                R"( TOP 1 IND From F0012TBLBANKALAR Where KOD = N'(?<kod>)")
@@ -119,19 +93,9 @@ void VegaWorld::addImportRules()
                             " FROM F0012TBLBANKALAR B WHERE B.KOD = ")
                  + undoubled("kod")
                  + QStringLiteral(" AND B.MUSBANKA = 0 ORDER BY B.IND LIMIT 1) ORDER BY H.IND LIMIT 1"));
-    // A stored request and its lines.
-    s.answer(
-        db, re(QStringLiteral(R"(AS TUTAR FROM F0012D0003TBLTALEPBASLIK B .* WHERE B\.ID = (?<id>-?\d+)$)")),
-        QStringLiteral("SELECT B.ID, B.TARIH, B.PLASIYER, P.DEPOIND AS DEPO, (SELECT SUM(T.MIKTAR * BX.SATISFIYATI1)"
-                       " FROM F0012D0003TBLTALEPDETAY T LEFT JOIN F0012TBLBIRIMLEREX BX ON BX.IND = T.BIRIMID"
-                       " WHERE T.BASLIKID = B.ID) AS TUTAR FROM F0012D0003TBLTALEPBASLIK B"
-                       " LEFT JOIN F0012TBLPERSONEL P ON P.IND = B.PLASIYER WHERE B.ID = :id"));
-    s.answer(
-        db,
-        re(QStringLiteral(
-            R"(^SELECT T\.BIRIMID, T\.MIKTAR, B\.STOKNO AS STOKID FROM .* WHERE T\.BASLIKID = (?<id>-?\d+)$)")),
-        QStringLiteral("SELECT T.BIRIMID, T.MIKTAR, B.STOKNO AS STOKID FROM F0012D0003TBLTALEPDETAY T"
-                       " LEFT JOIN F0012TBLBIRIMLEREX B ON B.IND = T.BIRIMID WHERE T.BASLIKID = :id ORDER BY T.ID"));
+    // A stored request and its lines, as SQLite reads them too.
+    s.runAsIs(db, QStringLiteral("AS TUTAR FROM F0012D0003TBLTALEPBASLIK B "));
+    s.runAsIs(db, QStringLiteral("SELECT T.BIRIMID, T.MIKTAR, B.STOKNO AS STOKID FROM F0012D0003TBLTALEPDETAY T "));
     // The lines of an invoice still to be loaded on a vehicle.
     s.answer(db,
              re(QStringLiteral(R"(AS MIKTAR FROM F0012D0003TBLSATFATHAREKET H .* WHERE B\.BELGENO = N'(?<belge>)")
