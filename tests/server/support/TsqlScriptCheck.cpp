@@ -245,6 +245,8 @@ void checkVariables(const QString& code, QStringList& problems)
                 inDeclare = true;
                 expectName = true;
                 beforeFirstName = true;
+            } else {
+                beforeFirstName = false; // a cursor or anything else, not variables
             }
             i += word.size() - 1;
             lastNonBlank = QLatin1Char('x');

@@ -41,6 +41,7 @@ TEST(TsqlScriptCheck, FindsEachKindOfProblem)
         {"INSERT INTO T(X, Y)\r\nUPDATE U SET X = 1", "INSERT INTO T: no VALUES or SELECT after the column list"},
         {"Set @A = 1\r\nDeclare @A Int", "@A is used before it is declared"},
         {"Declare @A Int\r\nDECLARE @B Int, @a Int", "@a is declared twice"},
+        {"Declare C Cursor For\r\n  Select X From T Where Y = @Y", "@Y is used before it is declared"},
         {"SELECT N'open", "a text literal opened at 8 is not closed: 'open"},
     };
     for (const Case& c : cases) {
