@@ -19,7 +19,12 @@ SqlInsert::SqlInsert(QString table, const Row& row)
 
 SqlInsert& SqlInsert::add(const char* column, const QString& value)
 {
-    m_columns << QString::fromLatin1(column);
+    return add(QString::fromLatin1(column), value);
+}
+
+SqlInsert& SqlInsert::add(const QString& column, const QString& value)
+{
+    m_columns << column;
     m_values << value;
     return *this;
 }

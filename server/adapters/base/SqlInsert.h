@@ -26,6 +26,7 @@ public:
     explicit SqlInsert(QString table, const Row& row = {});
 
     SqlInsert& add(const char* column, const QString& value);
+    SqlInsert& add(const QString& column, const QString& value);
     SqlInsert& add(const char* column, qint64 value);
     // A T-SQL OUTPUT clause, written between the columns and the values.
     SqlInsert& output(const QString& clause);

@@ -64,12 +64,15 @@ QString TsqlValues::workTable(const QString& name)
     return name;
 }
 
-QString TsqlValues::maxNumberAfter(const QString& column, const QString& prefixLength)
+QString TsqlValues::maxNumberAfter(const QString& column, const QString& prefixLength, int digits)
 {
+    if (digits < 1 || digits > 18)
+        throw AdapterError(QStringLiteral("a number of %1 digits does not fit a BIGINT").arg(digits));
     const QString rest = QStringLiteral("SUBSTRING(%1, %2 + 1, LEN(%1) - %2)").arg(column, prefixLength);
-    return QStringLiteral("MAX(CASE WHEN LEN(%1) > %2 AND LEN(%1) - %2 <= 9 AND %3 NOT LIKE '%[^0-9]%'"
-                          " THEN CAST(%3 AS INTEGER) END)")
-        .arg(column, prefixLength, rest);
+    return QStringLiteral("MAX(CASE WHEN LEN(%1) > %2 AND LEN(%1) - %2 <= %4 AND %3 NOT LIKE '%[^0-9]%'"
+                          " THEN CAST(%3 AS %5) END)")
+        .arg(column, prefixLength, rest, QString::number(digits),
+             digits <= 9 ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT"));
 }
 
 } // namespace vl::server

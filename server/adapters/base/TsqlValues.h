@@ -35,10 +35,11 @@ public:
     static QString workTable(const QString& name);
 
     // The largest number after `prefixLength` characters of `column` among
-    // the rows whose rest is all digits (at most nine, so it fits an INT),
-    // as an aggregate expression: NULL when no row counts. A number that is
-    // not numeric is skipped instead of failing the whole statement.
-    static QString maxNumberAfter(const QString& column, const QString& prefixLength);
+    // the rows whose rest is all digits (at most `digits`: up to nine fit an
+    // INT, up to eighteen a BIGINT), as an aggregate expression: NULL when
+    // no row counts. A number that is not numeric is skipped instead of
+    // failing the whole statement. Throws AdapterError for more than 18 digits.
+    static QString maxNumberAfter(const QString& column, const QString& prefixLength, int digits = 9);
 };
 
 } // namespace vl::server

@@ -6,9 +6,11 @@
 // to the second that the import wrote into the creation stamp
 // (CAPIBLOCK_CREADEDDATE, the device's record time), and its kind: a
 // collection by the customer transactions of cash, cheque, note and card;
-// the trade documents by the stock fiche's TRCODE. A sales invoice is
-// TRCODE 8, or 7 when it was a cash sale without a customer. The batch
-// selects one row with the count N. Pure and thread-safe.
+// the trade documents by the stock fiche's TRCODE (a sales invoice is
+// TRCODE 8, or 7 when it was a cash sale without a customer; the stock
+// issue has codes 0); orders (6 and 7) by their ORFICHE row; a transfer
+// (18) by its stock fiche, which names no customer or salesperson. The
+// batch selects one row with the count N. Pure and thread-safe.
 
 #include "logo/LogoTables.h"
 

@@ -8,14 +8,19 @@
 
 #include "settings/IniFile.h"
 
+#include <QThread>
+
 #include <utility>
 
 namespace vl::server {
 
-TvlLOGODataMod::TvlLOGODataMod(const QString& exeDir, ErpConnectionFactory connections)
+TvlLOGODataMod::TvlLOGODataMod(const QString& exeDir, ErpConnectionFactory connections, Sleeper sleeper)
     : TvlUniversalDataMod(exeDir)
     , m_connections(std::move(connections))
+    , m_sleep(std::move(sleeper))
 {
+    if (!m_sleep)
+        m_sleep = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
 }
 
 void TvlLOGODataMod::readExtraOptions(const vl::IniFile&)

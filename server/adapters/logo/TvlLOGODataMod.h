@@ -27,12 +27,20 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vl::server {
 
 class TvlLOGODataMod : public TvlUniversalDataMod {
 public:
+    // Waits the given milliseconds on the adapter thread.
+    using Sleeper = std::function<void(int ms)>;
+
     // Reads the base settings; create() then reads this adapter's own.
-    explicit TvlLOGODataMod(const QString& exeDir, ErpConnectionFactory connections = qtErpConnections());
+    // sleeper: the pause after a trade document or a collection; tests give
+    // one that only records it.
+    explicit TvlLOGODataMod(const QString& exeDir, ErpConnectionFactory connections = qtErpConnections(),
+                            Sleeper sleeper = {});
 
     QString erpName() const override { return QStringLiteral("LOGO"); }
     ErpDialect dialect() const override { return ErpDialect::SqlServer; }
@@ -75,6 +83,26 @@ public:
     void createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteArray& S) override;
     // Throws AdapterError when [GENEL] KREDIKARTKOMISYONYUZDESI is not a number.
     void StartSend(QByteArray& S) override;
+
+    // ---- imports ----
+    // A trade document (tip 0..5 and 8; orders, 6 and 7, are written as
+    // LOGO orders): one batch through the import flow, logged under LOGO's
+    // module numbers, then a pause of 500 ms, also after a duplicate or a
+    // failure. An empty stream does nothing; a malformed one throws
+    // WireError. A refused batch is saved under SQL/HATA and fails the call.
+    void ReadFatura(TFaturaTip tip, const QByteArray& S) override;
+    // A warehouse transfer (the tip changes nothing), always checked against
+    // the duplicate log and LOGO's stock fiches, since no day-end covers it.
+    void ReadDepoHareket(TDepoHareketTip tip, const QByteArray& S) override;
+    // A collection (tip is not used), then the pause; one with a total of 0
+    // or below is ignored.
+    void ReadCariIslem(qint32 tip, const QByteArray& S) override;
+    // The open lines of LOGO's sales orders, with what is left to ship;
+    // nothing unless [GENEL] SENDSIPARIS is 1.
+    void createBekleyenSiparis(QByteArray& O) override;
+    // The stored request ID as a transfer into the salesperson's warehouse;
+    // nothing for a request without lines.
+    void talepToDepoHareket(qint32 ID) override;
 
     // ---- lists of the administration windows ----
     // EID: a comma-separated list of customer keys, each converted strictly
@@ -152,9 +180,16 @@ protected:
 
 private:
     ErpConnectionFactory m_connections;
+    Sleeper m_sleep;
     LogoFilters m_filters;
 
     void resolveFirmaDonem();
+    // An order, received (6) or given (7).
+    void ReadSiparis(TFaturaTip tip, const QByteArray& S);
+    // importDocument, then the pause whatever came of it.
+    void importPaused(const ImportScript& import);
+    // The number of a trade document in table: the device's, or generated.
+    QString documentNumber(const QString& table, const QString& belgeNo);
 };
 
 } // namespace vl::server

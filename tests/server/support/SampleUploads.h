@@ -4,6 +4,8 @@
 // movement and collections of each kind, as a device would send them, with
 // every value the scripts carry set to something recognisable.
 
+#include "RecordTexts.h"
+
 #include "records/RecordLayouts.h"
 #include "records/UploadStreams.h"
 
@@ -32,18 +34,4 @@ records::CollectionStream sampleCollection(CollectionKind kind);
 records::TYeniCariRecord sampleYeniCari();
 records::TYeniStokRecord sampleYeniStok();
 
-// Every text field of a record set to text.
-template <class Rec>
-void fillTexts(Rec& rec, const QString& text);
-
 } // namespace vl::test
-
-#include "records/FieldAccess.h"
-
-template <class Rec>
-void vl::test::fillTexts(Rec& rec, const QString& text)
-{
-    for (const vl::records::FieldDesc& f : vl::records::RecordTraits<Rec>::fields)
-        if (f.type == vl::records::FieldType::Text255 || f.type == vl::records::FieldType::Text64)
-            vl::records::setFieldValue(&rec, f, text);
-}

@@ -22,6 +22,7 @@ TEST(TsqlScriptCheck, SoundScriptsHaveNoProblems)
         "INSERT INTO T(X, Y)\r\nSELECT\r\n  A, B FROM U WHERE C = 1\r\nSET NOCOUNT ON",
         "INSERT INTO #Work SELECT * FROM T\r\nSELECT @@IDENTITY -- @Nothing declared here",
         "Declare \r\n @A Int, @B Int,\r\n @C Int\r\n\r\nSet @C = @A + @B",
+        "Declare\r\n  @A Int, @B Int,\r\n  @C Int\r\nSet @C = @A + @B",
     };
     for (const char* script : sound)
         EXPECT_EQ(tsqlScriptProblems(QString::fromUtf8(script)).join(QStringLiteral("; ")).toStdString(), "") << script;
@@ -42,6 +43,7 @@ TEST(TsqlScriptCheck, FindsEachKindOfProblem)
         {"Set @A = 1\r\nDeclare @A Int", "@A is used before it is declared"},
         {"Declare @A Int\r\nDECLARE @B Int, @a Int", "@a is declared twice"},
         {"Declare C Cursor For\r\n  Select X From T Where Y = @Y", "@Y is used before it is declared"},
+        {"Declare\r\n  @A Int\r\nSet @A = @B", "@B is used before it is declared"},
         {"SELECT N'open", "a text literal opened at 8 is not closed: 'open"},
     };
     for (const Case& c : cases) {

@@ -51,6 +51,12 @@ TEST(TsqlValues, TheLargestNumberAfterAPrefixCountsOnlyDigitsThatFitAnInteger)
               QStringLiteral("MAX(CASE WHEN LEN(BELGENO) > 1 AND LEN(BELGENO) - 1 <= 9 AND SUBSTRING(BELGENO, 1 + 1,"
                              " LEN(BELGENO) - 1) NOT LIKE '%[^0-9]%' THEN CAST(SUBSTRING(BELGENO, 1 + 1,"
                              " LEN(BELGENO) - 1) AS INTEGER) END)"));
+    // Longer numbers, such as document numbers of twelve digits, need a BIGINT.
+    EXPECT_EQ(TsqlValues::maxNumberAfter(QStringLiteral("FICHENO"), QStringLiteral("2"), 18),
+              QStringLiteral("MAX(CASE WHEN LEN(FICHENO) > 2 AND LEN(FICHENO) - 2 <= 18 AND SUBSTRING(FICHENO, 2 + 1,"
+                             " LEN(FICHENO) - 2) NOT LIKE '%[^0-9]%' THEN CAST(SUBSTRING(FICHENO, 2 + 1,"
+                             " LEN(FICHENO) - 2) AS BIGINT) END)"));
+    EXPECT_THROW(TsqlValues::maxNumberAfter(QStringLiteral("FICHENO"), QStringLiteral("2"), 19), AdapterError);
 }
 
 TEST(SqlText, KeysFromWindowsAreIntegersOrRefused)

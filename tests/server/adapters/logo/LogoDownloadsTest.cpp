@@ -207,7 +207,7 @@ TEST_P(LogoDownloads, SalespeopleNeedAHelperRowAndGetOnlyAPasswordHash)
             {"BELGEBASLIK", QStringLiteral("AH")}});
     insert("LG_001_01_TBLPERSONELHELPER", {{"PERSONEL", 9}, {"DEPO", 1}});
     for (const char* no : {"AH000041", "AH00A099", "AH", "BX000500", "AH000007"})
-        insert("LG_001_01_INVOICE", {{"LOGICALREF", 1}, {"FICHENO", QString::fromLatin1(no)}});
+        insert("LG_001_01_INVOICE", {{"FICHENO", QString::fromLatin1(no)}});
 
     const auto people = download<TPersonelRecord>([](TestLogo& a, QByteArray& S) { a.CreatePersonelStream(S); });
     ASSERT_EQ(keysOf(people), (std::vector<qint32>{7}));

@@ -95,7 +95,7 @@ TEST_P(LogoLookup, AModuleWithoutALookupCountsAsThere)
 {
     auto adapter = world().adapter();
     server().clearLog();
-    for (qint32 modul : {6, 7, 9996, 18, 12}) {
+    for (qint32 modul : {12, 43, -1}) {
         SCOPED_TRACE(modul);
         EXPECT_TRUE(adapter->checkVLBelgeExist(modul, 7, 5, kSaved, 0));
     }
@@ -118,7 +118,8 @@ TEST_P(LogoLookup, TheDayEndReturnsOnlyTheMissingDocuments)
         row(1, 0, kSaved),              // the cash sale: there
         row(4, 5, kSaved.addSecs(120)), // the purchase invoice: there
         row(2, 5, kSaved),              // a sales return: missing
-        row(7, 5, kSaved),              // an order: no look-up, counted as there
+        row(7, 5, kSaved),              // an order LOGO lacks: missing
+        row(11, 5, kSaved),             // a kind without a module: counted as there
     };
     QByteArray in;
     for (const auto& r : rows)
@@ -127,10 +128,11 @@ TEST_P(LogoLookup, TheDayEndReturnsOnlyTheMissingDocuments)
     QByteArray out;
     adapter->createGunSonu(7, in, out);
     const auto missing = readRecords<TGunSonuRecord>(out);
-    ASSERT_EQ(missing.size(), 2u);
+    ASSERT_EQ(missing.size(), 3u);
     EXPECT_EQ(missing[0].TIP, 9);
     EXPECT_DOUBLE_EQ(missing[0].KAYITTARIHI, rows[1].KAYITTARIHI);
     EXPECT_EQ(missing[1].TIP, 2);
+    EXPECT_EQ(missing[2].TIP, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnDouble, LogoLookup, ::testing::Values(ErpServerKind::Double));

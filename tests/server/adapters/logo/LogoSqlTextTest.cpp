@@ -113,11 +113,11 @@ TEST(LogoSqlText, TheLookupOfADocumentPerModule)
 {
     const vl::server::LogoTables tables(QStringLiteral("001"), QStringLiteral("01"), false);
     const QDateTime at(QDate(2024, 3, 3), QTime(14, 5, 9));
-    for (qint32 modul : {9, 2, 3, 4, 5, 157, 158}) {
+    for (qint32 modul : {9, 2, 3, 4, 5, 157, 158, 6, 18, 9996}) {
         SCOPED_TRACE(modul);
         golden(QStringLiteral("lookup-%1").arg(modul), vl::server::LogoBelgeLookup::build(tables, modul, 7, 5, at));
     }
-    for (qint32 modul : {6, 7, 9996, 18, -1})
+    for (qint32 modul : {12, 43, -1})
         EXPECT_TRUE(vl::server::LogoBelgeLookup::build(tables, modul, 7, 5, at).isEmpty()) << modul;
 }
 

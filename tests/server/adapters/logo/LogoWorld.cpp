@@ -2,6 +2,7 @@
 
 #include "adapters/base/RecordColumns.h"
 #include "core/Clock.h"
+#include "logo/LogoLayouts.h"
 #include "records/RecordLayouts.h"
 #include "records/TextFields.h"
 #include "settings/IniFile.h"
@@ -62,28 +63,58 @@ const char* const kTables[][2] = {
     {"LG_001_01_GNTOTCL", "CARDREF INT, TOTTYP INT, DEBIT FLOAT, CREDIT FLOAT"},
     {"LV_001_01_GNTOTCL", "CARDREF INT, TOTTYP INT, DEBIT FLOAT, CREDIT FLOAT"},
     {"LG_001_01_CLRNUMS", "CLCARDREF INT, ACCRISKLIMIT FLOAT"},
-    {"LG_001_01_INVOICE", "LOGICALREF INT, FICHENO NVARCHAR(32), CLIENTREF INT, DATE_ DATETIME, TRCODE INT"},
-    {"LG_001_01_STFICHE",
-     "LOGICALREF INT, FICHENO NVARCHAR(32), TRCODE INT, FTIME INT, CLIENTREF INT,"
-     " SALESMANREF INT, DATE_ DATETIME, CAPIBLOCK_CREADEDDATE DATETIME"},
-    {"LG_001_01_CLFLINE",
-     "LOGICALREF INT, CLIENTREF INT, SALESMANREF INT, MODULENR INT, TRCODE INT,"
-     " DATE_ DATETIME, CAPIBLOCK_CREADEDDATE DATETIME, CAPIBLOCK_CREATEDHOUR INT,"
-     " CAPIBLOCK_CREATEDMIN INT, CAPIBLOCK_CREATEDSEC INT"},
-    {"LG_001_01_STLINE",
-     "LOGICALREF INT, STOCKREF INT, UOMREF INT, AMOUNT FLOAT, TRCODE INT, IOCODE INT,"
-     " DATE_ DATETIME, SOURCEINDEX INT, SALESMANREF INT"},
-    {"LG_001_01_KSLINES", "LOGICALREF INT"},
     {"LG_001_TBLVLONLINEDATA",
      "MODUL INT, PERSONEL INT, CARIID INT, TARIH DATETIME, TUTAR FLOAT, ISTIYOR INT,"
      " BELGENO NVARCHAR(64)"},
     {"LG_001_01_TBLPERSONELHELPER",
      "PERSONEL INT, DEPO INT, FINANSMANKASA INT, KAPASITE FLOAT, SATISLIMITI FLOAT,"
      " BELGEBASLIK NVARCHAR(20)"},
+    {"LG_001_01_TBLTALEPBASLIK", "ID INT, TARIH DATETIME, PLASIYER INT, SENDSERVER INT"},
+    {"LG_001_01_TBLTALEPDETAY", "BASLIKID INT, STOKID INT, BIRIMID INT, MIKTAR FLOAT"},
     {"LG_001_01_TBLGPSDATA",
      "TARIH DATETIME, PLASIYER INT, CARIID INT, LONGITUDE FLOAT, LATITUDE FLOAT,"
      " ADRES NVARCHAR(300)"},
 };
+
+// The firm tables the import batches read.
+const char* const kImportLookupTables[][2] = {
+    {"LG_001_CRDACREF", "CARDREF INT, TYP INT, TRCODE INT, ACCOUNTREF INT"},
+    {"LG_001_ACCCODES", "MODNR INT, VATRATE INT, ACCOUNTREF INT"},
+};
+
+// Columns the batches fill with texts although their default is a number.
+const QStringList kTextColumns{
+    QStringLiteral("FICHENO"),      QStringLiteral("INVNO"),         QStringLiteral("SPECODE"),
+    QStringLiteral("SPECCODE"),     QStringLiteral("CYPHCODE"),      QStringLiteral("TRANNO"),
+    QStringLiteral("DOCODE"),       QStringLiteral("LINEEXP"),       QStringLiteral("CUSTTITLE"),
+    QStringLiteral("PORTFOYNO"),    QStringLiteral("ROLLNO"),        QStringLiteral("BANKNAME"),
+    QStringLiteral("CITY"),         QStringLiteral("OWING"),         QStringLiteral("BNBRANCHNO"),
+    QStringLiteral("BNACCOUNTNO"),  QStringLiteral("NEWSERINO"),     QStringLiteral("CREDITCNO"),
+    QStringLiteral("APPROVENUM"),   QStringLiteral("VATEXCEPTCODE"), QStringLiteral("VATEXCEPTREASON"),
+    QStringLiteral("EDESCRIPTION"), QStringLiteral("CAMPAIGNCODE"),  QStringLiteral("TRADINGGRP"),
+    QStringLiteral("GUID"),
+};
+
+// Every column of the layouts, typed by what the batches write into it.
+QString columnsOf(std::initializer_list<const vl::server::LogoLayout*> layouts, const QString& key)
+{
+    QStringList seen;
+    QStringList columns{key};
+    for (const vl::server::LogoLayout* layout : layouts) {
+        for (const QString& c : layout->columns()) {
+            if (seen.contains(c))
+                continue;
+            seen << c;
+            QString type = QStringLiteral("FLOAT");
+            if (layout->defaultOf(c) == QStringLiteral("''") || kTextColumns.contains(c))
+                type = QStringLiteral("NVARCHAR(300)");
+            else if (c.contains(QStringLiteral("DATE")))
+                type = QStringLiteral("DATETIME");
+            columns << c + QLatin1Char(' ') + type;
+        }
+    }
+    return columns.join(QStringLiteral(", "));
+}
 
 QRegularExpression re(const QString& pattern)
 {
@@ -120,6 +151,7 @@ LogoWorld::LogoWorld(ErpTestServer& server)
     vl::Clock::setInstance(std::make_shared<vl::FixedClock>(kNow));
     m_database = m_server.createDatabase(QStringLiteral("LOGO"));
     createTables();
+    createImportTables();
     addFirmsAndPeriods();
     if (!m_server.isLive())
         addDoubleRules();
@@ -154,7 +186,8 @@ void LogoWorld::setSettings(const QMap<QString, QString>& settings)
 
 std::unique_ptr<TestLogo> LogoWorld::adapter(bool connect)
 {
-    auto a = vl::server::TvlUniversalDataMod::create<TestLogo>(m_dir.path(), m_server.connections());
+    auto a = vl::server::TvlUniversalDataMod::create<TestLogo>(m_dir.path(), m_server.connections(),
+                                                               [this](int ms) { m_sleeps.push_back(ms); });
     if (connect)
         a->ConnectToDB();
     return a;
@@ -169,6 +202,39 @@ int LogoWorld::count(vl::server::TvlUniversalDataMod& adapter, const QString& fr
 void LogoWorld::createTables()
 {
     for (const auto& [name, columns] : kTables)
+        m_server.exec(m_database,
+                      QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(name), QString::fromUtf8(columns)));
+}
+
+void LogoWorld::createImportTables()
+{
+    using vl::server::LogoLayouts;
+    const struct {
+        const char* name;
+        std::initializer_list<const vl::server::LogoLayout*> layouts;
+    } tables[] = {
+        {"LG_001_01_INVOICE", {&LogoLayouts::invoice()}},
+        {"LG_001_01_STFICHE", {&LogoLayouts::stficheTrade(), &LogoLayouts::stficheTransfer()}},
+        {"LG_001_01_STLINE", {&LogoLayouts::stlineItem(), &LogoLayouts::stlineTransfer()}},
+        {"LG_001_01_CLFLINE", {&LogoLayouts::clfline()}},
+        {"LG_001_01_PAYTRANS", {&LogoLayouts::paytrans()}},
+        {"LG_001_01_EINVOICEDET", {&LogoLayouts::einvoicedet()}},
+        {"LG_001_01_EARCHIVEDET", {&LogoLayouts::earchivedet()}},
+        {"LG_001_01_ORFICHE", {&LogoLayouts::orfiche()}},
+        {"LG_001_01_ORFLINE", {&LogoLayouts::orfline()}},
+        {"LG_001_01_KSLINES", {&LogoLayouts::kslines()}},
+        {"LG_001_01_CSROLL", {&LogoLayouts::csroll()}},
+        {"LG_001_01_CSCARD", {&LogoLayouts::cscard()}},
+        {"LG_001_01_CSTRANS", {&LogoLayouts::cstrans()}},
+        {"LG_001_01_CLFICHE", {&LogoLayouts::clfiche()}},
+        {"LG_001_01_BNFICHE", {&LogoLayouts::bnfiche()}},
+        {"LG_001_01_BNFLINE", {&LogoLayouts::bnfline()}},
+    };
+    const QString key = m_server.identityKey(QStringLiteral("LOGICALREF"));
+    for (const auto& t : tables)
+        m_server.exec(m_database,
+                      QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(t.name), columnsOf(t.layouts, key)));
+    for (const auto& [name, columns] : kImportLookupTables)
         m_server.exec(m_database,
                       QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(name), QString::fromUtf8(columns)));
 }
@@ -211,6 +277,7 @@ void LogoWorld::addDoubleRules()
     s.runAsIs(db, QStringLiteral("SELECT COUNT(*) AS N FROM "));
     addDownloadRules();
     addLookupRules();
+    addImportRules();
 }
 
 // What the downloads' T-SQL answers, restated for SQLite.
@@ -416,6 +483,117 @@ void LogoWorld::addLookupRules()
              QStringLiteral("INSERT INTO LG_001_01_TBLGPSDATA (TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE, ADRES)"
                             " VALUES (:y || '-' || :m || '-' || :d || ' ' || :t, :p, :c, :lon, :lat, ")
                  + unquoted("a") + QLatin1Char(')'));
+}
+
+// What the imports' statements answer and do on the double: the duplicate
+// log, the numbers, the open orders, the stored requests, the look-ups of
+// orders, transfers and stock issues, and of each batch the one row its
+// look-up reads.
+void LogoWorld::addImportRules()
+{
+    ErpTestServer& s = m_server;
+    const QString db = m_database;
+    const QString at = QStringLiteral(R"('(?<d>\d\d)\.(?<m>\d\d)\.(?<y>\d{4}) )");
+    const QString minute = QStringLiteral(":y || '-' || :m || '-' || :d || ' ' || :hm");
+    const QString belge = unquoted("belge");
+
+    s.answer(db,
+             re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
+                + QStringLiteral(R"(SELECT COUNT\(\*\) FROM LG_001_TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND)"
+                                 R"( PERSONEL = (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR =)"
+                                 R"( (?<tutar>-?[\d.]+) AND COALESCE\(BELGENO, N''\) = N'(?<belge>)")
+                + kText + QStringLiteral(")' AND CONVERT")),
+             QStringLiteral("SELECT COUNT(*) FROM LG_001_TBLVLONLINEDATA WHERE MODUL = :modul AND PERSONEL = :personel"
+                            " AND CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
+                 + belge + QStringLiteral(" AND substr(TARIH, 1, 16) = ") + minute);
+    s.answer(
+        db,
+        re(QStringLiteral(R"(SET DATEFORMAT DMY\r\nINSERT INTO LG_001_TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID,)"
+                          R"( TARIH, TUTAR, ISTIYOR,)"
+                          R"( BELGENO\) VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
+           + at
+           + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
+           + kText + QStringLiteral(R"()'\))")),
+        QStringLiteral("INSERT INTO LG_001_TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
+                       " VALUES (:modul, :personel, :cari, :y || '-' || :m || '-' || :d || ' ' || :time, :tutar,"
+                       " :istiyor, ")
+            + belge + QLatin1Char(')'));
+
+    // The next number after a prefix and "00", from the numbers already there.
+    for (const char* table : {"LG_001_01_INVOICE", "LG_001_01_STFICHE"}) {
+        s.answer(
+            db,
+            re(QStringLiteral(R"(^SELECT ISNULL\(\(SELECT MAX\(.* FROM )") + QLatin1String(table)
+               + QStringLiteral(R"( WHERE FICHENO LIKE N'(?<p>[^'\[%_]*)00%'\), 0\) \+ 1$)")),
+            QStringLiteral("SELECT IFNULL(MAX(CAST(substr(FICHENO, length(:p) + 1) AS INTEGER)), 0) + 1 FROM %1"
+                           " WHERE substr(FICHENO, 1, length(:p) + 2) = :p || '00' AND length(FICHENO) > length(:p)"
+                           " AND substr(FICHENO, length(:p) + 1) NOT GLOB '*[^0-9]*'")
+                .arg(QLatin1String(table)));
+    }
+
+    s.answer(db, QStringLiteral("ORFIC.LOGICALREF AS SIPARISID"),
+             QStringLiteral("SELECT O.LOGICALREF AS SIPARISID, O.CLIENTREF AS MUSTERIID, O.DATE_ AS TARIH,"
+                            " O.FICHENO AS BELGENO, L.LOGICALREF AS SATIRID, L.STOCKREF AS STOKID, ROUND(L.PRICE, 4)"
+                            " AS FIYAT, L.AMOUNT AS MIKTAR, L.SHIPPEDAMOUNT AS GIDEN, L.VAT AS KDV, L.UOMREF AS"
+                            " BIRIMID FROM LG_001_01_ORFICHE O INNER JOIN LG_001_01_ORFLINE L ON L.ORDFICHEREF ="
+                            " O.LOGICALREF WHERE L.CLOSED = 0 AND O.TRCODE = 1 ORDER BY L.LOGICALREF"));
+    s.runAsIs(db, QStringLiteral("FROM LG_001_01_TBLTALEPBASLIK B"));
+    s.runAsIs(db, QStringLiteral("FROM LG_001_01_TBLTALEPDETAY T WHERE T.BASLIKID = "));
+
+    // The look-ups of orders, transfers and stock issues.
+    const QString stamp = QStringLiteral(R"(Set @KayitTarihi = '(?<d>\d\d)\.(?<m>\d\d)\.(?<y>\d{4}) (?<h>\d\d):)"
+                                         R"((?<mi>\d\d):(?<s>\d\d)'\r\nSet @Plasiyer = (?<p>-?\d+)\r\n)"
+                                         R"(Set @CariID = (?<c>-?\d+)\r\n(?:[^\r]*\r\n)*)");
+    const QString time = QStringLiteral("(CAST(:h AS INTEGER) * 16777216 + CAST(:mi AS INTEGER) * 65536"
+                                        " + CAST(:s AS INTEGER) * 256)");
+    const QString day = QStringLiteral("substr(CAPIBLOCK_CREADEDDATE, 1, 10) = :y || '-' || :m || '-' || :d");
+    s.answer(db, re(stamp + QStringLiteral(R"(Select COUNT\(\*\) AS N From LG_001_01_ORFICHE )")),
+             QStringLiteral("SELECT COUNT(*) AS N FROM LG_001_01_ORFICHE WHERE %1 AND TIME_ = %2 AND CLIENTREF = :c"
+                            " AND SALESMANREF = :p AND TRCODE = 1")
+                 .arg(day, time));
+    s.answer(db, re(stamp + QStringLiteral(R"(Select COUNT\(\*\) AS N From LG_001_01_STFICHE .* GRPCODE = 3 )")),
+             QStringLiteral("SELECT COUNT(*) AS N FROM LG_001_01_STFICHE WHERE %1 AND FTIME = %2 AND GRPCODE = 3"
+                            " AND TRCODE = 25 AND IOCODE = 2 AND :p IS NOT NULL AND :c IS NOT NULL")
+                 .arg(day, time));
+    s.answer(db, re(stamp + QStringLiteral(R"(Select COUNT\(\*\) AS N From LG_001_01_STFICHE .* IOCODE = 0$)")),
+             QStringLiteral("SELECT COUNT(*) AS N FROM LG_001_01_STFICHE WHERE %1 AND FTIME = %2 AND CLIENTREF = :c"
+                            " AND SALESMANREF = :p AND TRCODE = 0 AND GRPCODE = 0 AND IOCODE = 0")
+                 .arg(day, time));
+
+    // Of each batch the row its look-up reads.
+    const QString created = QStringLiteral(R"(Set @KayitTarihi = '(?<d>\d\d)\.(?<m>\d\d)\.(?<y>\d{4}) (?<h>\d\d):)"
+                                           R"((?<mi>\d\d):(?<s>\d\d)'\r\n)");
+    const QString moment = QStringLiteral(":y || '-' || :m || '-' || :d || ' ' || :h || ':' || :mi || ':' || :s");
+    const QString skip = QStringLiteral(R"((?:[^\r]*\r\n)*?)");
+    s.answer(db,
+             re(created + skip + QStringLiteral(R"(Set @CariID = (?<c>-?\d+)\r\n)") + skip
+                + QStringLiteral(R"(Set @IslemTuru     = (?<tr>\d+)\r\nSet @IOCode        = (?<io>\d+)\r\n[^\r]*\r\n)"
+                                 R"(Set @IslemTuru2    = (?<grp>\d+)\r\n)")
+                + skip + QStringLiteral(R"(Set @PersonelID    = (?<p>-?\d+)\r\n)")),
+             QStringLiteral("INSERT INTO LG_001_01_STFICHE (TRCODE, IOCODE, GRPCODE, CLIENTREF, SALESMANREF, FTIME,"
+                            " CAPIBLOCK_CREADEDDATE) VALUES (:tr, :io, :grp, :c, :p, %1, %2)")
+                 .arg(time, moment));
+    s.answer(db, re(created + skip + QStringLiteral(R"(Set @CikisDepo = (?<c>-?\d+)\r\nSet @GirisDepo = (?<p>-?\d+))")),
+             QStringLiteral("INSERT INTO LG_001_01_STFICHE (GRPCODE, TRCODE, IOCODE, SOURCEINDEX, DESTINDEX, FTIME,"
+                            " CAPIBLOCK_CREADEDDATE) VALUES (3, 25, 2, :c, :p, %1, :y || '-' || :m || '-' || :d)")
+                 .arg(time));
+    s.answer(
+        db,
+        re(created + skip + QStringLiteral(R"(Set @PersonelID    = (?<p>-?\d+)\r\n)") + skip
+           + QStringLiteral(R"(Set @CariID = (?<c>-?\d+)\r\n)") + skip
+           + QStringLiteral("INSERT INTO LG_001_01_ORFICHE\\(")),
+        QStringLiteral("INSERT INTO LG_001_01_ORFICHE (TRCODE, CLIENTREF, SALESMANREF, TIME_, CAPIBLOCK_CREADEDDATE)"
+                       " VALUES (1, :c, :p, %1, %2)")
+            .arg(time, moment));
+    s.answer(db,
+             re(created + QStringLiteral(R"(Set @KasaID = -?\d+\r\nSet @Personel = (?<p>-?\d+)\r\n)") + skip
+                + QStringLiteral(R"(Set @CariID = (?<c>-?\d+)\r\n)") + skip
+                + QStringLiteral("INSERT INTO LG_001_01_CLFLINE\\(")),
+             QStringLiteral("INSERT INTO LG_001_01_CLFLINE (CLIENTREF, SALESMANREF, MODULENR, TRCODE,"
+                            " CAPIBLOCK_CREADEDDATE, CAPIBLOCK_CREATEDHOUR, CAPIBLOCK_CREATEDMIN, CAPIBLOCK_CREATEDSEC)"
+                            " VALUES (:c, :p, 10, 1, %1, CAST(:h AS INTEGER), CAST(:mi AS INTEGER),"
+                            " CAST(:s AS INTEGER))")
+                 .arg(moment));
 }
 
 } // namespace vl::test

@@ -6,8 +6,11 @@
 // from 2024, NR 3 from 2021, NR 4 from 2022; firm 2: NR 5 from 2024), and
 // every table of firm 001 and period 01 that the adapter reads, empty; a
 // program folder with VELMORA.DAT naming MERKEZ and 2024; the clock at
-// 3 March 2024 14:05:09 (a Sunday). On the double, rules answer each of the
-// adapter's statements the way the T-SQL does.
+// 3 March 2024 14:05:09 (a Sunday). The tables the imports write have every
+// column the batches name, LOGICALREF numbered by the server. On the double,
+// rules answer each of the adapter's statements the way the T-SQL does; of
+// an import batch the double writes only the row the look-up of a resend
+// and the day-end read (the stock fiche, the customer line or the order).
 
 #include "ErpTestServer.h"
 
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace vl::test {
 
@@ -57,7 +61,9 @@ public:
     // Changes VELMORA.DAT: "SECTION/KEY" -> value; an empty value removes the key.
     void setSettings(const QMap<QString, QString>& settings);
     // A new adapter on the current VELMORA.DAT; connected unless told not to.
+    // Its pauses are not waited but recorded in sleeps().
     std::unique_ptr<TestLogo> adapter(bool connect = true);
+    std::vector<int>& sleeps() { return m_sleeps; }
 
     void insert(const QString& table, const QVariantMap& row) { m_server.insert(m_database, table, row); }
     // SELECT COUNT(*) FROM `from` (a table and its condition) through the adapter.
@@ -69,10 +75,13 @@ private:
     void addDoubleRules();
     void addDownloadRules();
     void addLookupRules();
+    void createImportTables();
+    void addImportRules();
 
     ErpTestServer& m_server;
     QTemporaryDir m_dir;
     QString m_database;
+    std::vector<int> m_sleeps;
 };
 
 // Text columns of a download record read back as QString (for comparisons).
