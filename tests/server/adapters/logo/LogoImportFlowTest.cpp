@@ -42,7 +42,7 @@ struct Kind {
 
 QByteArray fatura(double kayitTarihi)
 {
-    FaturaStream f = sampleFatura();
+    FaturaStream f = logoFatura();
     f.header.KAYITTARIHI = kayitTarihi;
     return writeDocument(f.header, f.lines);
 }
@@ -73,14 +73,14 @@ std::vector<Kind> kinds()
                    8, "_MUKERRER_SIPARIS.SQL", false});
     out.push_back({"transfer",
                    [](TestLogo& a, double t) {
-                       DepoHareketStream d = sampleDepoHareket();
+                       DepoHareketStream d = logoDepoHareket();
                        d.header.KAYITTARIHI = t;
                        a.ReadDepoHareket(TDepoHareketTip::dhtDepoHareket, writeDocument(d.header, d.lines));
                    },
                    0, "_MUKERRER_DEPOHAREKET.SQL", false});
     out.push_back({"collection",
                    [](TestLogo& a, double t) {
-                       CollectionStream c = sampleCollection({CollectionKind::Nakit, CollectionKind::Cek});
+                       CollectionStream c = logoCollection({CollectionKind::Nakit, CollectionKind::Cek});
                        c.header.KAYITTARIHI = t;
                        a.ReadCariIslem(0, writeCollection(c));
                    },
@@ -248,7 +248,7 @@ TEST(LogoNumbers, GeneratedNumbersFollowTheLargestOneThere)
         world.insert(QStringLiteral("LG_001_01_INVOICE"), {{"FICHENO", QStringLiteral("AB00X99")}});
         world.setSettings({{QStringLiteral("DATABASE/BELGENO"), QLatin1String(c.setting)}});
         auto adapter = world.adapter();
-        FaturaStream f = sampleFatura();
+        FaturaStream f = logoFatura();
         StrToWideArray(QLatin1String(c.belgeNo), f.header.BELGENO);
         server.clearLog();
         adapter->ReadFatura(TFaturaTip::ftSatis, writeDocument(f.header, f.lines));

@@ -33,7 +33,7 @@ protected:
 
 QByteArray transfer(double kayitTarihi)
 {
-    DepoHareketStream d = sampleDepoHareket();
+    DepoHareketStream d = logoDepoHareket();
     d.header.KAYITTARIHI = kayitTarihi;
     return writeDocument(d.header, d.lines);
 }
@@ -50,7 +50,7 @@ TEST_P(LogoLiveImport, TheBatchesNumberTransfersAndCollections)
     EXPECT_EQ(count(*adapter, QStringLiteral("LG_001_01_STFICHE WHERE FICHENO = 'VL00000000000058'")), 1);
 
     insertWithKey("LG_001_01_KSLINES", 122, QStringLiteral("X"));
-    adapter->ReadCariIslem(0, writeCollection(sampleCollection({CollectionKind::Nakit})));
+    adapter->ReadCariIslem(0, writeCollection(logoCollection({CollectionKind::Nakit})));
     EXPECT_EQ(count(*adapter, QStringLiteral("LG_001_01_KSLINES WHERE FICHENO = 'VL000123'")), 1);
 }
 
@@ -61,7 +61,7 @@ TEST_P(LogoLiveImport, LinesKeepTheirOwnFicheWhenATriggerInsertsAnother)
         QStringLiteral("CREATE TRIGGER LG_001_01_STFICHE_SECOND ON LG_001_01_STFICHE AFTER INSERT AS"
                        " IF TRIGGER_NESTLEVEL() = 1 INSERT INTO LG_001_01_STFICHE (FICHENO) VALUES ('TETIK')"));
     auto adapter = world().adapter();
-    const FaturaStream f = sampleFatura();
+    const FaturaStream f = logoFatura();
     adapter->ReadFatura(vl::server::TFaturaTip::ftSatis, writeDocument(f.header, f.lines));
     EXPECT_EQ(count(*adapter, QStringLiteral("LG_001_01_STFICHE WHERE FICHENO = 'TETIK'")), 1);
     const QString own = QStringLiteral("(SELECT LOGICALREF FROM LG_001_01_STFICHE WHERE FICHENO = 'S-0042')");
@@ -78,7 +78,7 @@ TEST_P(LogoLiveImport, ARefusedBatchLeavesNothingBehind)
 {
     server().exec(world().database(), QStringLiteral("ALTER TABLE LG_001_01_STLINE ADD ZORUNLU INT NOT NULL"));
     auto adapter = world().adapter();
-    const FaturaStream f = sampleFatura();
+    const FaturaStream f = logoFatura();
     EXPECT_THROW(adapter->ReadFatura(vl::server::TFaturaTip::ftSatis, writeDocument(f.header, f.lines)),
                  vl::server::ScriptRejected);
     for (const char* table : {"LG_001_01_INVOICE", "LG_001_01_STFICHE", "LG_001_01_CLFLINE", "LG_001_01_PAYTRANS"}) {

@@ -49,7 +49,7 @@ QString fatura(TFaturaTip tip, const FaturaStream& f, LogoFaturaScript::Settings
 
 QString tahsilat(std::initializer_list<CollectionKind> kinds, bool go2 = false)
 {
-    return LogoTahsilatScript::build(go2 ? kTablesGo2 : kTables, sampleCollection(kinds), QStringLiteral("VL"));
+    return LogoTahsilatScript::build(go2 ? kTablesGo2 : kTables, logoCollection(kinds), QStringLiteral("VL"));
 }
 
 // One INSERT of a script: its table and its columns in order.
@@ -92,22 +92,22 @@ TEST(LogoScripts, EachTradeDocumentKindAgainstItsGoldenScript)
 {
     for (const qint32 tip : {0, 1, 2, 3, 4, 5, 8}) {
         SCOPED_TRACE(tip);
-        golden(QStringLiteral("fatura-%1").arg(tip), fatura(static_cast<TFaturaTip>(tip), sampleFatura()));
+        golden(QStringLiteral("fatura-%1").arg(tip), fatura(static_cast<TFaturaTip>(tip), logoFatura()));
     }
-    golden(QStringLiteral("fatura-0-logogo2"), fatura(TFaturaTip::ftAlis, sampleFatura(), {true, false, false, false}));
+    golden(QStringLiteral("fatura-0-logogo2"), fatura(TFaturaTip::ftAlis, logoFatura(), {true, false, false, false}));
     golden(QStringLiteral("fatura-5-logogo2"),
-           fatura(TFaturaTip::ftSatisIrsaliye, sampleFatura(), {true, false, false, false}));
+           fatura(TFaturaTip::ftSatisIrsaliye, logoFatura(), {true, false, false, false}));
     golden(QStringLiteral("fatura-1-efatura-1"),
-           fatura(TFaturaTip::ftSatis, sampleFatura(), {false, false, true, false}, 1));
+           fatura(TFaturaTip::ftSatis, logoFatura(), {false, false, true, false}, 1));
     golden(QStringLiteral("fatura-1-efatura-2"),
-           fatura(TFaturaTip::ftSatis, sampleFatura(), {false, false, true, false}, 2));
+           fatura(TFaturaTip::ftSatis, logoFatura(), {false, false, true, false}, 2));
 }
 
 TEST(LogoScripts, OrdersTransfersAndCollectionsAgainstTheirGoldenScripts)
 {
-    golden(QStringLiteral("siparis"), LogoSiparisScript::build(kTables, sampleFatura()));
-    golden(QStringLiteral("depohareket"), LogoDepoHareketScript::build(kTables, sampleDepoHareket()));
-    golden(QStringLiteral("depohareket-logogo2"), LogoDepoHareketScript::build(kTablesGo2, sampleDepoHareket()));
+    golden(QStringLiteral("siparis"), LogoSiparisScript::build(kTables, logoFatura()));
+    golden(QStringLiteral("depohareket"), LogoDepoHareketScript::build(kTables, logoDepoHareket()));
+    golden(QStringLiteral("depohareket-logogo2"), LogoDepoHareketScript::build(kTablesGo2, logoDepoHareket()));
     golden(QStringLiteral("tahsilat-nakit"), tahsilat({CollectionKind::Nakit}));
     golden(QStringLiteral("tahsilat-cek"), tahsilat({CollectionKind::Cek}));
     golden(QStringLiteral("tahsilat-senet"), tahsilat({CollectionKind::Senet}));
@@ -135,7 +135,7 @@ TEST(LogoScripts, EveryRowKindHasItsColumns)
     const LogoFaturaScript::Settings go2{true, false, false, false};
     const Case cases[] = {
         {"purchase invoice",
-         fatura(TFaturaTip::ftAlis, sampleFatura()),
+         fatura(TFaturaTip::ftAlis, logoFatura()),
          {{"LG_001_01_INVOICE", 160, "GRPCODE", "DOCDETAIL"},
           {"LG_001_01_STFICHE", 156, "GRPCODE", "TAXFREECHX"},
           {"LG_001_01_CLFLINE", 127, "CLIENTREF", "SERVREASONDEF"},
@@ -148,7 +148,7 @@ TEST(LogoScripts, EveryRowKindHasItsColumns)
           {"LG_001_01_STLINE", 219, "STOCKREF", "CAMPPAYDEFREF"},
           {"LG_001_01_STLINE", 191, "STOCKREF", "CAMPPAYDEFREF"}}},
         {"purchase invoice, LOGO GO 2",
-         fatura(TFaturaTip::ftAlis, sampleFatura(), go2),
+         fatura(TFaturaTip::ftAlis, logoFatura(), go2),
          {{"LG_001_01_INVOICE", 117, "LOGICALREF", "APPROVE"},
           {"LG_001_01_STFICHE", 120, "LOGICALREF", "CANTCREDEDUCT"},
           {"LG_001_01_CLFLINE", 92, "LOGICALREF", "BNCENTERREF"},
@@ -161,25 +161,25 @@ TEST(LogoScripts, EveryRowKindHasItsColumns)
           {"LG_001_01_STLINE", 220, "LOGICALREF", "CAMPPAYDEFREF"},
           {"LG_001_01_STLINE", 192, "LOGICALREF", "CAMPPAYDEFREF"}}},
         {"e-invoice",
-         fatura(TFaturaTip::ftSatis, sampleFatura(), {false, false, true, false}, 1),
+         fatura(TFaturaTip::ftSatis, logoFatura(), {false, false, true, false}, 1),
          {{"LG_001_01_EINVOICEDET", 74, "INVOICEREF", "ORDFCREF"}}},
         {"e-archive",
-         fatura(TFaturaTip::ftSatis, sampleFatura(), {false, false, true, false}, 2),
+         fatura(TFaturaTip::ftSatis, logoFatura(), {false, false, true, false}, 2),
          {{"LG_001_01_EARCHIVEDET", 59, "INVOICEREF", "ORDFCREF"}}},
         {"order",
-         LogoSiparisScript::build(kTables, sampleFatura()),
+         LogoSiparisScript::build(kTables, logoFatura()),
          {{"LG_001_01_ORFICHE", 123, "TRCODE", "ORGDATE"},
           {"LG_001_01_ORFLINE", 175, "STOCKREF", "PUBLICCOUNTRYREF"},
           {"LG_001_01_ORFLINE", 175, "STOCKREF", "PUBLICCOUNTRYREF"}}},
         {"transfer",
-         LogoDepoHareketScript::build(kTables, sampleDepoHareket()),
+         LogoDepoHareketScript::build(kTables, logoDepoHareket()),
          {{"LG_001_01_STFICHE", 159, "GRPCODE", "PRINTEDDESPFCNO"},
           {"LG_001_01_STLINE", 303, "STOCKREF", "TCKTAXNR"},
           {"LG_001_01_STLINE", 303, "STOCKREF", "TCKTAXNR"},
           {"LG_001_01_STLINE", 303, "STOCKREF", "TCKTAXNR"},
           {"LG_001_01_STLINE", 303, "STOCKREF", "TCKTAXNR"}}},
         {"transfer, LOGO GO 2",
-         LogoDepoHareketScript::build(kTablesGo2, sampleDepoHareket()),
+         LogoDepoHareketScript::build(kTablesGo2, logoDepoHareket()),
          {{"LG_001_01_STFICHE", 120, "LOGICALREF", "CANTCREDEDUCT"},
           {"LG_001_01_STLINE", 225, "LOGICALREF", "CAMPPAYDEFREF"},
           {"LG_001_01_STLINE", 225, "LOGICALREF", "CAMPPAYDEFREF"},
@@ -254,7 +254,7 @@ TEST(LogoScripts, EachKindWritesItsCodesAndItsRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tip) + "/" + std::to_string(c.cari));
-        FaturaStream f = sampleFatura();
+        FaturaStream f = logoFatura();
         f.header.CARIID = c.cari;
         const QString s = fatura(static_cast<TFaturaTip>(c.tip), f);
         EXPECT_TRUE(
@@ -268,13 +268,13 @@ TEST(LogoScripts, EachKindWritesItsCodesAndItsRows)
         else
             EXPECT_FALSE(s.contains(QStringLiteral("Set @FaturaOzelKod = '")));
     }
-    FaturaStream gr = sampleFatura();
+    FaturaStream gr = logoFatura();
     gr.header.ISTIYOR = 0;
     EXPECT_TRUE(fatura(TFaturaTip::ftSatis, gr).contains(QStringLiteral("Set @FaturaOzelKod = 'GR'")));
-    const QString sigara = fatura(TFaturaTip::ftSatis, sampleFatura(), {false, false, false, true});
+    const QString sigara = fatura(TFaturaTip::ftSatis, logoFatura(), {false, false, false, true});
     EXPECT_EQ(count(sigara, QStringLiteral("N'Tütün mamülleri ve bazı alkollü içkiler'")), 4)
         << "INVOICE, STFICHE and both item lines";
-    EXPECT_EQ(count(fatura(TFaturaTip::ftSatis, sampleFatura()), QStringLiteral("Tütün")), 0);
+    EXPECT_EQ(count(fatura(TFaturaTip::ftSatis, logoFatura()), QStringLiteral("Tütün")), 0);
 }
 
 TEST(LogoScripts, LineDiscountsAreTakenFromWhatTheEarlierOnesLeft)
@@ -305,7 +305,7 @@ TEST(LogoScripts, LineDiscountsAreTakenFromWhatTheEarlierOnesLeft)
         EXPECT_NEAR(chain.net(), net, 1e-9);
     }
 
-    FaturaStream f = sampleFatura();
+    FaturaStream f = logoFatura();
     f.header.ALTISKONTO1 = 25;
     f.header.ALTISKONTO2 = 0;
     f.lines.resize(1);
@@ -323,7 +323,7 @@ TEST(LogoScripts, LineDiscountsAreTakenFromWhatTheEarlierOnesLeft)
 
 TEST(LogoScripts, PricesWithVatAreWrittenWithItAndNoRate)
 {
-    FaturaStream f = sampleFatura();
+    FaturaStream f = logoFatura();
     f.lines.resize(1);
     f.lines[0].FIYATI = 100;
     f.lines[0].KDV = 18;
@@ -339,7 +339,7 @@ TEST(LogoScripts, PricesWithVatAreWrittenWithItAndNoRate)
 
 TEST(LogoScripts, OrdersOfBothKindsAreTheSameLogoOrder)
 {
-    FaturaStream f = sampleFatura();
+    FaturaStream f = logoFatura();
     vl::records::StrToWideArray(QString(), f.header.BELGENO);
     const QString s = LogoSiparisScript::build(kTables, f);
     EXPECT_TRUE(s.contains(QStringLiteral("Set @BelgeNo = N''")));
@@ -360,7 +360,7 @@ TEST(LogoScripts, OrdersOfBothKindsAreTheSameLogoOrder)
 
 TEST(LogoScripts, TransferRowsPairUpAndCarryTheirVat)
 {
-    const QString s = LogoDepoHareketScript::build(kTables, sampleDepoHareket());
+    const QString s = LogoDepoHareketScript::build(kTables, logoDepoHareket());
     EXPECT_EQ(count(s, QStringLiteral("INSERT INTO LG_001_01_STFICHE(")), 1);
     EXPECT_EQ(count(s, QStringLiteral("INSERT INTO LG_001_01_STLINE(")), 4);
     EXPECT_EQ(count(s, QStringLiteral("Set @SiraNo = @SiraNo + 1")), 2);
@@ -421,7 +421,7 @@ TEST(LogoScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
 {
     for (const qint32 tip : {0, 1, 4, 8}) {
         expectSameOutsideLiterals("trade document", [tip](const QString& text) {
-            FaturaStream f = sampleFatura();
+            FaturaStream f = logoFatura();
             fillTexts(f.header, text);
             for (auto& l : f.lines)
                 fillTexts(l, text);
@@ -433,14 +433,14 @@ TEST(LogoScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
         });
     }
     expectSameOutsideLiterals("order", [](const QString& text) {
-        FaturaStream f = sampleFatura();
+        FaturaStream f = logoFatura();
         fillTexts(f.header, text);
         for (auto& l : f.lines)
             fillTexts(l, text);
         return LogoSiparisScript::build(kTables, f);
     });
     expectSameOutsideLiterals("transfer", [](const QString& text) {
-        DepoHareketStream d = sampleDepoHareket();
+        DepoHareketStream d = logoDepoHareket();
         fillTexts(d.header, text);
         for (auto& l : d.lines)
             fillTexts(l, text);
@@ -448,7 +448,7 @@ TEST(LogoScripts, HostileTextsInEveryFieldStayInsideTheirLiterals)
     });
     expectSameOutsideLiterals("collection and its prefix", [](const QString& text) {
         CollectionStream c =
-            sampleCollection({CollectionKind::Nakit, CollectionKind::Cek, CollectionKind::Senet, CollectionKind::Kart});
+            logoCollection({CollectionKind::Nakit, CollectionKind::Cek, CollectionKind::Senet, CollectionKind::Kart});
         fillTexts(c.header, text);
         for (auto& i : c.items)
             fillTexts(i, text);

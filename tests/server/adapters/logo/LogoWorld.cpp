@@ -1,5 +1,7 @@
 #include "LogoWorld.h"
 
+#include "DuplicateLogDouble.h"
+
 #include "adapters/base/RecordColumns.h"
 #include "core/Clock.h"
 #include "logo/LogoLayouts.h"
@@ -275,6 +277,9 @@ void LogoWorld::addDoubleRules()
                             " FIRMNR = %3 AND BEGDATE >= %2 || '-01-01' ORDER BY BEGDATE LIMIT 1) AS DONEMID")
                  .arg(firma, donem, firmNr));
     s.runAsIs(db, QStringLiteral("SELECT COUNT(*) AS N FROM "));
+    // The duplicate log before the rest: the later rule wins, so a script
+    // that ends with its log row (a GPS point) is answered by its own rule.
+    answerDuplicateLog(s, db, QStringLiteral("LG_001_TBLVLONLINEDATA"));
     addDownloadRules();
     addLookupRules();
     addImportRules();
@@ -485,40 +490,13 @@ void LogoWorld::addLookupRules()
                  + unquoted("a") + QLatin1Char(')'));
 }
 
-// What the imports' statements answer and do on the double: the duplicate
-// log, the numbers, the open orders, the stored requests, the look-ups of
-// orders, transfers and stock issues, and of each batch the one row its
-// look-up reads.
+// What the imports' statements answer and do on the double: the numbers,
+// the open orders, the stored requests, the look-ups of orders, transfers
+// and stock issues, and of each batch the one row its look-up reads.
 void LogoWorld::addImportRules()
 {
     ErpTestServer& s = m_server;
     const QString db = m_database;
-    const QString at = QStringLiteral(R"('(?<d>\d\d)\.(?<m>\d\d)\.(?<y>\d{4}) )");
-    const QString minute = QStringLiteral(":y || '-' || :m || '-' || :d || ' ' || :hm");
-    const QString belge = unquoted("belge");
-
-    s.answer(db,
-             re(QStringLiteral("DECLARE @T DateTime = ") + at + QStringLiteral(R"((?<hm>\d\d:\d\d)'\r\n)")
-                + QStringLiteral(R"(SELECT COUNT\(\*\) FROM LG_001_TBLVLONLINEDATA WHERE MODUL = (?<modul>-?\d+) AND)"
-                                 R"( PERSONEL = (?<personel>-?\d+) AND CARIID = (?<cari>-?\d+) AND TUTAR =)"
-                                 R"( (?<tutar>-?[\d.]+) AND COALESCE\(BELGENO, N''\) = N'(?<belge>)")
-                + kText + QStringLiteral(")' AND CONVERT")),
-             QStringLiteral("SELECT COUNT(*) FROM LG_001_TBLVLONLINEDATA WHERE MODUL = :modul AND PERSONEL = :personel"
-                            " AND CARIID = :cari AND abs(TUTAR - :tutar) < 0.00005 AND IFNULL(BELGENO, '') = ")
-                 + belge + QStringLiteral(" AND substr(TARIH, 1, 16) = ") + minute);
-    s.answer(
-        db,
-        re(QStringLiteral(R"(SET DATEFORMAT DMY\r\nINSERT INTO LG_001_TBLVLONLINEDATA \(MODUL, PERSONEL, CARIID,)"
-                          R"( TARIH, TUTAR, ISTIYOR,)"
-                          R"( BELGENO\) VALUES \((?<modul>-?\d+), (?<personel>-?\d+), (?<cari>-?\d+), )")
-           + at
-           + QStringLiteral(R"((?<time>\d\d:\d\d:\d\d):\d{3}', (?<tutar>-?[\d.]+), (?<istiyor>-?\d+), N'(?<belge>)")
-           + kText + QStringLiteral(R"()'\))")),
-        QStringLiteral("INSERT INTO LG_001_TBLVLONLINEDATA (MODUL, PERSONEL, CARIID, TARIH, TUTAR, ISTIYOR, BELGENO)"
-                       " VALUES (:modul, :personel, :cari, :y || '-' || :m || '-' || :d || ' ' || :time, :tutar,"
-                       " :istiyor, ")
-            + belge + QLatin1Char(')'));
-
     // The next number after a prefix and "00", from the numbers already there.
     for (const char* table : {"LG_001_01_INVOICE", "LG_001_01_STFICHE"}) {
         s.answer(
