@@ -36,9 +36,8 @@ QSize deviceWindowLimit(const QWidget* window)
 void keepToScreen(QWidget* window)
 {
     const QSize limit = deviceWindowLimit(window);
-    window->setMaximumSize(limit.expandedTo(window->minimumSize()).boundedTo(limit));
-    if (window->width() > limit.width() || window->height() > limit.height())
-        window->resize(window->size().boundedTo(limit));
+    window->setMaximumSize(limit);
+    window->resize(window->size().boundedTo(limit));
 }
 
 void installScreenFit(QApplication& app)
