@@ -88,8 +88,9 @@ TEST(VlPrintProgram, PrintsDocumentsAndLabelsIntoPdfsAndStopsOnSigterm)
     EXPECT_TRUE(until([&] { return QDir(pdfDir).entryList({QStringLiteral("*.pdf")}, QDir::Files).size() == 2; }));
     const QStringList pdfs = QDir(pdfDir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(pdfs.size(), 2);
-    EXPECT_TRUE(pdfs[0].endsWith(QStringLiteral("-PRINTFATURA.pdf")));
-    EXPECT_TRUE(pdfs[1].endsWith(QStringLiteral("-PRINTETIKET.pdf")));
+    // Both may carry the same time stamp, so their names need not sort in the order they were sent.
+    EXPECT_EQ(pdfs.filter(QStringLiteral("-PRINTFATURA.pdf")).size(), 1);
+    EXPECT_EQ(pdfs.filter(QStringLiteral("-PRINTETIKET.pdf")).size(), 1);
 
     ::kill(pid_t(program.processId()), SIGTERM);
     ASSERT_TRUE(program.waitForFinished(30000));
