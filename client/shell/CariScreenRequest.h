@@ -1,9 +1,13 @@
 #pragma once
 
 // What opens a screen about one customer, as the screen registry carries
-// it: the customer card (ShellScreen::CariBilgi) takes the key, a new
-// collection (ShellScreen::Tahsilat) the key and the visit's position.
+// it: the customer card (ShellScreen::CariBilgi) and the statement
+// (ShellScreen::HesapEkstresi) take the key; a new collection
+// (ShellScreen::Tahsilat) the key and the visit's position; a stored
+// collection its mode (edit or view) and its own key in belgeNo.
 // fromArgs keeps the default of a missing value.
+
+#include "client/core/TEditType.h"
 
 #include <QVariantMap>
 
@@ -14,6 +18,9 @@ struct CariScreenRequest {
     int kartNo = 0;
     double longitude = 0;
     double latitude = 0;
+    TEditType editType = TEditType::edtAdd;
+    // KARTNO of the stored collection to edit or view.
+    int belgeNo = 0;
 
     QVariantMap toArgs() const;
     static CariScreenRequest fromArgs(const QVariantMap& args);

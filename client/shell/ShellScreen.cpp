@@ -24,6 +24,7 @@ QString shellScreenCaption(ShellScreen screen)
     case ShellScreen::FaturaForm: return QStringLiteral("Belge Girişi");
     case ShellScreen::CariBilgi: return QStringLiteral("Cari Kart Bilgileri");
     case ShellScreen::Tahsilat: return QStringLiteral("Tahsilat");
+    case ShellScreen::HesapEkstresi: return QStringLiteral("Hesap Ekstresi");
     case ShellScreen::SatisFiyatlari: return QStringLiteral("Satış Fiyatları");
     }
     return {};

@@ -34,9 +34,11 @@ enum class ShellScreen {
     PrintDialog,
     // The document entry form (FaturaFormRequest).
     FaturaForm,
-    // The customer card and a new collection (CariScreenRequest).
+    // The customer card, a collection and the account statement
+    // (CariScreenRequest).
     CariBilgi,
     Tahsilat,
+    HesapEkstresi,
     // A customer's past sale prices of a unit (SatisFiyatlariRequest).
     SatisFiyatlari,
 };
