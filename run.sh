@@ -5,6 +5,9 @@
 #   ./run.sh test   deps + build + every test
 #   ./run.sh demo   deps + build + the demo
 #   ./run.sh format format every C++ source with .clang-format
+#   ./run.sh fuzz [SECONDS]  build the fuzz targets (clang, libFuzzer, ASan, UBSan) into build-fuzz/ and run
+#                   each for SECONDS (default 60) from its seed corpus in tests/fuzz/corpus/<target>/
+#   ./run.sh sanitize  build everything with ASan and UBSan into build-sanitize/ and run every test
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -19,7 +22,7 @@ PACKAGES=(
     firebird3.0-server-core firebird3.0-utils firebird-dev
     tdsodbc unixodbc-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    curl procps clang-format
+    curl procps clang-format clang-14 libclang-rt-14-dev
     fonts-dejavu-core
 )
 
@@ -48,6 +51,52 @@ run_tests() {
     (cd "$BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
 }
 
+# Sanitizer reports end the program, so a finding fails its test; leaks
+# inside third-party libraries are suppressed by the file the options name.
+sanitizer_env() {
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan-thirdparty.supp:print_suppressions=0"
+}
+
+sanitize() {
+    local dir="$ROOT/build-sanitize"
+    local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    sanitizer_env
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+    nice cmake --build "$dir" --parallel 2
+    (cd "$dir" && nice ctest --output-on-failure --parallel 2 --timeout 1800)
+}
+
+fuzz() {
+    local seconds="${1:-60}"
+    local dir="$ROOT/build-fuzz"
+    local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    sanitizer_env
+    CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL_FUZZ=ON \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    nice cmake --build "$dir" --parallel 2 --target vl_fuzzers
+    local work="$dir/runs"
+    mkdir -p "$work"
+    local failed=0
+    for corpus in "$ROOT"/tests/fuzz/corpus/*/; do
+        local name
+        name="$(basename "$corpus")"
+        # New inputs go to a scratch folder, so the committed seeds stay few and small.
+        rm -rf "${work:?}/$name"
+        mkdir -p "$work/$name/found" "$work/$name/artifacts"
+        echo "== fuzz_$name for ${seconds}s"
+        if ! nice "$dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -artifact_prefix="$work/$name/artifacts/" "$work/$name/found" "$corpus" 2>"$work/$name/log"; then
+            failed=1
+            echo "fuzz_$name found a fault: $(ls "$work/$name/artifacts")" >&2
+        fi
+        grep -E "^#[0-9]+.*(DONE|pulse)" "$work/$name/log" | tail -1
+    done
+    return "$failed"
+}
+
 demo() {
     exec "$ROOT/tools/demo.sh" "$BUILD"
 }
@@ -58,5 +107,7 @@ case "${1:-}" in
     test) deps; build; run_tests ;;
     demo) deps; build; demo ;;
     format) "$ROOT/tools/format.sh" ;;
-    *) echo "usage: $0 {deps|build|test|demo|format}" >&2; exit 2 ;;
+    fuzz) deps; fuzz "${2:-60}" ;;
+    sanitize) deps; sanitize ;;
+    *) echo "usage: $0 {deps|build|test|demo|format|fuzz [SECONDS]|sanitize}" >&2; exit 2 ;;
 esac
