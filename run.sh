@@ -86,13 +86,14 @@ fuzz() {
         # New inputs go to a scratch folder, so the committed seeds stay few and small.
         rm -rf "${work:?}/$name"
         mkdir -p "$work/$name/found" "$work/$name/artifacts"
-        echo "== fuzz_$name for ${seconds}s"
-        if ! nice "$dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-            -artifact_prefix="$work/$name/artifacts/" "$work/$name/found" "$corpus" 2>"$work/$name/log"; then
+        echo "== $name for ${seconds}s"
+        if ! VL_FUZZ_TARGET="$name" nice "$dir/tests/fuzz/vl_fuzz" -max_total_time="$seconds" -timeout=10 \
+            -rss_limit_mb=2048 -artifact_prefix="$work/$name/artifacts/" "$work/$name/found" "$corpus" \
+            2>"$work/$name/log"; then
             failed=1
-            echo "fuzz_$name found a fault: $(ls "$work/$name/artifacts")" >&2
+            echo "$name found a fault (log: $work/$name/log): $(ls "$work/$name/artifacts")" >&2
         fi
-        grep -E "^#[0-9]+.*(DONE|pulse)" "$work/$name/log" | tail -1
+        grep -E "^Done [0-9]+ runs" "$work/$name/log" || true
     done
     return "$failed"
 }
