@@ -9,6 +9,7 @@
 #include "client/core/upload/ui/TgunSonuForm.h"
 #include "client/documents/ui/TfaturaForm.h"
 #include "client/printing/FileBluetoothManager.h"
+#include "client/printing/ui/ListPrintScreen.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"
@@ -17,6 +18,8 @@
 #include "client/shell/ui/TraporlarFrm.h"
 #include "client/shell/ui/TuserListForm.h"
 #include "client/shell/ui/TveriTabaniForm.h"
+
+#include <QCoreApplication>
 
 namespace vl::client {
 
@@ -49,6 +52,10 @@ void registerShellScreens(ScreenRegistry& registry)
                          const auto& dialog = static_cast<const TbluetoothPrinter&>(form);
                          return PrintDialogAnswer{dialog.deviceName(), dialog.secure()}.toValues();
                      }));
+    registry.add(ShellScreen::ListPrint,
+                 listPrintScreen(
+                     registry, vlDM(), [] { return std::make_shared<FileBluetoothManager>(vlDM().homeFolder()); },
+                     QCoreApplication::applicationDirPath()));
     registry.add(ShellScreen::FaturaForm, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TfaturaForm(registry, FaturaFormRequest::fromArgs(args), p);
                  }));

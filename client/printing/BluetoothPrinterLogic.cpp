@@ -2,6 +2,7 @@
 
 #include "client/core/ClientPaths.h"
 #include "client/core/TvlDM.h"
+#include "client/printing/PrintFiles.h"
 #include "client/printing/TDocumentToBlueTooth.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace vl::client {
 
@@ -163,12 +163,8 @@ void BluetoothPrinterLogic::save(const Choice& choice)
     const QString text = writer.FStringList.join(QStringLiteral("\r\n"));
     m_dm.messages().showMessage(text);
     const QString path = QDir(publicDownloadsFolder()).filePath(QString::fromLatin1(kSaveFileName));
-    QDir().mkpath(publicDownloadsFolder());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        m_dm.messages().showMessageBox(QStringLiteral("Hata"), path + QStringLiteral("\r") + file.errorString());
+    if (!writePrintFile(path, text.toUtf8(), m_dm.messages()))
         return;
-    }
     m_dm.messages().showMessage(path);
 }
 

@@ -21,6 +21,7 @@ QString shellScreenCaption(ShellScreen screen)
     case ShellScreen::Settings: return QStringLiteral("Velmora Ayarlar");
     case ShellScreen::Users: return QStringLiteral("Kullanıcılar Listesi");
     case ShellScreen::PrintDialog: return QStringLiteral("Fatura Yazdır");
+    case ShellScreen::ListPrint: return QStringLiteral("Liste Yaz");
     case ShellScreen::FaturaForm: return QStringLiteral("Belge Girişi");
     case ShellScreen::CariBilgi: return QStringLiteral("Cari Kart Bilgileri");
     case ShellScreen::Tahsilat: return QStringLiteral("Tahsilat");

@@ -32,6 +32,8 @@ enum class ShellScreen {
     Users,
     // Screens other screens open, with arguments.
     PrintDialog,
+    // A list printed on a paired printer picked first (ListPrintRequest).
+    ListPrint,
     // The document entry form (FaturaFormRequest).
     FaturaForm,
     // The customer card, a collection and the account statement

@@ -1,8 +1,8 @@
 #include "client/printing/ui/TbluetoothPrinter.h"
 
 #include "client/core/ui/ButtonImage.h"
+#include "client/printing/ui/BusyCursor.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,15 +16,6 @@
 namespace vl::client {
 
 namespace {
-
-// Shows the wait cursor while a page goes out.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QWidget* row(QWidget* parent, const QString& label, QWidget* field)
 {
