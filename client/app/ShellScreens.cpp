@@ -8,11 +8,13 @@
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
 #include "client/documents/ui/TfaturaForm.h"
+#include "client/documents/ui/TsayimFrm.h"
 #include "client/printing/FileBluetoothManager.h"
 #include "client/printing/ui/ListPrintScreen.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"
+#include "client/shell/StockFormRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TayarlarForm.h"
 #include "client/shell/ui/TraporlarFrm.h"
@@ -58,6 +60,9 @@ void registerShellScreens(ScreenRegistry& registry)
                      QCoreApplication::applicationDirPath()));
     registry.add(ShellScreen::FaturaForm, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TfaturaForm(registry, FaturaFormRequest::fromArgs(args), p);
+                 }));
+    registry.add(ShellScreen::StockCount, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TsayimFrm(registry, StockFormRequest::fromArgs(args), p);
                  }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }

@@ -12,6 +12,8 @@
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
+#include "client/documents/ui/TsayimFrm.h"
+#include "client/shell/StockFormRequest.h"
 #include "client/shell/ui/AdminPasswordForm.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TadminForm.h"
@@ -138,24 +140,25 @@ TEST_P(WindowFit, KeepsToTheScreenWithEveryButtonWithinReach)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowFit,
-    ::testing::Values(WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
-                      WindowCase{"AdminPassword",
-                                 [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
-                      WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
-                      WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
-                      WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
-                      WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
-                      WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
-                      WindowCase{"Rights", [](const ScreenRegistry&) { return new TyetkilerForm; }},
-                      WindowCase{"Buttons", [](const ScreenRegistry&) { return new TbuttonForm; }},
-                      WindowCase{"UserList", [](const ScreenRegistry&) { return new TuserListForm; }},
-                      WindowCase{"UserDetails", [](const ScreenRegistry&) { return new TuserPropForm(-1); }},
-                      WindowCase{"WarehousePicker", [](const ScreenRegistry&) { return new TdepoSecFrm; }},
-                      WindowCase{"CashBoxPicker", [](const ScreenRegistry&) { return new TkasaSecFrm; }},
-                      WindowCase{"Download", [](const ScreenRegistry&) { return new TdataUpForm; }},
-                      WindowCase{"ManualSend", [](const ScreenRegistry&) { return new TdataSendFrm; }},
-                      WindowCase{"DayEndCheck", [](const ScreenRegistry&) { return new TgunSonuForm; }},
-                      WindowCase{"DayClose", [](const ScreenRegistry&) { return new TgunKapatForm; }}),
+    ::testing::Values(
+        WindowCase{"Login", [](const ScreenRegistry& r) { return new TloginForm(r); }},
+        WindowCase{"AdminPassword", [](const ScreenRegistry&) { return new AdminPasswordForm(vlDM().settingsPath()); }},
+        WindowCase{"MainMenu", [](const ScreenRegistry& r) { return new TmainForm(r); }},
+        WindowCase{"ReportsMenu", [](const ScreenRegistry& r) { return new TraporlarFrm(r); }},
+        WindowCase{"AdminMenu", [](const ScreenRegistry& r) { return new TadminForm(r); }},
+        WindowCase{"DatabaseForm", [](const ScreenRegistry& r) { return new TveriTabaniForm(r); }},
+        WindowCase{"Settings", [](const ScreenRegistry&) { return new TayarlarForm; }},
+        WindowCase{"Rights", [](const ScreenRegistry&) { return new TyetkilerForm; }},
+        WindowCase{"Buttons", [](const ScreenRegistry&) { return new TbuttonForm; }},
+        WindowCase{"UserList", [](const ScreenRegistry&) { return new TuserListForm; }},
+        WindowCase{"UserDetails", [](const ScreenRegistry&) { return new TuserPropForm(-1); }},
+        WindowCase{"WarehousePicker", [](const ScreenRegistry&) { return new TdepoSecFrm; }},
+        WindowCase{"CashBoxPicker", [](const ScreenRegistry&) { return new TkasaSecFrm; }},
+        WindowCase{"Download", [](const ScreenRegistry&) { return new TdataUpForm; }},
+        WindowCase{"ManualSend", [](const ScreenRegistry&) { return new TdataSendFrm; }},
+        WindowCase{"DayEndCheck", [](const ScreenRegistry&) { return new TgunSonuForm; }},
+        WindowCase{"DayClose", [](const ScreenRegistry&) { return new TgunKapatForm; }},
+        WindowCase{"StockCount", [](const ScreenRegistry& r) { return new TsayimFrm(r, StockFormRequest{}); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
