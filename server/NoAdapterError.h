@@ -1,15 +1,15 @@
 #pragma once
 
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::server {
 
 // An upload arrived while no ERP adapter is configured. It must fail: a
 // device that saw success would mark a document sent that went nowhere.
-class NoAdapterError : public std::runtime_error {
+class NoAdapterError : public vl::Error {
 public:
     NoAdapterError()
-        : std::runtime_error("no ERP adapter")
+        : Error(QStringLiteral("no ERP adapter"))
     {
     }
 };

@@ -42,7 +42,7 @@ ServerController::Outcome ServerController::start()
     try {
         settings.load();
     } catch (const IniError& e) {
-        m_notifier.error(QString::fromUtf8(e.what()));
+        m_notifier.error(e.message());
         return Outcome::Halted;
     }
     const Outcome adapter = createAdapter(settings);
@@ -117,10 +117,10 @@ ServerController::Outcome ServerController::startServer(IniFile& settings)
     try {
         key = ApiKey::fromSettings(settings, m_log);
     } catch (const IniError& e) {
-        m_notifier.error(QString::fromUtf8(e.what()));
+        m_notifier.error(e.message());
         return Outcome::Halted;
     } catch (const SecretError& e) {
-        m_notifier.error(QString::fromUtf8(e.what()));
+        m_notifier.error(e.message());
         return Outcome::Halted;
     }
 
@@ -157,7 +157,7 @@ int ServerController::tcpPortFromSettings() const
     try {
         settings.load();
     } catch (const IniError& e) {
-        m_log.warning(QString::fromUtf8(e.what()));
+        m_log.warning(e.message());
     }
     return settings.intValue(kServer, QStringLiteral("PORT"), kDefaultTcpBase) + 1;
 }

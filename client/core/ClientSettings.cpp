@@ -122,7 +122,7 @@ vl::SecretBox ClientSettings::secretBox() const
     try {
         return vl::SecretBox(vl::SecretBox::keyFileFor(m_path));
     } catch (const vl::SecretError& e) {
-        throw SettingsError(QString::fromUtf8(e.what()));
+        throw SettingsError(e.message());
     }
 }
 
@@ -135,8 +135,7 @@ QString ClientSettings::revealedSetting(const char* key, const char* what) const
     try {
         return box.reveal(stored);
     } catch (const vl::SecretError& e) {
-        throw SettingsError(
-            QStringLiteral("%1 cannot be read: %2").arg(QString::fromLatin1(what), QString::fromUtf8(e.what())));
+        throw SettingsError(QStringLiteral("%1 cannot be read: %2").arg(QString::fromLatin1(what), e.message()));
     }
 }
 

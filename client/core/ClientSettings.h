@@ -17,6 +17,7 @@
 // lose another writer's change use modify(), which serialises load, change
 // and save within the process. Errors throw SettingsError.
 
+#include "core/Error.h"
 #include "secrets/SecretBox.h"
 
 #include <QList>
@@ -24,21 +25,12 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace vl::client {
 
-class SettingsError : public std::runtime_error {
+class SettingsError : public vl::Error {
 public:
-    explicit SettingsError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 class ClientSettings {

@@ -4,24 +4,13 @@
 // settings value, a discount list), or a number that cannot be written (NaN,
 // an infinity). The message names the offending text.
 
-#include <QString>
-
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::client {
 
-class ConvertError : public std::runtime_error {
+class ConvertError : public vl::Error {
 public:
-    explicit ConvertError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace vl::client

@@ -4,24 +4,13 @@
 // still in use). The message names the file and the platform's reason; it
 // has not been shown yet. Errors of the database module stay DbError.
 
-#include <QString>
-
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::client {
 
-class MaintenanceError : public std::runtime_error {
+class MaintenanceError : public vl::Error {
 public:
-    explicit MaintenanceError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace vl::client

@@ -1,26 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::print {
 
 // A print job that could not be handed to the print server: no connection,
 // a failed write, no reply in time. message() is the text the device shows
 // under the title "Hata".
-class PrintJobError : public std::runtime_error {
+class PrintJobError : public vl::Error {
 public:
-    explicit PrintJobError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace vl::print

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::records {
 
@@ -10,18 +8,9 @@ namespace vl::records {
 // upload, a corrupt zlib stream, a number that cannot go into SQL text, a
 // query without a column a record needs. The message names the record kind
 // and the lengths involved, so it can go back to the device as it stands.
-class WireError : public std::runtime_error {
+class WireError : public vl::Error {
 public:
-    explicit WireError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace vl::records

@@ -6,19 +6,16 @@
 // file (mode 0600) beside the settings file. No key is built into the program.
 // Thread-safe after construction.
 
+#include "core/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
-
 namespace vl {
 
-class SecretError : public std::runtime_error {
+class SecretError : public Error {
 public:
-    explicit SecretError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    using Error::Error;
 };
 
 class SecretBox {

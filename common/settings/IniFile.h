@@ -6,21 +6,19 @@
 // the old one) with mode 0600, and only one writer per file at a time in the
 // process. Not thread-safe itself: each thread uses its own IniFile.
 
+#include "core/Error.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace vl {
 
-class IniError : public std::runtime_error {
+class IniError : public Error {
 public:
-    explicit IniError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    using Error::Error;
 };
 
 class IniFile {

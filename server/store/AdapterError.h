@@ -1,26 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::server {
 
 // An adapter operation failed: the ERP rejected a statement, a connection was
 // lost, an operation is not supported by this ERP. The message is what the
 // log and the device see; it never holds a password or a card number.
-class AdapterError : public std::runtime_error {
+class AdapterError : public vl::Error {
 public:
-    explicit AdapterError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace vl::server

@@ -6,13 +6,11 @@
 // failed on the server carries the server's own error text. It never holds
 // the API key.
 
-#include <QString>
-
-#include <stdexcept>
+#include "core/Error.h"
 
 namespace vl::client {
 
-class RemoteError : public std::runtime_error {
+class RemoteError : public vl::Error {
 public:
     enum class Kind {
         Unreachable,  // no connection, or no server address set
@@ -24,21 +22,18 @@ public:
     };
 
     RemoteError(Kind kind, const QString& message, int httpStatus = 0)
-        : std::runtime_error(message.toStdString())
+        : Error(message)
         , m_kind(kind)
-        , m_message(message)
         , m_httpStatus(httpStatus)
     {
     }
 
     Kind kind() const { return m_kind; }
-    const QString& message() const { return m_message; }
     // The HTTP status of an error reply; 0 when no reply came.
     int httpStatus() const { return m_httpStatus; }
 
 private:
     Kind m_kind;
-    QString m_message;
     int m_httpStatus;
 };
 

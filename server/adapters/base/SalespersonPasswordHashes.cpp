@@ -86,8 +86,7 @@ QHash<qint32, QString> SalespersonPasswordHashes::hashesFor(const std::vector<Lo
         if (!fresh.empty())
             writeNew(store.conn(), fresh);
     } catch (const SecretError& e) {
-        throw AdapterError(
-            QStringLiteral("salespeople's login hashes cannot be made: %1").arg(QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("salespeople's login hashes cannot be made: %1").arg(e.message()));
     } catch (const SQLite::Exception& e) {
         throw AdapterError(QStringLiteral("salespeople's login hashes cannot be kept in the server store: %1")
                                .arg(QString::fromUtf8(e.what())));

@@ -60,7 +60,7 @@ void TvlUniversalDataMod::withSettingsFile(const char* action, const std::functi
         use(ini);
     } catch (const vl::IniError& e) {
         throw AdapterError(QStringLiteral("cannot %1 the settings file %2: %3")
-                               .arg(QLatin1String(action), settingsPath(), QString::fromUtf8(e.what())));
+                               .arg(QLatin1String(action), settingsPath(), e.message()));
     }
 }
 
@@ -137,11 +137,11 @@ QString TvlUniversalDataMod::revealPassword(vl::IniFile& ini)
         ini.save();
         return stored;
     } catch (const vl::SecretError& e) {
-        throw AdapterError(QStringLiteral("the database password in %1 cannot be used: %2")
-                               .arg(settingsPath(), QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("the database password in %1 cannot be used: %2").arg(settingsPath(), e.message()));
     } catch (const vl::IniError& e) {
         throw AdapterError(QStringLiteral("the database password in %1 cannot be stored protected: %2")
-                               .arg(settingsPath(), QString::fromUtf8(e.what())));
+                               .arg(settingsPath(), e.message()));
     }
 }
 

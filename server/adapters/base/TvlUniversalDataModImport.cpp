@@ -6,22 +6,12 @@
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
+#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
 
 namespace vl::server {
-
-namespace {
-
-QString messageOf(const std::exception& e)
-{
-    if (const auto* a = dynamic_cast<const AdapterError*>(&e))
-        return a->message();
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 qint32 TvlUniversalDataMod::faturaModul(TFaturaTip tip)
 {

@@ -12,6 +12,7 @@
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
+#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
@@ -41,13 +42,6 @@ QString script(const QStringList& statements)
     if (statements.isEmpty())
         return {};
     return statements.join(QLatin1Char(';') + kScriptLineBreak) + QLatin1Char(';');
-}
-
-QString messageOf(const std::exception& e)
-{
-    if (const auto* a = dynamic_cast<const AdapterError*>(&e))
-        return a->message();
-    return QString::fromUtf8(e.what());
 }
 
 } // namespace

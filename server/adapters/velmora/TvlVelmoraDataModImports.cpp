@@ -13,6 +13,7 @@
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
+#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
@@ -20,13 +21,6 @@
 namespace vl::server {
 
 namespace {
-
-QString messageOf(const std::exception& e)
-{
-    if (const auto* a = dynamic_cast<const AdapterError*>(&e))
-        return a->message();
-    return QString::fromUtf8(e.what());
-}
 
 // Whether the back office keeps the device's document number in the
 // module's header table: trade documents and collections do, warehouse
