@@ -31,20 +31,17 @@ void TvlLOGODataMod::ConnectToDB()
 {
     FSatisModulID = 2;
     FTahsilatModulID = 9;
-    vl::IniFile ini(FExeDir + QStringLiteral("VELMORA.DAT"));
-    try {
-        ini.load();
-    } catch (const vl::IniError& e) {
-        throw AdapterError(QStringLiteral("cannot read the settings file: %1").arg(QString::fromUtf8(e.what())));
-    }
-    const QString database = QStringLiteral("DATABASE");
-    FLogoGO2 = ini.intValue(database, QStringLiteral("LOGOGO2"), 0) == 1;
-    FAutoBelgeNo = ini.intValue(database, QStringLiteral("BELGENO"), 0) == 1;
+    withSettingsFile("read", [this](vl::IniFile& ini) {
+        const QString database = QStringLiteral("DATABASE");
+        FLogoGO2 = ini.intValue(database, QStringLiteral("LOGOGO2"), 0) == 1;
+        FAutoBelgeNo = ini.intValue(database, QStringLiteral("BELGENO"), 0) == 1;
+        if (!FDatabaseName.isEmpty())
+            m_filters = LogoFilters::fromSettings(ini, FReadCariField, FReadStokField, FReadBankaField);
+    });
     if (isConnected())
         conn().close();
     if (FDatabaseName.isEmpty())
         return;
-    m_filters = LogoFilters::fromSettings(ini, FReadCariField, FReadStokField, FReadBankaField);
     connectWith(m_connections(dialect(), ErpLogin{FServer, FDatabaseName, FUser, FPassword}));
     try {
         resolveFirmaDonem();

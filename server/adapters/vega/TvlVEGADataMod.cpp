@@ -57,16 +57,12 @@ void TvlVEGADataMod::ConnectToDB()
 {
     FSatisModulID = VegaModules::kSatisFatura;
     FTahsilatModulID = VegaModules::kTahsilat;
-    vl::IniFile ini(FExeDir + QStringLiteral("VELMORA.DAT"));
-    try {
-        ini.load();
-    } catch (const vl::IniError& e) {
-        throw AdapterError(QStringLiteral("cannot read the settings file: %1").arg(QString::fromUtf8(e.what())));
-    }
-    const QString database = QStringLiteral("DATABASE");
-    FBelgeBaslik = ini.value(database, QStringLiteral("BELGEBASLIK"), QStringLiteral("B"));
-    FAutoBelgeNo = ini.intValue(database, QStringLiteral("BELGENO"), 0) == 1;
-    FFiyatAdi = ini.value(database, QStringLiteral("FIYATADI"));
+    withSettingsFile("read", [this](vl::IniFile& ini) {
+        const QString database = QStringLiteral("DATABASE");
+        FBelgeBaslik = ini.value(database, QStringLiteral("BELGEBASLIK"), QStringLiteral("B"));
+        FAutoBelgeNo = ini.intValue(database, QStringLiteral("BELGENO"), 0) == 1;
+        FFiyatAdi = ini.value(database, QStringLiteral("FIYATADI"));
+    });
     // Settings that would make a statement wrong stop the start before any connection.
     completeFilters();
     const qint32 donem = sqlKey(FDonemAdi, QStringLiteral("period ([DATABASE] DONEMADI)"));
