@@ -12,23 +12,13 @@
 #include "adapters/base/LastFailedCollection.h"
 #include "adapters/base/ScriptRejected.h"
 #include "core/Clock.h"
+#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/FieldAccess.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
 
 namespace vl::server {
-
-namespace {
-
-QString messageOf(const std::exception& e)
-{
-    if (const auto* a = dynamic_cast<const AdapterError*>(&e))
-        return a->message();
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 void TvlCodesDataMod::ReadFatura(TFaturaTip tip, const QByteArray& S)
 {

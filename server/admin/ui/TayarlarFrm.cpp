@@ -105,7 +105,7 @@ void TayarlarFrm::load()
             ->setPlaceholderText(m_logic.hasStoredPassword() ? QStringLiteral("(stored; type a new one to change it)")
                                                              : QString());
     } catch (const IniError& e) {
-        m_context.notifier->error(QString::fromUtf8(e.what()));
+        m_context.notifier->error(e.message());
     }
 }
 
@@ -122,10 +122,10 @@ void TayarlarFrm::save()
     try {
         m_logic.save(v);
     } catch (const IniError& e) {
-        m_context.notifier->error(QString::fromUtf8(e.what()));
+        m_context.notifier->error(e.message());
         return;
     } catch (const SecretError& e) {
-        m_context.notifier->error(QString::fromUtf8(e.what()));
+        m_context.notifier->error(e.message());
         return;
     }
     accept();
