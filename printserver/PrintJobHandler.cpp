@@ -78,8 +78,7 @@ PrintJobHandler::Outcome PrintJobHandler::print(const QString& what, const Pick&
     } catch (const PrintOutputError& e) {
         log.error(QStringLiteral("%1: dropped, the printer failed: %2").arg(what, e.message()));
     } catch (const IniError& e) {
-        log.error(
-            QStringLiteral("%1: dropped, the settings cannot be read: %2").arg(what, QString::fromStdString(e.what())));
+        log.error(QStringLiteral("%1: dropped, the settings cannot be read: %2").arg(what, e.message()));
     }
     return Outcome::Failed;
 }

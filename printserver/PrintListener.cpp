@@ -44,8 +44,7 @@ void PrintListener::incomingConnection(qintptr descriptor)
         limits.reader.maxBlockBytes = settings.maxBlockBytes();
         peers = allowedPeers(settings);
     } catch (const IniError& e) {
-        m_dm.log().error(QStringLiteral("The settings cannot be read (%1); only this host may print")
-                             .arg(QString::fromStdString(e.what())));
+        m_dm.log().error(QStringLiteral("The settings cannot be read (%1); only this host may print").arg(e.message()));
         peers = PeerFilter::fromList(QStringLiteral("127.0.0.0/8 ::1"));
     }
     auto* thread = new QThread;

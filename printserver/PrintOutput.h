@@ -5,26 +5,17 @@
 
 #include "PreparedReport.h"
 
-#include <QString>
+#include "core/Error.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace vl::print {
 
 // A report that an output could not take; the message names the printer
 // and why, for the log.
-class PrintOutputError : public std::runtime_error {
+class PrintOutputError : public vl::Error {
 public:
-    explicit PrintOutputError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 class PrintOutput {

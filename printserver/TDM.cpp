@@ -37,7 +37,7 @@ QString readReportDir(const QString& programDir, ServerLog& log)
         return PrintServerSettings(programDir).reportDir();
     } catch (const IniError& e) {
         log.warning(QStringLiteral("The settings cannot be read (%1); templates are looked for in %2")
-                        .arg(QString::fromStdString(e.what()), programDir));
+                        .arg(e.message(), programDir));
         return programDir;
     }
 }
@@ -84,7 +84,7 @@ void TDM::design(const QString& title, const std::function<QString()>& prepare)
         } catch (const ReportError& e) {
             failure = e.message();
         } catch (const IniError& e) {
-            failure = QString::fromStdString(e.what());
+            failure = e.message();
         }
     }
     m_log.error(QStringLiteral("%1: %2").arg(title, failure));

@@ -109,8 +109,7 @@ void TayarlarFrm::FormShow()
     try {
         values = TayarlarLogic::load(m_dm.programDir(), m_dm.output().defaultPrinterName());
     } catch (const IniError& e) {
-        m_dm.log().error(
-            QStringLiteral("Ayarlar: the settings cannot be read: %1").arg(QString::fromStdString(e.what())));
+        m_dm.log().error(QStringLiteral("Ayarlar: the settings cannot be read: %1").arg(e.message()));
     }
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
         m_templates[i]->setText(values.templates[i]);
@@ -139,8 +138,7 @@ void TayarlarFrm::Button1Click()
     try {
         TayarlarLogic::save(m_dm.programDir(), values);
     } catch (const IniError& e) {
-        const QString message =
-            QStringLiteral("The settings cannot be saved: %1").arg(QString::fromStdString(e.what()));
+        const QString message = QStringLiteral("The settings cannot be saved: %1").arg(e.message());
         m_dm.log().error(message);
         QMessageBox::warning(this, QStringLiteral("Hata"), message);
         return;

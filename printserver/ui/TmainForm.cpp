@@ -152,7 +152,7 @@ void TmainForm::DizaynClick(int tag)
         default: break;
         }
     } catch (const IniError& e) {
-        dm.log().error(QStringLiteral("The settings cannot be read: %1").arg(QString::fromStdString(e.what())));
+        dm.log().error(QStringLiteral("The settings cannot be read: %1").arg(e.message()));
     }
 }
 
