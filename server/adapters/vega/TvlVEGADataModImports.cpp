@@ -12,6 +12,7 @@
 
 #include "adapters/base/LastFailedCollection.h"
 #include "adapters/base/ScriptRejected.h"
+#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
@@ -19,17 +20,6 @@
 #include <cstring>
 
 namespace vl::server {
-
-namespace {
-
-QString messageOf(const std::exception& e)
-{
-    if (const auto* a = dynamic_cast<const AdapterError*>(&e))
-        return a->message();
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 void TvlVEGADataMod::ReadFatura(TFaturaTip tip, const QByteArray& S)
 {
