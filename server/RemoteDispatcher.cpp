@@ -4,6 +4,7 @@
 #include "TvlServerMethods.h"
 #include "core/ServerLog.h"
 
+#include "core/Error.h"
 #include "records/WireError.h"
 #include "store/AdapterError.h"
 
@@ -130,7 +131,7 @@ RemoteReply RemoteDispatcher::handle(const RemoteRequest& request) const
     } catch (const AdapterError& e) {
         return fail(500, e.message());
     } catch (const std::exception& e) {
-        return fail(500, QString::fromUtf8(e.what()));
+        return fail(500, vl::messageOf(e));
     }
 }
 

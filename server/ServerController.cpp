@@ -6,6 +6,7 @@
 #include "RemoteHosting.h"
 #include "core/ServerLog.h"
 
+#include "core/Error.h"
 #include "records/WireError.h"
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -75,8 +76,7 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
     try {
         m_adapter = std::make_unique<AdapterHost>([factory, dir = m_commandLine.programDir] { return factory(dir); });
     } catch (const std::exception& e) {
-        return fatal(
-            QStringLiteral("The ERP adapter %1 cannot be created: %2").arg(erp.toUpper(), QString::fromUtf8(e.what())));
+        return fatal(QStringLiteral("The ERP adapter %1 cannot be created: %2").arg(erp.toUpper(), vl::messageOf(e)));
     }
 
     const bool checkExtraTables = m_commandLine.checkExtraTables;
@@ -95,7 +95,7 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
         m_notifier.error(e.message());
         return Outcome::Halted;
     } catch (const std::exception& e) {
-        m_notifier.error(QString::fromUtf8(e.what()));
+        m_notifier.error(vl::messageOf(e));
         return Outcome::Halted;
     }
     return Outcome::Running;

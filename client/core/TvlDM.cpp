@@ -6,6 +6,7 @@
 #include "client/core/DbError.h"
 #include "client/core/DbTransaction.h"
 #include "client/core/LogMessageSink.h"
+#include "core/Error.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -162,7 +163,7 @@ void TvlDM::ConnectToDB(const QString& DBName)
         conn->exec("PRAGMA journal_mode = WAL");
         m_db = std::move(conn);
     } catch (const SQLite::Exception& e) {
-        fail(QStringLiteral("cannot open %1: %2").arg(DBName, QString::fromUtf8(e.what())));
+        fail(QStringLiteral("cannot open %1: %2").arg(DBName, vl::messageOf(e)));
     }
     const QVariant tables = GetDBValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 0);
     if (tables.toLongLong() > 0)
@@ -232,7 +233,7 @@ TvlDM::Result TvlDM::run(const QString& sql, const QVariantMap& params, bool fet
             result.changes = conn.getChanges();
         }
     } catch (const SQLite::Exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        fail(vl::messageOf(e));
     }
     return result;
 }
@@ -242,7 +243,7 @@ void TvlDM::execRaw(const char* sql)
     try {
         db().exec(sql);
     } catch (const SQLite::Exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        fail(vl::messageOf(e));
     }
 }
 
@@ -360,7 +361,7 @@ int TvlDM::ExecBatch(const QString& SQL, const QList<QVariantList>& rows)
             st.reset();
         }
     } catch (const SQLite::Exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        fail(vl::messageOf(e));
     }
     transaction.commit();
     return changes;

@@ -6,6 +6,7 @@
 #include "client/shell/MaintenanceError.h"
 #include "client/shell/ShellUi.h"
 #include "client/shell/UnsentItems.h"
+#include "core/Error.h"
 
 namespace vl::client {
 
@@ -211,7 +212,7 @@ void DatabaseMenuLogic::refreshOnWorker(bool (PrintDesignRefresh::*refresh)())
                 // The data module has shown it.
             } catch (const std::runtime_error& e) {
                 // Every error of the refresh carries the user's message.
-                return QString::fromUtf8(e.what());
+                return vl::messageOf(e);
             }
             return {};
         },

@@ -2,6 +2,7 @@
 
 #include "AdapterHost.h"
 #include "adapters/base/NotSupportedError.h"
+#include "core/Error.h"
 
 #include <QObject>
 #include <QStringList>
@@ -59,23 +60,23 @@ void AdminErp::fetch(std::function<QString(TvlUniversalDataMod&)> sql, QObject* 
     }
     // Filled on the adapter thread, read on the window's thread after the job.
     auto rows = std::make_shared<QueryRows>();
-    m_host->post(
-        [sql = std::move(sql), rows](TvlUniversalDataMod& adapter) { *rows = adapter.openQ(sql(adapter)); }, context,
-        [rows, done](std::exception_ptr error) {
-            if (!error) {
-                done({std::move(*rows), {}, false});
-                return;
-            }
-            try {
-                std::rethrow_exception(error);
-            } catch (const NotSupportedError& e) {
-                done({{}, QStringLiteral("The ERP list is not available: %1").arg(e.message()), false});
-            } catch (const AdapterError& e) {
-                done({{}, QStringLiteral("The ERP list could not be read: %1").arg(e.message()), true});
-            } catch (const std::exception& e) {
-                done({{}, QStringLiteral("The ERP list could not be read: %1").arg(QString::fromUtf8(e.what())), true});
-            }
-        });
+    m_host->post([sql = std::move(sql), rows](TvlUniversalDataMod& adapter) { *rows = adapter.openQ(sql(adapter)); },
+                 context,
+                 [rows, done](std::exception_ptr error) {
+                     if (!error) {
+                         done({std::move(*rows), {}, false});
+                         return;
+                     }
+                     try {
+                         std::rethrow_exception(error);
+                     } catch (const NotSupportedError& e) {
+                         done({{}, QStringLiteral("The ERP list is not available: %1").arg(e.message()), false});
+                     } catch (const AdapterError& e) {
+                         done({{}, QStringLiteral("The ERP list could not be read: %1").arg(e.message()), true});
+                     } catch (const std::exception& e) {
+                         done({{}, QStringLiteral("The ERP list could not be read: %1").arg(vl::messageOf(e)), true});
+                     }
+                 });
 }
 
 } // namespace vl::server

@@ -1,5 +1,6 @@
 #include "admin/RegionEditorLogic.h"
 
+#include "core/Error.h"
 #include "store/AdapterError.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -44,7 +45,7 @@ auto guarded(F&& f)
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("Server store: %1").arg(QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("Server store: %1").arg(vl::messageOf(e)));
     }
 }
 

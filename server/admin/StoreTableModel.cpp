@@ -1,5 +1,6 @@
 #include "admin/StoreTableModel.h"
 
+#include "core/Error.h"
 #include "store/AdapterError.h"
 #include "store/TsqliteDM.h"
 
@@ -63,7 +64,7 @@ bool guarded(F&& f, QString& error)
         f();
         return true;
     } catch (const SQLite::Exception& e) {
-        error = QStringLiteral("Server store: %1").arg(QString::fromUtf8(e.what()));
+        error = QStringLiteral("Server store: %1").arg(vl::messageOf(e));
     } catch (const AdapterError& e) {
         error = e.message();
     }

@@ -1,5 +1,6 @@
 #include "store/SqliteSchemaAccess.h"
 
+#include "core/Error.h"
 #include "store/AdapterError.h"
 
 #include <SQLiteCpp/Database.h>
@@ -80,7 +81,7 @@ QStringList SqliteSchemaAccess::tableNames()
         while (q.executeStep())
             names << text(q.getColumn(0));
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QString::fromUtf8(e.what()));
+        throw AdapterError(vl::messageOf(e));
     }
     return names;
 }
@@ -94,7 +95,7 @@ std::vector<DbColumn> SqliteSchemaAccess::columns(const QString& table)
         while (q.executeStep())
             out.push_back(fromDeclaredType(text(q.getColumn(0)), text(q.getColumn(1))));
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QString::fromUtf8(e.what()));
+        throw AdapterError(vl::messageOf(e));
     }
     return out;
 }
@@ -115,7 +116,7 @@ QVariant SqliteSchemaAccess::scalar(const QString& sql, const QVariantList& para
             return {};
         return text(c);
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QString::fromUtf8(e.what()));
+        throw AdapterError(vl::messageOf(e));
     }
 }
 
@@ -124,7 +125,7 @@ void SqliteSchemaAccess::exec(const QString& sql)
     try {
         m_db.exec(sql.toStdString());
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QString::fromUtf8(e.what()));
+        throw AdapterError(vl::messageOf(e));
     }
 }
 

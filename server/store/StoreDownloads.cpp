@@ -1,5 +1,6 @@
 #include "store/StoreDownloads.h"
 
+#include "core/Error.h"
 #include "records/HeadPerCall.h"
 #include "records/RecordFillers.h"
 #include "records/RecordStream.h"
@@ -66,8 +67,7 @@ QByteArray answer(const char* method, F&& f)
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(
-            QStringLiteral("%1: server store: %2").arg(QLatin1String(method), QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("%1: server store: %2").arg(QLatin1String(method), vl::messageOf(e)));
     } catch (const WireError& e) {
         throw AdapterError(QStringLiteral("%1: server store: %2").arg(QLatin1String(method), e.message()));
     }

@@ -1,5 +1,6 @@
 #include "store/TsqliteDM.h"
 
+#include "core/Error.h"
 #include "store/AdapterError.h"
 #include "store/TSQLiteTables.h"
 
@@ -24,7 +25,7 @@ SQLite::Database open(const QString& path)
                                 kBusyTimeoutMs);
     } catch (const SQLite::Exception& e) {
         throw AdapterError(QStringLiteral("Cannot open the server store %1: %2")
-                               .arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what())));
+                               .arg(QDir::toNativeSeparators(path), vl::messageOf(e)));
     }
 }
 
@@ -34,7 +35,7 @@ auto guarded(F&& f)
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("Server store: %1").arg(QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("Server store: %1").arg(vl::messageOf(e)));
     }
 }
 

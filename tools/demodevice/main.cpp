@@ -1,5 +1,6 @@
 // vl-demo-device: prepares a Velmora device for the demo server.
 
+#include "core/Error.h"
 #include "demodevice/DemoDevice.h"
 #include "demodevice/DemoDeviceCommandLine.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     try {
         result = vl::tools::DemoDevice::prepare(options, [&](const QString& line) { out << "  " << line << Qt::endl; });
     } catch (const std::exception& e) {
-        err << "vl-demo-device: " << QString::fromUtf8(e.what()) << "\n";
+        err << "vl-demo-device: " << vl::messageOf(e) << "\n";
         return 1;
     }
     out << "Device " << (result.databaseCreated ? "created" : "refreshed") << " in " << result.seconds

@@ -1,5 +1,6 @@
 // vl-demo-erp: creates a 4M1A back office for the demo and the benchmarks.
 
+#include "core/Error.h"
 #include "demoerp/DemoBackOffice.h"
 #include "demoerp/DemoErpCommandLine.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
         summary = vl::tools::DemoBackOffice::create(
             path, commandLine.options(), [&](const QString& message) { out << "  " << message << "..." << Qt::endl; });
     } catch (const std::exception& e) {
-        err << "vl-demo-erp: " << QString::fromUtf8(e.what()) << "\n";
+        err << "vl-demo-erp: " << vl::messageOf(e) << "\n";
         return 1;
     }
     const double seconds = double(timer.elapsed()) / 1000.0;

@@ -12,6 +12,7 @@
 #include "client/core/remote/ReplyPayload.h"
 
 #include "core/Clock.h"
+#include "core/Error.h"
 #include "records/SmallAnswers.h"
 #include "records/WireError.h"
 
@@ -124,7 +125,7 @@ DownloadEngine::Result DownloadEngine::run()
     } catch (const SettingsError& e) {
         result.error = e.message();
     } catch (const std::exception& e) {
-        result.error = QString::fromUtf8(e.what());
+        result.error = vl::messageOf(e);
     }
     if (result.outcome != Result::Outcome::Completed) {
         // The region balance follows whatever the tables now hold.

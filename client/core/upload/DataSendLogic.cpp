@@ -5,6 +5,7 @@
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/upload/TVLSender.h"
+#include "core/Error.h"
 
 #include <QThread>
 
@@ -121,7 +122,7 @@ QString DataSendLogic::send(const QList<int>& ticked, const std::atomic_bool* ca
     } catch (const DbError& e) {
         return QStringLiteral("Veri Gönderirken Hata Oluştu\r\n") + e.message();
     } catch (const std::exception& e) {
-        return QStringLiteral("Veri Gönderirken Hata Oluştu\r\n") + QString::fromUtf8(e.what());
+        return QStringLiteral("Veri Gönderirken Hata Oluştu\r\n") + vl::messageOf(e);
     }
     return {};
 }

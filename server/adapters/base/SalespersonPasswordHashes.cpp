@@ -1,5 +1,6 @@
 #include "adapters/base/SalespersonPasswordHashes.h"
 
+#include "core/Error.h"
 #include "records/TextFields.h"
 #include "secrets/PasswordHash.h"
 #include "secrets/SecretBox.h"
@@ -88,8 +89,8 @@ QHash<qint32, QString> SalespersonPasswordHashes::hashesFor(const std::vector<Lo
     } catch (const SecretError& e) {
         throw AdapterError(QStringLiteral("salespeople's login hashes cannot be made: %1").arg(e.message()));
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("salespeople's login hashes cannot be kept in the server store: %1")
-                               .arg(QString::fromUtf8(e.what())));
+        throw AdapterError(
+            QStringLiteral("salespeople's login hashes cannot be kept in the server store: %1").arg(vl::messageOf(e)));
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
 #include "core/Clock.h"
+#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
@@ -116,8 +117,7 @@ qint32 TvlUniversalDataMod::PrinterDesignCount()
             return 0;
         return db.execAndGet("SELECT COUNT(*) FROM TBLPRINTER").getInt();
     } catch (const std::exception& e) {
-        throw AdapterError(
-            QStringLiteral("cannot read the server store %1: %2").arg(path, QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)));
     }
 }
 
@@ -140,8 +140,7 @@ bool TvlUniversalDataMod::ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaI
         KasaID = q.getColumn(1).getInt();
         return true;
     } catch (const std::exception& e) {
-        throw AdapterError(
-            QStringLiteral("cannot read the server store %1: %2").arg(path, QString::fromUtf8(e.what())));
+        throw AdapterError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)));
     }
 }
 
