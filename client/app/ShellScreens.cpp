@@ -1,5 +1,6 @@
 #include "client/app/ShellScreens.h"
 
+#include "client/accounts/ui/TtahsilatForm.h"
 #include "client/core/SendStatus.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/ui/TdataUpForm.h"
@@ -12,6 +13,7 @@
 #include "client/printing/FileBluetoothManager.h"
 #include "client/printing/ui/ListPrintScreen.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
+#include "client/shell/CariScreenRequest.h"
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/StockFormRequest.h"
@@ -63,6 +65,9 @@ void registerShellScreens(ScreenRegistry& registry)
                  }));
     registry.add(ShellScreen::StockCount, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TsayimFrm(registry, StockFormRequest::fromArgs(args), p);
+                 }));
+    registry.add(ShellScreen::Tahsilat, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TtahsilatForm(registry, CariScreenRequest::fromArgs(args), p);
                  }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }

@@ -2,6 +2,10 @@
 // it keeps to the screen, and each of its buttons lies inside it or in an
 // area that scrolls to it.
 
+#include "client/accounts/ui/TcekFrm.h"
+#include "client/accounts/ui/TsenetFrm.h"
+#include "client/accounts/ui/TtahsilatForm.h"
+#include "client/accounts/ui/TvisaFrm.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
@@ -158,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"ManualSend", [](const ScreenRegistry&) { return new TdataSendFrm; }},
         WindowCase{"DayEndCheck", [](const ScreenRegistry&) { return new TgunSonuForm; }},
         WindowCase{"DayClose", [](const ScreenRegistry&) { return new TgunKapatForm; }},
-        WindowCase{"StockCount", [](const ScreenRegistry& r) { return new TsayimFrm(r, StockFormRequest{}); }}),
+        WindowCase{"StockCount", [](const ScreenRegistry& r) { return new TsayimFrm(r, StockFormRequest{}); }},
+        WindowCase{"Collection", [](const ScreenRegistry& r) { return new TtahsilatForm(r, CariScreenRequest{}); }},
+        WindowCase{"Cheque", [](const ScreenRegistry&) { return new TcekFrm; }},
+        WindowCase{"Note", [](const ScreenRegistry&) { return new TsenetFrm; }},
+        WindowCase{"Card", [](const ScreenRegistry&) { return new TvisaFrm; }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
