@@ -1,5 +1,7 @@
 #include "client/app/ShellScreens.h"
 
+#include "client/accounts/ui/ThesapEkstresiFrm.h"
+#include "client/accounts/ui/TstokSatisFiyatlariForm.h"
 #include "client/accounts/ui/TtahsilatForm.h"
 #include "client/core/SendStatus.h"
 #include "client/core/TvlDM.h"
@@ -16,6 +18,7 @@
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"
+#include "client/shell/SatisFiyatlariRequest.h"
 #include "client/shell/StockFormRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TayarlarForm.h"
@@ -68,6 +71,12 @@ void registerShellScreens(ScreenRegistry& registry)
                  }));
     registry.add(ShellScreen::Tahsilat, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TtahsilatForm(registry, CariScreenRequest::fromArgs(args), p);
+                 }));
+    registry.add(ShellScreen::HesapEkstresi, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new ThesapEkstresiFrm(registry, CariScreenRequest::fromArgs(args).kartNo, p);
+                 }));
+    registry.add(ShellScreen::SatisFiyatlari, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TstokSatisFiyatlariForm(registry, SatisFiyatlariRequest::fromArgs(args), p);
                  }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }

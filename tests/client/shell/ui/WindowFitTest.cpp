@@ -3,8 +3,13 @@
 // area that scrolls to it.
 
 #include "client/accounts/ui/TcekFrm.h"
+#include "client/accounts/ui/TdetayliEkstreForm.h"
+#include "client/accounts/ui/TekstreSatFatDetayFrm.h"
+#include "client/accounts/ui/ThesapEkstresiFrm.h"
 #include "client/accounts/ui/TsenetFrm.h"
+#include "client/accounts/ui/TstokSatisFiyatlariForm.h"
 #include "client/accounts/ui/TtahsilatForm.h"
+#include "client/accounts/ui/TvadesiGecenFaturalarForm.h"
 #include "client/accounts/ui/TvisaFrm.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
@@ -166,7 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Collection", [](const ScreenRegistry& r) { return new TtahsilatForm(r, CariScreenRequest{}); }},
         WindowCase{"Cheque", [](const ScreenRegistry&) { return new TcekFrm; }},
         WindowCase{"Note", [](const ScreenRegistry&) { return new TsenetFrm; }},
-        WindowCase{"Card", [](const ScreenRegistry&) { return new TvisaFrm; }}),
+        WindowCase{"Card", [](const ScreenRegistry&) { return new TvisaFrm; }},
+        WindowCase{"Statement", [](const ScreenRegistry& r) { return new ThesapEkstresiFrm(r, 1); }},
+        WindowCase{"DetailedStatement", [](const ScreenRegistry& r) { return new TdetayliEkstreForm(r, 1); }},
+        WindowCase{"OverdueInvoices", [](const ScreenRegistry& r) { return new TvadesiGecenFaturalarForm(r, 1); }},
+        WindowCase{"PastPrices",
+                   [](const ScreenRegistry& r) {
+                       return new TstokSatisFiyatlariForm(r, {1, 2, QStringLiteral("Çay")});
+                   }},
+        WindowCase{"InvoiceLines", [](const ScreenRegistry&) { return new TekstreSatFatDetayFrm(0, {}, {}); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
