@@ -9,9 +9,13 @@
 // (waiting on the server, writing its database, the rest), the peak memory
 // of the server process and of the client (this process, its peak reset
 // after the server has started, so neither the server nor the generation of
-// the back office counts), and the client's database time against a plain
-// SQLite bulk insert of the same rows (one prepared statement per table, one
-// transaction) into the same schema, made in the same run.
+// the back office counts), and the raw floor measured in the same run: the
+// whole-table reads of the same rows through the same QIBASE driver (once the
+// server has stopped and let go of the file) plus a plain SQLite bulk insert
+// of the same rows (one prepared statement per table, one transaction) into
+// the same schema; then the wall time against that floor and the client's
+// database time against the bulk insert. Last the machine's load average,
+// since the figures of a shared machine are only comparable within a run.
 //
 //   vl_full_sync_bench [--db FILE] [--page N]
 //
@@ -22,6 +26,7 @@
 #include "BenchmarkBackOffice.h"
 #include "BenchmarkOptions.h"
 #include "BenchmarkServer.h"
+#include "FirebirdFloor.h"
 #include "ProcessMemory.h"
 
 #include "client/core/TvlDM.h"
@@ -35,7 +40,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <chrono>
 #include <cstdio>
@@ -255,6 +262,9 @@ int run(const bench::BenchmarkOptions& options)
     schemaOnly.CreateDatabase(schemaOnly.databasePath(), false);
     const std::chrono::nanoseconds plain = plainBulkInsert(schemaOnly.databasePath(), tables);
 
+    const bool stopped = server.stop();
+    const std::vector<bench::FloorRead> reads = bench::FirebirdFloor::readWholeTables(options.database);
+
     const double wall = seconds(ended - started);
     const client::DownloadEngine::Timing& timing = engine.timing();
     const double remote = seconds(timing.remote);
@@ -264,12 +274,25 @@ int run(const bench::BenchmarkOptions& options)
                 observer.signalCount());
     std::printf("client's time:        %.2f s waiting on the server, %.2f s writing its database, %.2f s the rest\n",
                 remote, database, wall - remote - database);
-    std::printf("plain bulk insert:    %.2f s for the same rows; client's database time / plain: %.2f\n",
-                seconds(plain), database / seconds(plain));
+    std::printf("raw floor:\n");
+    double floor = seconds(plain);
+    for (const bench::FloorRead& read : reads) {
+        std::printf("  Firebird reads all %-12s %8ld rows %8.2f s\n", qPrintable(read.what), read.rows,
+                    seconds(read.time));
+        floor += seconds(read.time);
+    }
+    std::printf("  plain SQLite bulk insert %15ld rows %8.2f s\n", records, seconds(plain));
+    std::printf("  floor %37.2f s\n", floor);
+    std::printf("wall time / floor:    %.2f\n", wall / floor);
+    std::printf("client's database time / plain bulk insert: %.2f\n", database / seconds(plain));
     std::printf("server peak memory:   %.1f MiB\n", mib(serverPeakKb));
     std::printf("client peak memory:   %.1f MiB (%.1f MiB before the sync%s)\n", mib(clientPeakKb), mib(clientStartKb),
                 peakReset ? "" : "; the peak could not be reset and includes the set-up");
-    return server.stop() ? 0 : 1;
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("load average:         %s (%d cores)\n", load.readAll().trimmed().constData(),
+                    QThread::idealThreadCount());
+    return stopped ? 0 : 1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "records/Zlib.h"
 
+#include "records/ParallelDeflate.h"
 #include "records/WireError.h"
 
 #include <zlib.h>
@@ -8,15 +9,7 @@ namespace vl::records {
 
 QByteArray compressZlib(const QByteArray& plain)
 {
-    uLongf bound = compressBound(static_cast<uLong>(plain.size()));
-    QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-    const int rc =
-        compress2(reinterpret_cast<Bytef*>(out.data()), &bound, reinterpret_cast<const Bytef*>(plain.constData()),
-                  static_cast<uLong>(plain.size()), Z_BEST_COMPRESSION);
-    if (rc != Z_OK)
-        throw WireError(QStringLiteral("zlib compression failed (%1)").arg(rc));
-    out.resize(static_cast<qsizetype>(bound));
-    return out;
+    return ParallelDeflate::compress(plain);
 }
 
 QByteArray inflateZlib(const QByteArray& compressed, qsizetype maxSize)

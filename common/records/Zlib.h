@@ -2,6 +2,7 @@
 
 // zlib streams as the record framings use them: RFC 1950, deflate at level 9,
 // the whole run in one stream with no length prefix (unlike qCompress).
+// A large run is deflated on several cores (ParallelDeflate).
 
 #include <QByteArray>
 

@@ -1,0 +1,64 @@
+#include "FirebirdFloor.h"
+
+#include "adapters/fourm1a/FourM1aDownloadSql.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <limits>
+#include <stdexcept>
+
+namespace vl::bench {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+FloorRead readAll(QSqlDatabase& db, const QString& what, const QString& sql)
+{
+    FloorRead read{what, 0, {}};
+    const auto started = SteadyClock::now();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw std::runtime_error(what.toStdString() + ": " + q.lastError().text().toStdString());
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int i = 0; i < columns; ++i)
+            q.value(i);
+        ++read.rows;
+    }
+    read.time = SteadyClock::now() - started;
+    return read;
+}
+
+} // namespace
+
+std::vector<FloorRead> FirebirdFloor::readWholeTables(const QString& database)
+{
+    const QString name = QStringLiteral("floor-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::vector<FloorRead> reads;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(database);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open())
+            throw std::runtime_error("cannot open " + database.toStdString() + ": "
+                                     + db.lastError().text().toStdString());
+        const int all = std::numeric_limits<int>::max();
+        const server::FourM1aFilters none;
+        reads.push_back(readAll(db, QStringLiteral("customers"), server::FourM1aDownloadSql::cariPage(all, -1, none)));
+        reads.push_back(
+            readAll(db, QStringLiteral("stock cards"), server::FourM1aDownloadSql::stokPage(all, -1, none)));
+        reads.push_back(readAll(db, QStringLiteral("units"), server::FourM1aDownloadSql::birimPage(all, -1, none)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return reads;
+}
+
+} // namespace vl::bench
