@@ -67,7 +67,9 @@ TmainForm::TmainForm(Notifier& notifier, const QString& programDir, AdapterHost*
     label1->setMargin(24);
     setCentralWidget(label1);
 
+    m_tipm->setObjectName(QStringLiteral("tipm"));
     fillMenu(m_tipm, this, m_admin);
+    m_ti->setObjectName(QStringLiteral("ti"));
     m_ti->setIcon(serverIcon());
     m_ti->setToolTip(kTitle);
     m_ti->setContextMenu(m_tipm);

@@ -31,9 +31,6 @@ public:
     // window; called once start-up is done.
     void present();
 
-    QMenu* trayMenu() const { return m_tipm; }
-    QSystemTrayIcon* trayIcon() const { return m_ti; }
-
 signals:
     void exitRequested();
 
@@ -45,6 +42,7 @@ private:
     void toTray();
 
     AdminContext m_admin;
+    // The tray's menu and icon (object names "tipm" and "ti").
     QMenu* m_tipm;
     QSystemTrayIcon* m_ti;
 };

@@ -1,4 +1,5 @@
 #include "TmainForm.h"
+#include "ChildByName.h"
 #include "MessageBoxNotifier.h"
 #include "Notifier.h"
 #include "core/ServerLog.h"
@@ -17,6 +18,7 @@
 
 using vl::ServerLog;
 using namespace vl::server;
+using vl::test::child;
 
 namespace {
 
@@ -59,12 +61,12 @@ TEST(TmainForm, WindowAndTrayMenu)
     QTemporaryDir dir;
     TmainForm form(notifier, dir.path(), nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("RQV Server"));
-    const auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto* label = child<QLabel>(&form, "Label1");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("VELMORA - Server"));
-    EXPECT_EQ(form.trayIcon()->toolTip(), QStringLiteral("VELMORA Server"));
+    EXPECT_EQ(child<QSystemTrayIcon>(&form, "ti")->toolTip(), QStringLiteral("VELMORA Server"));
 
-    const QList<QAction*> entries = form.trayMenu()->actions();
+    const QList<QAction*> entries = child<QMenu>(&form, "tipm")->actions();
     EXPECT_EQ(texts(entries),
               QStringList({QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"),
                            QStringLiteral("Çıkış")}));
@@ -80,7 +82,7 @@ TEST(TmainForm, ExitEndsTheProgram)
     TmainForm form(notifier, dir.path(), nullptr);
     bool exitRequested = false;
     QObject::connect(&form, &TmainForm::exitRequested, [&] { exitRequested = true; });
-    find(form.trayMenu()->actions(), QStringLiteral("Çıkış"))->trigger();
+    find(child<QMenu>(&form, "tipm")->actions(), QStringLiteral("Çıkış"))->trigger();
     EXPECT_TRUE(exitRequested);
 }
 
@@ -92,7 +94,7 @@ TEST(TmainForm, WithoutATrayTheWindowIsShownWithTheMenu)
     TmainForm form(notifier, dir.path(), nullptr);
     form.present();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.trayIcon()->isVisible());
+    EXPECT_FALSE(child<QSystemTrayIcon>(&form, "ti")->isVisible());
     EXPECT_EQ(texts(form.menuBar()->actions()),
               QStringList({QStringLiteral("Ayarlar"), QStringLiteral("Tanımlar"), QStringLiteral("-"),
                            QStringLiteral("Çıkış")}));

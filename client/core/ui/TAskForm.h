@@ -28,12 +28,6 @@ public:
     TAskForm(const QString& title, const QString& text, bool question, Event onCancel, Event onOk,
              QWidget* parent = nullptr);
 
-    QLabel* baslikLabel;
-    QLabel* mainLabel;
-    QWidget* bottomPanel;
-    QPushButton* Button1;
-    QPushButton* Button2;
-
     void accept() override;
     void reject() override;
 
@@ -42,6 +36,12 @@ protected:
 
 private:
     void layoutButtons();
+
+    QLabel* baslikLabel;
+    QLabel* mainLabel;
+    QWidget* bottomPanel;
+    QPushButton* Button1;
+    QPushButton* Button2;
 
     AskFormLogic m_logic;
 };

@@ -1,6 +1,7 @@
 #include "client/core/ui/TreadStringForm.h"
 
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +43,17 @@ TreadStringForm::TreadStringForm(QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, &TreadStringForm::accept);
     connect(Button3, &QPushButton::clicked, this, &TreadStringForm::reject);
+}
+
+void TreadStringForm::setPrompt(const QString& text)
+{
+    baslik->setText(text);
+}
+
+void TreadStringForm::setSecretInput()
+{
+    uStr->setEchoMode(QLineEdit::Password);
+    addShowPasswordButton(uStr);
 }
 
 void TreadStringForm::accept()

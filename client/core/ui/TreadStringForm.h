@@ -1,9 +1,9 @@
 #pragma once
 
 // The one-line text input. The caller creates it, sets the caption
-// (setWindowTitle), the label baslik and, for a secret, uStr's password echo
-// mode, connects to accepted() and reads FText there, then open()s it. The
-// form deletes itself when closed. GUI thread only.
+// (setWindowTitle), the prompt and, for a secret, the hidden input, connects
+// to accepted() and reads FText there, then open()s it. The form deletes
+// itself when closed. GUI thread only.
 
 #include <QDialog>
 
@@ -19,14 +19,21 @@ class TreadStringForm : public QDialog {
 public:
     explicit TreadStringForm(QWidget* parent = nullptr);
 
+    // The label above the input.
+    void setPrompt(const QString& text);
+    // A secret: typed hidden, with a button that shows it.
+    void setSecretInput();
+
+    // The text of the input when "Tamam" closed the form.
+    QString FText;
+
+    void accept() override;
+
+private:
     QLabel* baslik;
     QLineEdit* uStr;
     QPushButton* Button3;
     QPushButton* Button1;
-    // The text of uStr when "Tamam" closed the form.
-    QString FText;
-
-    void accept() override;
 };
 
 } // namespace vl::client

@@ -20,15 +20,15 @@ class AdminPasswordForm : public QDialog {
 public:
     explicit AdminPasswordForm(const QString& settingsPath, QWidget* parent = nullptr);
 
+    void accept() override;
+
+private:
     QLabel* baslik;
     QLineEdit* uPass;
     QLineEdit* uPass2;
     QPushButton* Button3;
     QPushButton* Button1;
 
-    void accept() override;
-
-private:
     AdminPasswordSetup m_setup;
 };
 

@@ -20,12 +20,6 @@ class ScreenRegistry;
 class DatabaseMenuForm : public QDialog {
     Q_OBJECT
 
-public:
-    QPushButton* createButton;
-    QPushButton* downloadButton;
-    QPushButton* backupButton;
-    QPushButton* restoreButton;
-
 protected:
     // registry must outlive the form.
     DatabaseMenuForm(DatabaseMenuLogic::Menu menu, const QString& title, const ScreenRegistry& registry,
@@ -36,6 +30,11 @@ protected:
                            void (DatabaseMenuLogic::*action)());
 
 private:
+    QPushButton* createButton;
+    QPushButton* downloadButton;
+    QPushButton* backupButton;
+    QPushButton* restoreButton;
+
     WidgetShellUi m_ui;
     DatabaseMenuLogic m_logic;
     MenuLayout m_menu;

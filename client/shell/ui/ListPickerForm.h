@@ -22,11 +22,6 @@ public:
     // detailSize: the point size of the second line.
     ListPickerForm(const QString& title, ListPickerLogic logic, int detailSize, QWidget* parent = nullptr);
 
-    QLineEdit* searchEdit;
-    QListWidget* list;
-    QPushButton* secButton;
-    QPushButton* iptalButton;
-
     // -1 until "Seç" was pressed on a row.
     int chosenKey() const { return m_logic.chosenKey(); }
 
@@ -39,6 +34,11 @@ protected:
 private:
     void filter(const QString& text);
     void choose();
+
+    QLineEdit* searchEdit;
+    QListWidget* list;
+    QPushButton* secButton;
+    QPushButton* iptalButton;
 
     ListPickerLogic m_logic;
 };

@@ -25,10 +25,6 @@ public:
     SwitchListForm(const QString& title, const QList<SwitchItem>& items, const QString& settingsPath,
                    QWidget* parent = nullptr);
 
-    QPushButton* kapatButton;
-    // One per item, in list order; empty when no settings file existed.
-    const QList<QCheckBox*>& switches() const { return m_switches; }
-
     // "Kapat": writes every switch, then closes.
     void accept() override;
 
@@ -40,7 +36,10 @@ protected:
 private:
     void buildList(QVBoxLayout* column, QWidget* parent);
 
+    QPushButton* kapatButton;
+
     SwitchListLogic m_logic;
+    // One per item, in list order; empty when no settings file existed.
     QList<QCheckBox*> m_switches;
     QHBoxLayout* m_buttonRow;
 };

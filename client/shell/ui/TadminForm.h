@@ -16,6 +16,7 @@ public:
     // registry must outlive the form.
     explicit TadminForm(const ScreenRegistry& registry, QWidget* parent = nullptr);
 
+private:
     QPushButton* settingsButton;
     QPushButton* usersButton;
 };

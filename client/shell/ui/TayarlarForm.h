@@ -21,11 +21,6 @@ class TayarlarForm : public QDialog {
 public:
     explicit TayarlarForm(QWidget* parent = nullptr);
 
-    // The control of a settings key: a QLineEdit, QComboBox or QDoubleSpinBox.
-    QWidget* control(const QString& key) const { return m_controls.value(key); }
-    QPushButton* yetkilerButton;
-    QPushButton* kapatButton;
-
     // "Kapat": writes every key, then closes.
     void accept() override;
 
@@ -35,6 +30,11 @@ protected:
 private:
     void fillControls();
     void styleChanged(int index);
+    // The control of a settings key: a QLineEdit, QComboBox or QDoubleSpinBox.
+    QWidget* control(const QString& key) const { return m_controls.value(key); }
+
+    QPushButton* yetkilerButton;
+    QPushButton* kapatButton;
 
     SettingsFormLogic m_logic;
     QHash<QString, QWidget*> m_controls;

@@ -28,16 +28,6 @@ public:
     // registry must outlive the form.
     explicit TloginForm(const ScreenRegistry& registry, QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QLineEdit* uName;
-    QLineEdit* uPass;
-    QLineEdit* KMEdit;
-    QCheckBox* hatirlaCB;
-    QCheckBox* binaIciCB;
-    QPushButton* Button1;
-    QLabel* Label1;
-    QLabel* Label2;
-
     // Signs in with what the form holds ("Programa Giriş").
     void signIn();
 
@@ -52,6 +42,16 @@ private:
     void ShowAdminForm();
     void ShowMainForm();
     void followKeyboard();
+
+    QLabel* Image1;
+    QLineEdit* uName;
+    QLineEdit* uPass;
+    QLineEdit* KMEdit;
+    QCheckBox* hatirlaCB;
+    QCheckBox* binaIciCB;
+    QPushButton* Button1;
+    QLabel* Label1;
+    QLabel* Label2;
 
     const ScreenRegistry& m_registry;
     LoginLogic m_logic;

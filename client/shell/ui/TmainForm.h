@@ -28,10 +28,6 @@ public:
     explicit TmainForm(const ScreenRegistry& registry, QWidget* parent = nullptr);
     ~TmainForm() override;
 
-    QLabel* Label1;
-    // In the order of MainMenuLogic::buttons().
-    std::array<QPushButton*, MainMenuLogic::kButtonCount> buttons{};
-
     // Asks "Program Kapanacaktır"; OK closes the menu.
     void reject() override;
     void done(int result) override;
@@ -43,6 +39,10 @@ protected:
 private:
     void openScreen(int index);
     void refreshButtons();
+
+    QLabel* Label1;
+    // In the order of MainMenuLogic::buttons().
+    std::array<QPushButton*, MainMenuLogic::kButtonCount> buttons{};
 
     const ScreenRegistry& m_registry;
     MainMenuLogic m_logic;

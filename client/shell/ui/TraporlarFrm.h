@@ -27,13 +27,13 @@ public:
     // registry must outlive the form.
     explicit TraporlarFrm(const ScreenRegistry& registry, QWidget* parent = nullptr);
 
-    // In the order of RaporlarMenuLogic::buttons().
-    std::array<QToolButton*, RaporlarMenuLogic::kButtonCount> buttons{};
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // In the order of RaporlarMenuLogic::buttons().
+    std::array<QToolButton*, RaporlarMenuLogic::kButtonCount> buttons{};
+
     WidgetShellUi m_ui;
     RaporlarMenuLogic m_logic;
 };

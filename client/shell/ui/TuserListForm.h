@@ -20,11 +20,6 @@ class TuserListForm : public QDialog {
 public:
     explicit TuserListForm(QWidget* parent = nullptr);
 
-    QListWidget* list;
-    QPushButton* ekleButton;
-    QPushButton* duzeltButton;
-    QPushButton* silButton;
-
     // Reads the users again.
     void refill();
 
@@ -36,6 +31,11 @@ private:
     void openUser(int id);
     void deleteSelected();
     int selectedId() const;
+
+    QListWidget* list;
+    QPushButton* ekleButton;
+    QPushButton* duzeltButton;
+    QPushButton* silButton;
 
     UserListLogic m_logic;
 };

@@ -22,17 +22,6 @@ public:
     // id: the user's ID column, -1 for a new user.
     explicit TuserPropForm(int id, QWidget* parent = nullptr);
 
-    QLineEdit* adEdit;
-    QLineEdit* soyadEdit;
-    QLineEdit* kullaniciEdit;
-    QLineEdit* sifreEdit;
-    QLineEdit* depoEdit;
-    QLineEdit* kasaEdit;
-    QPushButton* depoSecButton;
-    QPushButton* kasaSecButton;
-    QPushButton* kaydetButton;
-    QPushButton* iptalButton;
-
     const UserPropLogic& logic() const { return m_logic; }
 
     // "Kaydet".
@@ -45,6 +34,17 @@ protected:
 private:
     void chooseDepo();
     void chooseKasa();
+
+    QLineEdit* adEdit;
+    QLineEdit* soyadEdit;
+    QLineEdit* kullaniciEdit;
+    QLineEdit* sifreEdit;
+    QLineEdit* depoEdit;
+    QLineEdit* kasaEdit;
+    QPushButton* depoSecButton;
+    QPushButton* kasaSecButton;
+    QPushButton* kaydetButton;
+    QPushButton* iptalButton;
 
     UserPropLogic m_logic;
     bool m_shown = false;

@@ -17,6 +17,7 @@ public:
     // registry must outlive the form.
     explicit TveriTabaniForm(const ScreenRegistry& registry, QWidget* parent = nullptr);
 
+private:
     QPushButton* layoutButton;
     QPushButton* labelButton;
 };

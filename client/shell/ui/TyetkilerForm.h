@@ -14,6 +14,7 @@ class TyetkilerForm : public SwitchListForm {
 public:
     explicit TyetkilerForm(QWidget* parent = nullptr);
 
+private:
     QPushButton* dugmelerButton;
 };
 

@@ -81,7 +81,7 @@ TEST(AdminWindows, EachOpensFromTheTrayMenu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        QAction* action = entry(*form.trayMenu(), QString::fromUtf8(c.entry));
+        QAction* action = entry(*named<QMenu>(form, "tipm"), QString::fromUtf8(c.entry));
         ASSERT_NE(action, nullptr);
         action->trigger();
         QDialog* window = shownDialog(form, c.window);
@@ -117,7 +117,7 @@ TEST(AdminWindows, SettingsWindowSavesOnKaydetAndLeavesTheFileOnIptal)
         f.write("[DATABASE]\r\nSERVER=erp\r\n");
     }
     TmainForm form(world.notifier(), world.programDir(), nullptr);
-    QAction* ayarlar = entry(*form.trayMenu(), QStringLiteral("Ayarlar"));
+    QAction* ayarlar = entry(*named<QMenu>(form, "tipm"), QStringLiteral("Ayarlar"));
 
     ayarlar->trigger();
     QDialog* window = shownDialog(form, "TayarlarFrm");

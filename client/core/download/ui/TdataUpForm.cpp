@@ -60,15 +60,19 @@ TdataUpForm::TdataUpForm(QWidget* parent)
 
     auto* form = new QFormLayout;
     ipEdit = new QLineEdit(this);
+    ipEdit->setObjectName(QStringLiteral("ipEdit"));
     ipEdit->setPlaceholderText(QStringLiteral("Server IP Adresini Girin"));
     form->addRow(QStringLiteral("Server IP"), ipEdit);
     Label2 = new QLabel(QStringLiteral("Server Port"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     ipPort = new QLineEdit(QStringLiteral("1453"), this);
+    ipPort->setObjectName(QStringLiteral("ipPort"));
     ipPort->setPlaceholderText(QStringLiteral("Server Port Numarasını Girin"));
     form->addRow(Label2, ipPort);
     layout->addLayout(form);
 
     Button3 = new QPushButton(QStringLiteral("Veri Guncelle"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setMinimumHeight(64);
     SetButtonImage(Button3, kButtonIcon, kButtonIconSize, kIconLeftOfText);
     layout->addWidget(Button3);
@@ -80,6 +84,7 @@ TdataUpForm::TdataUpForm(QWidget* parent)
         if (text.isEmpty())
             continue;
         auto* label = new QLabel(text, content);
+        label->setObjectName(DownloadEngine::stepName(step));
         label->setWordWrap(true);
         label->hide();
         m_stepLabels[step] = label;
@@ -89,22 +94,28 @@ TdataUpForm::TdataUpForm(QWidget* parent)
     layout->addLayout(steps);
 
     progressLayout = new QWidget(this);
+    progressLayout->setObjectName(QStringLiteral("progressLayout"));
     auto* progress = new QVBoxLayout(progressLayout);
     progressArc = new ProgressArc(progressLayout);
+    progressArc->setObjectName(QStringLiteral("progressArc"));
     progressArc->setStartAngle(-90);
     progressArc->setEndAngle(-90);
     progress->addWidget(progressArc, 0, Qt::AlignHCenter);
     progressText = new QLabel(progressLayout);
+    progressText->setObjectName(QStringLiteral("progressText"));
     progressText->setAlignment(Qt::AlignCenter);
     progress->addWidget(progressText);
     pText = new QLabel(QStringLiteral("Bekliyor..."), progressLayout);
+    pText->setObjectName(QStringLiteral("pText"));
     pText->setAlignment(Qt::AlignCenter);
     progress->addWidget(pText);
     pb = new QProgressBar(progressLayout);
+    pb->setObjectName(QStringLiteral("pb"));
     pb->setRange(0, 0);
     pb->setTextVisible(false);
     progress->addWidget(pb);
     cancelButton = new QPushButton(QStringLiteral("İptal"), progressLayout);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setMinimumHeight(64);
     progress->addWidget(cancelButton);
     progressLayout->hide();

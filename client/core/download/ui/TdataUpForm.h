@@ -37,19 +37,6 @@ public:
     explicit TdataUpForm(QWidget* parent = nullptr);
     ~TdataUpForm() override;
 
-    QLineEdit* ipEdit;
-    QLabel* Label2;
-    QLineEdit* ipPort;
-    QPushButton* Button3;
-    QPushButton* cancelButton;
-    QWidget* progressLayout;
-    ProgressArc* progressArc;
-    QLabel* progressText;
-    QLabel* pText;
-    QProgressBar* pb;
-
-    // The label of a step that has one, null otherwise.
-    QLabel* stepLabel(DownloadEngine::Step step) const;
     bool isRunning() const { return m_thread != nullptr; }
 
     // The address under ServerAddressKey and PORT of the settings file, when
@@ -74,6 +61,19 @@ private:
     void Start();
     void endUpdate();
     void requestCancel();
+    // The label of a step that has one (named after the step), null otherwise.
+    QLabel* stepLabel(DownloadEngine::Step step) const;
+
+    QLineEdit* ipEdit;
+    QLabel* Label2;
+    QLineEdit* ipPort;
+    QPushButton* Button3;
+    QPushButton* cancelButton;
+    QWidget* progressLayout;
+    ProgressArc* progressArc;
+    QLabel* progressText;
+    QLabel* pText;
+    QProgressBar* pb;
 
     std::map<DownloadEngine::Step, QLabel*> m_stepLabels;
     std::unique_ptr<DownloadEngine> m_engine;

@@ -29,12 +29,6 @@ public:
     explicit TdataSendFrm(QWidget* parent = nullptr, int waitMs = 1000);
     ~TdataSendFrm() override;
 
-    QLabel* headerLabel;
-    // In the order of DataSendLogic::kinds().
-    std::vector<QCheckBox*> boxes;
-    QPushButton* gonderButton;
-    QPushButton* iptalButton;
-
     bool isSending() const { return m_watcher.isRunning(); }
     // Counts again and shows the check boxes of the kinds with something unsent.
     void refresh();
@@ -53,6 +47,12 @@ protected:
 
 private:
     void finished();
+
+    QLabel* headerLabel;
+    // In the order of DataSendLogic::kinds().
+    std::vector<QCheckBox*> boxes;
+    QPushButton* gonderButton;
+    QPushButton* iptalButton;
 
     DataSendLogic m_logic;
     QFutureWatcher<QString> m_watcher;

@@ -10,7 +10,6 @@
 #include "client/core/ui/TreadStringForm.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,9 +76,8 @@ TreadStringForm* TgunKapatForm::TekrarAc()
 {
     auto* input = new TreadStringForm(this);
     input->setWindowTitle(windowTitle());
-    input->baslik->setText(QString::fromUtf8(GunKapatLogic::kPasswordPrompt));
-    input->uStr->setEchoMode(QLineEdit::Password);
-    addShowPasswordButton(input->uStr);
+    input->setPrompt(QString::fromUtf8(GunKapatLogic::kPasswordPrompt));
+    input->setSecretInput();
     connect(input, &QDialog::accepted, this, [this, input] {
         try {
             if (!m_logic.reopenDay(input->FText)) {

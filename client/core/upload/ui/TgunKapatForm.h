@@ -22,9 +22,6 @@ class TgunKapatForm : public QDialog {
 public:
     explicit TgunKapatForm(QWidget* parent = nullptr);
 
-    QPushButton* kapatButton;
-    QPushButton* acButton;
-
     // "Günü Kapat" (the reading on the number pad, starting at 0) and "Tekrar
     // Aç"; each returns the input dialog it opened.
     TreadMiktarFrm* GunuKapat();
@@ -32,6 +29,9 @@ public:
 
 private:
     void refreshButtons();
+
+    QPushButton* kapatButton;
+    QPushButton* acButton;
 
     GunKapatLogic m_logic;
 };

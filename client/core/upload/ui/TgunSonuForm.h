@@ -23,11 +23,6 @@ public:
     explicit TgunSonuForm(QWidget* parent = nullptr, int timeoutMs = TvlClient::kDefaultTimeoutMs);
     ~TgunSonuForm() override;
 
-    QPushButton* kontrolButton;
-    QPushButton* kapatButton;
-    // Hidden until the first check.
-    QLabel* resultLabel;
-
     bool isChecking() const { return m_watcher.isRunning(); }
     // "Kontrol".
     void Kontrol();
@@ -43,6 +38,11 @@ protected:
 
 private:
     void finished();
+
+    QPushButton* kontrolButton;
+    QPushButton* kapatButton;
+    // Hidden until the first check.
+    QLabel* resultLabel;
 
     GunSonuLogic m_logic;
     QFutureWatcher<QString> m_watcher;

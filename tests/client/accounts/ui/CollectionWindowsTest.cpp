@@ -64,7 +64,7 @@ protected:
     static QString messageText()
     {
         const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
-        return boxes.isEmpty() ? QString() : boxes.last()->mainLabel->text();
+        return boxes.isEmpty() ? QString() : child<QLabel>(boxes.last(), "mainLabel")->text();
     }
 
     // Types the amount, presses "Kaydet"; true when the dialog closed with OK.

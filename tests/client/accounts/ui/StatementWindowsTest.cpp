@@ -156,7 +156,7 @@ protected:
     static QString messageText()
     {
         const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
-        return boxes.isEmpty() ? QString() : boxes.last()->mainLabel->text();
+        return boxes.isEmpty() ? QString() : child<QLabel>(boxes.last(), "mainLabel")->text();
     }
 
     // First: the server and the forms need the application.

@@ -3,6 +3,7 @@
 // worker, shows the steps and the end, and a close during the download
 // cancels it.
 
+#include "ChildByName.h"
 #include "DownloadFixtures.h"
 #include "DownloadTestServer.h"
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-using vl::client::DownloadEngine;
 using vl::client::TdataUpForm;
 using namespace vl::test;
 
@@ -80,10 +80,10 @@ protected:
 TEST_F(TdataUpFormTest, DownloadsAndShowsTheStepsAndTheEnd)
 {
     TdataUpForm* form = TdataUpForm::showForm(nullptr);
-    EXPECT_EQ(form->ipEdit->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(form->ipPort->text(), QString::number(m_server.port()));
-    EXPECT_FALSE(form->stepLabel(DownloadEngine::Step::ReadStok)->isVisible());
-    EXPECT_EQ(form->stepLabel(DownloadEngine::Step::ReadDovizler), nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "ipEdit")->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(child<QLineEdit>(form, "ipPort")->text(), QString::number(m_server.port()));
+    EXPECT_FALSE(child<QLabel>(form, "ReadStok")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ReadDovizler")), nullptr);
 
     bool finished = false;
     bool completed = false;
@@ -93,17 +93,17 @@ TEST_F(TdataUpFormTest, DownloadsAndShowsTheStepsAndTheEnd)
         completed = ok;
     });
     QObject::connect(form, &TdataUpForm::sendStatusChanged, [&](const QString& text) { status = text; });
-    form->Button3->click();
-    EXPECT_FALSE(form->Button3->isVisible());
-    EXPECT_TRUE(form->progressLayout->isVisible());
+    child<QPushButton>(form, "Button3")->click();
+    EXPECT_FALSE(child<QPushButton>(form, "Button3")->isVisible());
+    EXPECT_TRUE(child<QWidget>(form, "progressLayout")->isVisible());
     ASSERT_TRUE(waitFor([&] { return finished; }));
 
     EXPECT_TRUE(completed);
     EXPECT_EQ(status, QStringLiteral("TOPLAMKAYIT 35"));
-    EXPECT_FALSE(form->progressLayout->isVisible());
-    EXPECT_EQ(form->stepLabel(DownloadEngine::Step::ReadStok)->text(), QStringLiteral("7 Stok"));
-    EXPECT_TRUE(form->stepLabel(DownloadEngine::Step::ReadCari)->isVisible());
-    EXPECT_EQ(form->progressText->text(), QStringLiteral("%100"));
+    EXPECT_FALSE(child<QWidget>(form, "progressLayout")->isVisible());
+    EXPECT_EQ(child<QLabel>(form, "ReadStok")->text(), QStringLiteral("7 Stok"));
+    EXPECT_TRUE(child<QLabel>(form, "ReadCari")->isVisible());
+    EXPECT_EQ(child<QLabel>(form, "progressText")->text(), QStringLiteral("%100"));
     // The counts filled in do not widen the form past the main window.
     EXPECT_LE(form->width(), vl::client::kMainWindowSize.width());
     EXPECT_TRUE(shown<QMessageBox>(
@@ -116,14 +116,16 @@ TEST_F(TdataUpFormTest, ClosingDuringTheDownloadCancelsItAndThenCloses)
 {
     m_fixture->closeGate(QStringLiteral("CreateKasalarStream"));
     QPointer<TdataUpForm> form = TdataUpForm::showForm(nullptr);
-    form->Button3->click();
+    child<QPushButton>(form, "Button3")->click();
     m_server.onClient([&] { m_fixture->waitUntilAtGate(); });
     form->close();
     EXPECT_TRUE(form && form->isRunning());
     ASSERT_TRUE(waitFor([&] { return form.isNull(); }));
     m_fixture->openGate();
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
-        return f->mainLabel->text().startsWith(QStringLiteral("The download was cancelled at Kasalar Okunuyor"));
+        return child<QLabel>(f, "mainLabel")
+            ->text()
+            .startsWith(QStringLiteral("The download was cancelled at Kasalar Okunuyor"));
     }));
     EXPECT_EQ(m_home.dm().ReadSetting(QStringLiteral("YENIKAYIT"), QStringLiteral("<none>")), QStringLiteral("<none>"));
 }
@@ -131,22 +133,23 @@ TEST_F(TdataUpFormTest, ClosingDuringTheDownloadCancelsItAndThenCloses)
 TEST_F(TdataUpFormTest, ABadPortOrNoLocalDatabaseStartsNothing)
 {
     TdataUpForm* form = TdataUpForm::showForm(nullptr);
-    form->ipPort->setText(QStringLiteral("14x3"));
-    form->Button3->click();
+    child<QLineEdit>(form, "ipPort")->setText(QStringLiteral("14x3"));
+    child<QPushButton>(form, "Button3")->click();
     EXPECT_FALSE(form->isRunning());
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
-        return f->mainLabel->text() == QStringLiteral("'14x3' is not a valid integer value");
+        return child<QLabel>(f, "mainLabel")->text() == QStringLiteral("'14x3' is not a valid integer value");
     }));
 
-    form->ipPort->setText(QString::number(m_server.port()));
+    child<QLineEdit>(form, "ipPort")->setText(QString::number(m_server.port()));
     m_home.dm().disconnect();
     QFile::remove(m_home.dm().databasePath());
-    form->Button3->click();
+    child<QPushButton>(form, "Button3")->click();
     EXPECT_FALSE(form->isRunning());
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
         // The dialog shows the message's CR and CR LF line breaks as new lines.
-        return f->mainLabel->text().endsWith(
-            QStringLiteral("\nData Dosyası Bulunamadı\nÖnce Database Oluşturmanız Lazım"));
+        return child<QLabel>(f, "mainLabel")
+            ->text()
+            .endsWith(QStringLiteral("\nData Dosyası Bulunamadı\nÖnce Database Oluşturmanız Lazım"));
     }));
     EXPECT_TRUE(m_fixture->takeCalls().isEmpty());
 }

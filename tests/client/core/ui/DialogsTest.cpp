@@ -1,3 +1,4 @@
+#include "ChildByName.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/GuiMessageSink.h"
@@ -18,6 +19,7 @@
 #include <thread>
 
 using namespace vl::client;
+using vl::test::child;
 
 namespace {
 
@@ -57,14 +59,14 @@ TEST(Dialogs, MessageBoxShowsOneOkAcrossThePanelAndReturnsAtOnce)
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Danışma"));
-    EXPECT_EQ(form->baslikLabel->text(), QStringLiteral("Bilgi"));
-    EXPECT_EQ(form->mainLabel->text(), QStringLiteral("Kaydedildi"));
-    EXPECT_EQ(form->Button1->text(), QStringLiteral("Tamam"));
-    EXPECT_FALSE(form->Button2->isVisible());
-    EXPECT_EQ(form->Button1->width(), form->bottomPanel->width());
-    EXPECT_FALSE(form->Button1->icon().isNull());
+    EXPECT_EQ(child<QLabel>(form, "baslikLabel")->text(), QStringLiteral("Bilgi"));
+    EXPECT_EQ(child<QLabel>(form, "mainLabel")->text(), QStringLiteral("Kaydedildi"));
+    EXPECT_EQ(child<QPushButton>(form, "Button1")->text(), QStringLiteral("Tamam"));
+    EXPECT_FALSE(child<QPushButton>(form, "Button2")->isVisible());
+    EXPECT_EQ(child<QPushButton>(form, "Button1")->width(), child<QWidget>(form, "bottomPanel")->width());
+    EXPECT_FALSE(child<QPushButton>(form, "Button1")->icon().isNull());
 
-    form->Button1->click();
+    child<QPushButton>(form, "Button1")->click();
     settle();
     EXPECT_TRUE(form.isNull());
 }
@@ -79,12 +81,12 @@ TEST(Dialogs, QuestionRoutesOkAndCancel)
         [&](TAskForm* sender) { okSender = sender; });
     settle();
     ASSERT_TRUE(form);
-    EXPECT_TRUE(form->Button2->isVisible());
-    EXPECT_EQ(form->Button2->text(), QStringLiteral("İptal"));
-    EXPECT_EQ(form->Button1->width(), form->bottomPanel->width() / 2 - 20);
-    EXPECT_EQ(form->Button2->width(), form->Button1->width());
+    EXPECT_TRUE(child<QPushButton>(form, "Button2")->isVisible());
+    EXPECT_EQ(child<QPushButton>(form, "Button2")->text(), QStringLiteral("İptal"));
+    EXPECT_EQ(child<QPushButton>(form, "Button1")->width(), child<QWidget>(form, "bottomPanel")->width() / 2 - 20);
+    EXPECT_EQ(child<QPushButton>(form, "Button2")->width(), child<QPushButton>(form, "Button1")->width());
     TAskForm* shown = form.data();
-    form->Button1->click();
+    child<QPushButton>(form, "Button1")->click();
     settle();
     EXPECT_EQ(okSender, shown);
     EXPECT_EQ(cancels, 0);
@@ -94,7 +96,7 @@ TEST(Dialogs, QuestionRoutesOkAndCancel)
     form = AskFor(
         QString(), QStringLiteral("Çıkılsın mı?"), [&](TAskForm*) { ++cancels; }, [&](TAskForm* s) { okSender = s; });
     settle();
-    form->Button2->click();
+    child<QPushButton>(form, "Button2")->click();
     settle();
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(okSender, nullptr);
@@ -105,16 +107,16 @@ TEST(Dialogs, ReadStringHandsBackTheTextOnOk)
 {
     app();
     QPointer<TreadStringForm> form = new TreadStringForm;
-    EXPECT_EQ(form->baslik->text(), QStringLiteral("Tutar"));
+    EXPECT_EQ(child<QLabel>(form, "baslik")->text(), QStringLiteral("Tutar"));
     form->setWindowTitle(QStringLiteral("Gün Sonu"));
-    form->baslik->setText(QStringLiteral("Yönetici Şifresini Girin"));
-    form->uStr->setEchoMode(QLineEdit::Password);
+    form->setPrompt(QStringLiteral("Yönetici Şifresini Girin"));
+    form->setSecretInput();
     QString received;
     QObject::connect(form.data(), &QDialog::accepted, [&] { received = form->FText; });
     form->open();
     settle();
-    form->uStr->setText(QStringLiteral("s3cret"));
-    form->Button1->click();
+    child<QLineEdit>(form, "uStr")->setText(QStringLiteral("s3cret"));
+    child<QPushButton>(form, "Button1")->click();
     settle();
     EXPECT_EQ(received, QStringLiteral("s3cret"));
     EXPECT_TRUE(form.isNull());
@@ -123,21 +125,13 @@ TEST(Dialogs, ReadStringHandsBackTheTextOnOk)
     bool accepted = false;
     QObject::connect(form.data(), &QDialog::accepted, [&] { accepted = true; });
     form->open();
-    form->uStr->setText(QStringLiteral("x"));
-    form->Button3->click();
+    child<QLineEdit>(form, "uStr")->setText(QStringLiteral("x"));
+    child<QPushButton>(form, "Button3")->click();
     settle();
     EXPECT_FALSE(accepted);
 }
 
 namespace {
-
-template <typename T>
-T* child(QWidget* form, const char* name)
-{
-    T* c = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 // Each character as a key of the system keyboard puts it in: through the
 // field's validator, as an edit.
@@ -254,7 +248,8 @@ TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
     ASSERT_EQ(forms.size(), 2);
     QStringList texts;
     for (TAskForm* f : forms)
-        texts.append(f->baslikLabel->text() + QLatin1Char('|') + f->mainLabel->text());
+        texts.append(child<QLabel>(f, "baslikLabel")->text() + QLatin1Char('|')
+                     + child<QLabel>(f, "mainLabel")->text());
     EXPECT_TRUE(texts.contains(QStringLiteral("Hatalı SQL Cümlesi|SQL Cümlesinde Hata")));
     EXPECT_TRUE(texts.contains(QCoreApplication::applicationName() + QStringLiteral("|Hata !!! : disk full")));
     for (TAskForm* f : forms)

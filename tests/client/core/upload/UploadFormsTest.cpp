@@ -2,6 +2,7 @@
 // opens and draws, and does its work through its buttons against the real
 // server.
 
+#include "ChildByName.h"
 #include "UploadTestBed.h"
 
 #include "client/core/ClientSettings.h"
@@ -105,29 +106,29 @@ TEST_F(UploadForms, ManualSendShowsWhatIsUnsentAndSendsTheTickedKinds)
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     settle();
-    QCheckBox* tahsilat = form->findChild<QCheckBox*>(QStringLiteral("cbTahsilat"));
+    QCheckBox* tahsilat = child<QCheckBox>(form, "cbTahsilat");
     ASSERT_NE(tahsilat, nullptr);
     EXPECT_FALSE(tahsilat->isHidden());
     EXPECT_EQ(tahsilat->text(), QStringLiteral("Tahsilatlar (2 Adet)"));
-    EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("cbAlFat"))->isHidden());
+    EXPECT_TRUE(child<QCheckBox>(form, "cbAlFat")->isHidden());
     EXPECT_FALSE(tahsilat->isChecked());
 
     tahsilat->setChecked(true);
     std::optional<QString> done;
     QObject::connect(form.data(), &TdataSendFrm::sendingFinished, [&](const QString& e) { done = e; });
-    form->gonderButton->click();
-    EXPECT_FALSE(form->gonderButton->isEnabled());
-    EXPECT_FALSE(form->iptalButton->isEnabled());
+    child<QPushButton>(form, "gonderButton")->click();
+    EXPECT_FALSE(child<QPushButton>(form, "gonderButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(form, "iptalButton")->isEnabled());
     // Closing is refused while it sends.
     form->reject();
     EXPECT_TRUE(form->isVisible());
     waitFor(done);
     EXPECT_TRUE(done->isEmpty()) << done->toStdString();
     EXPECT_TRUE(tahsilat->isHidden());
-    EXPECT_FALSE(form->findChild<QCheckBox*>(QStringLiteral("cbSatFat"))->isHidden());
-    EXPECT_TRUE(form->gonderButton->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(form, "cbSatFat")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(form, "gonderButton")->isEnabled());
     EXPECT_EQ(bed.office->collections().size(), 2u);
-    form->iptalButton->click();
+    child<QPushButton>(form, "iptalButton")->click();
     settle();
     EXPECT_TRUE(form.isNull());
 }
@@ -137,15 +138,15 @@ TEST_F(UploadForms, DayEndCheckShowsItsResult)
     TgunSonuForm form(nullptr, 20000);
     form.show();
     settle();
-    EXPECT_TRUE(form.resultLabel->isHidden());
+    EXPECT_TRUE(child<QLabel>(&form, "resultLabel")->isHidden());
     std::optional<QString> done;
     QObject::connect(&form, &TgunSonuForm::checkFinished, [&](const QString& e) { done = e; });
-    form.kontrolButton->click();
+    child<QPushButton>(&form, "kontrolButton")->click();
     waitFor(done);
     settle();
     EXPECT_TRUE(done->isEmpty()) << done->toStdString();
-    EXPECT_FALSE(form.resultLabel->isHidden());
-    EXPECT_EQ(form.resultLabel->text(), QStringLiteral("Tüm İşlemler Güncel"));
+    EXPECT_FALSE(child<QLabel>(&form, "resultLabel")->isHidden());
+    EXPECT_EQ(child<QLabel>(&form, "resultLabel")->text(), QStringLiteral("Tüm İşlemler Güncel"));
     EXPECT_EQ(bed.office->callCount(QStringLiteral("gunSonu")), 1);
 }
 
@@ -154,45 +155,47 @@ TEST_F(UploadForms, DayCloseTakesTheKilometresAndReopensWithThePassword)
     TgunKapatForm form;
     form.show();
     settle();
-    EXPECT_TRUE(form.kapatButton->isEnabled());
-    EXPECT_FALSE(form.acButton->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&form, "kapatButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&form, "acButton")->isEnabled());
 
     TreadMiktarFrm* km = form.GunuKapat();
     settle();
-    EXPECT_EQ(km->findChild<QLabel*>(QStringLiteral("Text2"))->text(), QStringLiteral("Araç KM Girin"));
+    EXPECT_EQ(child<QLabel>(km, "Text2")->text(), QStringLiteral("Araç KM Girin"));
     EXPECT_EQ(km->windowTitle(), QStringLiteral("Günü Kapat"));
     EXPECT_EQ(km->FTutar(), 0);
     for (const char* key : {"digit1", "digit2", "digit0", "digit5", "digit0", "digit0", "Button2", "digit5"})
-        km->findChild<QPushButton*>(QString::fromLatin1(key))->click();
-    km->findChild<QPushButton*>(QStringLiteral("Button6"))->click();
+        child<QPushButton>(km, key)->click();
+    child<QPushButton>(km, "Button6")->click();
     settle();
     EXPECT_TRUE(device.dm().activeUser().FGunKapali);
-    EXPECT_FALSE(form.kapatButton->isEnabled());
-    EXPECT_TRUE(form.acButton->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&form, "kapatButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&form, "acButton")->isEnabled());
     EXPECT_DOUBLE_EQ(device.home.number(QStringLiteral("SELECT ISLEMTUTARI FROM TBLLOG WHERE MODUL = 999")), 120500.5);
 
     TreadStringForm* password = form.TekrarAc();
     settle();
-    EXPECT_EQ(password->uStr->echoMode(), QLineEdit::Password);
-    password->uStr->setText(QStringLiteral("yanlis"));
-    password->Button1->click();
+    EXPECT_EQ(child<QLineEdit>(password, "uStr")->echoMode(), QLineEdit::Password);
+    child<QLineEdit>(password, "uStr")->setText(QStringLiteral("yanlis"));
+    child<QPushButton>(password, "Button1")->click();
     settle();
     ASSERT_EQ(visible<TAskForm>().size(), 1);
-    EXPECT_EQ(visible<TAskForm>().first()->mainLabel->text(), QStringLiteral("Yanlış Yönetici Şifresi"));
-    visible<TAskForm>().first()->Button1->click();
+    EXPECT_EQ(child<QLabel>(visible<TAskForm>().first(), "mainLabel")->text(),
+              QStringLiteral("Yanlış Yönetici Şifresi"));
+    child<QPushButton>(visible<TAskForm>().first(), "Button1")->click();
     settle();
     EXPECT_TRUE(device.dm().activeUser().FGunKapali);
 
     password = form.TekrarAc();
-    password->uStr->setText(QStringLiteral("GIZLI"));
-    password->Button1->click();
+    child<QLineEdit>(password, "uStr")->setText(QStringLiteral("GIZLI"));
+    child<QPushButton>(password, "Button1")->click();
     settle();
     ASSERT_EQ(visible<TAskForm>().size(), 1);
-    EXPECT_EQ(visible<TAskForm>().first()->mainLabel->text(), QStringLiteral("Gün Açma İşlemi Başarıyla Tamamlandı"));
-    visible<TAskForm>().first()->Button1->click();
+    EXPECT_EQ(child<QLabel>(visible<TAskForm>().first(), "mainLabel")->text(),
+              QStringLiteral("Gün Açma İşlemi Başarıyla Tamamlandı"));
+    child<QPushButton>(visible<TAskForm>().first(), "Button1")->click();
     settle();
     EXPECT_FALSE(device.dm().activeUser().FGunKapali);
-    EXPECT_TRUE(form.kapatButton->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&form, "kapatButton")->isEnabled());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // side menu, the number pad on a double tap, the campaign picker, and the
 // form opened through the screen registry with a neighbour that is missing.
 
+#include "ChildByName.h"
 #include "DocumentWorld.h"
 #include "WindowTestSupport.h"
 
@@ -36,6 +37,7 @@
 #include <QToolButton>
 
 using namespace vl::client;
+using vl::test::child;
 
 namespace {
 
@@ -343,7 +345,8 @@ TEST_F(FaturaFormWindow, TheRegistryOpensTheFormAndAMissingNeighbourShowsTheNoti
     vl::test::settle();
     const QList<TAskForm*> notices = vl::test::visibleWindows<TAskForm>();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0]->mainLabel->text(), notAvailableText(ShellScreen::CariBilgi).replace('\r', '\n'));
+    EXPECT_EQ(child<QLabel>(notices[0], "mainLabel")->text(),
+              notAvailableText(ShellScreen::CariBilgi).replace('\r', '\n'));
     notices[0]->accept();
     vl::test::settle();
 

@@ -2,6 +2,7 @@
 // phone's 480x800 screen and draws; then what the salesperson does in them
 // reaches the caller through OnOkClick, or, on "İptal", does not.
 
+#include "ChildByName.h"
 #include "PickerFixture.h"
 #include "WindowTestSupport.h"
 
@@ -31,6 +32,7 @@
 #include <functional>
 
 using namespace vl::client;
+using vl::test::child;
 
 namespace {
 
@@ -46,14 +48,6 @@ protected:
     {
         vl::test::closeAllDialogs();
         setVlDM(nullptr);
-    }
-
-    template <typename T>
-    static T* child(QWidget* form, const char* name)
-    {
-        auto* found = form->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     static QPointer<QDialog> opened(QDialog* form)
@@ -157,7 +151,7 @@ TEST_F(PickerWindows, StokSecRefusesShortTextsAndHandsBackTheChosenUnit)
     child<QPushButton>(form, "searchButton")->click();
     vl::test::settle();
     ASSERT_NE(messageBox(), nullptr);
-    EXPECT_EQ(messageBox()->mainLabel->text(), QStringLiteral("Ürün Adı\nEn az 3 Karekter\nOlmalı"));
+    EXPECT_EQ(child<QLabel>(messageBox(), "mainLabel")->text(), QStringLiteral("Ürün Adı\nEn az 3 Karekter\nOlmalı"));
     messageBox()->accept();
     vl::test::settle();
 
@@ -270,9 +264,7 @@ TEST_F(PickerWindows, TheBulkEntryCommitsTypedQuantitiesWhenTheGroupChanges)
     ASSERT_EQ(groups->currentText(), QStringLiteral("İÇECEK"));
     ASSERT_EQ(products->count(), 3);
     for (int row = 0; row < 3; ++row)
-        products->itemWidget(products->item(row))
-            ->findChild<QLineEdit*>(QStringLiteral("ADET"))
-            ->setText(QStringLiteral("3"));
+        child<QLineEdit>(products->itemWidget(products->item(row)), "ADET")->setText(QStringLiteral("3"));
     groups->setCurrentIndex(1);
     emit groups->activated(1);
     vl::test::settle();
@@ -301,8 +293,8 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     vl::test::grabWindow(form, QStringLiteral("TstokListFrm-Urunler"));
     // The second row's key, while no row is selected.
     QWidget* second = products->itemWidget(products->item(1));
-    second->findChild<QLineEdit*>(QStringLiteral("ADET"))->setText(QStringLiteral("2"));
-    second->findChild<QPushButton*>(QStringLiteral("ekleButton"))->click();
+    child<QLineEdit>(second, "ADET")->setText(QStringLiteral("2"));
+    child<QPushButton>(second, "ekleButton")->click();
     vl::test::settle();
     auto* basket = child<QListWidget>(form, "sipList");
     ASSERT_EQ(basket->count(), 1);
@@ -312,7 +304,7 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     child<QPushButton>(form, "SpeedButton1")->click();
     vl::test::settle();
     ASSERT_NE(messageBox(), nullptr);
-    EXPECT_EQ(messageBox()->baslikLabel->text(), QStringLiteral("Danışma"));
+    EXPECT_EQ(child<QLabel>(messageBox(), "baslikLabel")->text(), QStringLiteral("Danışma"));
     messageBox()->reject();
     vl::test::settle();
     EXPECT_EQ(basket->count(), 1);

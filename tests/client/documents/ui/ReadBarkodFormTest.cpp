@@ -2,6 +2,7 @@
 // decoder: the code read shows, collecting and removing keep the counter,
 // finishing hands the list over; without a camera only leave and finish work.
 
+#include "ChildByName.h"
 #include "WindowTestSupport.h"
 
 #include "client/documents/camera/ImageFileFrameSource.h"
@@ -18,6 +19,7 @@
 #include <QToolButton>
 
 using namespace vl::client;
+using vl::test::child;
 using namespace std::chrono_literals;
 
 namespace {
@@ -45,14 +47,6 @@ protected:
         form->open();
         vl::test::settle();
         return form;
-    }
-
-    template <typename T>
-    static T* child(QWidget* form, const char* name)
-    {
-        auto* found = form->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     QTemporaryDir frames;

@@ -101,7 +101,7 @@ TEST_F(SayimFormsWindow, ACountIsTypedAndStoredThroughTheForm)
     vl::test::settle();
     const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0]->mainLabel->text(), QStringLiteral("Sayım Adını Girin"));
+    EXPECT_EQ(child<QLabel>(boxes[0], "mainLabel")->text(), QStringLiteral("Sayım Adını Girin"));
     boxes[0]->accept();
     vl::test::settle();
     EXPECT_FALSE(result.has_value());

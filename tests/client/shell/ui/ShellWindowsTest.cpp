@@ -1,3 +1,4 @@
+#include "ChildByName.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
@@ -43,6 +44,7 @@
 #include <functional>
 
 using namespace vl::client;
+using vl::test::child;
 
 namespace {
 
@@ -74,6 +76,12 @@ QList<T*> visible()
             found.append(t);
     }
     return found;
+}
+
+// The main menu's button at index of MainMenuLogic::buttons().
+QPushButton* menuButton(const TmainForm* menu, std::size_t index)
+{
+    return child<QPushButton>(menu, MainMenuLogic::buttons()[index].name);
 }
 
 void closeAll()
@@ -199,18 +207,18 @@ TEST_F(ShellWindows, DatabaseFormRefreshesRunOnAWorkerAndReportAServerThatIsGone
     settle();
     for (const char* name : {"layoutButton", "labelButton"}) {
         SCOPED_TRACE(name);
-        form.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        child<QPushButton>(&form, name)->click();
         QList<TAskForm*> boxes;
         QElapsedTimer waited;
         waited.start();
         while ((boxes = visible<TAskForm>()).isEmpty() && waited.elapsed() < 60000)
             app().processEvents(QEventLoop::WaitForMoreEvents, 50);
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes.first()->baslikLabel->text(), QStringLiteral("Hata"));
-        EXPECT_TRUE(boxes.first()->mainLabel->text().startsWith(QStringLiteral("Server Bulunamadı")))
-            << boxes.first()->mainLabel->text().toStdString();
+        EXPECT_EQ(child<QLabel>(boxes.first(), "baslikLabel")->text(), QStringLiteral("Hata"));
+        EXPECT_TRUE(child<QLabel>(boxes.first(), "mainLabel")->text().startsWith(QStringLiteral("Server Bulunamadı")))
+            << child<QLabel>(boxes.first(), "mainLabel")->text().toStdString();
         EXPECT_TRUE(form.isEnabled());
-        boxes.first()->Button1->click();
+        child<QPushButton>(boxes.first(), "Button1")->click();
         settle();
     }
 }
@@ -222,9 +230,9 @@ TEST_F(ShellWindows, AdministratorLoginOpensTheAdministrationMenuAndItsClosingEn
     QObject::connect(&login, &QDialog::finished, [&](int r) { finished = r; });
     login.show();
     settle();
-    login.uName->setText(QStringLiteral("admin"));
-    login.uPass->setText(QStringLiteral("GIZLI"));
-    login.Button1->click();
+    child<QLineEdit>(&login, "uName")->setText(QStringLiteral("admin"));
+    child<QLineEdit>(&login, "uPass")->setText(QStringLiteral("GIZLI"));
+    child<QPushButton>(&login, "Button1")->click();
     settle();
     EXPECT_FALSE(login.isVisible());
     const QList<TadminForm*> menus = visible<TadminForm>();
@@ -242,15 +250,15 @@ TEST_F(ShellWindows, WrongPasswordShowsTheMessageAndKeepsTheLogin)
     TloginForm login(registry);
     login.show();
     settle();
-    login.uName->setText(QStringLiteral("ali"));
-    login.uPass->setText(QStringLiteral("yanlis"));
-    login.Button1->click();
+    child<QLineEdit>(&login, "uName")->setText(QStringLiteral("ali"));
+    child<QLineEdit>(&login, "uPass")->setText(QStringLiteral("yanlis"));
+    child<QPushButton>(&login, "Button1")->click();
     settle();
     EXPECT_TRUE(login.isVisible());
     const QList<TAskForm*> boxes = visible<TAskForm>();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes.first()->baslikLabel->text(), QStringLiteral("Hata"));
-    EXPECT_EQ(boxes.first()->mainLabel->text(),
+    EXPECT_EQ(child<QLabel>(boxes.first(), "baslikLabel")->text(), QStringLiteral("Hata"));
+    EXPECT_EQ(child<QLabel>(boxes.first(), "mainLabel")->text(),
               QStringLiteral("Yanlış Kullanıcı Adı / Şifresi\nLütfen Kontrol Edip Tekrar Deneyin"));
     EXPECT_TRUE(visible<TmainForm>().isEmpty());
 }
@@ -266,26 +274,27 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     TloginForm login(registry);
     login.show();
     settle();
-    login.uName->setText(QStringLiteral("ALI"));
-    login.uPass->setText(QStringLiteral("PW1"));
-    login.Button1->click();
+    child<QLineEdit>(&login, "uName")->setText(QStringLiteral("ALI"));
+    child<QLineEdit>(&login, "uPass")->setText(QStringLiteral("PW1"));
+    child<QPushButton>(&login, "Button1")->click();
     settle();
     const QList<TmainForm*> menus = visible<TmainForm>();
     ASSERT_EQ(menus.size(), 1);
     TmainForm* menu = menus.first();
-    EXPECT_TRUE(menu->buttons[0]->isEnabled());
-    EXPECT_FALSE(menu->buttons[4]->isEnabled());
-    EXPECT_EQ(menu->buttons[7]->text(), QStringLiteral("Araçlar"));
+    EXPECT_TRUE(menuButton(menu, 0)->isEnabled());
+    EXPECT_FALSE(menuButton(menu, 4)->isEnabled());
+    EXPECT_EQ(menuButton(menu, 7)->text(), QStringLiteral("Araçlar"));
 
-    menu->buttons[7]->click();
+    menuButton(menu, 7)->click();
     settle();
-    EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Bekliyor"));
+    EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Bekliyor"));
     const QList<TAskForm*> notices = visible<TAskForm>();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices.first()->mainLabel->text(), QStringLiteral("Araçlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
-    notices.first()->Button1->click();
+    EXPECT_EQ(child<QLabel>(notices.first(), "mainLabel")->text(),
+              QStringLiteral("Araçlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
+    child<QPushButton>(notices.first(), "Button1")->click();
     settle();
-    EXPECT_EQ(menu->Label1->text(), QStringLiteral("Gönderme Aktif"));
+    EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Aktif"));
 
     // Leaving asks first.
     menu->reject();
@@ -293,8 +302,9 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     ASSERT_TRUE(visible<TmainForm>().size() == 1);
     const QList<TAskForm*> questions = visible<TAskForm>();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.first()->mainLabel->text(), QStringLiteral("Program Kapanacaktır\nEmin misiniz?"));
-    questions.first()->Button1->click();
+    EXPECT_EQ(child<QLabel>(questions.first(), "mainLabel")->text(),
+              QStringLiteral("Program Kapanacaktır\nEmin misiniz?"));
+    child<QPushButton>(questions.first(), "Button1")->click();
     settle();
     EXPECT_TRUE(visible<TmainForm>().isEmpty());
 }
@@ -307,45 +317,45 @@ TEST_F(ShellWindows, TheReportsMenuClosesTheDayAndTheMainMenuFollows)
     TloginForm login(registry);
     login.show();
     settle();
-    login.uName->setText(QStringLiteral("ali"));
-    login.uPass->setText(QStringLiteral("pw1"));
-    login.Button1->click();
+    child<QLineEdit>(&login, "uName")->setText(QStringLiteral("ali"));
+    child<QLineEdit>(&login, "uPass")->setText(QStringLiteral("pw1"));
+    child<QPushButton>(&login, "Button1")->click();
     settle();
     ASSERT_EQ(visible<TmainForm>().size(), 1);
     TmainForm* menu = visible<TmainForm>().first();
-    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+    EXPECT_TRUE(menuButton(menu, 0)->isEnabled());
 
-    menu->buttons[6]->click();
+    menuButton(menu, 6)->click();
     settle();
     ASSERT_EQ(visible<TraporlarFrm>().size(), 1);
     TraporlarFrm* reports = visible<TraporlarFrm>().first();
-    EXPECT_FALSE(reports->findChild<QToolButton*>(QStringLiteral("Button1"))->isEnabled());
-    EXPECT_TRUE(reports->findChild<QToolButton*>(QStringLiteral("Button2"))->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(reports, "Button1")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>(reports, "Button2")->isEnabled());
 
     // A report of another part of the product is not here.
-    reports->findChild<QToolButton*>(QStringLiteral("Button10"))->click();
+    child<QToolButton>(reports, "Button10")->click();
     settle();
     ASSERT_EQ(visible<TAskForm>().size(), 1);
-    EXPECT_EQ(visible<TAskForm>().first()->mainLabel->text(),
+    EXPECT_EQ(child<QLabel>(visible<TAskForm>().first(), "mainLabel")->text(),
               QStringLiteral("Hesap Ekstresi\nBu bölüm bu sürümde henüz kullanılamıyor"));
-    visible<TAskForm>().first()->Button1->click();
+    child<QPushButton>(visible<TAskForm>().first(), "Button1")->click();
     settle();
 
-    reports->findChild<QToolButton*>(QStringLiteral("Button21"))->click();
+    child<QToolButton>(reports, "Button21")->click();
     settle();
     ASSERT_EQ(visible<TgunKapatForm>().size(), 1);
     TreadMiktarFrm* km = visible<TgunKapatForm>().first()->GunuKapat();
     for (const char* key : {"digit9", "digit8", "digit0", "digit0", "digit0", "Button6"})
-        km->findChild<QPushButton*>(QString::fromLatin1(key))->click();
+        child<QPushButton>(km, key)->click();
     settle();
     visible<TgunKapatForm>().first()->close();
     settle();
     // The visit button stays on until the reports menu closes.
-    EXPECT_TRUE(menu->buttons[0]->isEnabled());
+    EXPECT_TRUE(menuButton(menu, 0)->isEnabled());
     reports->close();
     settle();
-    EXPECT_FALSE(menu->buttons[0]->isEnabled());
-    EXPECT_TRUE(menu->buttons[6]->isEnabled());
+    EXPECT_FALSE(menuButton(menu, 0)->isEnabled());
+    EXPECT_TRUE(menuButton(menu, 6)->isEnabled());
 }
 
 TEST_F(ShellWindows, FirstStartAsksForTheAdministratorPasswordTwice)
@@ -358,16 +368,16 @@ TEST_F(ShellWindows, FirstStartAsksForTheAdministratorPasswordTwice)
     const QList<AdminPasswordForm*> asks = visible<AdminPasswordForm>();
     ASSERT_EQ(asks.size(), 1);
     AdminPasswordForm* form = asks.first();
-    form->uPass->setText(QStringLiteral("Bir"));
-    form->uPass2->setText(QStringLiteral("Iki"));
-    form->Button1->click();
+    child<QLineEdit>(form, "uPass")->setText(QStringLiteral("Bir"));
+    child<QLineEdit>(form, "uPass2")->setText(QStringLiteral("Iki"));
+    child<QPushButton>(form, "Button1")->click();
     settle();
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(visible<TAskForm>().size(), 1);
-    visible<TAskForm>().first()->Button1->click();
+    child<QPushButton>(visible<TAskForm>().first(), "Button1")->click();
 
-    form->uPass2->setText(QStringLiteral("Bir"));
-    form->Button1->click();
+    child<QLineEdit>(form, "uPass2")->setText(QStringLiteral("Bir"));
+    child<QPushButton>(form, "Button1")->click();
     settle();
     EXPECT_TRUE(visible<AdminPasswordForm>().isEmpty());
     ClientSettings s(home.dm().settingsPath());
@@ -445,36 +455,36 @@ TEST_F(ShellWindows, UsersAreAddedThroughTheirWindows)
     TuserListForm list;
     list.show();
     settle();
-    EXPECT_EQ(list.list->count(), 0);
-    EXPECT_TRUE(list.ekleButton->isEnabled());
-    EXPECT_FALSE(list.duzeltButton->isEnabled());
-    EXPECT_FALSE(list.silButton->isEnabled());
+    EXPECT_EQ(child<QListWidget>(&list, "list")->count(), 0);
+    EXPECT_TRUE(child<QPushButton>(&list, "ekleButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&list, "duzeltButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&list, "silButton")->isEnabled());
 
-    list.ekleButton->click();
+    child<QPushButton>(&list, "ekleButton")->click();
     settle();
     ASSERT_EQ(visible<TuserPropForm>().size(), 1);
     TuserPropForm* user = visible<TuserPropForm>().first();
-    user->adEdit->setText(QStringLiteral("Ayşe"));
-    user->soyadEdit->setText(QStringLiteral("Kaya"));
-    user->kullaniciEdit->setText(QStringLiteral("ayse"));
-    user->sifreEdit->setText(QStringLiteral("pw"));
+    child<QLineEdit>(user, "adEdit")->setText(QStringLiteral("Ayşe"));
+    child<QLineEdit>(user, "soyadEdit")->setText(QStringLiteral("Kaya"));
+    child<QLineEdit>(user, "kullaniciEdit")->setText(QStringLiteral("ayse"));
+    child<QLineEdit>(user, "sifreEdit")->setText(QStringLiteral("pw"));
 
-    user->depoSecButton->click();
+    child<QPushButton>(user, "depoSecButton")->click();
     settle();
     ASSERT_EQ(visible<TdepoSecFrm>().size(), 1);
     TdepoSecFrm* picker = visible<TdepoSecFrm>().first();
-    ASSERT_EQ(picker->list->count(), 1);
-    picker->list->setCurrentRow(0);
-    picker->secButton->click();
+    ASSERT_EQ(child<QListWidget>(picker, "list")->count(), 1);
+    child<QListWidget>(picker, "list")->setCurrentRow(0);
+    child<QPushButton>(picker, "secButton")->click();
     settle();
-    EXPECT_EQ(user->depoEdit->text(), QStringLiteral("D3 (Araç)"));
+    EXPECT_EQ(child<QLineEdit>(user, "depoEdit")->text(), QStringLiteral("D3 (Araç)"));
 
-    user->kaydetButton->click();
+    child<QPushButton>(user, "kaydetButton")->click();
     settle();
     EXPECT_TRUE(visible<TuserPropForm>().isEmpty());
-    ASSERT_EQ(list.list->count(), 1);
-    EXPECT_EQ(list.list->item(0)->text(), QStringLiteral("Ayşe Kaya"));
-    EXPECT_TRUE(list.duzeltButton->isEnabled());
+    ASSERT_EQ(child<QListWidget>(&list, "list")->count(), 1);
+    EXPECT_EQ(child<QListWidget>(&list, "list")->item(0)->text(), QStringLiteral("Ayşe Kaya"));
+    EXPECT_TRUE(child<QPushButton>(&list, "duzeltButton")->isEnabled());
     EXPECT_EQ(home.count(QStringLiteral("SELECT DEPOKARTNO FROM TBLPERSONEL")), 3);
 }
 
@@ -483,22 +493,23 @@ TEST_F(ShellWindows, SettingsAndSwitchesAreWrittenByKapat)
     TayarlarForm settings;
     settings.show();
     settle();
-    auto* style = qobject_cast<QComboBox*>(settings.control(QStringLiteral("STYLE")));
+    auto* style = child<QComboBox>(&settings, "STYLE");
     ASSERT_NE(style, nullptr);
     style->setCurrentIndex(3);
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("Colour scheme JET")));
     style->setCurrentIndex(0);
     EXPECT_FALSE(qApp->styleSheet().contains(QStringLiteral("Colour scheme")));
-    qobject_cast<QLineEdit*>(settings.control(QStringLiteral("SERVERIP")))->setText(QStringLiteral("192.168.1.9"));
-    settings.kapatButton->click();
+    child<QLineEdit>(&settings, "SERVERIP")->setText(QStringLiteral("192.168.1.9"));
+    child<QPushButton>(&settings, "kapatButton")->click();
     settle();
 
     TyetkilerForm rights;
     rights.show();
     settle();
-    ASSERT_EQ(rights.switches().size(), 35);
-    rights.switches().first()->setChecked(false);
-    rights.kapatButton->click();
+    const QList<QCheckBox*> switches = rights.findChildren<QCheckBox*>();
+    ASSERT_EQ(switches.size(), 35);
+    switches.first()->setChecked(false);
+    child<QPushButton>(&rights, "kapatButton")->click();
     settle();
 
     ClientSettings s(home.dm().settingsPath());
