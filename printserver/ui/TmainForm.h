@@ -28,9 +28,6 @@ public:
     // Puts the program in the tray where there is one, otherwise shows the window.
     void present();
 
-    QMenu* trayMenu() const { return m_popupMenu1; }
-    QSystemTrayIcon* trayIcon() const { return m_ti; }
-
     // The shared handlers of the menu entries, by their tags.
     void OnMenu(int tag);
     void DizaynClick(int tag);
@@ -49,6 +46,7 @@ private:
     void fillMenu(QMenu* menu);
 
     PrintServer& m_server;
+    // The tray's menu (object name "PopupMenu1").
     QMenu* m_popupMenu1;
     QSystemTrayIcon* m_ti;
 };

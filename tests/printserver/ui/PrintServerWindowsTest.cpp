@@ -1,6 +1,7 @@
 // The print server's windows offscreen: the settings dialog, the designers
 // and the template designer's file commands, the tray window's menu.
 
+#include "ChildByName.h"
 #include "PrintServerFixture.h"
 
 #include "TayarlarFrm.h"
@@ -291,12 +292,12 @@ TEST_F(PrintServerWindows, TheTrayWindowAndItsMenu)
     TmainForm form(fixture.server());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELMORA Print Server"));
     QStringList entries;
-    for (const QAction* a : form.trayMenu()->actions())
+    for (const QAction* a : child<QMenu>(&form, "PopupMenu1")->actions())
         entries.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(entries,
               (QStringList{QStringLiteral("Ayarlar"), QStringLiteral("-"), QStringLiteral("Dizaynlar"),
                            QStringLiteral("-"), TmainForm::kWebAddress, QStringLiteral("-"), QStringLiteral("Çıkış")}));
-    QMenu* dizaynlar = form.trayMenu()->actions().at(2)->menu();
+    QMenu* dizaynlar = child<QMenu>(&form, "PopupMenu1")->actions().at(2)->menu();
     ASSERT_TRUE(dizaynlar);
     QStringList designs;
     for (const QAction* a : dizaynlar->actions())
