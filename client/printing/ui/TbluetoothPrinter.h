@@ -40,6 +40,11 @@ public:
     QString deviceName() const;
     bool secure() const;
 
+private:
+    BluetoothPrinterLogic::Choice choice() const;
+    void Button1Click();
+    void Button3Click();
+
     QLabel* baslik;
     QListWidget* deviceList;
     QComboBox* dizaynCombo;
@@ -49,11 +54,6 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
-
-private:
-    BluetoothPrinterLogic::Choice choice() const;
-    void Button1Click();
-    void Button3Click();
 
     std::shared_ptr<BluetoothManager> m_bluetooth;
     std::unique_ptr<BluetoothPrinterLogic> m_logic;

@@ -113,15 +113,13 @@ TEST_F(PrintServerWindows, SettingsDialogShowsTheDefaults)
     };
     for (const auto& [name, file] : fields) {
         SCOPED_TRACE(name);
-        auto* edit = form.findChild<QLineEdit*>(QLatin1String(name));
-        ASSERT_TRUE(edit);
+        auto* edit = child<QLineEdit>(&form, name);
         EXPECT_EQ(edit->text(), dir + QLatin1String(file));
         EXPECT_TRUE(edit->isReadOnly());
     }
     for (const TayarlarLogic::Tab& t : TayarlarLogic::tabs()) {
         SCOPED_TRACE(t.printerField);
-        auto* printer = form.findChild<QComboBox*>(QLatin1String(t.printerField));
-        ASSERT_TRUE(printer);
+        auto* printer = child<QComboBox>(&form, t.printerField);
         EXPECT_EQ(printer->currentText(), QStringLiteral("Ofis"));
         EXPECT_FALSE(printer->isEditable());
     }
@@ -141,19 +139,18 @@ TEST_F(PrintServerWindows, KaydetWritesTheSixteenKeysAndIptalNothing)
         TayarlarFrm form(fixture.server().dm());
         form.setFileChooser([](QWidget*, const QString&) { return QStringLiteral("/baska/Yeni.fr3"); });
         form.FormShow();
-        form.findChild<QToolButton*>(QStringLiteral("satfatDizaynButton"))->click();
-        EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("satfatDizayn"))->text(),
-                  QStringLiteral("/baska/Yeni.fr3"));
+        click(&form, "satfatDizaynButton");
+        EXPECT_EQ(child<QLineEdit>(&form, "satfatDizayn")->text(), QStringLiteral("/baska/Yeni.fr3"));
         const QByteArray before = readAll(file);
-        form.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+        click(&form, "Button2");
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_EQ(readAll(file), before) << "İptal writes nothing";
     }
     TayarlarFrm form(fixture.server().dm());
     form.setFileChooser([](QWidget*, const QString&) { return QStringLiteral("/baska/Yeni.fr3"); });
     form.FormShow();
-    form.findChild<QToolButton*>(QStringLiteral("alIrsDizaynButton"))->click();
-    form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    click(&form, "alIrsDizaynButton");
+    click(&form, "Button1");
     EXPECT_EQ(form.result(), QDialog::Accepted);
 
     IniFile ini(file);
@@ -243,22 +240,21 @@ TEST_F(PrintServerWindows, TheDesignerSavesOpensAndSavesAgain)
     windows.then = [&](TemplateDesign& design) {
         TemplateDesignerForm form(design);
         form.setFileChooser([&](QWidget*, bool, const QString&) { return path; });
-        auto* edit = form.findChild<QPlainTextEdit*>(QStringLiteral("xmlEdit"));
-        ASSERT_TRUE(edit);
+        auto* edit = child<QPlainTextEdit>(&form, "xmlEdit");
         edit->setPlainText(QString::fromUtf8(R"(<report page="80x50" copies="2">
   <variable name="NOT" value="Özel"/>
   <band kind="title" height="10"><text x="0" y="0" w="70" h="10">[NOT] [Fatura Başlık.BELGENO]</text></band>
 </report>)"));
-        form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        click(&form, "saveButton");
         EXPECT_EQ(design.filePath(), path) << "a new template is saved as";
         const QByteArray saved = readAll(path);
         EXPECT_EQ(saved, edit->toPlainText().toUtf8());
 
         edit->setPlainText(QStringLiteral("<rapor>"));
-        form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        click(&form, "saveButton");
         EXPECT_EQ(readAll(path), saved) << "a broken text is not saved";
 
-        form.findChild<QPushButton*>(QStringLiteral("openButton"))->click();
+        click(&form, "openButton");
         EXPECT_EQ(edit->toPlainText().toUtf8(), saved);
         const ReportTemplate t = ReportTemplate::parse(saved);
         EXPECT_EQ(t.copies, 2);

@@ -4,8 +4,8 @@
 // VELMORA.DAT as its buttons say.
 
 #include "AdminWorld.h"
+#include "ChildByName.h"
 #include "TmainForm.h"
-#include "WidgetLookup.h"
 #include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST(AdminWindows, EachOpensFromTheTrayMenu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        QAction* action = entry(*named<QMenu>(form, "tipm"), QString::fromUtf8(c.entry));
+        QAction* action = entry(*child<QMenu>(&form, "tipm"), QString::fromUtf8(c.entry));
         ASSERT_NE(action, nullptr);
         action->trigger();
         QDialog* window = shownDialog(form, c.window);
@@ -90,16 +90,16 @@ TEST(AdminWindows, EachOpensFromTheTrayMenu)
         QCoreApplication::processEvents();
         grab(*window, c.picture);
         if (QString::fromLatin1(c.window) == QStringLiteral("TayarlarFrm")) {
-            click(*window, "btnDizayn0");
+            click(window, "btnDizayn0");
             QDialog* design = shownDialog(*window, "TdizaynFrm");
             ASSERT_NE(design, nullptr);
             EXPECT_EQ(design->windowTitle(), QStringLiteral("Fatura Dizayn"));
-            auto* empty = named<QLabel>(*design, "dzGridEmptyText");
+            auto* empty = child<QLabel>(design, "dzGridEmptyText");
             ASSERT_NE(empty, nullptr);
             EXPECT_TRUE(empty->isVisibleTo(design));
             EXPECT_EQ(empty->text(), QStringLiteral("Gösterilecek Veri Buluınamadı"));
             grab(*design, "dizayn.png");
-            click(*design, "btnKapat");
+            click(design, "btnKapat");
         }
         window->close();
         QCoreApplication::processEvents();
@@ -117,24 +117,24 @@ TEST(AdminWindows, SettingsWindowSavesOnKaydetAndLeavesTheFileOnIptal)
         f.write("[DATABASE]\r\nSERVER=erp\r\n");
     }
     TmainForm form(world.notifier(), world.programDir(), nullptr);
-    QAction* ayarlar = entry(*named<QMenu>(form, "tipm"), QStringLiteral("Ayarlar"));
+    QAction* ayarlar = entry(*child<QMenu>(&form, "tipm"), QStringLiteral("Ayarlar"));
 
     ayarlar->trigger();
     QDialog* window = shownDialog(form, "TayarlarFrm");
     ASSERT_NE(window, nullptr);
-    named<QLineEdit>(*window, "edSERVER")->setText(QStringLiteral("changed"));
-    click(*window, "btnIptal");
+    child<QLineEdit>(window, "edSERVER")->setText(QStringLiteral("changed"));
+    click(window, "btnIptal");
     EXPECT_EQ(bytesOf(file), QByteArray("[DATABASE]\r\nSERVER=erp\r\n"));
     QCoreApplication::processEvents();
 
     ayarlar->trigger();
     window = shownDialog(form, "TayarlarFrm");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(named<QLineEdit>(*window, "edPORT")->text(), QStringLiteral("1453"));
-    EXPECT_EQ(named<QLineEdit>(*window, "edSERVER")->text(), QStringLiteral("erp"));
-    EXPECT_EQ(named<QLineEdit>(*window, "edPASSWORD")->echoMode(), QLineEdit::Password);
-    named<QLineEdit>(*window, "edPASSWORD")->setText(QStringLiteral("gizli"));
-    click(*window, "btnKaydet");
+    EXPECT_EQ(child<QLineEdit>(window, "edPORT")->text(), QStringLiteral("1453"));
+    EXPECT_EQ(child<QLineEdit>(window, "edSERVER")->text(), QStringLiteral("erp"));
+    EXPECT_EQ(child<QLineEdit>(window, "edPASSWORD")->echoMode(), QLineEdit::Password);
+    child<QLineEdit>(window, "edPASSWORD")->setText(QStringLiteral("gizli"));
+    click(window, "btnKaydet");
     EXPECT_FALSE(window->isVisible());
     vl::IniFile saved(file);
     ASSERT_TRUE(saved.load());

@@ -5,8 +5,8 @@
 // protocol, and the protocol download that the devices then read.
 
 #include "AdminWorld.h"
+#include "ChildByName.h"
 #include "ModalDriver.h"
-#include "WidgetLookup.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TprotokolForm.h"
 #include "core/Clock.h"
@@ -35,7 +35,7 @@ protected:
     {
         vl::Clock::setInstance(std::make_shared<vl::FixedClock>(QDateTime(QDate(2026, 12, 17), QTime(9, 30))));
         m_form = ShowProtocols(m_world.context(), nullptr);
-        auto* status = named<QLabel>(*m_form, "lblErp");
+        auto* status = child<QLabel>(m_form, "lblErp");
         ASSERT_TRUE(AdminWorld::wait([&] { return status->text().isEmpty(); })) << status->text().toStdString();
     }
     void TearDown() override
@@ -44,12 +44,12 @@ protected:
         vl::Clock::setInstance(nullptr);
     }
 
-    QTableView& view(const char* name) { return *named<QTableView>(*m_form, name); }
+    QTableView& view(const char* name) { return *child<QTableView>(m_form, name); }
     StoreTableModel& model(const char* name) { return *static_cast<StoreTableModel*>(view(name).model()); }
     // Appends a row through the grid's own command and returns it.
     int append(const char* grid)
     {
-        click(*m_form, (std::string(grid) + "Append").c_str());
+        click(m_form, (std::string(grid) + "Append").c_str());
         return model(grid).rowCount() - 1;
     }
     void set(const char* grid, int row, const char* column, const QVariant& value)
@@ -177,11 +177,11 @@ TEST_F(ProtocolEditor, DeletingAProtocolTakesItsRowsAndNothingElse)
     ASSERT_EQ(model("gridCari").rowCount(), 1);
 
     onNextModal([](QDialog& d) { d.close(); });
-    click(*m_form, "btnProtokolSil");
+    click(m_form, "btnProtokolSil");
     EXPECT_EQ(model("gridProtokoller").rowCount(), 2) << "closing the question deletes nothing";
 
-    onNextModal([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("VLBTN_0"))->click(); });
-    click(*m_form, "btnProtokolSil");
+    onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
+    click(m_form, "btnProtokolSil");
     ASSERT_EQ(model("gridProtokoller").rowCount(), 1);
     EXPECT_EQ(model("gridProtokoller").valueAt(0, QStringLiteral("KOD")).toString(), QStringLiteral("İkinci"));
     EXPECT_EQ(model("gridKampanya").rowCount(), 1) << "the tabs follow the protocol now selected";
@@ -194,11 +194,11 @@ TEST_F(ProtocolEditor, DeletingAProtocolTakesItsRowsAndNothingElse)
     EXPECT_EQ(page->kampanyalar.size(), 1u);
     EXPECT_FALSE(vl::records::readProtocolPage(CreateProtokolStream(m_world.storeFile(), page->header.ID)));
 
-    onNextModal([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("VLBTN_0"))->click(); });
-    click(*m_form, "btnProtokolSil");
+    onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
+    click(m_form, "btnProtokolSil");
     EXPECT_EQ(model("gridProtokoller").rowCount(), 0);
     EXPECT_EQ(model("gridCari").rowCount(), 0);
     // With no protocol there is nothing to ask about or delete.
-    click(*m_form, "btnProtokolSil");
+    click(m_form, "btnProtokolSil");
     EXPECT_EQ(QApplication::activeModalWidget(), m_form);
 }

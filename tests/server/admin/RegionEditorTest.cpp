@@ -5,8 +5,8 @@
 // download that the devices then read.
 
 #include "AdminWorld.h"
+#include "ChildByName.h"
 #include "ModalDriver.h"
-#include "WidgetLookup.h"
 #include "admin/RegionEditorLogic.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TbolgeDetayForm.h"
@@ -60,24 +60,24 @@ protected:
 
     StoreTableModel& regions()
     {
-        return *static_cast<StoreTableModel*>(named<QTableView>(*m_form, "gridBolgeler")->model());
+        return *static_cast<StoreTableModel*>(child<QTableView>(m_form, "gridBolgeler")->model());
     }
     StoreTableModel& customers()
     {
-        return *static_cast<StoreTableModel*>(named<QTableView>(*m_form, "gridCariler")->model());
+        return *static_cast<StoreTableModel*>(child<QTableView>(m_form, "gridCariler")->model());
     }
 
     void addRegion(const QString& description)
     {
-        click(*m_form, "btnBolgeEkle");
+        click(m_form, "btnBolgeEkle");
         auto* detail = openDialog<TbolgeDetayForm>(*m_form);
         ASSERT_NE(detail, nullptr);
-        auto* plasiyer = named<QComboBox>(*detail, "cbPlasiyer");
+        auto* plasiyer = child<QComboBox>(detail, "cbPlasiyer");
         ASSERT_TRUE(AdminWorld::wait([&] { return plasiyer->count() > 0; }));
-        named<QLineEdit>(*detail, "edAciklama")->setText(description);
+        child<QLineEdit>(detail, "edAciklama")->setText(description);
         plasiyer->setCurrentIndex(0);
         const int before = regions().rowCount();
-        click(*detail, "btnTamam");
+        click(detail, "btnTamam");
         ASSERT_EQ(regions().rowCount(), before + 1);
     }
 
@@ -85,7 +85,7 @@ protected:
     // deletes itself when closed).
     TcariListForm* openPicker()
     {
-        click(*m_form, "btnKartEkle");
+        click(m_form, "btnKartEkle");
         auto* picker = openDialog<TcariListForm>(*m_form);
         if (!picker)
             return nullptr;
@@ -103,7 +103,7 @@ protected:
             rows.append(i);
         picker->logic().model().setTicks(rows, true);
         const int before = customers().rowCount();
-        click(*picker, "btnTamam");
+        click(picker, "btnTamam");
         ASSERT_TRUE(AdminWorld::wait([&] { return customers().rowCount() == before + n; }));
     }
 
@@ -115,10 +115,10 @@ protected:
 
 TEST_F(RegionEditor, WithoutARegionTheCommandsDoNothingAndTheFirstRegionStartsOnMonday)
 {
-    auto* gun = named<QComboBox>(*m_form, "cbGun");
+    auto* gun = child<QComboBox>(m_form, "cbGun");
     EXPECT_FALSE(gun->isEnabled());
-    click(*m_form, "btnKartEkle");
-    click(*m_form, "btnBolgeSil");
+    click(m_form, "btnKartEkle");
+    click(m_form, "btnBolgeSil");
     QCoreApplication::processEvents();
     EXPECT_EQ(m_form->findChild<TcariListForm*>(), nullptr);
 
@@ -136,7 +136,7 @@ TEST_F(RegionEditor, ACustomerOnTheWeekdayIsNotOfferedAgainButIsOnOtherDays)
     TcariListForm* all = openPicker();
     ASSERT_NE(all, nullptr);
     const int offered = all->logic().model().rowCount();
-    click(*all, "btnIptal");
+    click(all, "btnIptal");
     pickFirst(2);
     EXPECT_EQ(customers().valueAt(0, QStringLiteral("FIRMAADI")).toString(), QStringLiteral("D'Angelo Gıda"));
     EXPECT_EQ(customers().valueAt(0, QStringLiteral("FIRMAKODU")).toString(), QStringLiteral("C'01"));
@@ -144,9 +144,9 @@ TEST_F(RegionEditor, ACustomerOnTheWeekdayIsNotOfferedAgainButIsOnOtherDays)
     TcariListForm* picker = openPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->logic().model().rowCount(), offered - 2);
-    click(*picker, "btnIptal");
+    click(picker, "btnIptal");
 
-    named<QComboBox>(*m_form, "cbGun")->setCurrentIndex(1); // Salı
+    child<QComboBox>(m_form, "cbGun")->setCurrentIndex(1); // Salı
     EXPECT_EQ(customers().rowCount(), 0);
     pickFirst(1);
 
@@ -170,24 +170,24 @@ TEST_F(RegionEditor, DeletingARegionTakesItsCustomersOfEveryDayAndNothingElse)
 {
     addRegion(QStringLiteral("Birinci"));
     pickFirst(2);
-    named<QComboBox>(*m_form, "cbGun")->setCurrentIndex(6); // Pazar
+    child<QComboBox>(m_form, "cbGun")->setCurrentIndex(6); // Pazar
     pickFirst(1);
     addRegion(QStringLiteral("İkinci"));
     pickFirst(1);
 
     // "Kart Sil" with nothing ticked deletes nothing.
-    onNextModal([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("VLBTN_0"))->click(); });
-    click(*m_form, "btnKartSil");
+    onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
+    click(m_form, "btnKartSil");
     EXPECT_EQ(customers().rowCount(), 1);
 
     // Closing the question deletes nothing.
-    named<QTableView>(*m_form, "gridBolgeler")->setCurrentIndex(regions().index(0, 0));
+    child<QTableView>(m_form, "gridBolgeler")->setCurrentIndex(regions().index(0, 0));
     onNextModal([](QDialog& d) { d.close(); });
-    click(*m_form, "btnBolgeSil");
+    click(m_form, "btnBolgeSil");
     EXPECT_EQ(regions().rowCount(), 2);
 
-    onNextModal([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("VLBTN_0"))->click(); });
-    click(*m_form, "btnBolgeSil");
+    onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
+    click(m_form, "btnBolgeSil");
     ASSERT_EQ(regions().rowCount(), 1);
     EXPECT_EQ(regions().valueAt(0, QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("İkinci"));
 
@@ -203,12 +203,12 @@ TEST_F(RegionEditor, TickedCustomersAreDeleted)
     addRegion(QStringLiteral("Merkez"));
     pickFirst(3);
     customers().setData(customers().index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    onNextModal([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("VLBTN_0"))->click(); });
-    click(*m_form, "btnKartSil");
+    onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
+    click(m_form, "btnKartSil");
     EXPECT_EQ(customers().rowCount(), 2);
-    click(*m_form, "btnHepsiniSec");
-    onNextModal([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("VLBTN_0"))->click(); });
-    click(*m_form, "btnKartSil");
+    click(m_form, "btnHepsiniSec");
+    onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
+    click(m_form, "btnKartSil");
     EXPECT_EQ(customers().rowCount(), 0);
 }
 
@@ -231,7 +231,7 @@ TEST(RegionEditorHeld, TheWindowStaysUsableWhileTheAdapterIsBusy)
         timer.start(1);
         ASSERT_TRUE(AdminWorld::wait([&] { return ticks >= 5; })) << "the GUI thread keeps turning";
         EXPECT_EQ(picker->logic().model().rowCount(), 0);
-        EXPECT_TRUE(picker->findChild<QLabel*>(QStringLiteral("lblErp"))->text().contains(QStringLiteral("Loading")));
+        EXPECT_TRUE(child<QLabel>(picker, "lblErp")->text().contains(QStringLiteral("Loading")));
         if (closeFirst)
             picker->close();
         gate.set_value();
@@ -257,12 +257,12 @@ TEST(RegionEditorWithoutErp, OpensOnTheStoredRegionsAndSaysTheListIsUnavailable)
         logic.addRegion(7, QStringLiteral("Ali Veli"), QStringLiteral("Kayıtlı"));
     }
     std::unique_ptr<TbolgelerFrm> form(ShowRegions(world.context(), nullptr));
-    auto* view = named<QTableView>(*form, "gridBolgeler");
+    auto* view = child<QTableView>(form.get(), "gridBolgeler");
     ASSERT_EQ(view->model()->rowCount(), 1);
-    click(*form, "btnKartEkle");
+    click(form.get(), "btnKartEkle");
     auto* picker = openDialog<TcariListForm>(*form);
     ASSERT_NE(picker, nullptr);
-    auto* status = named<QLabel>(*picker, "lblErp");
+    auto* status = child<QLabel>(picker, "lblErp");
     ASSERT_TRUE(AdminWorld::wait([&] { return status->text().contains(QStringLiteral("not available")); }));
     EXPECT_EQ(picker->logic().model().rowCount(), 0);
 }

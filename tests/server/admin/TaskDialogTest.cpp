@@ -1,6 +1,7 @@
 // The task dialog offscreen: which button was pressed, the choices of its
 // radio buttons and check boxes, closing without a button, and its width.
 
+#include "ChildByName.h"
 #include "ModalDriver.h"
 #include "admin/ui/ConfirmDelete.h"
 #include "admin/ui/TVLTaskDialog.h"
@@ -13,16 +14,11 @@
 #include <QRadioButton>
 
 using namespace vl::server;
+using vl::test::child;
+using vl::test::click;
 using vl::test::onNextModal;
 
 namespace {
-
-void press(QDialog& d, const char* button)
-{
-    auto* b = d.findChild<QPushButton*>(QString::fromLatin1(button));
-    ASSERT_NE(b, nullptr) << button;
-    b->click();
-}
 
 void escape(QDialog& d)
 {
@@ -30,11 +26,9 @@ void escape(QDialog& d)
     QApplication::sendEvent(&d, &esc);
 }
 
-void tick(QDialog& d, const QString& name)
+void tick(QDialog& d, const char* name)
 {
-    auto* box = d.findChild<QAbstractButton*>(name);
-    ASSERT_NE(box, nullptr) << name.toStdString();
-    box->setChecked(true);
+    child<QAbstractButton>(&d, name)->setChecked(true);
 }
 
 } // namespace
@@ -49,19 +43,19 @@ TEST(TaskDialog, AnswersAsTable)
         int check;
     };
     const Case cases[] = {
-        {"Evet", [](QDialog& d) { press(d, "VLBTN_0"); }, 0, 1, -1},
-        {"Hayır", [](QDialog& d) { press(d, "VLBTN_1"); }, 1, 1, -1},
+        {"Evet", [](QDialog& d) { click(&d, "VLBTN_0"); }, 0, 1, -1},
+        {"Hayır", [](QDialog& d) { click(&d, "VLBTN_1"); }, 1, 1, -1},
         {"boxes 0 and 2",
          [](QDialog& d) {
-             tick(d, QStringLiteral("VLCB_0"));
-             tick(d, QStringLiteral("VLCB_2"));
-             press(d, "VLBTN_0");
+             tick(d, "VLCB_0");
+             tick(d, "VLCB_2");
+             click(&d, "VLBTN_0");
          },
          0, 1, 5},
         {"another radio",
          [](QDialog& d) {
-             tick(d, QStringLiteral("VLRB_2"));
-             press(d, "VLBTN_1");
+             tick(d, "VLRB_2");
+             click(&d, "VLBTN_1");
          },
          1, 2, -1},
         {"Esc", [](QDialog& d) { escape(d); }, -1, 1, 0},
@@ -100,8 +94,8 @@ TEST(TaskDialog, EveryBoxStartsTickedByDefaultAndTheVerifyBoxIsReported)
     dialog.CheckBoxes = QStringLiteral("A\nB");
     dialog.Verify = QStringLiteral("Bir daha sorma");
     onNextModal([](QDialog& d) {
-        tick(d, QStringLiteral("VERIFYCHECK"));
-        press(d, "VLBTN_0");
+        tick(d, "VERIFYCHECK");
+        click(&d, "VLBTN_0");
     });
     EXPECT_EQ(dialog.Execute(), 0);
     EXPECT_EQ(dialog.CheckValue, 3);
@@ -119,7 +113,7 @@ TEST(TaskDialog, ALongContentLineWidensTheWindow)
     int width = 0;
     onNextModal([&](QDialog& d) {
         width = d.width();
-        press(d, "VLBTN_1");
+        click(&d, "VLBTN_1");
     });
     dialog.Execute();
     EXPECT_EQ(width, expected);
@@ -129,7 +123,7 @@ TEST(TaskDialog, ALongContentLineWidensTheWindow)
     narrow.Buttons = QStringLiteral("Evet");
     onNextModal([&](QDialog& d) {
         width = d.width();
-        press(d, "VLBTN_0");
+        click(&d, "VLBTN_0");
     });
     narrow.Execute();
     EXPECT_EQ(width, 350);
@@ -143,8 +137,8 @@ TEST(ConfirmDelete, YesOnlyForEvet)
         bool yes;
     };
     const Case cases[] = {
-        {"Evet", [](QDialog& d) { press(d, "VLBTN_0"); }, true},
-        {"Hayır", [](QDialog& d) { press(d, "VLBTN_1"); }, false},
+        {"Evet", [](QDialog& d) { click(&d, "VLBTN_0"); }, true},
+        {"Hayır", [](QDialog& d) { click(&d, "VLBTN_1"); }, false},
         {"Esc", [](QDialog& d) { escape(d); }, false},
         {"closed", [](QDialog& d) { d.close(); }, false},
     };

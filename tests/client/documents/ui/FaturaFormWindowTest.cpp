@@ -57,14 +57,6 @@ protected:
         setVlDM(nullptr);
     }
 
-    template <typename T>
-    static T* child(const QWidget* form, const char* name)
-    {
-        auto* found = form->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     QPointer<TfaturaForm> show(FaturaFormRequest request, int width = 480)
     {
         QPointer<TfaturaForm> form = new TfaturaForm(registry, request);

@@ -7,6 +7,8 @@
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "core/Sleeper.h"
 
+#include "ChildByName.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,9 +60,10 @@ protected:
 
     static void pick(TbluetoothPrinter& d, const QString& device)
     {
-        const auto items = d.deviceList->findItems(device, Qt::MatchExactly);
+        auto* list = test::child<QListWidget>(&d, "deviceList");
+        const auto items = list->findItems(device, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        d.deviceList->setCurrentItem(items.first());
+        list->setCurrentItem(items.first());
     }
 
     void setting(const QString& key, const QString& value)
@@ -93,17 +96,19 @@ TEST_F(TbluetoothPrinterTest, TheLayoutComboOffersTheNamedLayoutsOnTheDevice)
             local.layout(prnType, {{4, "(1,0)"}});
         local.layout(0, {{4, "(1,0)"}});
         TbluetoothPrinter d(local.home.dm(), bluetooth, {TPrintType::ptFatura, 1, TFaturaType::ftSatis});
+        const auto* combo = test::child<QComboBox>(&d, "dizaynCombo");
         QStringList entries;
-        for (int i = 0; i < d.dizaynCombo->count(); ++i)
-            entries.append(d.dizaynCombo->itemText(i));
+        for (int i = 0; i < combo->count(); ++i)
+            entries.append(combo->itemText(i));
         EXPECT_EQ(entries, c.entries);
-        EXPECT_EQ(d.dizaynCombo->currentText(), c.selected);
+        EXPECT_EQ(combo->currentText(), c.selected);
     }
     test::PrintWorld only;
     only.layout(1, {{4, "(1,0)"}});
     TbluetoothPrinter d(only.home.dm(), bluetooth, {TPrintType::ptFatura, 1, TFaturaType::ftSatis});
-    EXPECT_EQ(d.dizaynCombo->count(), 1);
-    EXPECT_EQ(d.dizaynCombo->currentText(), QStringLiteral("İade Faturası"));
+    const auto* combo = test::child<QComboBox>(&d, "dizaynCombo");
+    EXPECT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("İade Faturası"));
 }
 
 TEST_F(TbluetoothPrinterTest, CopiesTwoPrintTheDocumentThreeTimes)
@@ -111,11 +116,11 @@ TEST_F(TbluetoothPrinterTest, CopiesTwoPrintTheDocumentThreeTimes)
     setting(QStringLiteral("FATURAKOPYASAYISI"), QStringLiteral("2"));
     const int k = world.saveFatura(TFaturaType::ftSatis, 2);
     auto d = dialog(TPrintType::ptFatura, k);
-    EXPECT_TRUE(d->kopyaSayisi->isVisibleTo(d.get()));
-    EXPECT_EQ(d->kopyaSayisi->value(), 2);
-    EXPECT_FALSE(d->prnIPEdit->isVisibleTo(d.get()));
+    EXPECT_TRUE(test::child<QSpinBox>(d.get(), "kopyaSayisi")->isVisibleTo(d.get()));
+    EXPECT_EQ(test::child<QSpinBox>(d.get(), "kopyaSayisi")->value(), 2);
+    EXPECT_FALSE(test::child<QLineEdit>(d.get(), "prnIPEdit")->isVisibleTo(d.get()));
     pick(*d, QStringLiteral("Sewoo"));
-    d->Button1->click();
+    test::click(d.get(), "Button1");
     EXPECT_EQ(bluetooth->events.count(QStringLiteral("connect spp plain")), 3);
     EXPECT_TRUE(bluetooth->bytes().contains("Cinar Gida"));
     EXPECT_EQ(d->result(), int(QDialog::Rejected));
@@ -126,10 +131,10 @@ TEST_F(TbluetoothPrinterTest, WithTheAdapterOffNothingIsPrinted)
     bluetooth->on = false;
     const int k = world.saveFatura(TFaturaType::ftSatis, 1);
     auto d = dialog(TPrintType::ptFatura, k);
-    ASSERT_EQ(d->deviceList->count(), 1);
-    EXPECT_EQ(d->deviceList->item(0)->text(), QStringLiteral("Bluetooth Açık Değil"));
+    ASSERT_EQ(test::child<QListWidget>(d.get(), "deviceList")->count(), 1);
+    EXPECT_EQ(test::child<QListWidget>(d.get(), "deviceList")->item(0)->text(), QStringLiteral("Bluetooth Açık Değil"));
     pick(*d, QStringLiteral("Bluetooth Açık Değil"));
-    d->Button1->click();
+    test::click(d.get(), "Button1");
     EXPECT_TRUE(bluetooth->events.isEmpty());
 }
 
@@ -139,10 +144,10 @@ TEST_F(TbluetoothPrinterTest, ThroughThePrintServerEveryKindGoesAsPrintFatura)
     const int k = world.saveFatura(TFaturaType::ftAlis, 1);
     test::LoopbackPrintServer server;
     TbluetoothPrinter d(world.home.dm(), bluetooth, {TPrintType::ptFatura, k, TFaturaType::ftAlis, server.port()});
-    EXPECT_TRUE(d.prnIPEdit->isVisibleTo(&d));
-    EXPECT_FALSE(d.deviceList->isVisibleTo(&d));
-    d.prnIPEdit->setText(QStringLiteral("127.0.0.1"));
-    d.Button1->click();
+    EXPECT_TRUE(test::child<QLineEdit>(&d, "prnIPEdit")->isVisibleTo(&d));
+    EXPECT_FALSE(test::child<QListWidget>(&d, "deviceList")->isVisibleTo(&d));
+    test::child<QLineEdit>(&d, "prnIPEdit")->setText(QStringLiteral("127.0.0.1"));
+    test::click(&d, "Button1");
     const auto jobs = server.jobs();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(QString(jobs[0].command->name), QStringLiteral("PRINTFATURA"));
@@ -154,7 +159,7 @@ TEST_F(TbluetoothPrinterTest, SaklaWritesThePageToTheDownloadsFolder)
 {
     const int k = world.saveFatura(TFaturaType::ftSatis, 1);
     auto d = dialog(TPrintType::ptFatura, k);
-    d->Button3->click();
+    test::click(d.get(), "Button3");
     QFile file(QDir(downloads.path()).filePath(QStringLiteral("VELMORA.TXT")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
@@ -169,20 +174,20 @@ TEST_F(TbluetoothPrinterTest, SaklaWritesThePageToTheDownloadsFolder)
 TEST_F(TbluetoothPrinterTest, KapatCancelsAndOnlyAPickedPrinterGivesOk)
 {
     auto closed = dialog(TPrintType::ptSelect);
-    EXPECT_FALSE(closed->dizaynCombo->isVisibleTo(closed.get()));
+    EXPECT_FALSE(test::child<QComboBox>(closed.get(), "dizaynCombo")->isVisibleTo(closed.get()));
     pick(*closed, QStringLiteral("Zebra"));
-    closed->Button2->click();
+    test::click(closed.get(), "Button2");
     EXPECT_EQ(closed->result(), int(QDialog::Rejected));
     EXPECT_TRUE(closed->deviceName().isEmpty());
 
     auto none = dialog(TPrintType::ptSelect);
-    none->Button1->click();
+    test::click(none.get(), "Button1");
     EXPECT_EQ(none->result(), int(QDialog::Rejected));
 
     auto picked = dialog(TPrintType::ptSelect);
     pick(*picked, QStringLiteral("Zebra"));
-    picked->secureCB->setChecked(true);
-    picked->Button1->click();
+    test::child<QCheckBox>(picked.get(), "secureCB")->setChecked(true);
+    test::click(picked.get(), "Button1");
     EXPECT_EQ(picked->result(), int(QDialog::Accepted));
     EXPECT_EQ(picked->deviceName(), QStringLiteral("Zebra"));
     EXPECT_TRUE(picked->secure());
