@@ -63,7 +63,8 @@ sanitize() {
     local dir="$ROOT/build-sanitize"
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     sanitizer_env
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    # -O1 and line tables only: the reports keep their file and line, the build takes far less time.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
     nice cmake --build "$dir" --parallel 2
     (cd "$dir" && nice ctest --output-on-failure --parallel 2 --timeout 1800)
