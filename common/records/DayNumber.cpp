@@ -7,6 +7,10 @@ namespace vl::records {
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86'400'000;
+// The calendar a record date can name: 0001-01-01 to 9999-12-31, as the
+// devices' date type allows. Days before the epoch count back from it.
+constexpr double kBeforeFirstDay = -693594.0;
+constexpr double kAfterLastDay = 2958466.0;
 } // namespace
 
 double toDayNumber(const QDate& d)
@@ -29,7 +33,7 @@ double toDayNumber(const QDateTime& dt)
 
 QDateTime fromDayNumber(double dayNumber)
 {
-    if (!std::isfinite(dayNumber))
+    if (!std::isfinite(dayNumber) || dayNumber <= kBeforeFirstDay || dayNumber >= kAfterLastDay)
         return {};
     double whole = std::trunc(dayNumber);
     qint64 days = static_cast<qint64>(whole);

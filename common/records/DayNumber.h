@@ -16,6 +16,8 @@ double toDayNumber(const QDateTime& dt);
 double toDayNumber(const QDate& d);
 
 // Rounds to the millisecond; a time that rounds to 24:00 is the next midnight.
+// A number that is not finite or lies outside the years 1 to 9999 is no
+// date: the result is invalid.
 QDateTime fromDayNumber(double dayNumber);
 
 } // namespace vl::records

@@ -12,6 +12,8 @@ QString DateTimeSqlStr(double dayNumber)
     if (!std::isfinite(dayNumber))
         throw WireError(QStringLiteral("date value is not a finite number"));
     const QDateTime dt = fromDayNumber(dayNumber);
+    if (!dt.isValid())
+        throw WireError(QStringLiteral("date value %1 lies outside the years 1 to 9999").arg(dayNumber));
     return QLatin1Char('\'') + dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
 }
 

@@ -7,7 +7,8 @@
 
 namespace vl::records {
 
-// 'yyyy-MM-dd HH:mm:ss' with the quotes. Throws WireError for a non-finite value.
+// 'yyyy-MM-dd HH:mm:ss' with the quotes. Throws WireError for a value that is no date
+// (not finite, or outside the years 1 to 9999).
 QString DateTimeSqlStr(double dayNumber);
 // Four decimals, '.' separator, no grouping, '-' for negatives (12.5 -> 12.5000).
 // Throws WireError for NaN or an infinity: they must never reach a script.

@@ -72,3 +72,31 @@ TEST(DayNumber, SqlTextOfDayZeroAndNonFiniteValues)
     EXPECT_EQ(DateTimeSqlStr(0.0), QStringLiteral("'1899-12-30 00:00:00'"));
     EXPECT_THROW(DateTimeSqlStr(std::numeric_limits<double>::quiet_NaN()), WireError);
 }
+
+// Dates arrive as Doubles from devices and servers: a number outside the
+// calendar is no date, never a wrapped or undefined one.
+TEST(DayNumber, OnlyTheYearsOneToNineThousandNineHundredNinetyNineAreDates)
+{
+    struct Case {
+        double day;
+        QDateTime wall; // invalid: no date
+    };
+    const Case cases[] = {
+        {-693593.0, QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)},
+        {-693593.5, QDateTime(QDate(1, 1, 1), QTime(12, 0), Qt::UTC)},
+        {2958465.5, QDateTime(QDate(9999, 12, 31), QTime(12, 0), Qt::UTC)},
+        {-693594.0, QDateTime()},
+        {2958466.0, QDateTime()},
+        {1e300, QDateTime()},
+        {-1e300, QDateTime()},
+        {std::numeric_limits<double>::infinity(), QDateTime()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(fromDayNumber(c.day), c.wall);
+        if (c.wall.isValid())
+            EXPECT_NO_THROW(DateTimeSqlStr(c.day));
+        else
+            EXPECT_THROW(DateTimeSqlStr(c.day), WireError);
+    }
+}
