@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <limits>
+
 namespace vl::server {
 
 namespace {
@@ -83,14 +85,18 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
             return Verdict::LengthRequired;
         if (name != "content-length")
             continue;
-        if (value.isEmpty() || value.size() > 18)
-            return value.isEmpty() ? Verdict::Malformed : Verdict::BodyTooLarge;
-        qint64 length = 0;
+        if (value.isEmpty())
+            return Verdict::Malformed;
         for (const char c : value) {
             if (c < '0' || c > '9')
                 return Verdict::Malformed;
-            length = length * 10 + (c - '0');
         }
+        // More digits than a 64-bit length holds: at least that many bytes.
+        if (value.size() > 18) {
+            m_declared = std::numeric_limits<qint64>::max();
+            return Verdict::BodyTooLarge;
+        }
+        const qint64 length = value.toLongLong();
         if (sawLength && length != m_declared)
             return Verdict::Malformed;
         sawLength = true;

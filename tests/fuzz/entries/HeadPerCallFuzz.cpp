@@ -1,12 +1,12 @@
 // Replies of the downloads that send one head per call (regions with their
 // customers, protocols with their rules): the first byte picks which. A page
-// the client accepts must write back to the same bytes and give rows.
+// the client accepts must be read whole, as its bytes stand, and give rows.
 
 #include "ClientReplies.h"
 #include "FuzzFailure.h"
 #include "FuzzInput.h"
 #include "FuzzTargets.h"
-#include "RecordFields.h"
+#include "StreamWalk.h"
 
 #include "client/core/download/MasterRecords.h"
 #include "records/HeadPerCall.h"
@@ -22,7 +22,6 @@ using vl::client::MasterRecords;
 template <class Range>
 void rowsOf(const Range& recs, const client::RowWriter& writer)
 {
-    readEveryRecord(recs);
     for (const auto& rec : recs)
         writer.valuesOf(rec);
 }
@@ -33,8 +32,10 @@ void region(const QByteArray& reply)
     expect(page.has_value() != reply.isEmpty(), "an empty region reply is the end, and only that");
     if (!page)
         return;
-    expect(writeRegionPage(*page) == reply, "an accepted region page does not write back the same");
-    readEveryField(page->region);
+    StreamWalk walk(reply);
+    walk.next(page->region);
+    walk.all(page->customers);
+    walk.end();
     MasterRecords::bolge().valuesOf(page->region);
     rowsOf(page->customers, MasterRecords::bolgeCari());
 }
@@ -45,8 +46,12 @@ void protocol(const QByteArray& reply)
     expect(page.has_value() != reply.isEmpty(), "an empty protocol reply is the end, and only that");
     if (!page)
         return;
-    expect(writeProtocolPage(*page) == reply, "an accepted protocol page does not write back the same");
-    readEveryField(page->header);
+    StreamWalk walk(reply);
+    walk.next(page->header);
+    walk.all(page->cariler);
+    walk.all(page->stoklar);
+    walk.all(page->kampanyalar);
+    walk.end();
     MasterRecords::protokolBaslik().valuesOf(page->header);
     rowsOf(page->cariler, MasterRecords::protokolCari());
     rowsOf(page->stoklar, MasterRecords::protokolStok());

@@ -1,13 +1,12 @@
 // Every upload method of the catalogue with the stream a device could send:
 // the first byte picks the method, the rest is the request body. The body
 // goes through the reader the server uses for that method; a stream it
-// accepts must write back to exactly the same bytes (nothing ignored,
-// nothing invented), and every field of its records must be readable.
+// accepts must be read whole, each record exactly as its bytes stand.
 
 #include "FuzzFailure.h"
 #include "FuzzInput.h"
 #include "FuzzTargets.h"
-#include "RecordFields.h"
+#include "StreamWalk.h"
 
 #include "records/RecordStream.h"
 #include "records/UploadStreams.h"
@@ -24,66 +23,59 @@ namespace {
 
 using namespace vl::records;
 
-// Reads a stream and returns it written again; throws WireError to refuse.
-using UploadReader = QByteArray (*)(const QByteArray& stream);
+// Reads a stream and checks what it read; throws WireError to refuse.
+using UploadReader = void (*)(const QByteArray& stream);
 
 template <class Head, class Line>
-QByteArray document(const QByteArray& stream)
+void document(const QByteArray& stream)
 {
     const DocumentStream<Head, Line> doc = readDocument<Head, Line>(stream);
-    readEveryField(doc.header);
-    readEveryRecord(doc.lines);
-    return writeDocument(doc.header, doc.lines);
+    StreamWalk walk(stream);
+    walk.next(doc.header);
+    walk.all(doc.lines);
+    walk.end();
 }
 
-QByteArray collection(const QByteArray& stream)
+void collection(const QByteArray& stream)
 {
     const CollectionStream c = readCollection(stream);
-    readEveryField(c.header);
-    readEveryRecord(c.items);
-    readEveryRecord(c.cekler);
-    readEveryRecord(c.senetler);
-    readEveryRecord(c.kartlar);
-    return writeCollection(c);
+    StreamWalk walk(stream);
+    walk.next(c.header);
+    walk.all(c.items);
+    walk.all(c.cekler);
+    walk.all(c.senetler);
+    walk.all(c.kartlar);
+    walk.end();
 }
 
 template <class Rec>
-QByteArray single(const QByteArray& stream)
+void single(const QByteArray& stream)
 {
-    const Rec rec = readSingleRecord<Rec>(stream);
-    readEveryField(rec);
-    QByteArray out;
-    appendRecord(out, rec);
-    return out;
+    StreamWalk walk(stream);
+    walk.next(readSingleRecord<Rec>(stream));
+    walk.end();
 }
 
 template <class Rec>
-QByteArray exactRun(const QByteArray& stream)
+void exactRun(const QByteArray& stream)
 {
-    const std::vector<Rec> recs = readRecordsExact<Rec>(stream);
-    readEveryRecord(recs);
-    QByteArray out;
-    for (const Rec& r : recs)
-        appendRecord(out, r);
-    return out;
+    StreamWalk walk(stream);
+    walk.all(readRecordsExact<Rec>(stream));
+    walk.end();
 }
 
 // The day-end query answers with the rows it was sent that the ERP lacks; it
 // reads the whole records and leaves a shorter tail unread.
-QByteArray gunSonu(const QByteArray& stream)
+void gunSonu(const QByteArray& stream)
 {
-    const std::vector<TGunSonuRecord> recs = readRecords<TGunSonuRecord>(stream);
-    readEveryRecord(recs);
-    QByteArray out;
-    for (const TGunSonuRecord& r : recs)
-        appendRecord(out, r);
-    return out + stream.sliced(out.size());
+    StreamWalk walk(stream);
+    walk.all(readRecords<TGunSonuRecord>(stream));
+    expect(walk.left() < qsizetype(sizeof(TGunSonuRecord)), "a whole day-end row was left unread");
 }
 
 // No ERP adapter reads the shipment stream: every body is accepted as it is.
-QByteArray unread(const QByteArray& stream)
+void unread(const QByteArray&)
 {
-    return stream;
 }
 
 struct UploadReading {
@@ -137,8 +129,7 @@ void fuzzUploadStreams(const QByteArray& input)
     const wire::MethodInfo& method = *methods.at(std::size_t(in.choose(qsizetype(methods.size()))));
     const QByteArray stream = in.rest();
     try {
-        const QByteArray again = readerOf(method)(stream);
-        expect(again == stream, std::string(method.name) + ": an accepted stream does not write back the same");
+        readerOf(method)(stream);
     } catch (const WireError& e) {
         expect(!e.message().isEmpty(), std::string(method.name) + ": a refusal without a message");
     }

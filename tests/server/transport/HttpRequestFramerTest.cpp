@@ -42,6 +42,8 @@ TEST(HttpRequestFramer, VerdictsFromTheRequestHead)
         {"chunked", "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
          Verdict::LengthRequired},
         {"length not a number", "POST /x HTTP/1.1\r\nContent-Length: 12a\r\n\r\n", Verdict::Malformed},
+        {"long length not a number", "POST /x HTTP/1.1\r\nContent-Length: 9" + QByteArray(30, '\0') + "999\r\n\r\n",
+         Verdict::Malformed},
         {"negative length", "POST /x HTTP/1.1\r\nContent-Length: -5\r\n\r\n", Verdict::Malformed},
         {"two different lengths", "POST /x HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n",
          Verdict::Malformed},
@@ -54,6 +56,10 @@ TEST(HttpRequestFramer, VerdictsFromTheRequestHead)
         for (const qsizetype chunk : {qsizetype(1), qsizetype(7), c.bytes.size()}) {
             HttpRequestFramer framer(1000);
             EXPECT_EQ(feedInChunks(framer, c.bytes, chunk), c.verdict) << c.name << " in chunks of " << chunk;
+            // The refusal names the declared length, which must be over the limit.
+            if (c.verdict == Verdict::BodyTooLarge) {
+                EXPECT_GT(framer.declaredLength(), 1000) << c.name;
+            }
         }
     }
 }
