@@ -10,8 +10,12 @@
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
+#include "client/documents/ui/TdepoHareketFrm.h"
 #include "client/documents/ui/TfaturaForm.h"
 #include "client/documents/ui/TsayimFrm.h"
+#include "client/documents/ui/TsevkiyatSiparisSecForm.h"
+#include "client/documents/ui/TsiparisSevkFrm.h"
+#include "client/documents/ui/TtalepFrm.h"
 #include "client/printing/FileBluetoothManager.h"
 #include "client/printing/ui/ListPrintScreen.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
@@ -77,6 +81,27 @@ void registerShellScreens(ScreenRegistry& registry)
                  }));
     registry.add(ShellScreen::SatisFiyatlari, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TstokSatisFiyatlariForm(registry, SatisFiyatlariRequest::fromArgs(args), p);
+                 }));
+    // The menu learns the picker has closed (and lets the sender go on) before
+    // the dispatch form opens: the dispatch runs with sending active.
+    registry.add(ShellScreen::OrderDispatch,
+                 [&registry](QWidget* p, const QVariantMap&, const ScreenRegistry::Done& done) {
+                     auto* picker = new TsevkiyatSiparisSecForm(p);
+                     QObject::connect(picker, &QDialog::finished, picker, [&registry, p, picker, done](int result) {
+                         const int siparisID = picker->FSiparisID();
+                         if (done)
+                             done(result, {});
+                         if (siparisID > 0)
+                             (new TsiparisSevkFrm(registry, siparisID, p))->open();
+                     });
+                     picker->open();
+                 });
+    registry.add(ShellScreen::WarehouseTransfer,
+                 ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TdepoHareketFrm(registry, StockFormRequest::fromArgs(args), p);
+                 }));
+    registry.add(ShellScreen::StockRequest, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TtalepFrm(registry, StockFormRequest::fromArgs(args), p);
                  }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }

@@ -277,9 +277,9 @@ void SayimLogic::OnIptal()
              [this] { m_ui.closeForm(false); });
 }
 
-QString SayimLogic::quantityText(double quantity)
+QString SayimLogic::threeDecimalsText(double value)
 {
-    return FormatFloatDot(QStringLiteral("0.000"), quantity);
+    return FormatFloatDot(QStringLiteral("0.000"), value);
 }
 
 void SayimLogic::addRows(Query& rows)
@@ -325,7 +325,7 @@ void SayimLogic::OnSave()
             row.add("SAYIMADI", name)
                 .add("STOKID", line.stokID)
                 .add("BIRIMID", line.BirimID)
-                .add("MIKTAR", quantityText(line.Miktari))
+                .add("MIKTAR", threeDecimalsText(line.Miktari))
                 .add("ENTEGRE", 0);
             m_dm.ExecQ(row.sql(), false, nullptr, row.params());
         }

@@ -136,8 +136,8 @@ protected:
 
     // Adds every row of q (CINSI, MIKTAR, BIRIMADI, BIRIMID, STOKID) through AddCountLine.
     void addRows(Query& q);
-    // The MIKTAR text of every stored line: three decimals with '.'.
-    static QString quantityText(double quantity);
+    // Quantities and prices as the stored rows take them: three decimals with '.'.
+    static QString threeDecimalsText(double value);
 
 private:
     void LoadCount();

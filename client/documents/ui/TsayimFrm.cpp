@@ -201,13 +201,18 @@ void TsayimFrm::FormShow()
         m_barkod->setFocus();
 }
 
-void TsayimFrm::run(const std::function<void()>& call)
+void TsayimFrm::readFields()
 {
     SayimLogic::Fields& f = m_logic->fields;
     f.sayimAdi = m_sayimAdi->text();
     f.barkod = m_barkod->text();
     f.miktar = m_miktar->text();
     f.hizliSayim = m_hizliSayim->isChecked();
+}
+
+void TsayimFrm::run(const std::function<void()>& call)
+{
+    readFields();
     try {
         call();
     } catch (const DbError&) {

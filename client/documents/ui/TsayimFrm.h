@@ -59,6 +59,8 @@ protected:
     // The controls into the logic's fields, the call, then the logic's state
     // back onto the controls.
     void run(const std::function<void()>& call);
+    // Before every call: the entry fields; a form built on this one adds its own.
+    virtual void readFields();
     // After every call: the lines and the total; a form built on this one
     // adds its own.
     virtual void showState();
@@ -91,13 +93,15 @@ protected:
     QToolButton* m_saklaBtn;
     QToolButton* m_cikisBtn;
 
+    // "L. Ekle": the basket form or the stock list with the logic's options.
+    void listeEkleBtnClick();
+
 private:
     void build();
     void layOutToolbar();
     void barkodEnter();
     void miktarEnter();
     void OnAddFromList();
-    void listeEkleBtnClick();
     void bKodButtonClick();
     void OnReadMiktar();
 

@@ -245,4 +245,11 @@ void UploadTestAdapter::createGunSonu(qint32 P, const QByteArray& I, QByteArray&
     }
 }
 
+void UploadTestAdapter::createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteArray& S)
+{
+    auto guard = enter(QStringLiteral("createTalepFatura"));
+    m_office->talepFaturaCalls.emplace_back(DepoID, PersonelID);
+    S = m_office->talepFatura;
+}
+
 } // namespace vl::test

@@ -49,6 +49,10 @@ struct UploadBackOffice {
     std::vector<records::TYeniStokRecord> newStockCards;
     // Every gunSonu call's salesperson.
     std::vector<qint32> gunSonuPersonel;
+    // The sales proposal createTalepFatura answers, and each call's
+    // warehouse and salesperson.
+    QByteArray talepFatura;
+    std::vector<std::pair<qint32, qint32>> talepFaturaCalls;
 
     // The call (remote method name) that waits at the gate, from its
     // gateAt-th occurrence (1-based) on, while the gate is closed.
@@ -94,6 +98,7 @@ public:
     void ReadYeniStok(const QByteArray& S, QByteArray& OStream) override;
     void ReadYeniCari(const QByteArray& S, QByteArray& OStream) override;
     void createGunSonu(qint32 P, const QByteArray& I, QByteArray& O) override;
+    void createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteArray& S) override;
 
 private:
     // Notes the call and waits at the gate when it is closed for it; holds the lock.

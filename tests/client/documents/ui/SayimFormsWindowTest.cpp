@@ -8,20 +8,31 @@
 
 #include "ChildByName.h"
 #include "client/app/ShellScreens.h"
+#include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
+#include "client/documents/ui/ListRowDelegate.h"
+#include "client/documents/ui/TdepoHareketFrm.h"
 #include "client/documents/ui/TsayimFrm.h"
+#include "client/documents/ui/TsevkiyatSiparisSecForm.h"
+#include "client/documents/ui/TsiparisSevkFrm.h"
+#include "client/documents/ui/TtalepFrm.h"
+#include "client/documents/ui/TtalepSatislarForm.h"
 #include "client/shell/StockFormRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTcpServer>
 #include <QToolButton>
 
 #include <optional>
@@ -152,4 +163,116 @@ TEST_F(SayimFormsWindow, TheQuantityKeyAndDeleteAskAndLeavingWithoutLinesClosesA
     child<QToolButton>(form, "SpeedButton3")->click();
     vl::test::settle();
     EXPECT_EQ(result, std::optional<int>(QDialog::Rejected));
+}
+
+TEST_F(SayimFormsWindow, ATransferPicksItsWarehousesAndAViewLocksThem)
+{
+    TdepoHareketFrm* form = open<TdepoHareketFrm>(ShellScreen::WarehouseTransfer);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Depo Hareket"));
+    EXPECT_FALSE(child<QWidget>(form, "sayimAdi")->isVisible());
+    EXPECT_FALSE(child<QToolButton>(form, "SpeedButton2")->isVisible());
+    EXPECT_TRUE(child<QToolButton>(form, "SpeedButton4")->isVisible());
+    child<QComboBox>(form, "cikisDepo")->setCurrentText(QStringLiteral("D1"));
+    child<QCheckBox>(form, "hizliSayim")->setChecked(true);
+    type(child<QLineEdit>(form, "barkod"), QStringLiteral("8690000000101"));
+    vl::test::grabWindow(form, QStringLiteral("WarehouseTransfer"));
+    child<QToolButton>(form, "SpeedButton5")->click();
+    vl::test::settle();
+    EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
+    EXPECT_EQ(fixture.home().number(QStringLiteral("SELECT DEPOID FROM TBLDEPOHAREKETBASLIK WHERE KARTNO = 1")), 1);
+
+    TdepoHareketFrm* view =
+        open<TdepoHareketFrm>(ShellScreen::WarehouseTransfer, StockFormRequest{TEditType::edtView, 1, {}}.toArgs());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(child<QComboBox>(view, "cikisDepo")->currentText(), QStringLiteral("D1"));
+    EXPECT_EQ(child<QComboBox>(view, "girisDepo")->currentText(), QStringLiteral("ARAC"));
+    EXPECT_FALSE(child<QComboBox>(view, "cikisDepo")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(view, "ToolBar1")->isVisible());
+    EXPECT_EQ(child<QListWidget>(view, "sayimList")->count(), 1);
+    pressKey(view, Qt::Key_Escape);
+    EXPECT_EQ(result, std::optional<int>(QDialog::Rejected));
+}
+
+TEST_F(SayimFormsWindow, ARequestShowsTheSalespersonAndTheProposalReportsAMissingServer)
+{
+    fixture.home().insert(QStringLiteral("TBLPERSONEL"),
+                          {{QStringLiteral("KARTNO"), 1},
+                           {QStringLiteral("AD"), QStringLiteral("Ali")},
+                           {QStringLiteral("SOYAD"), QStringLiteral("Veli")}});
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    ClientSettings::modify(fixture.dm().settingsPath(), [port](ClientSettings& s) {
+        s.setValue(QStringLiteral("SERVERIP"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("PORT"), QString::number(port));
+    });
+    TtalepFrm* form = open<TtalepFrm>(ShellScreen::StockRequest);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Talep Formu"));
+    EXPECT_EQ(child<QLineEdit>(form, "sayimAdi")->text(), QStringLiteral("Ali Veli"));
+    EXPECT_TRUE(child<QLineEdit>(form, "sayimAdi")->isReadOnly());
+    EXPECT_FALSE(child<QToolButton>(form, "listeEkleBtn")->isVisible());
+    vl::test::grabWindow(form, QStringLiteral("StockRequest"));
+
+    child<QToolButton>(form, "SpeedButton1")->click();
+    vl::test::settle();
+    const QList<TtalepSatislarForm*> proposals = vl::test::visibleWindows<TtalepSatislarForm>();
+    ASSERT_EQ(proposals.size(), 1);
+    TtalepSatislarForm* proposal = proposals[0];
+    std::optional<QString> error;
+    QObject::connect(proposal, &TtalepSatislarForm::refreshFinished, proposal,
+                     [&error](const QString& text) { error = text; });
+    child<QPushButton>(proposal, "refreshBtn")->click();
+    ASSERT_TRUE(vl::test::processUntil([&] { return error.has_value(); }));
+    vl::test::settle();
+    EXPECT_FALSE(error->isEmpty());
+    const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->baslikLabel->text(), QStringLiteral("Hata"));
+    boxes[0]->accept();
+    EXPECT_EQ(child<QListWidget>(proposal, "stokLB")->count(), 0);
+    vl::test::grabWindow(proposal, QStringLiteral("StockRequestProposal"));
+    child<QPushButton>(proposal, "cancelBtn")->click();
+    vl::test::settle();
+    EXPECT_TRUE(vl::test::visibleWindows<TtalepSatislarForm>().isEmpty());
+}
+
+TEST_F(SayimFormsWindow, DispatchOpensThePickerReportsItsCloseThenOpensTheOrder)
+{
+    fixture.home().insert(QStringLiteral("TBLCARI"),
+                          {{QStringLiteral("KARTNO"), 13}, {QStringLiteral("FIRMAADI"), QStringLiteral("Bakkal")}});
+    fixture.home().insert(QStringLiteral("TBLBEKLEYENSIPARIS"),
+                          {{QStringLiteral("CARIID"), 13},
+                           {QStringLiteral("SIPARISID"), 77},
+                           {QStringLiteral("SATIRID"), 1},
+                           {QStringLiteral("STOKID"), 10},
+                           {QStringLiteral("BIRIMID"), 100},
+                           {QStringLiteral("MIKTAR"), 10},
+                           {QStringLiteral("BELGENO"), QStringLiteral("S-77")},
+                           {QStringLiteral("TARIH"), QStringLiteral("2024-06-01")}});
+    TsevkiyatSiparisSecForm* picker = open<TsevkiyatSiparisSecForm>(ShellScreen::OrderDispatch);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(child<QComboBox>(picker, "grupCB")->currentText(), QStringLiteral("Bakkal"));
+    EXPECT_EQ(child<QListWidget>(picker, "siparisLB")->count(), 1);
+    vl::test::grabWindow(picker, QStringLiteral("OrderDispatchPicker"));
+    child<QPushButton>(picker, "okBtn")->click();
+    vl::test::settle();
+    EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
+
+    const QList<TsiparisSevkFrm*> forms = vl::test::visibleWindows<TsiparisSevkFrm>();
+    ASSERT_EQ(forms.size(), 1);
+    TsiparisSevkFrm* form = forms[0];
+    EXPECT_EQ(child<QLineEdit>(form, "sayimAdi")->text(), QStringLiteral("S-77 - Bakkal"));
+    EXPECT_EQ(child<QTabWidget>(form, "TabControl1")->currentIndex(), 1);
+    child<QCheckBox>(form, "hizliSayim")->setChecked(true);
+    type(child<QLineEdit>(form, "barkod"), QStringLiteral("8690000000101"));
+    auto* order = child<QListWidget>(form, "siparisLB");
+    ASSERT_EQ(order->count(), 1);
+    EXPECT_EQ(order->item(0)->data(ListRowDelegate::kRightRole).toString(), QStringLiteral("9.00"));
+    vl::test::grabWindow(form, QStringLiteral("OrderDispatch"));
+    child<QToolButton>(form, "SpeedButton5")->click();
+    vl::test::settle();
+    EXPECT_EQ(fixture.home().number(QStringLiteral("SELECT SUM(MIKTAR) FROM TBLSIPARISSEVK")), 1);
 }

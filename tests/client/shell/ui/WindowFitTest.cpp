@@ -21,7 +21,12 @@
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
+#include "client/documents/ui/TdepoHareketFrm.h"
 #include "client/documents/ui/TsayimFrm.h"
+#include "client/documents/ui/TsevkiyatSiparisSecForm.h"
+#include "client/documents/ui/TsiparisSevkFrm.h"
+#include "client/documents/ui/TtalepFrm.h"
+#include "client/documents/ui/TtalepSatislarForm.h"
 #include "client/shell/StockFormRequest.h"
 #include "client/shell/ui/AdminPasswordForm.h"
 #include "client/shell/ui/ScreenRegistry.h"
@@ -179,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const ScreenRegistry& r) {
                        return new TstokSatisFiyatlariForm(r, {1, 2, QStringLiteral("Çay")});
                    }},
-        WindowCase{"InvoiceLines", [](const ScreenRegistry&) { return new TekstreSatFatDetayFrm(0, {}, {}); }}),
+        WindowCase{"InvoiceLines", [](const ScreenRegistry&) { return new TekstreSatFatDetayFrm(0, {}, {}); }},
+        WindowCase{"WarehouseTransfer",
+                   [](const ScreenRegistry& r) { return new TdepoHareketFrm(r, StockFormRequest{}); }},
+        WindowCase{"StockRequest", [](const ScreenRegistry& r) { return new TtalepFrm(r, StockFormRequest{}); }},
+        WindowCase{"SalesProposal", [](const ScreenRegistry&) { return new TtalepSatislarForm; }},
+        WindowCase{"OrderPicker", [](const ScreenRegistry&) { return new TsevkiyatSiparisSecForm; }},
+        WindowCase{"OrderDispatch", [](const ScreenRegistry& r) { return new TsiparisSevkFrm(r, 1); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
