@@ -18,7 +18,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-ibase libqt6sql6-odbc
     qt6-websockets-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libvulkan-dev
     libsqlitecpp-dev libsqlite3-dev sqlite3 libsimpleini-dev libicu-dev libsodium-dev zlib1g-dev
-    libzxing-dev libzint-dev qt6-multimedia-dev
+    libzxing-dev libzint-dev qt6-multimedia-dev qt6-positioning-dev
     firebird3.0-server-core firebird3.0-utils firebird-dev
     tdsodbc unixodbc-dev
     libgtest-dev libgmock-dev libbenchmark-dev

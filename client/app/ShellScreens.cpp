@@ -1,5 +1,6 @@
 #include "client/app/ShellScreens.h"
 
+#include "client/accounts/ui/CustomerScreens.h"
 #include "client/accounts/ui/ThesapEkstresiFrm.h"
 #include "client/accounts/ui/TstokSatisFiyatlariForm.h"
 #include "client/accounts/ui/TtahsilatForm.h"
@@ -103,6 +104,7 @@ void registerShellScreens(ScreenRegistry& registry)
     registry.add(ShellScreen::StockRequest, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TtalepFrm(registry, StockFormRequest::fromArgs(args), p);
                  }));
+    registerCustomerScreens(registry);
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }
 

@@ -5,9 +5,9 @@
 // settings file that enable them (a missing key or "1" enables; without a
 // settings file all are enabled; "Stok Çıkışları", "Gün Sonu" and "Gün
 // Kapat" have none), and what each opens. This build has the database form,
-// the manual send, the day-end check and the day close; the report builder,
-// the activity report, the statement, the customer list and the vehicle
-// depot answer with the "not available" notice. QtCore only; GUI thread.
+// the manual send, the day-end check, the day close, the customer list and
+// the vehicle depot; the report builder, the activity report and the
+// statement answer with the "not available" notice. QtCore only; GUI thread.
 
 #include "client/shell/ShellScreen.h"
 

@@ -26,6 +26,10 @@ QString shellScreenCaption(ShellScreen screen)
     case ShellScreen::CariBilgi: return QStringLiteral("Cari Kart Bilgileri");
     case ShellScreen::Tahsilat: return QStringLiteral("Tahsilat");
     case ShellScreen::HesapEkstresi: return QStringLiteral("Hesap Ekstresi");
+    case ShellScreen::VadesiGecenFaturalar: return QStringLiteral("Vadesi Geçen Faturalar");
+    case ShellScreen::CariSec: return QStringLiteral("Cari Seç");
+    case ShellScreen::AracDepo: return QStringLiteral("Araç Deposu");
+    case ShellScreen::MusteriList: return QStringLiteral("Müşteri Listesi");
     case ShellScreen::SatisFiyatlari: return QStringLiteral("Satış Fiyatları");
     }
     return {};

@@ -41,6 +41,13 @@ enum class ShellScreen {
     CariBilgi,
     Tahsilat,
     HesapEkstresi,
+    // A customer's overdue invoices from the server (CariScreenRequest).
+    VadesiGecenFaturalar,
+    // The customer picker alone: answers "kartNo", 0 when none was chosen.
+    CariSec,
+    // The report menu's vehicle depot stock and customer list.
+    AracDepo,
+    MusteriList,
     // A customer's past sale prices of a unit (SatisFiyatlariRequest).
     SatisFiyatlari,
 };

@@ -14,6 +14,8 @@ namespace vl::client {
 namespace {
 
 constexpr int kMargin = 6;
+constexpr int kBadgeWidth = 50;
+const QColor kBadgeColor(0x64, 0x95, 0xED);
 
 QFont sized(QFont font, int pointSize, bool bold)
 {
@@ -44,12 +46,14 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int titleHeight = QFontMetrics(titleFont).height();
     const QString right = index.data(kRightRole).toString();
     const int rightWidth = right.isEmpty() ? 0 : m_look.rightWidth;
+    const int badge = index.data(kBadgeRole).toInt();
+    const int badgeWidth = badge > 0 ? kBadgeWidth : 0;
 
     painter->save();
     painter->setPen(
         option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(titleFont);
-    const QRect titleRect(area.left(), area.top(), area.width() - rightWidth, titleHeight);
+    const QRect titleRect(area.left(), area.top(), area.width() - rightWidth - badgeWidth, titleHeight);
     painter->drawText(
         titleRect, Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetrics(titleFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, titleRect.width()));
@@ -57,6 +61,15 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->setFont(sized(option.font, m_look.line2Size, true));
         painter->drawText(QRect(area.right() - rightWidth, area.top(), rightWidth, titleHeight),
                           Qt::AlignRight | Qt::AlignVCenter, right);
+    }
+    if (badgeWidth > 0) {
+        const QRect box(area.right() - rightWidth - badgeWidth, area.top(), badgeWidth, titleHeight);
+        painter->fillRect(box, kBadgeColor);
+        painter->setPen(Qt::white);
+        painter->setFont(sized(option.font, 26, true));
+        painter->drawText(box, Qt::AlignCenter, QString::number(badge));
+        painter->setPen(
+            option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     }
     int top = area.top() + titleHeight;
     for (const auto& [role, size] :

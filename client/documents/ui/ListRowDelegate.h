@@ -3,7 +3,9 @@
 // Draws a row of the stock lists: a title with a text at its right, and up
 // to two smaller lines under it, at the row height the list asks for. The
 // texts are the item's display text and kRightRole, kLine2Role, kLine3Role;
-// the key the row stands for is kept under kKeyRole. GUI thread only.
+// a count above 0 under kBadgeRole is drawn white in a blue box left of the
+// right-hand text; the key the row stands for is kept under kKeyRole. GUI
+// thread only.
 
 #include <QStyledItemDelegate>
 
@@ -31,6 +33,7 @@ public:
     static constexpr int kRightRole = Qt::UserRole + 1;
     static constexpr int kLine2Role = Qt::UserRole + 2;
     static constexpr int kLine3Role = Qt::UserRole + 3;
+    static constexpr int kBadgeRole = Qt::UserRole + 4;
 
     explicit ListRowDelegate(RowLook look, QObject* parent = nullptr);
 

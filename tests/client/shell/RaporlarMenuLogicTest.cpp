@@ -111,7 +111,8 @@ TEST_F(RaporlarMenu, RightsKeysSwitchTheirButtons)
 TEST_F(RaporlarMenu, ButtonsOpenTheirScreensOrTheNotAvailableNotice)
 {
     logic.show();
-    for (const char* caption : {"Veritabanı", "Verileri Gönder", "Gün Sonu", "Gün Kapat", "Satışlar", "Hesap Ekstresi"})
+    for (const char* caption : {"Veritabanı", "Verileri Gönder", "Gün Sonu", "Gün Kapat", "Araç Deposu",
+                                "Müşteri Listesi", "Satışlar", "Hesap Ekstresi"})
         logic.click(indexOf(caption));
     EXPECT_EQ(ui.events,
               (QStringList{
@@ -119,6 +120,8 @@ TEST_F(RaporlarMenu, ButtonsOpenTheirScreensOrTheNotAvailableNotice)
                   QStringLiteral("open Verileri Gönder"),
                   QStringLiteral("open Gün Sonu"),
                   QStringLiteral("open Günü Kapat"),
+                  QStringLiteral("open Araç Deposu"),
+                  QStringLiteral("open Müşteri Listesi"),
                   QStringLiteral("Bilgi|Satışlar\rBu bölüm bu sürümde henüz kullanılamıyor"),
                   QStringLiteral("Bilgi|Hesap Ekstresi\rBu bölüm bu sürümde henüz kullanılamıyor"),
               }));

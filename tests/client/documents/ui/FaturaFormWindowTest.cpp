@@ -320,7 +320,7 @@ TEST_F(FaturaFormWindow, TheCampaignPickerShowsItsOffersAndChoosingNoRowAddsNoth
     EXPECT_EQ(child<QListWidget>(form, "faturaList")->count(), 1);
 }
 
-TEST_F(FaturaFormWindow, TheRegistryOpensTheFormAndAMissingNeighbourShowsTheNotice)
+TEST_F(FaturaFormWindow, TheRegistryOpensTheFormAndItsNeighbours)
 {
     registerShellScreens(registry);
     std::optional<int> result;
@@ -332,14 +332,15 @@ TEST_F(FaturaFormWindow, TheRegistryOpensTheFormAndAMissingNeighbourShowsTheNoti
     TfaturaForm* form = forms[0];
     EXPECT_EQ(child<QLabel>(form, "faturaLabel")->text(), QStringLiteral("Alım Faturası"));
 
-    ASSERT_FALSE(registry.has(ShellScreen::CariBilgi));
+    // The customer card is asked of the registry by name.
     child<QToolButton>(form, "SpeedButton7")->click();
     vl::test::settle();
-    const QList<TAskForm*> notices = vl::test::visibleWindows<TAskForm>();
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(child<QLabel>(notices[0], "mainLabel")->text(),
-              notAvailableText(ShellScreen::CariBilgi).replace('\r', '\n'));
-    notices[0]->accept();
+    QDialog* card = nullptr;
+    for (QDialog* d : vl::test::visibleWindows<QDialog>())
+        if (d->windowTitle() == QStringLiteral("Cari Kart Bilgileri"))
+            card = d;
+    ASSERT_NE(card, nullptr);
+    card->accept();
     vl::test::settle();
 
     child<QToolButton>(form, "SpeedButton3")->click();

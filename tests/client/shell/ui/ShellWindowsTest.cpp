@@ -283,15 +283,15 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     TmainForm* menu = menus.first();
     EXPECT_TRUE(menuButton(menu, 0)->isEnabled());
     EXPECT_FALSE(menuButton(menu, 4)->isEnabled());
-    EXPECT_EQ(menuButton(menu, 7)->text(), QStringLiteral("Araçlar"));
+    EXPECT_EQ(menuButton(menu, 5)->text(), QStringLiteral("Fiat Gör"));
 
-    menuButton(menu, 7)->click();
+    menuButton(menu, 5)->click();
     settle();
     EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Bekliyor"));
     const QList<TAskForm*> notices = visible<TAskForm>();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(child<QLabel>(notices.first(), "mainLabel")->text(),
-              QStringLiteral("Araçlar\nBu bölüm bu sürümde henüz kullanılamıyor"));
+              QStringLiteral("Fiat Gör\nBu bölüm bu sürümde henüz kullanılamıyor"));
     child<QPushButton>(notices.first(), "Button1")->click();
     settle();
     EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Aktif"));
@@ -409,7 +409,7 @@ TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
     EXPECT_TRUE(values.isEmpty());
     EXPECT_TRUE(shown.isNull());
     EXPECT_TRUE(registry.has(ShellScreen::Settings));
-    EXPECT_FALSE(registry.has(ShellScreen::CustomerVisit));
+    EXPECT_FALSE(registry.has(ShellScreen::PriceCheck));
 }
 
 TEST_F(ShellWindows, ScreensTakeArgumentsAndHandBackValues)

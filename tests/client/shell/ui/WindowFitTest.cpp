@@ -2,15 +2,25 @@
 // it keeps to the screen, and each of its buttons lies inside it or in an
 // area that scrolls to it.
 
+#include "client/accounts/ui/TCariSecFrm.h"
+#include "client/accounts/ui/TaracDepoFrm.h"
+#include "client/accounts/ui/TaraclarFrm.h"
+#include "client/accounts/ui/TcariBilgiForm.h"
 #include "client/accounts/ui/TcekFrm.h"
 #include "client/accounts/ui/TdetayliEkstreForm.h"
 #include "client/accounts/ui/TekstreSatFatDetayFrm.h"
+#include "client/accounts/ui/TelfeneriForm.h"
 #include "client/accounts/ui/ThesapEkstresiFrm.h"
+#include "client/accounts/ui/TlocationForm.h"
+#include "client/accounts/ui/TmusteriListForm.h"
+#include "client/accounts/ui/TmusteriMenuForm.h"
 #include "client/accounts/ui/TsenetFrm.h"
 #include "client/accounts/ui/TstokSatisFiyatlariForm.h"
 #include "client/accounts/ui/TtahsilatForm.h"
 #include "client/accounts/ui/TvadesiGecenFaturalarForm.h"
 #include "client/accounts/ui/TvisaFrm.h"
+#include "client/accounts/ui/TyeniCariForm.h"
+#include "client/accounts/ui/TziyaretForm.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
@@ -55,7 +65,7 @@
 
 #include <functional>
 
-using namespace vl::client;
+    using namespace vl::client;
 
 namespace {
 
@@ -190,7 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"StockRequest", [](const ScreenRegistry& r) { return new TtalepFrm(r, StockFormRequest{}); }},
         WindowCase{"SalesProposal", [](const ScreenRegistry&) { return new TtalepSatislarForm; }},
         WindowCase{"OrderPicker", [](const ScreenRegistry&) { return new TsevkiyatSiparisSecForm; }},
-        WindowCase{"OrderDispatch", [](const ScreenRegistry& r) { return new TsiparisSevkFrm(r, 1); }}),
+        WindowCase{"OrderDispatch", [](const ScreenRegistry& r) { return new TsiparisSevkFrm(r, 1); }},
+        WindowCase{"CustomerPicker", [](const ScreenRegistry&) { return new TCariSecFrm; }},
+        WindowCase{"NewCustomer", [](const ScreenRegistry&) { return new TyeniCariForm; }},
+        WindowCase{"CustomerCard", [](const ScreenRegistry&) { return new TcariBilgiForm(1); }},
+        WindowCase{"VisitMenu", [](const ScreenRegistry& r) { return new TmusteriMenuForm(r, 1); }},
+        WindowCase{"VisitNote", [](const ScreenRegistry&) { return new TziyaretForm(1, 0, 0); }},
+        WindowCase{"VehicleDepot", [](const ScreenRegistry& r) { return new TaracDepoFrm(r); }},
+        WindowCase{"CustomerList", [](const ScreenRegistry& r) { return new TmusteriListForm(r); }},
+        WindowCase{"Tools", [](const ScreenRegistry&) { return new TaraclarFrm; }},
+        WindowCase{"Torch", [](const ScreenRegistry&) { return new TelfeneriForm; }},
+        WindowCase{"Location", [](const ScreenRegistry&) { return new TlocationForm; }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

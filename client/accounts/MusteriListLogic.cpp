@@ -1,0 +1,92 @@
+#include "client/accounts/MusteriListLogic.h"
+
+#include "client/core/NumberTexts.h"
+#include "client/core/Query.h"
+#include "client/core/TvlDM.h"
+#include "common/core/Clock.h"
+
+#include <QStringList>
+
+namespace vl::client {
+
+namespace {
+
+const char* const kShortNames[] = {"SAT.FAT", "SAT.İADE", "SAT.İRS", "AL.FAT",  "AL.İADE",
+                                   "AL.IRS",  "AL.SİP.",  "VER.SİP", "TAHSİLAT"};
+
+// CASE TIP WHEN 1 THEN 'SAT.FAT' ... END (NULL for any other kind).
+QString shortNameCase()
+{
+    QString out = QStringLiteral("CASE TIP");
+    for (int tip = 1; tip <= int(std::size(kShortNames)); ++tip)
+        out += QStringLiteral(" WHEN %1 THEN '%2'").arg(tip).arg(QString::fromUtf8(kShortNames[tip - 1]));
+    return out + QStringLiteral(" END");
+}
+
+} // namespace
+
+MusteriListLogic::MusteriListLogic(TvlDM& dm)
+    : m_dm(dm)
+    , m_user(dm.activeUser())
+{
+}
+
+const QList<CariSecRow>& MusteriListLogic::ListCustomers(const std::optional<QString>& filter)
+{
+    m_rows.clear();
+    const QString name = CariSecLogic::nameColumn(m_user.FCariBaslik);
+    QString sql = QStringLiteral("SELECT KARTNO, FIRMAKODU, %1 AS FIRMAADI, YETKILI, BAKIYE FROM TBLCARI WHERE "
+                                 "COALESCE(SATISYAPILMASIN, 0) = 0")
+                      .arg(name);
+    QVariantMap params;
+    if (filter) {
+        sql += QStringLiteral(" AND ") + name + QStringLiteral(" LIKE :F");
+        params.insert(QStringLiteral("F"), QStringLiteral("%") + *filter + QStringLiteral("%"));
+    }
+    if (m_user.FBolgeCariler) {
+        sql += QStringLiteral(" AND KARTNO IN (SELECT CARIID FROM TBLBOLGELERDETAY WHERE BOLGEID IN (SELECT ID FROM "
+                              "TBLBOLGELER WHERE PERSONEL = %1)")
+                   .arg(m_user.FPersonel);
+        if (m_user.FRootGunu)
+            sql += QStringLiteral(" AND GUN = %1").arg(CariSecLogic::routeDay(vl::Clock::today()));
+        sql += QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY ") + name;
+    Query q;
+    m_dm.openQ(sql, &q, params);
+    for (; !q.eof(); q.next()) {
+        CariSecRow row;
+        row.kartNo = q.asInteger(QStringLiteral("KARTNO"));
+        row.firmaAdi = q.asString(QStringLiteral("FIRMAADI"));
+        row.firmaKodu = q.asString(QStringLiteral("FIRMAKODU"));
+        row.yetkili = q.asString(QStringLiteral("YETKILI"));
+        row.bakiyeText = FormatBalance(q.asDouble(QStringLiteral("BAKIYE")));
+        m_rows.append(row);
+    }
+    return m_rows;
+}
+
+QString MusteriListLogic::shortName(int tip)
+{
+    if (tip < 1 || tip > int(std::size(kShortNames)))
+        return {};
+    return QString::fromUtf8(kShortNames[tip - 1]);
+}
+
+HareketlerTexts MusteriListLogic::hareketler(int kartNo)
+{
+    HareketlerTexts texts;
+    texts.title = QStringLiteral("Hesap Hareketleri");
+    texts.summarySql = QStringLiteral("SELECT SUM(TUTARI) AS TUTAR, %1 AS BASLIK FROM FAALIYET WHERE CARIID = %2 "
+                                      "GROUP BY TIP")
+                           .arg(shortNameCase())
+                           .arg(kartNo);
+    texts.detailSql = QStringLiteral("SELECT %1 AS ACIKLAMA, strftime('%d-%m-%Y', TARIH) || '\\\\' || BELGENO AS "
+                                     "TARIH, ENTEGRE, OZELKOD1, OZELKOD2, KARTNO, TUTARI FROM FAALIYET WHERE CARIID "
+                                     "= %2")
+                          .arg(shortNameCase())
+                          .arg(kartNo);
+    return texts;
+}
+
+} // namespace vl::client

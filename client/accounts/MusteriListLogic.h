@@ -1,0 +1,59 @@
+#pragma once
+
+// The customer list "Müşteri Listesi" without its widgets: the customers
+// not blocked for sales (of the salesperson's region and today's route day
+// when the settings say so) whose name contains a text, or all of them, by
+// name, with their balances; and the two texts of a customer's account
+// movements ("Hesap Hareketleri"): the sums per kind and the rows. QtCore
+// only; GUI thread. Database errors throw DbError (the data module has
+// shown them).
+
+#include "client/accounts/CariSecLogic.h"
+#include "client/core/TActiveUser.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vl::client {
+
+class TvlDM;
+
+// What the report viewer shows of a customer's movements.
+struct HareketlerTexts {
+    QString title;
+    // TUTAR (sum of TUTARI) and BASLIK (the kind's short name) per kind.
+    QString summarySql;
+    // ACIKLAMA, TARIH ("dd-mm-yyyy\\BELGENO"), ENTEGRE, OZELKOD1, OZELKOD2,
+    // KARTNO and TUTARI of each row.
+    QString detailSql;
+};
+
+class MusteriListLogic {
+public:
+    static constexpr int kMinSearchLength = 3;
+    static constexpr char kShortTextTitle[] = "Hata";
+    static constexpr char kShortTextMessage[] = "Firma Adı\rEn az 3 Karekter\rOlmalı";
+
+    // dm must outlive this.
+    explicit MusteriListLogic(TvlDM& dm);
+
+    static bool searchTextLongEnough(const QString& text) { return text.size() >= kMinSearchLength; }
+
+    // Replaces the rows (their islemSayisi stays 0).
+    const QList<CariSecRow>& ListCustomers(const std::optional<QString>& filter);
+    const QList<CariSecRow>& rows() const { return m_rows; }
+
+    // The short name of an activity kind of the view FAALIYET; empty for
+    // a kind without one.
+    static QString shortName(int tip);
+    static HareketlerTexts hareketler(int kartNo);
+
+private:
+    TvlDM& m_dm;
+    TActiveUser m_user;
+    QList<CariSecRow> m_rows;
+};
+
+} // namespace vl::client

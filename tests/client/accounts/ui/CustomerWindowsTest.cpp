@@ -1,0 +1,168 @@
+// The customer windows offscreen on the customer fixture: the visit through
+// the screen registry (picker, then menu), the picker alone, a new
+// customer, the card and the visit note.
+
+#include "CustomerWorld.h"
+#include "WindowTestSupport.h"
+#include "fixtures/ChildByName.h"
+
+#include "client/accounts/ui/TCariSecFrm.h"
+#include "client/accounts/ui/TcariBilgiForm.h"
+#include "client/accounts/ui/TmusteriMenuForm.h"
+#include "client/accounts/ui/TyeniCariForm.h"
+#include "client/accounts/ui/TziyaretForm.h"
+#include "client/app/ShellScreens.h"
+#include "client/core/ClientSettings.h"
+#include "client/core/TvlDM.h"
+#include "client/core/ui/TAskForm.h"
+#include "client/shell/CariScreenRequest.h"
+#include "client/shell/ui/ScreenRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <optional>
+
+using namespace vl::client;
+using vl::test::child;
+
+namespace {
+
+class CustomerWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vl::test::documentsApp();
+        ClientSettings::modify(world.dm().settingsPath(), [](ClientSettings&) {});
+        setVlDM(&world.dm());
+        registerShellScreens(registry);
+    }
+    void TearDown() override
+    {
+        vl::test::closeAllDialogs();
+        setVlDM(nullptr);
+    }
+
+    template <typename T>
+    T* shown()
+    {
+        vl::test::settle();
+        const QList<T*> windows = vl::test::visibleWindows<T>();
+        return windows.isEmpty() ? nullptr : windows.last();
+    }
+
+    vl::test::CustomerWorld world;
+    ScreenRegistry registry;
+};
+
+TEST_F(CustomerWindows, VisitPicksACustomerThenOpensItsMenu)
+{
+    std::optional<int> result;
+    registry.open(ShellScreen::CustomerVisit, nullptr, [&](int r, const QVariantMap&) { result = r; });
+    auto* picker = shown<TCariSecFrm>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(child<QPushButton>(picker, "Button1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(picker, "Button3")->isVisible());
+    child<QLineEdit>(picker, "firmaAdi")->setText(QStringLiteral("Bora"));
+    child<QPushButton>(picker, "searchButton")->click();
+    auto* list = child<QListWidget>(picker, "cariLB");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Bora Gıda"));
+    child<QPushButton>(picker, "Button1")->click();
+
+    auto* menu = shown<TmusteriMenuForm>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(child<QLabel>(menu, "musteriLabel")->text(), QStringLiteral("Bora Gıda"));
+    EXPECT_EQ(child<QLabel>(menu, "bakiyeLabel")->text(), QStringLiteral("40.00A"));
+    EXPECT_EQ(child<QLabel>(menu, "adresLabel")->text(), QStringLiteral("Adres Doğrulama KULLANILMIYOR"));
+    child<QToolButton>(menu, "Button7")->click();
+    auto* card = shown<TcariBilgiForm>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(child<QLabel>(card, "kod")->text(), QStringLiteral("C2"));
+    card->accept();
+    menu->accept();
+    vl::test::settle();
+    EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
+}
+
+TEST_F(CustomerWindows, VisitEndsWhenThePickerClosesWithoutAPick)
+{
+    std::optional<int> result;
+    registry.open(ShellScreen::CustomerVisit, nullptr, [&](int r, const QVariantMap&) { result = r; });
+    auto* picker = shown<TCariSecFrm>();
+    ASSERT_NE(picker, nullptr);
+    child<QLineEdit>(picker, "firmaAdi")->setText(QStringLiteral("ab"));
+    child<QPushButton>(picker, "searchButton")->click();
+    auto* box = shown<TAskForm>();
+    ASSERT_NE(box, nullptr);
+    box->accept();
+    child<QPushButton>(picker, "Button2")->click();
+    vl::test::settle();
+    EXPECT_EQ(result, std::optional<int>(QDialog::Rejected));
+    EXPECT_EQ(shown<TmusteriMenuForm>(), nullptr);
+}
+
+TEST_F(CustomerWindows, PickerAloneAnswersTheKeyOrZero)
+{
+    for (const bool pick : {true, false}) {
+        SCOPED_TRACE(pick);
+        QVariantMap answer;
+        registry.open(ShellScreen::CariSec, nullptr, [&](int, const QVariantMap& values) { answer = values; });
+        auto* picker = shown<TCariSecFrm>();
+        ASSERT_NE(picker, nullptr);
+        child<QPushButton>(picker, "searchAllButton")->click();
+        EXPECT_EQ(child<QListWidget>(picker, "cariLB")->count(), 5);
+        if (pick)
+            child<QPushButton>(picker, "Button1")->click();
+        else
+            child<QPushButton>(picker, "Button2")->click();
+        vl::test::settle();
+        EXPECT_EQ(answer.value(QStringLiteral("kartNo")).toInt(), pick ? 1 : 0);
+    }
+}
+
+TEST_F(CustomerWindows, NewCustomerIsStoredFromThePicker)
+{
+    world.setUser([](TActiveUser& u) { u.FYeniCari = true; });
+    auto* picker = new TCariSecFrm;
+    picker->open();
+    vl::test::settle();
+    child<QPushButton>(picker, "Button3")->click();
+    auto* form = shown<TyeniCariForm>();
+    ASSERT_NE(form, nullptr);
+    child<QLineEdit>(form, "firmaAdi")->setText(QStringLiteral("Yeni Büfe"));
+    child<QLineEdit>(form, "OK2")->setText(QStringLiteral("B"));
+    child<QToolButton>(form, "Button4")->click();
+    auto* box = shown<TAskForm>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(world.home().count("SELECT COUNT(*) FROM TBLCARI WHERE KARTNO = -1 AND FIRMAADI = 'Yeni Büfe' AND "
+                                 "KOD2 = 'B'"),
+              1);
+}
+
+TEST_F(CustomerWindows, VisitNoteStoresThePickedPhrases)
+{
+    auto* form = new TziyaretForm(3, 0, 0);
+    form->open();
+    vl::test::settle();
+    EXPECT_EQ(child<QLabel>(form, "musteriLabel")->text(), QStringLiteral("Can'ın Yeri"));
+    child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
+    child<QPushButton>(form, "Button7")->click();
+    child<QPushButton>(form, "Button7")->click();
+    EXPECT_EQ(child<QPlainTextEdit>(form, "Memo1")->toPlainText(), QStringLiteral("SATIŞ YAPILDI\nSATIŞ YAPILDI"));
+    child<QPushButton>(form, "Button3")->click();
+    vl::test::settle();
+    EXPECT_EQ(world.home().count("SELECT COUNT(*) FROM TBLZIYARET WHERE CARIID = 3"), 1);
+    EXPECT_EQ(world.home().count("SELECT COUNT(*) FROM TBLLOG WHERE MODUL = 14"), 1);
+}
+
+} // namespace
