@@ -13,6 +13,7 @@
 #include "client/core/upload/ui/TgunSonuForm.h"
 #include "client/documents/ui/TdepoHareketFrm.h"
 #include "client/documents/ui/TfaturaForm.h"
+#include "client/documents/ui/TfiyatGorFrm.h"
 #include "client/documents/ui/TsayimFrm.h"
 #include "client/documents/ui/TsevkiyatSiparisSecForm.h"
 #include "client/documents/ui/TsiparisSevkFrm.h"
@@ -105,6 +106,9 @@ void registerShellScreens(ScreenRegistry& registry)
                      return new TtalepFrm(registry, StockFormRequest::fromArgs(args), p);
                  }));
     registerCustomerScreens(registry);
+    registry.add(ShellScreen::PriceCheck, ScreenRegistry::dialog([&registry](QWidget* p) {
+                     return new TfiyatGorFrm(registry, std::make_shared<FileBluetoothManager>(vlDM().homeFolder()), p);
+                 }));
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }
 

@@ -32,11 +32,13 @@
 #include "client/core/upload/ui/TgunKapatForm.h"
 #include "client/core/upload/ui/TgunSonuForm.h"
 #include "client/documents/ui/TdepoHareketFrm.h"
+#include "client/documents/ui/TfiyatGorFrm.h"
 #include "client/documents/ui/TsayimFrm.h"
 #include "client/documents/ui/TsevkiyatSiparisSecForm.h"
 #include "client/documents/ui/TsiparisSevkFrm.h"
 #include "client/documents/ui/TtalepFrm.h"
 #include "client/documents/ui/TtalepSatislarForm.h"
+#include "client/printing/FileBluetoothManager.h"
 #include "client/shell/StockFormRequest.h"
 #include "client/shell/ui/AdminPasswordForm.h"
 #include "client/shell/ui/ScreenRegistry.h"
@@ -65,7 +67,7 @@
 
 #include <functional>
 
-    using namespace vl::client;
+using namespace vl::client;
 
 namespace {
 
@@ -210,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"CustomerList", [](const ScreenRegistry& r) { return new TmusteriListForm(r); }},
         WindowCase{"Tools", [](const ScreenRegistry&) { return new TaraclarFrm; }},
         WindowCase{"Torch", [](const ScreenRegistry&) { return new TelfeneriForm; }},
-        WindowCase{"Location", [](const ScreenRegistry&) { return new TlocationForm; }}),
+        WindowCase{"Location", [](const ScreenRegistry&) { return new TlocationForm; }},
+        WindowCase{
+            "PriceCheck",
+            [](const ScreenRegistry&
+                   r) { return new TfiyatGorFrm(r, std::make_shared<FileBluetoothManager>(vlDM().homeFolder())); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
