@@ -13,6 +13,7 @@
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/TReadBarkodForm.h"
 #include "client/documents/ui/TdepoDagilimForm.h"
+#include "client/documents/ui/TstokFiyatForm.h"
 #include "client/documents/ui/TstokSecFrm.h"
 #include "client/documents/ui/TviewPictureForm.h"
 #include "client/shell/PrintDialogAnswer.h"
@@ -173,6 +174,7 @@ TfiyatGorFrm::TfiyatGorFrm(const ScreenRegistry& registry, std::shared_ptr<Bluet
     connect(m_bluetoothButton, &QPushButton::clicked, this, &TfiyatGorFrm::printBluetooth);
     connect(m_autoCheck, &QCheckBox::toggled, this, &TfiyatGorFrm::autoBluetooth);
     connect(m_depoButton, &QToolButton::clicked, this, &TfiyatGorFrm::openDepo);
+    connect(m_fiyatlarButton, &QToolButton::clicked, this, &TfiyatGorFrm::openFiyatlar);
     connect(kapatButton, &QToolButton::clicked, this, &QDialog::accept);
     connect(&m_labelJob, &QFutureWatcher<QString>::finished, this, &TfiyatGorFrm::labelJobDone);
     resize(480, 800);
@@ -366,6 +368,15 @@ void TfiyatGorFrm::openDepo()
 {
     if (m_logic->stokID() > 0)
         (new TdepoDagilimForm(m_logic->stokID(), this))->open();
+}
+
+void TfiyatGorFrm::openFiyatlar()
+{
+    if (m_logic->stokID() <= 0)
+        return;
+    auto* form = new TstokFiyatForm(m_logic->stokID(), m_logic->birimID(), this);
+    connect(form, &QDialog::finished, this, [this] { m_barkodEdit->setFocus(); });
+    form->open();
 }
 
 } // namespace vl::client

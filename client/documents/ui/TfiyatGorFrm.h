@@ -7,9 +7,10 @@
 // ("Etiket Yazdır", on a worker behind a busy cursor) or to a paired
 // Bluetooth printer chosen in the print dialog ("Bluetooth Etiket", or after
 // every lookup with "Bluetooth'dan Otomatik"); "Depo" shows the stock per
-// warehouse. The label keys work only while a product is shown. The form
-// deletes itself when closed ("Kapat" closes with OK) and waits for a label
-// job still running. GUI thread only; reads vlDM().
+// warehouse and "Fiyatlar" opens the price change of the unit shown. The
+// label keys work only while a product is shown. The form deletes itself
+// when closed ("Kapat" closes with OK) and waits for a label job still
+// running. GUI thread only; reads vlDM().
 
 #include "client/printing/BluetoothManager.h"
 #include "printjob/PrintJobClient.h"
@@ -67,6 +68,7 @@ private:
     void printBluetooth();
     void autoBluetooth(bool on);
     void openDepo();
+    void openFiyatlar();
     void refreshKeys();
 
     const ScreenRegistry& m_registry;

@@ -150,6 +150,15 @@ void UploadTestAdapter::ReadSayim(const QString& Adi, const QByteArray& S)
     keep(guard, QStringLiteral("ReadSayim"), 0, S, Adi);
 }
 
+void UploadTestAdapter::stokFiyatDegistir(qint32 StokID, qint32 BirimID, const QByteArray& OStream)
+{
+    auto guard = enter(QStringLiteral("stokFiyatDegistir"));
+    if (!m_office->refusePriceChange.isEmpty())
+        throw server::AdapterError(m_office->refusePriceChange);
+    readRecordsExact<TStokFiyatRecord>(OStream);
+    keep(guard, QStringLiteral("stokFiyatDegistir"), StokID, OStream, QString::number(BirimID));
+}
+
 void UploadTestAdapter::ReadTalep(const QByteArray& S)
 {
     auto guard = enter(QStringLiteral("ReadTalep"));

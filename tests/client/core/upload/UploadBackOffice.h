@@ -29,7 +29,7 @@ struct UploadBackOffice {
     struct Upload {
         QString method; // the remote method
         qint32 tip = 0;
-        QString name; // ReadSayim's count name
+        QString name; // ReadSayim's count name; stokFiyatDegistir's unit key (tip: its stock key)
         QByteArray stream;
     };
 
@@ -42,6 +42,8 @@ struct UploadBackOffice {
     // BELGENO of documents it accepts but keeps no trace of.
     QSet<QString> lose;
     bool refuseNewCards = false;
+    // Non-empty: price changes are refused with this text.
+    QString refusePriceChange;
     qint32 nextCariKey = 5000;
     qint32 nextStokKey = 7000;
     qint32 nextBirimKey = 9000;
@@ -99,6 +101,7 @@ public:
     void ReadYeniCari(const QByteArray& S, QByteArray& OStream) override;
     void createGunSonu(qint32 P, const QByteArray& I, QByteArray& O) override;
     void createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteArray& S) override;
+    void stokFiyatDegistir(qint32 StokID, qint32 BirimID, const QByteArray& OStream) override;
 
 private:
     // Notes the call and waits at the gate when it is closed for it; holds the lock.

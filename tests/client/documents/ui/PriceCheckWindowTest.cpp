@@ -1,7 +1,8 @@
 // The price checker's window offscreen on the picker fixture: it fits a
 // phone and draws; a scanned barcode fills its lines; the label keys work
-// only with a product shown; the label job goes to a real loopback print
-// server on a worker and is logged also when the server is gone; the
+// only with a product shown; "Fiyatlar" opens the price change; the label
+// job goes to a real loopback print server on a worker and is logged also
+// when the server is gone; the
 // Bluetooth label goes to the printer the print dialog names, by key or
 // automatically; the main menu and the document form open it.
 
@@ -18,6 +19,7 @@
 #include "client/documents/ui/TdepoDagilimForm.h"
 #include "client/documents/ui/TfaturaForm.h"
 #include "client/documents/ui/TfiyatGorFrm.h"
+#include "client/documents/ui/TstokFiyatForm.h"
 #include "client/documents/ui/TviewPictureForm.h"
 #include "client/shell/FaturaFormRequest.h"
 #include "client/shell/PrintDialogAnswer.h"
@@ -135,6 +137,15 @@ TEST_F(PriceCheckWindow, OpensWaitingAndFillsItsLinesFromAScan)
     EXPECT_EQ(vl::test::visibleWindows<TdepoDagilimForm>().size(), 1);
     vl::test::visibleWindows<TdepoDagilimForm>().constFirst()->close();
     vl::test::settle();
+
+    child<QToolButton>(form, "Button5")->click();
+    vl::test::settle();
+    const QList<TstokFiyatForm*> priceForms = vl::test::visibleWindows<TstokFiyatForm>();
+    ASSERT_EQ(priceForms.size(), 1);
+    EXPECT_EQ(child<QLineEdit>(priceForms[0], "SF1")->text(), QStringLiteral("110.0000"));
+    child<QPushButton>(priceForms[0], "Button2")->click();
+    vl::test::settle();
+    EXPECT_TRUE(vl::test::visibleWindows<TstokFiyatForm>().isEmpty());
 
     scan(form, QStringLiteral("000"));
     EXPECT_EQ(child<QLineEdit>(form, "stokKodu")->text(), QStringLiteral("Stok Bulunamadı"));

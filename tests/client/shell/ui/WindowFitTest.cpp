@@ -36,6 +36,7 @@
 #include "client/documents/ui/TsayimFrm.h"
 #include "client/documents/ui/TsevkiyatSiparisSecForm.h"
 #include "client/documents/ui/TsiparisSevkFrm.h"
+#include "client/documents/ui/TstokFiyatForm.h"
 #include "client/documents/ui/TtalepFrm.h"
 #include "client/documents/ui/TtalepSatislarForm.h"
 #include "client/printing/FileBluetoothManager.h"
@@ -216,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{
             "PriceCheck",
             [](const ScreenRegistry&
-                   r) { return new TfiyatGorFrm(r, std::make_shared<FileBluetoothManager>(vlDM().homeFolder())); }}),
+                   r) { return new TfiyatGorFrm(r, std::make_shared<FileBluetoothManager>(vlDM().homeFolder())); }},
+        WindowCase{"PriceChange", [](const ScreenRegistry&) { return new TstokFiyatForm(10, 100); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
