@@ -196,19 +196,22 @@ QString FiyatGorLogic::sendLabelJob(const QString& host, quint16 port, const QBy
     return {};
 }
 
-void FiyatGorLogic::logLabel()
+QString FiyatGorLogic::labelBarkod() const
 {
-    if (!productShown())
-        return;
+    return records::WideArrayToStr(m_etiket.Barkod);
+}
+
+void FiyatGorLogic::logLabel(const QString& barkod)
+{
     m_dm.ExecQ(QStringLiteral("INSERT INTO TBLETIKETYAZDIR (TARIH, BARKOD) VALUES (datetime(julianday('now')), :B)"),
-               false, nullptr, {{QStringLiteral("B"), records::WideArrayToStr(m_etiket.Barkod)}});
+               false, nullptr, {{QStringLiteral("B"), barkod}});
 }
 
 QStringList FiyatGorLogic::bluetoothLabel()
 {
     if (!productShown())
         return {};
-    const QString barkod = records::WideArrayToStr(m_etiket.Barkod);
+    const QString barkod = labelBarkod();
     QString label =
         m_dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLBARKODPRINT ORDER BY ID LIMIT 1").arg(templateColumn(barkod)),
                         QString())
@@ -236,7 +239,7 @@ void FiyatGorLogic::PrintBluetoothLabel(const BluetoothDevice& device, bool secu
 {
     if (!productShown())
         return;
-    logLabel();
+    logLabel(labelBarkod());
     const QStringList lines = bluetoothLabel();
     if (lines.isEmpty())
         return;

@@ -81,8 +81,10 @@ public:
     // Sends block to the print server at host as a label job; the message
     // to show when it failed, empty when it went out. Blocks; any thread.
     static QString sendLabelJob(const QString& host, quint16 port, const QByteArray& block);
-    // A row of the label log for the shown label.
-    void logLabel();
+    // The barcode of the shown label.
+    QString labelBarkod() const;
+    // A row of the label log for a label of that barcode.
+    void logLabel(const QString& barkod);
 
     // The Bluetooth label of the shown product: the template of its
     // barcode's length, filled; empty when the template is empty.

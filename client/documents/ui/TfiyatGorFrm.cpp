@@ -301,6 +301,7 @@ void TfiyatGorFrm::printLabel()
         || m_prnIPEdit->text().trimmed().isEmpty())
         return;
     const QByteArray block = m_logic->labelBlock(m_kopyaSayisi->text());
+    m_jobBarkod = m_logic->labelBarkod();
     const QString host = m_prnIPEdit->text();
     const quint16 port = m_printServerPort;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -316,7 +317,7 @@ void TfiyatGorFrm::labelJobDone()
     if (!error.isEmpty())
         vlMessageBox(QStringLiteral("Hata"), error, this);
     try {
-        m_logic->logLabel();
+        m_logic->logLabel(m_jobBarkod);
     } catch (const DbError&) {
         // The data module has shown the error.
     }

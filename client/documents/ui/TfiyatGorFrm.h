@@ -76,6 +76,8 @@ private:
     std::unique_ptr<FiyatGorLogic> m_logic;
     quint16 m_printServerPort;
     QFutureWatcher<QString> m_labelJob;
+    // The barcode of the label the running job sends, logged when it ends.
+    QString m_jobBarkod;
     QImage m_picture;
 
     QLineEdit* m_barkodEdit;

@@ -219,7 +219,7 @@ TEST_F(FiyatGorLogicTest, AnUnreachablePrintServerGivesTheConnectionMessage)
     const QString message = FiyatGorLogic::sendLabelJob(QStringLiteral("127.0.0.1"), closedPort, l.labelBlock("1"));
     EXPECT_TRUE(message.startsWith(QStringLiteral("Print Server'a bağlantı Hatası\r"))) << message.toStdString();
 
-    l.logLabel();
+    l.logLabel(l.labelBarkod());
     EXPECT_EQ(fixture.home().count(QStringLiteral(
                   "SELECT COUNT(*) FROM TBLETIKETYAZDIR WHERE BARKOD = '8690000000101' AND TARIH IS NOT NULL")),
               1);
@@ -271,7 +271,6 @@ TEST_F(FiyatGorLogicTest, AnEmptyTemplatePrintsNothingButIsLogged)
     FiyatGorLogic none = logic();
     none.FindStok(QStringLiteral("XYZ"));
     none.PrintBluetoothLabel(kPrinter, false);
-    none.logLabel();
     EXPECT_EQ(labelsLogged(), 2);
 }
 
