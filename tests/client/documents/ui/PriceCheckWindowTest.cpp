@@ -202,7 +202,8 @@ TEST_F(PriceCheckWindow, TheLabelJobGoesOnAWorkerAndIsLoggedAlsoWhenTheServerIsG
     ASSERT_TRUE(vl::test::processUntil([&] { return !form->isPrinting(); }));
     vl::test::settle();
     ASSERT_NE(messageBox(), nullptr);
-    EXPECT_TRUE(messageBox()->mainLabel->text().startsWith(QStringLiteral("Print Server'a bağlantı Hatası")));
+    EXPECT_TRUE(
+        child<QLabel>(messageBox(), "mainLabel")->text().startsWith(QStringLiteral("Print Server'a bağlantı Hatası")));
     EXPECT_EQ(labelsLogged(), 2);
 }
 

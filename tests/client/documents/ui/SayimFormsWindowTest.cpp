@@ -230,7 +230,7 @@ TEST_F(SayimFormsWindow, ARequestShowsTheSalespersonAndTheProposalReportsAMissin
     EXPECT_FALSE(error->isEmpty());
     const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0]->baslikLabel->text(), QStringLiteral("Hata"));
+    EXPECT_EQ(child<QLabel>(boxes[0], "baslikLabel")->text(), QStringLiteral("Hata"));
     boxes[0]->accept();
     EXPECT_EQ(child<QListWidget>(proposal, "stokLB")->count(), 0);
     vl::test::grabWindow(proposal, QStringLiteral("StockRequestProposal"));
