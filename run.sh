@@ -23,7 +23,7 @@ PACKAGES=(
     tdsodbc unixodbc-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     curl procps clang-format clang-14 libclang-rt-14-dev
-    fonts-dejavu-core
+    fonts-dejavu-core poppler-utils
 )
 
 as_root() {
