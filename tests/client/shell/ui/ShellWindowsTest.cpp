@@ -7,6 +7,7 @@
 #include "client/core/ui/TAskForm.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
+#include "client/documents/ui/TfiyatGorFrm.h"
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/AdminPasswordForm.h"
@@ -288,11 +289,9 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
     menuButton(menu, 5)->click();
     settle();
     EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Bekliyor"));
-    const QList<TAskForm*> notices = visible<TAskForm>();
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(child<QLabel>(notices.first(), "mainLabel")->text(),
-              QStringLiteral("Fiat Gör\nBu bölüm bu sürümde henüz kullanılamıyor"));
-    child<QPushButton>(notices.first(), "Button1")->click();
+    const QList<TfiyatGorFrm*> priceChecks = visible<TfiyatGorFrm>();
+    ASSERT_EQ(priceChecks.size(), 1);
+    child<QToolButton>(priceChecks.first(), "Button1")->click();
     settle();
     EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Aktif"));
 
@@ -409,7 +408,7 @@ TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
     EXPECT_TRUE(values.isEmpty());
     EXPECT_TRUE(shown.isNull());
     EXPECT_TRUE(registry.has(ShellScreen::Settings));
-    EXPECT_FALSE(registry.has(ShellScreen::PriceCheck));
+    EXPECT_TRUE(registry.has(ShellScreen::PriceCheck));
 }
 
 TEST_F(ShellWindows, ScreensTakeArgumentsAndHandBackValues)
