@@ -1,9 +1,13 @@
 #include "client/app/ShellScreens.h"
 
+#include "client/accounts/ReportSql.h"
 #include "client/accounts/ui/CustomerScreens.h"
 #include "client/accounts/ui/ThesapEkstresiFrm.h"
+#include "client/accounts/ui/TreportBaseFrm.h"
+#include "client/accounts/ui/TreportViewFrm.h"
 #include "client/accounts/ui/TstokSatisFiyatlariForm.h"
 #include "client/accounts/ui/TtahsilatForm.h"
+
 #include "client/core/SendStatus.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/ui/TdataUpForm.h"
@@ -109,6 +113,15 @@ void registerShellScreens(ScreenRegistry& registry)
     registry.add(ShellScreen::PriceCheck, ScreenRegistry::dialog([&registry](QWidget* p) {
                      return new TfiyatGorFrm(registry, std::make_shared<FileBluetoothManager>(vlDM().homeFolder()), p);
                  }));
+    registry.add(ShellScreen::ReportBuilder, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TreportBaseFrm(vlDM(), registry, ReportViewRequest::builderKind(args), p);
+                 }));
+    registry.add(ShellScreen::ReportView, ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
+                     return new TreportViewFrm(vlDM(), registry, ReportViewRequest::fromArgs(args), p);
+                 }));
+    registry.add(ShellScreen::ActivityReport, [&registry](QWidget* p, const QVariantMap&, ScreenRegistry::Done done) {
+        registry.open(ShellScreen::ReportView, ReportSql::faaliyet().toArgs(), p, std::move(done));
+    });
     registry.setBackgroundSending([](bool autoSend) { return std::make_unique<SendingSession>(vlDM(), autoSend); });
 }
 

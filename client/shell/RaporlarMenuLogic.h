@@ -4,11 +4,12 @@
 // buttons in a grid of three columns and seven rows, the rights keys of the
 // settings file that enable them (a missing key or "1" enables; without a
 // settings file all are enabled; "Stok Çıkışları", "Gün Sonu" and "Gün
-// Kapat" have none), and what each opens. This build has the database form,
-// the manual send, the day-end check, the day close, the customer list and
-// the vehicle depot; the report builder, the activity report and the
-// statement answer with the "not available" notice. QtCore only; GUI thread.
+// Kapat" have none), and what each opens: the report builder of a kind (by
+// the button's tag), the activity report, the statement of a customer picked
+// first, the customer list, the vehicle depot and the tools of the day.
+// QtCore only; GUI thread.
 
+#include "client/core/TReportType.h"
 #include "client/shell/ShellScreen.h"
 
 #include <QString>
@@ -30,8 +31,10 @@ public:
         const char* caption; // UTF-8
         int icon;
         const char* rightsKey; // null: never disabled here
-        // The screen it opens in this build; none: the "not available" notice.
+        // The screen it opens; the report builder when reportTag is set.
         std::optional<ShellScreen> screen;
+        // The report builder's tag, -1 for the other buttons.
+        int reportTag = -1;
     };
     static constexpr int kButtonCount = 21;
     static constexpr char kTitle[] = "Raporlar";
@@ -48,6 +51,9 @@ public:
     bool isEnabled(int index) const;
     // The button at index was pressed.
     void click(int index);
+
+    // The report kind of a builder button's tag.
+    static TReportType reportKindOfTag(int tag);
 
 private:
     TvlDM& m_dm;

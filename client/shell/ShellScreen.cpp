@@ -31,6 +31,9 @@ QString shellScreenCaption(ShellScreen screen)
     case ShellScreen::AracDepo: return QStringLiteral("Araç Deposu");
     case ShellScreen::MusteriList: return QStringLiteral("Müşteri Listesi");
     case ShellScreen::SatisFiyatlari: return QStringLiteral("Satış Fiyatları");
+    case ShellScreen::ReportBuilder: return QStringLiteral("Raporlar");
+    case ShellScreen::ReportView: return QStringLiteral("Rapor");
+    case ShellScreen::ActivityReport: return QStringLiteral("Faaliyet");
     }
     return {};
 }

@@ -50,6 +50,11 @@ enum class ShellScreen {
     MusteriList,
     // A customer's past sale prices of a unit (SatisFiyatlariRequest).
     SatisFiyatlari,
+    // The report builder of a kind and the report viewer (ReportViewRequest),
+    // and the activity report in the viewer.
+    ReportBuilder,
+    ReportView,
+    ActivityReport,
 };
 
 // The name the user knows the screen by.

@@ -10,6 +10,7 @@
 #include "client/shell/ShellScreen.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -23,6 +24,7 @@ public:
     // an empty text when it succeeded.
     using Work = std::function<QString()>;
     using Finished = std::function<void(const QString& failure)>;
+    using Answered = std::function<void(int result, const QVariantMap& values)>;
 
     virtual ~ShellUi() = default;
 
@@ -35,6 +37,9 @@ public:
     // Opens the screen; onClosed gets the screen's result (a QDialog code)
     // when it has closed, also when it was not available.
     virtual void openScreen(ShellScreen screen, Closed onClosed = {}) = 0;
+    // Opens the screen with its arguments; onClosed gets its result and the
+    // values it hands back.
+    virtual void openScreenWith(ShellScreen screen, const QVariantMap& args, Answered onClosed) = 0;
     // Runs work on a worker thread and returns at once. The window keeps
     // painting but takes no command until finished runs with work's answer.
     virtual void runInBackground(Work work, Finished finished) = 0;

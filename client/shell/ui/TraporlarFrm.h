@@ -3,10 +3,10 @@
 // The reports menu "Raporlar": a grid of 21 large buttons (three columns of
 // seven rows where the screen has room, fewer columns and more rows where it
 // has not; icon above the caption), enabled by their rights keys when the
-// menu is shown. Its database, manual send, day-end and day-close buttons
-// open those screens through the registry; the report and list buttons show
-// the "not available" notice. GUI thread only; uses the program's data
-// module (vlDM()).
+// menu is shown. Every button opens its screen through the registry (the
+// report builders, the activity report, the statement, the lists, the
+// database and the tools of the day). GUI thread only; uses the program's
+// data module (vlDM()).
 
 #include "client/shell/RaporlarMenuLogic.h"
 #include "client/shell/ui/WidgetShellUi.h"

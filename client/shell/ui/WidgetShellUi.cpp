@@ -60,6 +60,11 @@ void WidgetShellUi::openScreen(ShellScreen screen, Closed onClosed)
     });
 }
 
+void WidgetShellUi::openScreenWith(ShellScreen screen, const QVariantMap& args, Answered onClosed)
+{
+    m_registry.open(screen, args, m_owner, std::move(onClosed));
+}
+
 void WidgetShellUi::runInBackground(Work work, Finished finished)
 {
     m_owner->setEnabled(false);

@@ -25,6 +25,7 @@ public:
     void plainMessage(const QString& text) override;
     void ask(const QString& text, Action onOk, Action onCancel = {}) override;
     void openScreen(ShellScreen screen, Closed onClosed = {}) override;
+    void openScreenWith(ShellScreen screen, const QVariantMap& args, Answered onClosed) override;
     void runInBackground(Work work, Finished finished) override;
 
 private:

@@ -40,6 +40,13 @@ public:
         if (onClosed)
             onClosed(1);
     }
+    void openScreenWith(ShellScreen screen, const QVariantMap&, Answered onClosed) override
+    {
+        openScreen(screen, [&onClosed](int result) {
+            if (onClosed)
+                onClosed(result, {});
+        });
+    }
     // On the caller's thread, so the test sees the outcome at once.
     void runInBackground(Work work, Finished finished) override
     {

@@ -3,11 +3,14 @@
 #include "client/shell/RaporlarMenuLogic.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/shell/CariScreenRequest.h"
+#include "client/shell/ReportViewRequest.h"
 #include "client/shell/ShellUi.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -23,8 +26,18 @@ public:
     {
         events.append(QStringLiteral("open ") + shellScreenCaption(screen));
     }
+    void openScreenWith(ShellScreen screen, const QVariantMap& args, Answered onClosed) override
+    {
+        events.append(QStringLiteral("open ") + shellScreenCaption(screen));
+        opened.append(args);
+        if (onClosed)
+            onClosed(1, answers.value(screen));
+    }
     void runInBackground(Work work, Finished finished) override { finished(work()); }
     QStringList events;
+    QList<QVariantMap> opened;
+    // What a screen hands back.
+    QMap<ShellScreen, QVariantMap> answers;
 };
 
 int indexOf(const char* caption)
@@ -108,11 +121,11 @@ TEST_F(RaporlarMenu, RightsKeysSwitchTheirButtons)
               (QStringList{QStringLiteral("Stok Çıkışları"), QStringLiteral("Gün Sonu"), QStringLiteral("Gün Kapat")}));
 }
 
-TEST_F(RaporlarMenu, ButtonsOpenTheirScreensOrTheNotAvailableNotice)
+TEST_F(RaporlarMenu, ButtonsOpenTheirScreens)
 {
     logic.show();
-    for (const char* caption : {"Veritabanı", "Verileri Gönder", "Gün Sonu", "Gün Kapat", "Araç Deposu",
-                                "Müşteri Listesi", "Satışlar", "Hesap Ekstresi"})
+    for (const char* caption :
+         {"Veritabanı", "Verileri Gönder", "Gün Sonu", "Gün Kapat", "Faaliyet", "Araç Deposu", "Müşteri Listesi"})
         logic.click(indexOf(caption));
     EXPECT_EQ(ui.events,
               (QStringList{
@@ -120,10 +133,9 @@ TEST_F(RaporlarMenu, ButtonsOpenTheirScreensOrTheNotAvailableNotice)
                   QStringLiteral("open Verileri Gönder"),
                   QStringLiteral("open Gün Sonu"),
                   QStringLiteral("open Günü Kapat"),
+                  QStringLiteral("open Faaliyet"),
                   QStringLiteral("open Araç Deposu"),
                   QStringLiteral("open Müşteri Listesi"),
-                  QStringLiteral("Bilgi|Satışlar\rBu bölüm bu sürümde henüz kullanılamıyor"),
-                  QStringLiteral("Bilgi|Hesap Ekstresi\rBu bölüm bu sürümde henüz kullanılamıyor"),
               }));
     // A switched-off button does nothing.
     writeKeys({{QStringLiteral("RAPORVERIGONDER"), QStringLiteral("0")}});
@@ -131,6 +143,64 @@ TEST_F(RaporlarMenu, ButtonsOpenTheirScreensOrTheNotAvailableNotice)
     ui.events.clear();
     logic.click(indexOf("Verileri Gönder"));
     EXPECT_TRUE(ui.events.isEmpty());
+}
+
+TEST_F(RaporlarMenu, EachBuilderButtonOpensTheBuilderOfItsKind)
+{
+    const struct {
+        const char* caption;
+        TReportType kind;
+    } cases[] = {
+        {"Tahsilatlar", TReportType::rtTahsilat},
+        {"Satışlar", TReportType::rtSatis},
+        {"Satış İadeleri", TReportType::rtSatisIade},
+        {"Satış İrsaliyeleri", TReportType::rtSatisIrsaliye},
+        {"Alımlar", TReportType::rtAlis},
+        {"Alım İadeleri", TReportType::rtAlisIAde},
+        {"Alım İrsaliyeleri", TReportType::rtAlisIrsaliye},
+        {"Alınan Siparişler", TReportType::rtAlinanSiparis},
+        {"Verilen Siparişler", TReportType::rtVerilenSiparis},
+        {"Depo Hareketleri", TReportType::rtDepoHareket},
+        {"Sayımlar", TReportType::rtSayim},
+        {"Talepler", TReportType::rtTalep},
+        {"Stok Çıkışları", TReportType::rtStokCikis},
+    };
+    logic.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ui.events.clear();
+        logic.click(indexOf(c.caption));
+        EXPECT_EQ(ui.events, QStringList{QStringLiteral("open Raporlar")});
+        EXPECT_EQ(ReportViewRequest::builderKind(ui.opened.last()), c.kind);
+    }
+}
+
+TEST_F(RaporlarMenu, TheStatementOpensOnlyForAPickedCustomer)
+{
+    const struct {
+        const char* name;
+        QVariantMap picked;
+        bool statement;
+    } cases[] = {
+        {"picker left", {}, false},
+        {"no customer", {{QStringLiteral("kartNo"), 0}}, false},
+        {"a new customer's negative key", {{QStringLiteral("kartNo"), -3}}, false},
+        {"a customer", {{QStringLiteral("kartNo"), 12}}, true},
+    };
+    logic.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.events.clear();
+        ui.answers[ShellScreen::CariSec] = c.picked;
+        logic.click(indexOf("Hesap Ekstresi"));
+        QStringList expected{QStringLiteral("open ") + shellScreenCaption(ShellScreen::CariSec)};
+        if (c.statement)
+            expected.append(QStringLiteral("open ") + shellScreenCaption(ShellScreen::HesapEkstresi));
+        EXPECT_EQ(ui.events, expected);
+        if (c.statement) {
+            EXPECT_EQ(CariScreenRequest::fromArgs(ui.opened.last()).kartNo, 12);
+        }
+    }
 }
 
 } // namespace

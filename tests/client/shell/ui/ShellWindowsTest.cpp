@@ -1,4 +1,6 @@
 #include "ChildByName.h"
+#include "client/accounts/ui/TCariSecFrm.h"
+#include "client/accounts/ui/ThesapEkstresiFrm.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
@@ -331,14 +333,13 @@ TEST_F(ShellWindows, TheReportsMenuClosesTheDayAndTheMainMenuFollows)
     EXPECT_FALSE(child<QToolButton>(reports, "Button1")->isEnabled());
     EXPECT_TRUE(child<QToolButton>(reports, "Button2")->isEnabled());
 
-    // A report of another part of the product is not here.
+    // The statement asks for a customer first; leaving the picker opens nothing.
     child<QToolButton>(reports, "Button10")->click();
     settle();
-    ASSERT_EQ(visible<TAskForm>().size(), 1);
-    EXPECT_EQ(child<QLabel>(visible<TAskForm>().first(), "mainLabel")->text(),
-              QStringLiteral("Hesap Ekstresi\nBu bölüm bu sürümde henüz kullanılamıyor"));
-    child<QPushButton>(visible<TAskForm>().first(), "Button1")->click();
+    ASSERT_EQ(visible<TCariSecFrm>().size(), 1);
+    visible<TCariSecFrm>().first()->reject();
     settle();
+    EXPECT_TRUE(visible<ThesapEkstresiFrm>().isEmpty());
 
     child<QToolButton>(reports, "Button21")->click();
     settle();

@@ -2,6 +2,7 @@
 // it keeps to the screen, and each of its buttons lies inside it or in an
 // area that scrolls to it.
 
+#include "client/accounts/ReportSql.h"
 #include "client/accounts/ui/TCariSecFrm.h"
 #include "client/accounts/ui/TaracDepoFrm.h"
 #include "client/accounts/ui/TaraclarFrm.h"
@@ -14,6 +15,8 @@
 #include "client/accounts/ui/TlocationForm.h"
 #include "client/accounts/ui/TmusteriListForm.h"
 #include "client/accounts/ui/TmusteriMenuForm.h"
+#include "client/accounts/ui/TreportBaseFrm.h"
+#include "client/accounts/ui/TreportViewFrm.h"
 #include "client/accounts/ui/TsenetFrm.h"
 #include "client/accounts/ui/TstokSatisFiyatlariForm.h"
 #include "client/accounts/ui/TtahsilatForm.h"
@@ -218,7 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
             "PriceCheck",
             [](const ScreenRegistry&
                    r) { return new TfiyatGorFrm(r, std::make_shared<FileBluetoothManager>(vlDM().homeFolder())); }},
-        WindowCase{"PriceChange", [](const ScreenRegistry&) { return new TstokFiyatForm(10, 100); }}),
+        WindowCase{"PriceChange", [](const ScreenRegistry&) { return new TstokFiyatForm(10, 100); }},
+        WindowCase{"ReportBuilder",
+                   [](const ScreenRegistry& r) { return new TreportBaseFrm(vlDM(), r, TReportType::rtSatis); }},
+        WindowCase{"ReportViewer",
+                   [](const ScreenRegistry& r) {
+                       return new TreportViewFrm(vlDM(), r,
+                                                 ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}).value());
+                   }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

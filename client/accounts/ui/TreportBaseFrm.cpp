@@ -1,0 +1,66 @@
+#include "client/accounts/ui/TreportBaseFrm.h"
+
+#include "client/core/DbError.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ScreenFit.h"
+#include "client/core/ui/ShellStyle.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vl::client {
+
+TreportBaseFrm::TreportBaseFrm(TvlDM& dm, const ScreenRegistry& registry, TReportType kind, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(this, registry)
+    , m_logic(dm, m_ui, kind)
+{
+    setWindowTitle(m_logic.title());
+    QLabel* header = makeHeaderBand(m_logic.title(), this);
+    header->setObjectName(QStringLiteral("reportLabel"));
+
+    const ReportSql::Grid grid = m_logic.grid();
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("reportLayout"));
+    auto* cells = new QGridLayout(content);
+    const QList<ReportSql::Button> list = m_logic.buttons();
+    for (int i = 0; i < list.size(); ++i) {
+        auto* button = new QToolButton(content);
+        button->setObjectName(QStringLiteral("reportButton%1").arg(i));
+        button->setText(list[i].text);
+        QFont font = button->font();
+        font.setPointSize(16);
+        font.setBold(true);
+        button->setFont(font);
+        if (m_logic.icon() >= 0) {
+            SetButtonImage(button, m_logic.icon(), 48, 2);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setFixedHeight(grid.height);
+        const int code = list[i].code;
+        connect(button, &QToolButton::clicked, this, [this, code] {
+            try {
+                m_logic.run(code);
+            } catch (const DbError& e) {
+                if (!e.reported())
+                    vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+            }
+        });
+        cells->addWidget(button, i / grid.columns, i % grid.columns);
+        buttons.append(button);
+    }
+    cells->setRowStretch(int(list.size()) / grid.columns + 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header);
+    layout->addWidget(makeTouchScrollArea(content, this), 1);
+    resize(kMainWindowSize);
+}
+
+} // namespace vl::client

@@ -1,0 +1,270 @@
+#include "client/accounts/ui/TreportViewFrm.h"
+
+#include "client/accounts/ui/BarChart.h"
+#include "client/core/DbError.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ScreenFit.h"
+#include "client/shell/ui/ScreenRegistry.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vl::client {
+
+namespace {
+
+QLabel* named(QLabel* label, const char* name)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QFont sized(QFont font, int points, bool bold)
+{
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A list row: the text on the left (bold), the amount on the right, and
+// the small lines below.
+QWidget* rowWidget(const QString& text, const QString& right, const QStringList& lines, const char* lineNames[],
+                   QCheckBox* check, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* outer = new QVBoxLayout(row);
+    outer->setContentsMargins(4, 2, 4, 2);
+    outer->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    if (check)
+        top->addWidget(check);
+    auto* main = new QLabel(text, row);
+    main->setFont(sized(main->font(), 20, true));
+    top->addWidget(main, 1);
+    auto* amount = named(new QLabel(right, row), "RIGHTTEXT");
+    amount->setFont(sized(amount->font(), 16, false));
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    top->addWidget(amount);
+    outer->addLayout(top);
+    for (int i = 0; i < lines.size(); ++i)
+        outer->addWidget(named(new QLabel(lines[i], row), lineNames[i]));
+    return row;
+}
+
+} // namespace
+
+TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, ReportViewRequest request, QWidget* parent)
+    : QDialog(parent)
+    , m_registry(registry)
+    , m_logic(dm, *this, std::move(request))
+    , m_title(new QLabel(m_logic.request().title, this))
+    , m_tabs(new QTabWidget(this))
+    , m_ozet(new QListWidget)
+    , m_ozetTotal(new QLabel)
+    , m_detay(new QListWidget)
+    , m_search(new QLineEdit)
+    , m_toolBar(new QWidget)
+    , m_detayTotal(new QLabel)
+    , m_chart(new BarChart)
+{
+    setWindowTitle(m_logic.request().title);
+    m_title->setObjectName(QStringLiteral("reportLabel"));
+    m_title->setFont(sized(m_title->font(), 36, false));
+    m_title->setStyleSheet(QStringLiteral("background-color: darkslateblue; color: white;"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_ozet->setObjectName(QStringLiteral("ozetLB"));
+    m_ozetTotal->setObjectName(QStringLiteral("oToplam"));
+    m_detay->setObjectName(QStringLiteral("detayLB"));
+    m_search->setObjectName(QStringLiteral("searchEdit"));
+    m_search->setPlaceholderText(QStringLiteral("Ara"));
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_detayTotal->setObjectName(QStringLiteral("toplam"));
+    m_chart->setObjectName(QStringLiteral("chart"));
+
+    auto* ozetPage = new QWidget;
+    auto* ozetLayout = new QVBoxLayout(ozetPage);
+    ozetLayout->addWidget(m_ozet, 1);
+    ozetLayout->addWidget(m_ozetTotal);
+
+    auto* tools = new QHBoxLayout(m_toolBar);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(0);
+    const struct {
+        const char* name;
+        const char* caption;
+        int icon;
+        void (ReportViewLogic::*action)(int);
+    } kButtons[] = {
+        {"editBtn", "Düzelt", 0, &ReportViewLogic::edit},    {"viewBtn", "İncele", 7, &ReportViewLogic::view},
+        {"deleteBtn", "Sil", 3, &ReportViewLogic::remove},   {"prnBtn", "Yazdır", 8, &ReportViewLogic::printDocument},
+        {"sendBtn", "Entegre", 4, &ReportViewLogic::resend},
+    };
+    for (const auto& b : kButtons) {
+        QToolButton* button = toolButton(b.name, QString::fromUtf8(b.caption), b.icon);
+        const auto action = b.action;
+        connect(button, &QToolButton::clicked, this,
+                [this, action] { run([this, action] { (m_logic.*action)(selectedRow()); }); });
+        tools->addWidget(button);
+    }
+    QToolButton* listButton = toolButton("printBtn", QStringLiteral("Liste Yaz"), 8);
+    connect(listButton, &QToolButton::clicked, this, [this] { run([this] { m_logic.printList(); }); });
+    tools->addWidget(listButton);
+    tools->addStretch(1);
+
+    auto* detayPage = new QWidget;
+    auto* detayLayout = new QVBoxLayout(detayPage);
+    detayLayout->addWidget(m_search);
+    detayLayout->addWidget(m_detay, 1);
+    detayLayout->addWidget(m_toolBar);
+    detayLayout->addWidget(m_detayTotal);
+    connect(m_search, &QLineEdit::textChanged, this, &TreportViewFrm::filter);
+
+    m_tabs->addTab(ozetPage, m_logic.request().ozetCaption);
+    m_tabs->addTab(detayPage, m_logic.request().detayCaption);
+    m_tabs->addTab(m_chart, QStringLiteral("Grafik"));
+
+    const bool onlyList = m_logic.request().onlyListPrint;
+    m_toolBar->setVisible(m_logic.request().toolBarVisible);
+    findChild<QToolButton*>(QStringLiteral("editBtn"))->setVisible(m_logic.editVisible());
+    findChild<QToolButton*>(QStringLiteral("deleteBtn"))->setVisible(m_logic.deleteVisible());
+    findChild<QToolButton*>(QStringLiteral("sendBtn"))->setVisible(m_logic.sendVisible());
+    findChild<QToolButton*>(QStringLiteral("viewBtn"))->setVisible(!onlyList);
+    findChild<QToolButton*>(QStringLiteral("prnBtn"))->setVisible(!onlyList);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_title);
+    layout->addWidget(m_tabs, 1);
+    resize(kMainWindowSize);
+}
+
+QToolButton* TreportViewFrm::toolButton(const char* name, const QString& caption, int icon)
+{
+    auto* button = new QToolButton(m_toolBar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    SetButtonImage(button, icon, 28, 1);
+    m_buttons.append(button);
+    return button;
+}
+
+void TreportViewFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_tabs->setCurrentIndex(0);
+    findChild<QToolButton*>(QStringLiteral("deleteBtn"))->setEnabled(m_logic.deleteEnabled());
+    run([this] { m_logic.show(); });
+}
+
+void TreportViewFrm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const QMargins margins = m_tabs->contentsMargins();
+    const int w = qBound(40, (width() - margins.left() - margins.right()) / 6 - 1, 80);
+    // The page's own margins may leave less room: the buttons then share it.
+    for (QToolButton* b : m_buttons) {
+        b->setMinimumWidth(40);
+        b->setMaximumWidth(w);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+}
+
+void TreportViewFrm::run(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& e) {
+        if (!e.reported())
+            vlMessageBox(QStringLiteral("Hata"), e.message(), this);
+    }
+    fillSummary();
+    fillDetail();
+}
+
+void TreportViewFrm::fillSummary()
+{
+    m_ozet->clear();
+    for (const ReportViewLogic::SummaryItem& s : m_logic.summary()) {
+        const char* names[] = {"TEXT1"};
+        QStringList lines;
+        if (s.small)
+            lines.append(*s.small);
+        auto* item = new QListWidgetItem(m_ozet);
+        QWidget* row = rowWidget(s.text, s.right, lines, names, nullptr, m_ozet);
+        item->setSizeHint(QSize(0, std::max(50, row->sizeHint().height())));
+        m_ozet->setItemWidget(item, row);
+    }
+    m_ozetTotal->setText(m_logic.summaryTotal());
+    QList<BarChart::Bar> bars;
+    for (const ReportViewLogic::Bar& b : m_logic.bars())
+        bars.append({b.label, b.value});
+    m_chart->setBars(bars);
+}
+
+void TreportViewFrm::fillDetail()
+{
+    m_detay->clear();
+    for (const ReportViewLogic::DetailItem& d : m_logic.detail()) {
+        auto* check = new QCheckBox;
+        check->setObjectName(QStringLiteral("ENTEGRECHECK"));
+        check->setChecked(d.entegre);
+        check->setAttribute(Qt::WA_TransparentForMouseEvents);
+        check->setFocusPolicy(Qt::NoFocus);
+        const char* names[] = {"OKTEXT1", "TEXT1"};
+        auto* item = new QListWidgetItem(m_detay);
+        item->setData(Qt::UserRole, d.kartNo);
+        item->setData(Qt::UserRole + 1, d.text);
+        QWidget* row = rowWidget(d.text, d.right, {d.okText1, d.text1}, names, check, m_detay);
+        item->setSizeHint(QSize(0, std::max(70, row->sizeHint().height())));
+        m_detay->setItemWidget(item, row);
+    }
+    m_detayTotal->setText(m_logic.detailTotal());
+    filter(m_search->text());
+}
+
+void TreportViewFrm::filter(const QString& text)
+{
+    for (int i = 0; i < m_detay->count(); ++i) {
+        QListWidgetItem* item = m_detay->item(i);
+        item->setHidden(!text.isEmpty()
+                        && !item->data(Qt::UserRole + 1).toString().contains(text, Qt::CaseInsensitive));
+    }
+}
+
+int TreportViewFrm::selectedRow() const
+{
+    QListWidgetItem* item = m_detay->currentItem();
+    return item && item->isSelected() && !item->isHidden() ? m_detay->row(item) : -1;
+}
+
+void TreportViewFrm::message(const QString& title, const QString& text)
+{
+    vlMessageBox(title, text, this);
+}
+
+void TreportViewFrm::ask(const QString& title, const QString& text, std::function<void()> onOk)
+{
+    AskFor(
+        title, text, [](TAskForm*) {}, [this, onOk = std::move(onOk)](TAskForm*) { run(onOk); }, this);
+}
+
+void TreportViewFrm::openScreen(ShellScreen screen, const QVariantMap& args, std::function<void()> closed)
+{
+    m_registry.open(screen, args, this, [this, closed = std::move(closed)](int, const QVariantMap&) {
+        if (closed)
+            run(closed);
+    });
+}
+
+} // namespace vl::client

@@ -1,0 +1,100 @@
+#include "ReportWorld.h"
+
+#include "ChildByName.h"
+
+#include "client/accounts/ReportSql.h"
+#include "client/accounts/ui/BarChart.h"
+#include "client/accounts/ui/TreportViewFrm.h"
+#include "client/shell/ui/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace vl::client {
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "vl-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+class TreportViewFrmTest : public ::testing::Test {
+protected:
+    TreportViewFrmTest() { app(); }
+
+    std::unique_ptr<TreportViewFrm> viewer(const ReportViewRequest& request)
+    {
+        auto form = std::make_unique<TreportViewFrm>(world.home.dm(), registry, request);
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+
+    test::ReportWorld world;
+    ScreenRegistry registry;
+};
+
+TEST_F(TreportViewFrmTest, TheChartDrawsTenBarsInDistinctColours)
+{
+    auto form = viewer(*ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}));
+    EXPECT_EQ(test::child<QListWidget>(form.get(), "ozetLB")->count(), 12);
+    auto* chart = test::child<BarChart>(form.get(), "chart");
+    test::child<QTabWidget>(form.get(), "tabs")->setCurrentWidget(chart);
+    chart->resize(400, 400);
+    const QImage image = chart->grab().toImage();
+    QSet<QRgb> colours;
+    for (int i = 0; i < 10; ++i)
+        colours.insert(BarChart::colour(i, 10).rgb());
+    ASSERT_EQ(colours.size(), 10);
+    QSet<QRgb> drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (colours.contains(c))
+                drawn.insert(c);
+        }
+    }
+    EXPECT_EQ(drawn, colours);
+}
+
+TEST_F(TreportViewFrmTest, TheDetailShowsItsRowsAndTheSearchFilters)
+{
+    auto form = viewer(*ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}));
+    auto* detay = test::child<QListWidget>(form.get(), "detayLB");
+    ASSERT_EQ(detay->count(), 12);
+    QWidget* first = detay->itemWidget(detay->item(0));
+    EXPECT_TRUE(first->findChild<QCheckBox*>(QStringLiteral("ENTEGRECHECK"))->isChecked());
+    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("RIGHTTEXT"))->text(), QStringLiteral("30.25"));
+    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("OKTEXT1"))->text(), QStringLiteral("O1, O2"));
+    EXPECT_EQ(test::child<QLabel>(form.get(), "toplam")->text(), QStringLiteral("Toplam: 1,023.00"));
+    test::child<QLineEdit>(form.get(), "searchEdit")->setText(QStringLiteral("firma 1"));
+    int shown = 0;
+    for (int i = 0; i < detay->count(); ++i)
+        shown += detay->item(i)->isHidden() ? 0 : 1;
+    EXPECT_EQ(shown, 3);
+}
+
+TEST_F(TreportViewFrmTest, TheActivityReportLeavesOnlyTheListPrint)
+{
+    auto form = viewer(ReportSql::faaliyet());
+    for (const char* name : {"editBtn", "viewBtn", "deleteBtn", "prnBtn", "sendBtn"})
+        EXPECT_TRUE(test::child<QToolButton>(form.get(), name)->isHidden()) << name;
+    EXPECT_FALSE(test::child<QToolButton>(form.get(), "printBtn")->isHidden());
+    EXPECT_EQ(test::child<QLabel>(form.get(), "reportLabel")->text(), QStringLiteral("Faaliyet"));
+}
+
+} // namespace
+} // namespace vl::client
