@@ -11,18 +11,6 @@ namespace vl::client {
 
 namespace {
 
-const char* const kShortNames[] = {"SAT.FAT", "SAT.İADE", "SAT.İRS", "AL.FAT",  "AL.İADE",
-                                   "AL.IRS",  "AL.SİP.",  "VER.SİP", "TAHSİLAT"};
-
-// CASE TIP WHEN 1 THEN 'SAT.FAT' ... END (NULL for any other kind).
-QString shortNameCase()
-{
-    QString out = QStringLiteral("CASE TIP");
-    for (int tip = 1; tip <= int(std::size(kShortNames)); ++tip)
-        out += QStringLiteral(" WHEN %1 THEN '%2'").arg(tip).arg(QString::fromUtf8(kShortNames[tip - 1]));
-    return out + QStringLiteral(" END");
-}
-
 } // namespace
 
 MusteriListLogic::MusteriListLogic(TvlDM& dm)
@@ -64,29 +52,6 @@ const QList<CariSecRow>& MusteriListLogic::ListCustomers(const std::optional<QSt
         m_rows.append(row);
     }
     return m_rows;
-}
-
-QString MusteriListLogic::shortName(int tip)
-{
-    if (tip < 1 || tip > int(std::size(kShortNames)))
-        return {};
-    return QString::fromUtf8(kShortNames[tip - 1]);
-}
-
-HareketlerTexts MusteriListLogic::hareketler(int kartNo)
-{
-    HareketlerTexts texts;
-    texts.title = QStringLiteral("Hesap Hareketleri");
-    texts.summarySql = QStringLiteral("SELECT SUM(TUTARI) AS TUTAR, %1 AS BASLIK FROM FAALIYET WHERE CARIID = %2 "
-                                      "GROUP BY TIP")
-                           .arg(shortNameCase())
-                           .arg(kartNo);
-    texts.detailSql = QStringLiteral("SELECT %1 AS ACIKLAMA, strftime('%d-%m-%Y', TARIH) || '\\\\' || BELGENO AS "
-                                     "TARIH, ENTEGRE, OZELKOD1, OZELKOD2, KARTNO, TUTARI FROM FAALIYET WHERE CARIID "
-                                     "= %2")
-                          .arg(shortNameCase())
-                          .arg(kartNo);
-    return texts;
 }
 
 } // namespace vl::client

@@ -20,16 +20,6 @@ namespace vl::client {
 
 class TvlDM;
 
-// What the report viewer shows of a customer's movements.
-struct HareketlerTexts {
-    QString title;
-    // TUTAR (sum of TUTARI) and BASLIK (the kind's short name) per kind.
-    QString summarySql;
-    // ACIKLAMA, TARIH ("dd-mm-yyyy\\BELGENO"), ENTEGRE, OZELKOD1, OZELKOD2,
-    // KARTNO and TUTARI of each row.
-    QString detailSql;
-};
-
 class MusteriListLogic {
 public:
     static constexpr int kMinSearchLength = 3;
@@ -44,11 +34,6 @@ public:
     // Replaces the rows (their islemSayisi stays 0).
     const QList<CariSecRow>& ListCustomers(const std::optional<QString>& filter);
     const QList<CariSecRow>& rows() const { return m_rows; }
-
-    // The short name of an activity kind of the view FAALIYET; empty for
-    // a kind without one.
-    static QString shortName(int tip);
-    static HareketlerTexts hareketler(int kartNo);
 
 private:
     TvlDM& m_dm;

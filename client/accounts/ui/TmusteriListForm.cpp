@@ -1,6 +1,7 @@
 #include "client/accounts/ui/TmusteriListForm.h"
 
 #include "client/accounts/MusteriListLogic.h"
+#include "client/accounts/ReportSql.h"
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
@@ -153,7 +154,7 @@ void TmusteriListForm::hareketler()
 {
     if (!selected())
         return;
-    vlMessageBox(notAvailableTitle(), notAvailableText(MusteriListLogic::hareketler(*selected()).title), this);
+    m_registry.open(ShellScreen::ReportView, ReportSql::hesapHareketleri(*selected()).toArgs(), this);
 }
 
 } // namespace vl::client

@@ -7,6 +7,7 @@
 
 #include "client/accounts/AracDepoLogic.h"
 #include "client/accounts/MusteriListLogic.h"
+#include "client/accounts/ReportSql.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 
@@ -155,24 +156,22 @@ TEST(CustomerList, MovementsTextsSumAndListTheCustomersRows)
     world.addDocument(QStringLiteral("TBLSATFATBASLIK"), 2, 1, 82, QStringLiteral("2024-06-01 10:00"));
     world.addDocument(QStringLiteral("TBLCARIGIRIS"), 1, 1, 50, QStringLiteral("2024-06-02 11:00"));
     world.addDocument(QStringLiteral("TBLSATFATBASLIK"), 3, 2, 999, QStringLiteral("2024-06-02 11:00"));
-    const HareketlerTexts texts = MusteriListLogic::hareketler(1);
+    const ReportViewRequest texts = ReportSql::hesapHareketleri(1);
     EXPECT_EQ(texts.title, QStringLiteral("Hesap Hareketleri"));
     Query summary;
-    world.dm().openQ(texts.summarySql + QStringLiteral(" ORDER BY BASLIK"), &summary);
+    world.dm().openQ(texts.ozetSql + QStringLiteral(" ORDER BY BASLIK"), &summary);
     QStringList sums;
     for (; !summary.eof(); summary.next())
         sums.append(summary.asString("BASLIK") + "=" + summary.asString("TUTAR"));
     EXPECT_EQ(sums, QStringList({QStringLiteral("SAT.FAT=200"), QStringLiteral("TAHSİLAT=50")}));
     Query detail;
-    world.dm().openQ(texts.detailSql + QStringLiteral(" ORDER BY TARIH"), &detail);
+    world.dm().openQ(texts.detaySql + QStringLiteral(" ORDER BY TARIH"), &detail);
     QStringList rows;
     for (; !detail.eof(); detail.next())
         rows.append(detail.asString("ACIKLAMA") + "|" + detail.asString("TARIH"));
     EXPECT_EQ(rows,
               QStringList({QStringLiteral("SAT.FAT|01-06-2024\\\\B2"), QStringLiteral("TAHSİLAT|02-06-2024\\\\B1"),
                            QStringLiteral("SAT.FAT|03-06-2024\\\\B1")}));
-    EXPECT_EQ(MusteriListLogic::shortName(9), QStringLiteral("TAHSİLAT"));
-    EXPECT_EQ(MusteriListLogic::shortName(10), QString());
 }
 
 } // namespace
