@@ -8,6 +8,8 @@
 // report viewer, which this build does not have. Deletes itself when
 // closed. GUI thread only; reads vlDM().
 
+#include "client/shell/ShellScreen.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -20,7 +22,6 @@ namespace vl::client {
 
 class MusteriListLogic;
 class ScreenRegistry;
-enum class ShellScreen;
 
 class TmusteriListForm : public QDialog {
     Q_OBJECT
