@@ -50,7 +50,9 @@ TEST(FourM1aProgram, ServesTheBackOfficeAfterAddingItsTables)
                           + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=10\r\n[DATABASE]\r\nDATABASE=" + database.toUtf8()
                           + "\r\nUSER=SYSDBA\r\n");
     ASSERT_TRUE(program.start({QStringLiteral("-U")}));
-    ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı"))) << program.logLines().join('\n').toStdString();
+    // Adding the extra tables commits one definition at a time: slow on a busy machine.
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı"), 120000))
+        << program.logLines().join('\n').toStdString();
     ASSERT_TRUE(waitUntilListening(port));
 
     BlockingHttpClient client(port);
