@@ -412,6 +412,16 @@ TEST_F(ShellWindows, RegisteredScreensOpenAndReportTheirResult)
     EXPECT_TRUE(registry.has(ShellScreen::PriceCheck));
 }
 
+TEST_F(ShellWindows, EveryScreenAMenuCanNameHasAWindowBehindIt)
+{
+    // No button of the client answers with the "not available" notice
+    // (ActivityReport is the last name).
+    for (int i = 0; i <= int(ShellScreen::ActivityReport); ++i) {
+        const auto screen = static_cast<ShellScreen>(i);
+        EXPECT_TRUE(registry.has(screen)) << shellScreenCaption(screen).toStdString();
+    }
+}
+
 TEST_F(ShellWindows, ScreensTakeArgumentsAndHandBackValues)
 {
     QPointer<QDialog> shown;
