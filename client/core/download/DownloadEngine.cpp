@@ -16,6 +16,8 @@
 #include "records/SmallAnswers.h"
 #include "records/WireError.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace vl::client {
@@ -153,8 +155,10 @@ void DownloadEngine::Start()
         return; // no counts: nothing is removed and the steps run with zero counts
     FData = *data;
     const records::TSendData& d = FData;
-    const int total =
-        d.FCari + d.FStok + d.FPicture + d.FBirim + d.FPersonel + d.FDepo + d.FBayrak + d.FBanka + d.FDizayn + d.FKasa;
+    // The counts are the server's: summed wide, so that absurd ones cannot wrap the total.
+    const qint64 sum = qint64{d.FCari} + d.FStok + d.FPicture + d.FBirim + d.FPersonel + d.FDepo + d.FBayrak + d.FBanka
+        + d.FDizayn + d.FKasa;
+    const int total = int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     FProgress.reset(total);
     emit sendStatus(QStringLiteral("TOPLAMKAYIT %1").arg(total));
     const StopWatch watch(m_timing.database);

@@ -198,12 +198,15 @@ void TvlUniversalDataMod::importLoggedRow(const VLDataEntry& entry, const QStrin
     }
 }
 
+// The device sends whole rows; a ragged tail means another layout, so the
+// stream is refused before the ERP is asked about any of it. An empty stream
+// has nothing to check.
 void TvlUniversalDataMod::createGunSonu(qint32 P, const QByteArray& I, QByteArray& O)
 {
-    const qsizetype size = sizeof(records::TGunSonuRecord);
+    if (I.isEmpty())
+        return;
     QByteArray missing;
-    for (qsizetype off = 0; off + size <= I.size(); off += size) {
-        const auto row = records::recordAt<records::TGunSonuRecord>(I, off);
+    for (const auto& row : records::readRecordsExact<records::TGunSonuRecord>(I)) {
         VLDataEntry d;
         d.modul = GunSOnuToModul(row.TIP);
         d.personel = P;

@@ -64,15 +64,6 @@ void exactRun(const QByteArray& stream)
     walk.end();
 }
 
-// The day-end query answers with the rows it was sent that the ERP lacks; it
-// reads the whole records and leaves a shorter tail unread.
-void gunSonu(const QByteArray& stream)
-{
-    StreamWalk walk(stream);
-    walk.all(readRecords<TGunSonuRecord>(stream));
-    expect(walk.left() < qsizetype(sizeof(TGunSonuRecord)), "a whole day-end row was left unread");
-}
-
 // No ERP adapter reads the shipment stream: every body is accepted as it is.
 void unread(const QByteArray&)
 {
@@ -85,7 +76,8 @@ struct UploadReading {
 
 // The reader of each upload, as the adapters call them. An empty body
 // carries nothing for the single-record uploads, the stock count, the
-// requests and the collections: the adapters return before reading it.
+// day-end check, the requests and the collections: the adapters return
+// before reading it.
 constexpr UploadReading kReadings[] = {
     {"ReadCariIslem", collection},
     {"ReadDepoHareket", document<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>},
@@ -99,7 +91,7 @@ constexpr UploadReading kReadings[] = {
     {"readYeniStok", single<TYeniStokRecord>},
     {"readYeniCari", single<TYeniCariRecord>},
     {"stokFiyatDegistir", single<TStokFiyatRecord>},
-    {"gunSonu", gunSonu},
+    {"gunSonu", exactRun<TGunSonuRecord>},
     {"readSevkiyat", unread},
 };
 

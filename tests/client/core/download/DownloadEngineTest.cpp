@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -360,6 +361,31 @@ TEST_F(DownloadTest, WithoutCountsNothingIsDeletedAndTheDebtStepIsSkipped)
     EXPECT_EQ(run.events.filter(QRegularExpression(QStringLiteral("^overall "))),
               QStringList{QStringLiteral("overall %0")});
     EXPECT_EQ(count(QStringLiteral("TBLCARI")), 5);
+}
+
+TEST_F(DownloadTest, AbsurdCountsGiveTheNearestTotalAndTheDownloadStillCompletes)
+{
+    const struct {
+        qint32 each;
+        const char* total;
+    } cases[] = {
+        {std::numeric_limits<qint32>::max(), "send TOPLAMKAYIT 2147483647"},
+        {std::numeric_limits<qint32>::min(), "send TOPLAMKAYIT -2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        {
+            std::lock_guard guard(m_fixture->lock);
+            vl::records::TSendData& d = m_fixture->sendData;
+            for (qint32* count : {&d.FCari, &d.FStok, &d.FPicture, &d.FBirim, &d.FPersonel, &d.FDepo, &d.FBayrak,
+                                  &d.FBanka, &d.FDizayn, &d.FKasa})
+                *count = c.each;
+        }
+        const Run run = download();
+        EXPECT_EQ(run.result.outcome, Outcome::Completed) << run.result.error.toStdString();
+        EXPECT_TRUE(run.has(QString::fromLatin1(c.total)));
+        EXPECT_EQ(count(QStringLiteral("TBLCARI")), 5);
+    }
 }
 
 TEST_F(DownloadTest, AServerThatDoesNotMoveOnEndsTheDownloadWithAnError)

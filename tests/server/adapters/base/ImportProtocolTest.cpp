@@ -235,10 +235,14 @@ TEST(ImportProtocol, TheDayEndReturnsTheRowsWhoseDocumentsTheErpLacks)
     EXPECT_EQ(w.adapter().erpLookups, 11);
 
     QByteArray none;
-    w.adapter().createGunSonu(17, in.left(31), none);
+    w.adapter().createGunSonu(17, QByteArray(), none);
     EXPECT_TRUE(none.isEmpty());
-    w.adapter().erpLookups = 0;
-    w.adapter().createGunSonu(17, in.left(70), none);
-    EXPECT_EQ(w.adapter().erpLookups, 2) << "the 6 bytes after two rows are ignored";
-    EXPECT_EQ(none, in.mid(32, 32)) << "kind 2 is missing, kind 1 is there";
+    // A stream that is not whole rows is refused before the ERP is asked.
+    for (const qsizetype size : {31, 70, 97}) {
+        SCOPED_TRACE(size);
+        w.adapter().erpLookups = 0;
+        EXPECT_THROW(w.adapter().createGunSonu(17, in.left(size), none), rec::WireError);
+        EXPECT_EQ(w.adapter().erpLookups, 0);
+        EXPECT_TRUE(none.isEmpty());
+    }
 }
