@@ -62,10 +62,14 @@ sanitizer_env() {
 sanitize() {
     local dir="$ROOT/build-sanitize"
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # The instrumentation makes gcc's flow warnings see paths that cannot run (a memcpy from a QByteArray
+    # already checked to be long enough); gcc advises against -Werror with sanitizers. They stay warnings
+    # here, and errors in the normal build.
+    local warnings="-Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized"
     sanitizer_env
     # -O1 and line tables only: the reports keep their file and line, the build takes far less time.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+        -DCMAKE_CXX_FLAGS="$flags $warnings" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
     nice cmake --build "$dir" --parallel 2
     (cd "$dir" && nice ctest --output-on-failure --parallel 2 --timeout 1800)
 }
