@@ -1,5 +1,6 @@
 #include "FirebirdFloor.h"
 
+#include "adapters/base/ErpConnection.h"
 #include "adapters/fourm1a/FourM1aDownloadSql.h"
 
 #include <QSqlDatabase>
@@ -35,6 +36,12 @@ FloorRead readAll(QSqlDatabase& db, const QString& what, const QString& sql)
     return read;
 }
 
+// The adapter's page text without its limit, from the first key on.
+QString page(const QString& sql)
+{
+    return server::ErpConnection::withKeys(sql, {-1});
+}
+
 } // namespace
 
 std::vector<FloorRead> FirebirdFloor::readWholeTables(const QString& database)
@@ -51,10 +58,11 @@ std::vector<FloorRead> FirebirdFloor::readWholeTables(const QString& database)
                                      + db.lastError().text().toStdString());
         const int all = std::numeric_limits<int>::max();
         const server::FourM1aFilters none;
-        reads.push_back(readAll(db, QStringLiteral("customers"), server::FourM1aDownloadSql::cariPage(all, -1, none)));
         reads.push_back(
-            readAll(db, QStringLiteral("stock cards"), server::FourM1aDownloadSql::stokPage(all, -1, none)));
-        reads.push_back(readAll(db, QStringLiteral("units"), server::FourM1aDownloadSql::birimPage(all, -1, none)));
+            readAll(db, QStringLiteral("customers"), page(server::FourM1aDownloadSql::cariPage(all, none))));
+        reads.push_back(
+            readAll(db, QStringLiteral("stock cards"), page(server::FourM1aDownloadSql::stokPage(all, none))));
+        reads.push_back(readAll(db, QStringLiteral("units"), page(server::FourM1aDownloadSql::birimPage(all, none))));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -11,12 +11,24 @@
 
 #include <QSqlRecord>
 
+#include <vector>
+
 namespace vl::records {
 
 // Throws WireError naming the first column of the layout the row lacks, or a
 // value that cannot be converted.
 void fillFromSqlRecord(const QSqlRecord& row, void* record, std::span<const FieldDesc> fields,
                        std::string_view recordName);
+
+// The column of each field of the layout (-1 for the reserved ones) in rows
+// shaped as `row`, found once for all the rows of one result. Throws
+// WireError naming the first column of the layout the row lacks.
+std::vector<int> fieldColumns(const QSqlRecord& row, std::span<const FieldDesc> fields, std::string_view recordName);
+// As fillFromSqlRecord with the columns found by fieldColumns for a row of
+// the same result; the record is not cleared. Throws WireError for a value
+// that cannot be converted.
+void fillFromColumns(const QSqlRecord& row, void* record, std::span<const FieldDesc> fields,
+                     const std::vector<int>& columns, std::string_view recordName);
 
 template <class Rec>
 void fillRecord(const QSqlRecord& row, Rec& rec)

@@ -43,9 +43,7 @@ DownloadEngine::DownloadEngine(TvlDM& dm, Options options, QObject* parent)
     , m_options(std::move(options))
     , FData(records::zeroed<records::TSendData>())
 {
-    FVLClient.setHost(m_options.address);
-    FVLClient.setApiKey(m_options.apiKey);
-    FVLClient.setTimeout(m_options.timeoutMs);
+    setUpClient(FVLClient);
     FVLClient.setCancelFlag(&m_cancel);
 }
 
@@ -79,18 +77,32 @@ void DownloadEngine::checkCancelled() const
         throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("cancelled"));
 }
 
-QByteArray DownloadEngine::fetch(const char* method, const QStringList& args)
+const wire::MethodInfo& DownloadEngine::methodInfo(const char* method)
 {
-    checkCancelled();
     const wire::MethodInfo* info = wire::findMethod(QString::fromLatin1(method));
     if (!info)
         throw std::logic_error(std::string("no remote method ") + method);
+    return *info;
+}
+
+void DownloadEngine::setUpClient(TvlClient& client) const
+{
+    client.setHost(m_options.address);
+    client.setPort(FVLClient.port());
+    client.setApiKey(m_options.apiKey);
+    client.setTimeout(m_options.timeoutMs);
+}
+
+QByteArray DownloadEngine::fetch(const char* method, const QStringList& args)
+{
+    checkCancelled();
+    const wire::MethodInfo& info = methodInfo(method);
     QByteArray reply;
     {
         const StopWatch watch(m_timing.remote);
-        reply = FVLClient.call(*info, args);
+        reply = FVLClient.call(info, args);
     }
-    return replyPayload(*info, reply);
+    return replyPayload(info, reply);
 }
 
 DownloadEngine::Result DownloadEngine::run()

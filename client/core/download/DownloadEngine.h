@@ -126,6 +126,9 @@ private:
     void checkCancelled() const;
     // The records of a reply, unpacked as the catalogue says.
     QByteArray fetch(const char* method, const QStringList& args = {});
+    static const wire::MethodInfo& methodInfo(const char* method);
+    // Server, key and timeout of this download, for a client of a step's own.
+    void setUpClient(TvlClient& client) const;
 
     // Steps by kind.
     template <class Rec>

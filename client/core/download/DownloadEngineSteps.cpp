@@ -7,6 +7,7 @@
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"
+#include "client/core/download/PagePrefetch.h"
 #include "client/core/download/PrintDesignRefresh.h"
 #include "client/core/download/StagedTable.h"
 #include "client/core/download/StopWatch.h"
@@ -32,6 +33,24 @@ QString pagingError(const char* method, qint32 asked, qint32 highest)
         .arg(QLatin1String(method))
         .arg(asked)
         .arg(highest);
+}
+
+struct PageKeys {
+    qint32 next;    // the key to ask for after this page
+    qint32 highest; // the highest key of the page
+    bool moves;     // whether the page took the download past its key
+};
+
+template <class Rec>
+PageKeys pageKeys(const std::vector<Rec>& records, qint32 key)
+{
+    PageKeys keys{key, std::numeric_limits<qint32>::min(), false};
+    for (const Rec& rec : records) {
+        keys.next = nextPageKey(keys.next, rec.KARTNO);
+        keys.highest = std::max(keys.highest, rec.KARTNO);
+    }
+    keys.moves = !records.empty() && keys.highest > key;
+    return keys;
 }
 
 } // namespace
@@ -151,31 +170,41 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
     const DownloadStepTexts& t = stepTexts(step);
     Counter c = counter(step, FData.*t.maximum);
     StagedTable staging(m_dm, writer.table(), writer.columns());
+    // The next page is asked for while this one is converted and staged.
+    PagePrefetch pages(
+        methodInfo(method), [this](TvlClient& client) { setUpClient(client); },
+        [](const QByteArray& payload, qint32 key) -> std::optional<qint32> {
+            const PageKeys keys = pageKeys(readRecords<Rec>(payload), key);
+            return keys.moves ? std::optional(keys.next) : std::nullopt;
+        },
+        m_cancel);
     qint32 key = kFirstPageKey;
     for (;;) {
-        const std::vector<Rec> records = readRecords<Rec>(fetch(method, {QString::number(key)}));
+        QByteArray payload;
+        {
+            const StopWatch watch(m_timing.remote);
+            payload = pages.next();
+        }
+        const std::vector<Rec> records = readRecords<Rec>(payload);
         if (records.empty())
             break;
-        qint32 next = key;
-        qint32 highest = std::numeric_limits<qint32>::min();
         QList<QVariantList> rows;
         rows.reserve(qsizetype(records.size()));
         for (const Rec& rec : records) {
             rows.append(writer.valuesOf(rec));
-            next = nextPageKey(next, rec.KARTNO);
-            highest = std::max(highest, rec.KARTNO);
             count(c);
         }
         // A server that answers the same page again would be asked for ever.
-        if (highest <= key)
-            throw WireError(pagingError(method, key, highest));
+        const PageKeys keys = pageKeys(records, key);
+        if (!keys.moves)
+            throw WireError(pagingError(method, key, keys.highest));
         {
             const StopWatch watch(m_timing.database);
             staging.append(rows);
         }
         emit barChanged(c.n, c.maximum);
         emit statusText(QStringLiteral("%1/%2").arg(c.n).arg(c.maximum) + QString::fromUtf16(t.pageWord));
-        key = next;
+        key = keys.next;
     }
     {
         const StopWatch watch(m_timing.database);

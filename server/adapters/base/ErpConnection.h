@@ -11,6 +11,7 @@
 
 #include "adapters/base/AdapterKinds.h"
 
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 
@@ -36,6 +37,17 @@ public:
     // Server every further result set is drained so that an error raised
     // late in the batch is reported too.
     virtual QueryRows query(const QString& sql) = 0;
+
+    // As query() for a statement whose '?' markers (outside quoted texts and
+    // names) stand for the keys, in order. The same text run again, as a
+    // paged download runs it page after page, may skip work the connection
+    // did the first time (describing its columns). By default the text of
+    // withKeys(), through query().
+    virtual QueryRows queryWithKeys(const QString& sql, const QList<qint64>& keys);
+
+    // The statement with each marker replaced by its key in decimal. Throws
+    // AdapterError when the markers and the keys do not pair up.
+    static QString withKeys(const QString& sql, const QList<qint64>& keys);
 
     // Without an open transaction every statement commits on its own.
     virtual void beginTransaction() = 0;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace vl::server {
@@ -112,6 +113,7 @@ void QtErpConnection::close()
         db.close();
     }
     m_inTransaction = false;
+    m_columnsOfShape.clear();
     QSqlDatabase::removeDatabase(m_name);
 }
 
@@ -121,6 +123,16 @@ bool QtErpConnection::isOpen() const
 }
 
 QueryRows QtErpConnection::query(const QString& sql)
+{
+    return run(sql, QString());
+}
+
+QueryRows QtErpConnection::queryWithKeys(const QString& sql, const QList<qint64>& keys)
+{
+    return run(withKeys(sql, keys), sql);
+}
+
+QueryRows QtErpConnection::run(const QString& sql, const QString& shape)
 {
     if (!isOpen())
         throw AdapterError(QStringLiteral("the ERP database is not connected"));
@@ -133,10 +145,7 @@ QueryRows QtErpConnection::query(const QString& sql)
     for (;;) {
         if (!haveRows && q.isSelect()) {
             haveRows = true;
-            // The columns are described once per result: QIBASE reads the
-            // catalogue for every decimal column each time record() is
-            // asked, which made a page of rows take seconds.
-            const QSqlRecord columns = q.record();
+            const QSqlRecord columns = describe(q, shape);
             while (q.next()) {
                 QSqlRecord row = columns;
                 for (int i = 0; i < row.count(); ++i)
@@ -153,6 +162,23 @@ QueryRows QtErpConnection::query(const QString& sql)
     if (q.lastError().isValid())
         throw DatabaseError(messageOf(q.lastError()));
     return rows;
+}
+
+QSqlRecord QtErpConnection::describe(const QSqlQuery& q, const QString& shape)
+{
+    // The columns are described once per result, and once per shape for the
+    // statements run again with other keys: QIBASE reads the catalogue for
+    // every decimal column each time record() is asked, which made a page of
+    // rows take seconds, and still cost a page of customers a third of its
+    // query time.
+    if (shape.isEmpty())
+        return q.record();
+    const auto known = m_columnsOfShape.constFind(shape);
+    if (known != m_columnsOfShape.cend())
+        return *known;
+    if (m_columnsOfShape.size() >= kShapesKept)
+        m_columnsOfShape.clear();
+    return *m_columnsOfShape.insert(shape, q.record());
 }
 
 void QtErpConnection::beginTransaction()

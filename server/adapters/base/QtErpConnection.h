@@ -7,8 +7,12 @@
 
 #include "adapters/base/ErpConnection.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
+
+class QSqlQuery;
 
 namespace vl::server {
 
@@ -39,6 +43,8 @@ public:
     void close() override;
     bool isOpen() const override;
     QueryRows query(const QString& sql) override;
+    // Remembers the columns of each text (up to kShapesKept of them).
+    QueryRows queryWithKeys(const QString& sql, const QList<qint64>& keys) override;
     void beginTransaction() override;
     void commit() override;
     void rollback() override;
@@ -49,11 +55,18 @@ public:
     QSqlDatabase database() const;
 
 private:
+    static constexpr qsizetype kShapesKept = 32;
+
+    // shape: the text with its markers when run by queryWithKeys, else empty.
+    QueryRows run(const QString& sql, const QString& shape);
+    QSqlRecord describe(const QSqlQuery& q, const QString& shape);
+
     ErpDialect m_dialect;
     ErpLogin m_login;
     // Unique per instance: Qt keeps connections in a process-wide registry.
     QString m_name;
     bool m_inTransaction = false;
+    QHash<QString, QSqlRecord> m_columnsOfShape;
 };
 
 } // namespace vl::server

@@ -26,10 +26,16 @@ std::vector<Rec> recordsOf(const QueryRows& rows, const std::function<void(const
 {
     std::vector<Rec> out;
     out.reserve(rows.size());
+    const auto& fields = records::RecordTraits<Rec>::fields;
+    const std::string_view name = records::RecordTraits<Rec>::name;
+    std::vector<int> columns;
     for (const QSqlRecord& row : rows) {
-        Rec rec;
+        Rec rec = records::zeroed<Rec>();
         try {
-            records::fillRecord(row, rec);
+            // The rows of one result share their columns: looked up once.
+            if (columns.empty())
+                columns = records::fieldColumns(row, fields, name);
+            records::fillFromColumns(row, &rec, fields, columns, name);
         } catch (const records::WireError& e) {
             throw AdapterError(e.message());
         }

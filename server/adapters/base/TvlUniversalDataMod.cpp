@@ -195,6 +195,17 @@ QueryRows TvlUniversalDataMod::openQ(const QString& SQL)
     return ExecQuery(SQL, true);
 }
 
+QueryRows TvlUniversalDataMod::openKeyedQ(const QString& SQL, const QList<qint64>& keys)
+{
+    try {
+        return conn().queryWithKeys(SQL, keys);
+    } catch (const AdapterError& e) {
+        rollbackOpenTransaction();
+        writeHataliSql(ErpConnection::withKeys(SQL, keys) + kScriptLineBreak + e.message());
+        throw;
+    }
+}
+
 QueryRows TvlUniversalDataMod::ExecQuery(const QString& SQLStr, bool openExecute)
 {
     if (SQLStr.isEmpty())

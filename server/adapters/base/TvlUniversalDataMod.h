@@ -105,6 +105,10 @@ public:
     // Opens a query and returns all its rows; an error rolls back the open
     // transaction, is written to HATALI.SQL with the statement and is thrown.
     virtual QueryRows openQ(const QString& SQL);
+    // As openQ for a statement whose '?' markers stand for the keys (see
+    // ErpConnection::queryWithKeys): the paged downloads run one text page
+    // after page. HATALI.SQL gets the statement with its keys in place.
+    QueryRows openKeyedQ(const QString& SQL, const QList<qint64>& keys);
     // openExecute true: as openQ. false: runs a script as one unit: on SQL
     // Server one batch inside the T-SQL transaction wrapper; on Firebird its
     // statements one by one in the transaction the adapter has open, else in

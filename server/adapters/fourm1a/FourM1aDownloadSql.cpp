@@ -29,10 +29,9 @@ QString textConstant(const char* text)
     return QStringLiteral("CAST('%1' AS VARCHAR(%2))").arg(t).arg(t.size());
 }
 
-QString cariWhere(qint32 after, const FourM1aFilters& filters)
+QString cariWhere(const FourM1aFilters& filters)
 {
-    return kActiveCari + QStringLiteral(" AND F.IDFIRMALAR > ") + QString::number(after)
-        + filters.cari(QStringLiteral("F"));
+    return kActiveCari + QStringLiteral(" AND F.IDFIRMALAR > ?") + filters.cari(QStringLiteral("F"));
 }
 
 QString stokWhere(const FourM1aFilters& filters)
@@ -45,7 +44,7 @@ const QString kBirimFrom = QStringLiteral("FROM STOKBIRIMLERI B LEFT OUTER JOIN 
 
 } // namespace
 
-QString FourM1aDownloadSql::cariPage(int limit, qint32 after, const FourM1aFilters& filters)
+QString FourM1aDownloadSql::cariPage(int limit, const FourM1aFilters& filters)
 {
     const QString columns = recordColumnsOf<records::TCariRecord>(
         {
@@ -83,10 +82,10 @@ QString FourM1aDownloadSql::cariPage(int limit, qint32 after, const FourM1aFilte
     // The balance procedure runs once a row; the outer SELECT copies it.
     return QStringLiteral("SELECT X.*, X.BAKIYE AS TLBAKIYE FROM (SELECT FIRST %1 %2 FROM FIRMALAR F WHERE %3 "
                           "ORDER BY F.IDFIRMALAR) X ORDER BY X.KARTNO")
-        .arg(QString::number(limit), columns, cariWhere(after, filters));
+        .arg(QString::number(limit), columns, cariWhere(filters));
 }
 
-QString FourM1aDownloadSql::stokPage(int limit, qint32 after, const FourM1aFilters& filters)
+QString FourM1aDownloadSql::stokPage(int limit, const FourM1aFilters& filters)
 {
     const QString columns = recordColumnsOf<records::TStokRecord>(
         {
@@ -112,11 +111,11 @@ QString FourM1aDownloadSql::stokPage(int limit, qint32 after, const FourM1aFilte
     return QStringLiteral("SELECT X.*, CASE WHEN X.ENVANTER > 0 THEN X.ENVANTER ELSE 0 END AS GIREN, "
                           "CASE WHEN X.ENVANTER < 0 THEN -X.ENVANTER ELSE 0 END AS CIKAN FROM (SELECT FIRST %1 %2, "
                           "(SELECT SB.STOKBAKIYE FROM STOKBAKIYE(S.IDSTOK) SB) AS ENVANTER FROM STOKLAR S WHERE %3 "
-                          "AND S.IDSTOK > %4 ORDER BY S.IDSTOK) X ORDER BY X.KARTNO")
-        .arg(QString::number(limit), columns, stokWhere(filters), QString::number(after));
+                          "AND S.IDSTOK > ? ORDER BY S.IDSTOK) X ORDER BY X.KARTNO")
+        .arg(QString::number(limit), columns, stokWhere(filters));
 }
 
-QString FourM1aDownloadSql::birimPage(int limit, qint32 after, const FourM1aFilters& filters)
+QString FourM1aDownloadSql::birimPage(int limit, const FourM1aFilters& filters)
 {
     const QString columns = recordColumnsOf<records::TStokBirimRecord>({
         {"STOKID", QStringLiteral("S.IDSTOK")},
@@ -136,8 +135,8 @@ QString FourM1aDownloadSql::birimPage(int limit, qint32 after, const FourM1aFilt
         {"KARTNO", QStringLiteral("B.IDSTOKBIRIMLERI")},
         {"EXTERNALDBIND", QStringLiteral("B.IDSTOKBIRIMLERI")},
     });
-    return QStringLiteral("SELECT FIRST %1 %2 %3 WHERE %4 AND B.IDSTOKBIRIMLERI > %5 ORDER BY B.IDSTOKBIRIMLERI")
-        .arg(QString::number(limit), columns, kBirimFrom, stokWhere(filters), QString::number(after));
+    return QStringLiteral("SELECT FIRST %1 %2 %3 WHERE %4 AND B.IDSTOKBIRIMLERI > ? ORDER BY B.IDSTOKBIRIMLERI")
+        .arg(QString::number(limit), columns, kBirimFrom, stokWhere(filters));
 }
 
 QString FourM1aDownloadSql::depolar()

@@ -12,7 +12,8 @@
 // The downloads and the counts of StartSend share these conditions and the
 // filters, so the counts are what the downloads deliver.
 //
-// Pure and thread-safe. Keys and numbers enter the text only as integers;
+// Pure and thread-safe. Keys and numbers enter the text only as integers
+// (the page keys as the marker);
 // the filters' values arrive quoted (FourM1aFilters).
 
 #include "FourM1aFilters.h"
@@ -23,12 +24,14 @@ namespace vl::server {
 
 class FourM1aDownloadSql {
 public:
-    // Paged downloads: at most `limit` rows with keys above `after`, in key
-    // order. Customers carry BAKIYE and TLBAKIYE; stock cards ENVANTER
-    // (their quantity on hand) beside GIREN and CIKAN.
-    static QString cariPage(int limit, qint32 after, const FourM1aFilters& filters);
-    static QString stokPage(int limit, qint32 after, const FourM1aFilters& filters);
-    static QString birimPage(int limit, qint32 after, const FourM1aFilters& filters);
+    // Paged downloads: at most `limit` rows with keys above the statement's
+    // one '?' marker (the last key the device has), in key order; one text
+    // for every page (ErpConnection::queryWithKeys). Customers carry BAKIYE
+    // and TLBAKIYE; stock cards ENVANTER (their quantity on hand) beside
+    // GIREN and CIKAN.
+    static QString cariPage(int limit, const FourM1aFilters& filters);
+    static QString stokPage(int limit, const FourM1aFilters& filters);
+    static QString birimPage(int limit, const FourM1aFilters& filters);
 
     static QString depolar();
     // Salespeople with the ERP's password in the extra column ERPPASSWORD and

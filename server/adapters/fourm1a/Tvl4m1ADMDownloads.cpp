@@ -19,18 +19,20 @@ namespace vl::server {
 
 void Tvl4m1ADM::CreateCariStream(QByteArray& S, qint32 uS)
 {
-    S.append(recordsFrom<records::TCariRecord>(openQ(FourM1aDownloadSql::cariPage(MAXSENDRECCOUNT, uS, m_filters))));
+    S.append(
+        recordsFrom<records::TCariRecord>(openKeyedQ(FourM1aDownloadSql::cariPage(MAXSENDRECCOUNT, m_filters), {uS})));
 }
 
 void Tvl4m1ADM::CreateStokStream(QByteArray& S, qint32 uS)
 {
-    S.append(recordsFrom<records::TStokRecord>(openQ(FourM1aDownloadSql::stokPage(MAXSENDRECCOUNT, uS, m_filters))));
+    S.append(
+        recordsFrom<records::TStokRecord>(openKeyedQ(FourM1aDownloadSql::stokPage(MAXSENDRECCOUNT, m_filters), {uS})));
 }
 
 void Tvl4m1ADM::CreateBirimStream(QByteArray& S, qint32 uS)
 {
-    S.append(
-        recordsFrom<records::TStokBirimRecord>(openQ(FourM1aDownloadSql::birimPage(MAXSENDRECCOUNT, uS, m_filters))));
+    S.append(recordsFrom<records::TStokBirimRecord>(
+        openKeyedQ(FourM1aDownloadSql::birimPage(MAXSENDRECCOUNT, m_filters), {uS})));
 }
 
 void Tvl4m1ADM::CreateDepoStream(QByteArray& S)

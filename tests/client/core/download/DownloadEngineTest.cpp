@@ -347,6 +347,28 @@ TEST_F(DownloadTest, ACancelledDownloadStopsAndStoresNothing)
     EXPECT_FALSE(QFile::exists(m_home.dm().settingsPath()));
 }
 
+TEST_F(DownloadTest, ACancelWhileAPageIsUnderWayStopsThePagedStep)
+{
+    m_fixture->closeGate(QStringLiteral("CreateCariStream"));
+    const Run run = download([&](DownloadEngine& engine) {
+        while (true) {
+            {
+                std::lock_guard guard(m_fixture->lock);
+                if (m_fixture->waitingAtGate)
+                    break;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        engine.cancel();
+    });
+    m_fixture->openGate();
+    EXPECT_EQ(run.result.outcome, Outcome::Cancelled);
+    EXPECT_EQ(run.result.step, QStringLiteral("Cari Kartlar Okunuyor"));
+    EXPECT_EQ(count(QStringLiteral("TBLSTOKLAR")), 7);
+    EXPECT_EQ(count(QStringLiteral("TBLCARI")), 0);
+    EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table'")), 0);
+}
+
 TEST_F(DownloadTest, WithoutCountsNothingIsDeletedAndTheDebtStepIsSkipped)
 {
     deviceData();
