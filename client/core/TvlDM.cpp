@@ -161,6 +161,10 @@ void TvlDM::ConnectToDB(const QString& DBName)
         conn->exec("PRAGMA encoding = 'UTF-16'");
         // Journaling stays on: a crash mid-save must not damage the file.
         conn->exec("PRAGMA journal_mode = WAL");
+        // The reports join every document line to its stock card and unit;
+        // with the default cache of 2 MiB a large device reads the same
+        // pages from the file again for each line. Pages are taken as used.
+        conn->exec("PRAGMA cache_size = -32768");
         m_db = std::move(conn);
     } catch (const SQLite::Exception& e) {
         fail(QStringLiteral("cannot open %1: %2").arg(DBName, vl::messageOf(e)));
