@@ -333,6 +333,74 @@ TEST_F(BalancesTest, APurchaseTakesTheBuyingRateAndASaleClosedAtOnceLeavesTheBal
     EXPECT_NEAR(number(QStringLiteral("SELECT CARIDOVIZTUTARI FROM TBLCARIGIRIS")), 3.933333, 1e-9);
 }
 
+TEST_F(BalancesTest, EachKindsDeletionTakesBackWhatItsSaveDid)
+{
+    struct Case {
+        TFaturaType kind;
+        // Direction of the save's move of the balance and of the stock on
+        // hand (GIREN - CIKAN); 0 for none.
+        int balance;
+        int stock;
+    };
+    const Case cases[] = {
+        {TFaturaType::ftSatis, 1, -1},         {TFaturaType::ftAlis, -1, 1},
+        {TFaturaType::ftSatisIrsaliye, 1, -1}, {TFaturaType::ftAlisIrsaliye, -1, 1},
+        {TFaturaType::ftSatisIade, -1, 1},     {TFaturaType::ftAlisIade, 1, -1},
+        {TFaturaType::ftAlinanSiparis, 0, 0},  {TFaturaType::ftVerilenSiparis, 0, 0},
+        {TFaturaType::ftStokCikis, 1, -1},
+    };
+    home.insert(QStringLiteral("TBLBIRIMLEREX"),
+                {{QStringLiteral("KARTNO"), 22}, {QStringLiteral("STOKID"), 20}, {QStringLiteral("CARPAN"), 12}});
+    const auto onHand = [&] {
+        return number(QStringLiteral("SELECT GIREN - CIKAN FROM TBLSTOKLAR WHERE KARTNO = 20"));
+    };
+    const auto sign = [](double change) { return change > 1e-9 ? 1 : (change < -1e-9 ? -1 : 0); };
+    for (const int cari : {10, 11}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "customer " << cari << ", kind " << int(c.kind));
+            const auto before = balances(cari);
+            const double stockBefore = onHand();
+            // Two boxes of 12: the stock moves in pieces.
+            LocalDocuments::Fatura f = sale(c.kind, 2, 12);
+            f.lines[0].BirimID = 22;
+            f.cariID = cari;
+            f.subeAdi.clear();
+            const int k = docs.FaturaSakla(f);
+            EXPECT_EQ(sign(balances(cari).first - before.first), c.balance);
+            EXPECT_EQ(sign(balances(cari).second - before.second), c.balance);
+            EXPECT_DOUBLE_EQ(onHand() - stockBefore, 24.0 * c.stock);
+
+            EXPECT_TRUE(home.dm().deleteFatura(c.kind, k));
+            EXPECT_NEAR(balances(cari).first, before.first, 1e-9);
+            EXPECT_NEAR(balances(cari).second, before.second, 1e-9);
+            EXPECT_DOUBLE_EQ(onHand(), stockBefore);
+        }
+        SCOPED_TRACE(testing::Message() << "customer " << cari << ", a collection of every payment kind");
+        const auto before = balances(cari);
+        LocalDocuments::Tahsilat t;
+        t.cariID = cari;
+        t.tarih = QDate(2024, 5, 2);
+        TTahsilatSatir cash;
+        cash.AddNakit(60);
+        TTahsilatSatir cheque;
+        cheque.Cek.emplace();
+        cheque.Cek->Tutari = 40;
+        TTahsilatSatir note;
+        note.Senet.emplace();
+        note.Senet->Tutari = 30;
+        TTahsilatSatir card;
+        card.Visa.emplace();
+        card.Visa->Tutari = 20;
+        t.lines = {cash, cheque, note, card};
+        const int k = docs.TahsilatSakla(t);
+        EXPECT_EQ(sign(balances(cari).second - before.second), -1);
+        home.dm().deleteTahsilat(k);
+        EXPECT_NEAR(balances(cari).first, before.first, 1e-9);
+        EXPECT_NEAR(balances(cari).second, before.second, 1e-9);
+        EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRISDETAY")), 0);
+    }
+}
+
 TEST_F(LocalDocumentsTest, ASaleClosedByBothBoxesIsACardCollectionTheUploadCanSend)
 {
     LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 10);
