@@ -421,6 +421,8 @@ QList<LocalSchema::Index> buildIndexes()
     QList<LocalSchema::Index> out = {
         {QStringLiteral("TBLCARISUBELER_CARIID"), QStringLiteral("TBLCARISUBELER"), QStringLiteral("CARIID")},
         {QStringLiteral("TBLTALEPDETAY_BASLIKID"), QStringLiteral("TBLTALEPDETAY"), QStringLiteral("BASLIKID")},
+        // The customer picker reads each customer's route row by its key.
+        {QStringLiteral("TBLBOLGELERDETAY_CARIID"), QStringLiteral("TBLBOLGELERDETAY"), QStringLiteral("CARIID")},
         {QStringLiteral("TBLCARI_KARTNO"), QStringLiteral("TBLCARI"), QStringLiteral("KARTNO")},
         {QStringLiteral("TBLCARI_FIRMAADI"), QStringLiteral("TBLCARI"), QStringLiteral("FIRMAADI")},
         {QStringLiteral("TBLBIRIMLEREX_BARKOD"), QStringLiteral("TBLBIRIMLEREX"), QStringLiteral("BARKOD")},

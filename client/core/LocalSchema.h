@@ -1,6 +1,6 @@
 #pragma once
 
-// The schema of the client's database VELMORA.DB: 63 tables, 41 indexes and
+// The schema of the client's database VELMORA.DB: 63 tables, 42 indexes and
 // the views FAALIYET, STOKHAREKET and BEKLEYENSIPARIS, in the order they are
 // created. Pure data; TvlDM runs it.
 

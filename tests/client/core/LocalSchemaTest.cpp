@@ -61,7 +61,7 @@ TEST(LocalSchema, NewDatabaseHoldsEveryTableIndexAndViewAndNoRows)
     EXPECT_EQ(tables.first(), QStringLiteral("TBLBORCVADESI"));
     EXPECT_EQ(tables.at(15), QStringLiteral("TBLMENDILSIPARIS"));
     EXPECT_EQ(tables.last(), QStringLiteral("TBLDEPOENVANTER"));
-    EXPECT_EQ(objects(dm, "index").size(), 41);
+    EXPECT_EQ(objects(dm, "index").size(), 42);
     EXPECT_EQ(objects(dm, "view"), (QStringList{"FAALIYET", "STOKHAREKET", "BEKLEYENSIPARIS"}));
     for (const QString& t : tables)
         EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), 0) << t.toStdString();
@@ -130,6 +130,9 @@ TEST(LocalSchema, ColumnsKeepTheirDeclaredTypesAndOrder)
     EXPECT_EQ(
         dm.GetDBValue(QStringLiteral("SELECT name FROM pragma_index_info('TBLSTOKLAR_GRUPADI')"), QString()).toString(),
         QStringLiteral("ETKENMADDE"));
+    EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT name FROM pragma_index_info('TBLBOLGELERDETAY_CARIID')"), QString())
+                  .toString(),
+              QStringLiteral("CARIID"));
 }
 
 TEST(LocalSchema, CreateDatabaseReplacesAnOldFileAndKeepsNothing)
@@ -162,7 +165,7 @@ TEST(LocalSchema, OlderDatabaseIsCompletedWhenOpened)
     dm.ConnectToDB(path);
 
     EXPECT_EQ(objects(dm, "table").size(), 63);
-    EXPECT_EQ(objects(dm, "index").size(), 41);
+    EXPECT_EQ(objects(dm, "index").size(), 42);
     EXPECT_EQ(columnNames(dm, QStringLiteral("TBLCARI")).size(), 41);
     for (const auto& c : columns(dm, QStringLiteral("TBLCARI"))) {
         if (c.first == QLatin1String("SATISISKONTO")) {
