@@ -15,7 +15,8 @@ std::exception_ptr stoppedError()
 
 } // namespace
 
-AdapterHost::AdapterHost(Factory factory)
+AdapterHost::AdapterHost(Factory factory, std::chrono::milliseconds idleTick)
+    : m_idleTick(idleTick)
 {
     std::promise<void> created;
     std::future<void> createdFuture = created.get_future();
@@ -52,9 +53,14 @@ void AdapterHost::serve(const Factory& factory, std::promise<void>& created)
         Task task;
         {
             std::unique_lock guard(m_lock);
-            m_wake.wait(guard, [this] { return m_stopping || !m_queue.empty(); });
+            const bool woken = m_wake.wait_for(guard, m_idleTick, [this] { return m_stopping || !m_queue.empty(); });
             if (m_stopping)
                 break;
+            if (!woken) {
+                guard.unlock();
+                adapter->whileIdle();
+                continue;
+            }
             task = std::move(m_queue.front());
             m_queue.pop_front();
         }

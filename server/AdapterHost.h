@@ -8,9 +8,12 @@
 //
 // Remote calls use run() from their worker threads and wait; windows use
 // post() and are called back on their own thread, so the GUI never waits.
+// When no job has come for idleTick, the thread lets the adapter tidy up
+// (TvlUniversalDataMod::whileIdle).
 
 #include "adapters/base/TvlUniversalDataMod.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -31,7 +34,9 @@ public:
 
     // Starts the adapter thread and creates the adapter on it. Throws what
     // the factory throws (the thread has then ended again).
-    explicit AdapterHost(Factory factory);
+    static constexpr std::chrono::seconds kIdleTick{10};
+
+    explicit AdapterHost(Factory factory, std::chrono::milliseconds idleTick = kIdleTick);
     // stop()
     ~AdapterHost();
     AdapterHost(const AdapterHost&) = delete;
@@ -66,6 +71,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Task> m_queue;
     bool m_stopping = false;
+    std::chrono::milliseconds m_idleTick;
     std::unique_ptr<QThread> m_thread;
 };
 

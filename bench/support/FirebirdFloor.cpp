@@ -9,7 +9,6 @@
 #include <QSqlRecord>
 #include <QUuid>
 
-#include <limits>
 #include <stdexcept>
 
 namespace vl::bench {
@@ -36,8 +35,8 @@ FloorRead readAll(QSqlDatabase& db, const QString& what, const QString& sql)
     return read;
 }
 
-// The adapter's page text without its limit, from the first key on.
-QString page(const QString& sql)
+// The rows the adapter's cursor reads, from the first key on.
+QString whole(const QString& sql)
 {
     return server::ErpConnection::withKeys(sql, {-1});
 }
@@ -56,13 +55,10 @@ std::vector<FloorRead> FirebirdFloor::readWholeTables(const QString& database)
         if (!db.open())
             throw std::runtime_error("cannot open " + database.toStdString() + ": "
                                      + db.lastError().text().toStdString());
-        const int all = std::numeric_limits<int>::max();
         const server::FourM1aFilters none;
-        reads.push_back(
-            readAll(db, QStringLiteral("customers"), page(server::FourM1aDownloadSql::cariPage(all, none))));
-        reads.push_back(
-            readAll(db, QStringLiteral("stock cards"), page(server::FourM1aDownloadSql::stokPage(all, none))));
-        reads.push_back(readAll(db, QStringLiteral("units"), page(server::FourM1aDownloadSql::birimPage(all, none))));
+        reads.push_back(readAll(db, QStringLiteral("customers"), whole(server::FourM1aDownloadSql::cariRows(none))));
+        reads.push_back(readAll(db, QStringLiteral("stock cards"), whole(server::FourM1aDownloadSql::stokRows(none))));
+        reads.push_back(readAll(db, QStringLiteral("units"), whole(server::FourM1aDownloadSql::birimRows(none))));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -101,6 +101,24 @@ TEST(AdapterHost, JobsRunOneAtATimeInQueueOrderAndErrorsComeBack)
     host.run([](TvlUniversalDataMod&) {}); // still serving after an error
 }
 
+TEST(AdapterHost, WhileNoJobComesTheAdapterTidiesUpBetweenJobs)
+{
+    auto probe = std::make_shared<AdapterProbe>();
+    AdapterHost host(recording(probe), std::chrono::milliseconds(1));
+    const auto idleTwice = [&] {
+        std::unique_lock guard(probe->lock);
+        const int seen = probe->idleCalls;
+        probe->changed.wait(guard, [&] { return probe->idleCalls >= seen + 2; });
+    };
+    idleTwice();
+    host.run([](TvlUniversalDataMod& a) {
+        QByteArray s;
+        a.CreateDepoStream(s);
+    });
+    idleTwice();
+    EXPECT_EQ(probe->takeCalls(), QStringList{QStringLiteral("CreateDepoStream()")});
+}
+
 TEST(AdapterHost, FactoryErrorsReachTheCreator)
 {
     EXPECT_THROW(

@@ -1,5 +1,7 @@
 #include "adapters/base/ErpConnection.h"
 
+#include "adapters/base/ErpCursor.h"
+
 #include "store/AdapterError.h"
 
 namespace vl::server {
@@ -7,6 +9,11 @@ namespace vl::server {
 QueryRows ErpConnection::queryWithKeys(const QString& sql, const QList<qint64>& keys)
 {
     return query(withKeys(sql, keys));
+}
+
+std::unique_ptr<ErpCursor> ErpConnection::openCursor(const QString&, const QList<qint64>&)
+{
+    return nullptr;
 }
 
 QString ErpConnection::withKeys(const QString& sql, const QList<qint64>& keys)

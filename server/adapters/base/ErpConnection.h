@@ -15,9 +15,12 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace vl::server {
+
+class ErpCursor;
 
 // All rows of a result, fetched at once; each row carries its column names.
 using QueryRows = std::vector<QSqlRecord>;
@@ -48,6 +51,12 @@ public:
     // The statement with each marker replaced by its key in decimal. Throws
     // AdapterError when the markers and the keys do not pair up.
     static QString withKeys(const QString& sql, const QList<qint64>& keys);
+
+    // The SELECT (its markers the keys, as queryWithKeys) opened as a cursor
+    // read a few rows at a time, or nullptr where this connection keeps no
+    // result open beside its other statements, or not now: inside a
+    // transaction, whose end would end the cursor too. By default nullptr.
+    virtual std::unique_ptr<ErpCursor> openCursor(const QString& sql, const QList<qint64>& keys);
 
     // Without an open transaction every statement commits on its own.
     virtual void beginTransaction() = 0;

@@ -1,6 +1,7 @@
 #include "adapters/base/QtErpConnection.h"
 
 #include "adapters/base/DatabaseError.h"
+#include "adapters/base/QtErpCursor.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -22,13 +23,13 @@ QString braced(const QString& value)
     return QLatin1Char('{') + v + QLatin1Char('}');
 }
 
-QString messageOf(const QSqlError& e)
+} // namespace
+
+QString QtErpConnection::messageOf(const QSqlError& e)
 {
     const QString db = e.databaseText().trimmed();
     return db.isEmpty() ? e.text().trimmed() : db;
 }
-
-} // namespace
 
 QtErpConnection::QtErpConnection(ErpDialect dialect, ErpLogin login)
     : m_dialect(dialect)
@@ -145,13 +146,7 @@ QueryRows QtErpConnection::run(const QString& sql, const QString& shape)
     for (;;) {
         if (!haveRows && q.isSelect()) {
             haveRows = true;
-            const QSqlRecord columns = describe(q, shape);
-            while (q.next()) {
-                QSqlRecord row = columns;
-                for (int i = 0; i < row.count(); ++i)
-                    row.setValue(i, q.value(i));
-                rows.push_back(std::move(row));
-            }
+            QtErpCursor::readRows(q, describe(q, shape), -1, rows);
         }
         if (q.lastError().isValid())
             throw DatabaseError(messageOf(q.lastError()));
@@ -162,6 +157,21 @@ QueryRows QtErpConnection::run(const QString& sql, const QString& shape)
     if (q.lastError().isValid())
         throw DatabaseError(messageOf(q.lastError()));
     return rows;
+}
+
+std::unique_ptr<ErpCursor> QtErpConnection::openCursor(const QString& sql, const QList<qint64>& keys)
+{
+    if (m_dialect == ErpDialect::SqlServer || m_inTransaction)
+        return nullptr;
+    if (!isOpen())
+        throw AdapterError(QStringLiteral("the ERP database is not connected"));
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(withKeys(sql, keys)))
+        throw DatabaseError(messageOf(q.lastError()));
+    if (!q.isSelect())
+        throw AdapterError(QStringLiteral("a cursor is opened on a SELECT only"));
+    return std::make_unique<QtErpCursor>(std::move(q));
 }
 
 QSqlRecord QtErpConnection::describe(const QSqlQuery& q, const QString& shape)

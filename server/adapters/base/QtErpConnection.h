@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace vl::server {
@@ -45,6 +46,10 @@ public:
     QueryRows query(const QString& sql) override;
     // Remembers the columns of each text (up to kShapesKept of them).
     QueryRows queryWithKeys(const QString& sql, const QList<qint64>& keys) override;
+    // A QtErpCursor on Firebird outside a transaction; nullptr on SQL Server,
+    // where FreeTDS answers one statement at a time and an open result would
+    // fail every other statement of the connection.
+    std::unique_ptr<ErpCursor> openCursor(const QString& sql, const QList<qint64>& keys) override;
     void beginTransaction() override;
     void commit() override;
     void rollback() override;
@@ -53,6 +58,9 @@ public:
     // The Qt connection itself, for the extra-table check, which reads the
     // engine's catalogue; valid on the adapter thread while open.
     QSqlDatabase database() const;
+
+    // The database's own text of an error where it gave one.
+    static QString messageOf(const QSqlError& e);
 
 private:
     static constexpr qsizetype kShapesKept = 32;

@@ -169,6 +169,7 @@ void TvlUniversalDataMod::abstractOperation(const char* name) const
 
 void TvlUniversalDataMod::connectWith(std::unique_ptr<ErpConnection> connection)
 {
+    m_cursors.closeAll();
     connection->open();
     m_conn = std::move(connection);
 }
@@ -204,6 +205,24 @@ QueryRows TvlUniversalDataMod::openKeyedQ(const QString& SQL, const QList<qint64
         writeHataliSql(ErpConnection::withKeys(SQL, keys) + kScriptLineBreak + e.message());
         throw;
     }
+}
+
+QueryRows TvlUniversalDataMod::openPageQ(const QString& rowsSql, const QString& pageSql, qint32 key, int limit)
+{
+    try {
+        if (std::optional<QueryRows> rows = m_cursors.page(conn(), rowsSql, key, limit))
+            return std::move(*rows);
+    } catch (const AdapterError& e) {
+        rollbackOpenTransaction();
+        writeHataliSql(ErpConnection::withKeys(rowsSql, {key}) + kScriptLineBreak + e.message());
+        throw;
+    }
+    return openKeyedQ(pageSql, {key});
+}
+
+void TvlUniversalDataMod::whileIdle() noexcept
+{
+    m_cursors.closeIdle();
 }
 
 QueryRows TvlUniversalDataMod::ExecQuery(const QString& SQLStr, bool openExecute)

@@ -26,6 +26,7 @@
 #include "adapters/base/AdapterKinds.h"
 #include "adapters/base/ErpAdapterSettings.h"
 #include "adapters/base/ErpConnection.h"
+#include "adapters/base/PageCursors.h"
 #include "adapters/base/TCariKart.h"
 #include "adapters/base/TStokKart.h"
 #include "adapters/base/VLDataEntry.h"
@@ -109,6 +110,11 @@ public:
     // ErpConnection::queryWithKeys): the paged downloads run one text page
     // after page. HATALI.SQL gets the statement with its keys in place.
     QueryRows openKeyedQ(const QString& SQL, const QList<qint64>& keys);
+    // One page of a paged download: at most limit rows after key, read on
+    // from an open cursor of rowsSql (PageCursors) where the connection keeps
+    // one, else by pageSql, the same page as one limited query. Both texts
+    // have one '?' marker for the key. Errors as openQ.
+    QueryRows openPageQ(const QString& rowsSql, const QString& pageSql, qint32 key, int limit);
     // openExecute true: as openQ. false: runs a script as one unit: on SQL
     // Server one batch inside the T-SQL transaction wrapper; on Firebird its
     // statements one by one in the transaction the adapter has open, else in
@@ -121,6 +127,9 @@ public:
     // keys an INSERT ... OUTPUT gave its rows) is returned; on Firebird none.
     virtual QueryRows ExecQuery(const QString& SQLStr, bool openExecute);
     virtual void ConnectToDB();
+    // Called on the adapter thread when no call has come for a while:
+    // closes the page cursors left idle. Never throws.
+    virtual void whileIdle() noexcept;
 
     // Paged downloads: at most MAXSENDRECCOUNT records with keys above uS, in key order.
     virtual void CreateStokStream(QByteArray& S, qint32 uS);
@@ -430,6 +439,8 @@ private:
     void importLoggedRow(const VLDataEntry& entry, const QString& insert);
 
     std::unique_ptr<ErpConnection> m_conn;
+    // Closed before the connection they read from.
+    PageCursors m_cursors;
 };
 
 } // namespace vl::server

@@ -29,6 +29,12 @@ QString textConstant(const char* text)
     return QStringLiteral("CAST('%1' AS VARCHAR(%2))").arg(t).arg(t.size());
 }
 
+// "FIRST n " of a limited page.
+QString first(int limit)
+{
+    return QStringLiteral("FIRST %1 ").arg(limit);
+}
+
 QString cariWhere(const FourM1aFilters& filters)
 {
     return kActiveCari + QStringLiteral(" AND F.IDFIRMALAR > ?") + filters.cari(QStringLiteral("F"));
@@ -45,6 +51,16 @@ const QString kBirimFrom = QStringLiteral("FROM STOKBIRIMLERI B LEFT OUTER JOIN 
 } // namespace
 
 QString FourM1aDownloadSql::cariPage(int limit, const FourM1aFilters& filters)
+{
+    return cariSelect(first(limit), QStringLiteral(" ORDER BY X.KARTNO"), filters);
+}
+
+QString FourM1aDownloadSql::cariRows(const FourM1aFilters& filters)
+{
+    return cariSelect(QString(), QString(), filters);
+}
+
+QString FourM1aDownloadSql::cariSelect(const QString& first, const QString& outerOrder, const FourM1aFilters& filters)
 {
     const QString columns = recordColumnsOf<records::TCariRecord>(
         {
@@ -80,12 +96,22 @@ QString FourM1aDownloadSql::cariPage(int limit, const FourM1aFilters& filters)
         },
         {"TLBAKIYE"});
     // The balance procedure runs once a row; the outer SELECT copies it.
-    return QStringLiteral("SELECT X.*, X.BAKIYE AS TLBAKIYE FROM (SELECT FIRST %1 %2 FROM FIRMALAR F WHERE %3 "
-                          "ORDER BY F.IDFIRMALAR) X ORDER BY X.KARTNO")
-        .arg(QString::number(limit), columns, cariWhere(filters));
+    return QStringLiteral("SELECT X.*, X.BAKIYE AS TLBAKIYE FROM (SELECT %1%2 FROM FIRMALAR F WHERE %3 "
+                          "ORDER BY F.IDFIRMALAR) X%4")
+        .arg(first, columns, cariWhere(filters), outerOrder);
 }
 
 QString FourM1aDownloadSql::stokPage(int limit, const FourM1aFilters& filters)
+{
+    return stokSelect(first(limit), QStringLiteral(" ORDER BY X.KARTNO"), filters);
+}
+
+QString FourM1aDownloadSql::stokRows(const FourM1aFilters& filters)
+{
+    return stokSelect(QString(), QString(), filters);
+}
+
+QString FourM1aDownloadSql::stokSelect(const QString& first, const QString& outerOrder, const FourM1aFilters& filters)
 {
     const QString columns = recordColumnsOf<records::TStokRecord>(
         {
@@ -109,13 +135,23 @@ QString FourM1aDownloadSql::stokPage(int limit, const FourM1aFilters& filters)
         },
         {"GIREN", "CIKAN"});
     return QStringLiteral("SELECT X.*, CASE WHEN X.ENVANTER > 0 THEN X.ENVANTER ELSE 0 END AS GIREN, "
-                          "CASE WHEN X.ENVANTER < 0 THEN -X.ENVANTER ELSE 0 END AS CIKAN FROM (SELECT FIRST %1 %2, "
+                          "CASE WHEN X.ENVANTER < 0 THEN -X.ENVANTER ELSE 0 END AS CIKAN FROM (SELECT %1%2, "
                           "(SELECT SB.STOKBAKIYE FROM STOKBAKIYE(S.IDSTOK) SB) AS ENVANTER FROM STOKLAR S WHERE %3 "
-                          "AND S.IDSTOK > ? ORDER BY S.IDSTOK) X ORDER BY X.KARTNO")
-        .arg(QString::number(limit), columns, stokWhere(filters));
+                          "AND S.IDSTOK > ? ORDER BY S.IDSTOK) X%4")
+        .arg(first, columns, stokWhere(filters), outerOrder);
 }
 
 QString FourM1aDownloadSql::birimPage(int limit, const FourM1aFilters& filters)
+{
+    return birimSelect(first(limit), filters);
+}
+
+QString FourM1aDownloadSql::birimRows(const FourM1aFilters& filters)
+{
+    return birimSelect(QString(), filters);
+}
+
+QString FourM1aDownloadSql::birimSelect(const QString& first, const FourM1aFilters& filters)
 {
     const QString columns = recordColumnsOf<records::TStokBirimRecord>({
         {"STOKID", QStringLiteral("S.IDSTOK")},
@@ -135,8 +171,8 @@ QString FourM1aDownloadSql::birimPage(int limit, const FourM1aFilters& filters)
         {"KARTNO", QStringLiteral("B.IDSTOKBIRIMLERI")},
         {"EXTERNALDBIND", QStringLiteral("B.IDSTOKBIRIMLERI")},
     });
-    return QStringLiteral("SELECT FIRST %1 %2 %3 WHERE %4 AND B.IDSTOKBIRIMLERI > ? ORDER BY B.IDSTOKBIRIMLERI")
-        .arg(QString::number(limit), columns, kBirimFrom, stokWhere(filters));
+    return QStringLiteral("SELECT %1%2 %3 WHERE %4 AND B.IDSTOKBIRIMLERI > ? ORDER BY B.IDSTOKBIRIMLERI")
+        .arg(first, columns, kBirimFrom, stokWhere(filters));
 }
 
 QString FourM1aDownloadSql::depolar()

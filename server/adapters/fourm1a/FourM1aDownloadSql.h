@@ -32,6 +32,12 @@ public:
     static QString cariPage(int limit, const FourM1aFilters& filters);
     static QString stokPage(int limit, const FourM1aFilters& filters);
     static QString birimPage(int limit, const FourM1aFilters& filters);
+    // The same rows without a limit, for a cursor read page by page
+    // (PageCursors): every row above the key, in key order straight from the
+    // key index, with no sort of the whole result before its first row.
+    static QString cariRows(const FourM1aFilters& filters);
+    static QString stokRows(const FourM1aFilters& filters);
+    static QString birimRows(const FourM1aFilters& filters);
 
     static QString depolar();
     // Salespeople with the ERP's password in the extra column ERPPASSWORD and
@@ -52,6 +58,12 @@ public:
     static QString readCari(const QString& keys);
     static QString selectPersonel();
     static QString selectStok();
+
+private:
+    // first: "FIRST n " or empty; outerOrder: " ORDER BY X.KARTNO" or empty.
+    static QString cariSelect(const QString& first, const QString& outerOrder, const FourM1aFilters& filters);
+    static QString stokSelect(const QString& first, const QString& outerOrder, const FourM1aFilters& filters);
+    static QString birimSelect(const QString& first, const FourM1aFilters& filters);
 };
 
 } // namespace vl::server

@@ -19,20 +19,23 @@ namespace vl::server {
 
 void Tvl4m1ADM::CreateCariStream(QByteArray& S, qint32 uS)
 {
-    S.append(
-        recordsFrom<records::TCariRecord>(openKeyedQ(FourM1aDownloadSql::cariPage(MAXSENDRECCOUNT, m_filters), {uS})));
+    S.append(recordsFrom<records::TCariRecord>(openPageQ(FourM1aDownloadSql::cariRows(m_filters),
+                                                         FourM1aDownloadSql::cariPage(MAXSENDRECCOUNT, m_filters), uS,
+                                                         MAXSENDRECCOUNT)));
 }
 
 void Tvl4m1ADM::CreateStokStream(QByteArray& S, qint32 uS)
 {
-    S.append(
-        recordsFrom<records::TStokRecord>(openKeyedQ(FourM1aDownloadSql::stokPage(MAXSENDRECCOUNT, m_filters), {uS})));
+    S.append(recordsFrom<records::TStokRecord>(openPageQ(FourM1aDownloadSql::stokRows(m_filters),
+                                                         FourM1aDownloadSql::stokPage(MAXSENDRECCOUNT, m_filters), uS,
+                                                         MAXSENDRECCOUNT)));
 }
 
 void Tvl4m1ADM::CreateBirimStream(QByteArray& S, qint32 uS)
 {
-    S.append(recordsFrom<records::TStokBirimRecord>(
-        openKeyedQ(FourM1aDownloadSql::birimPage(MAXSENDRECCOUNT, m_filters), {uS})));
+    S.append(recordsFrom<records::TStokBirimRecord>(openPageQ(FourM1aDownloadSql::birimRows(m_filters),
+                                                              FourM1aDownloadSql::birimPage(MAXSENDRECCOUNT, m_filters),
+                                                              uS, MAXSENDRECCOUNT)));
 }
 
 void Tvl4m1ADM::CreateDepoStream(QByteArray& S)

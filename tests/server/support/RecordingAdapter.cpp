@@ -90,6 +90,16 @@ void RecordingAdapter::ConnectToDB()
         throw AdapterError(QStringLiteral("cannot reach the ERP database"));
 }
 
+void RecordingAdapter::whileIdle() noexcept
+{
+    TvlUniversalDataMod::whileIdle();
+    {
+        std::lock_guard guard(m_probe->lock);
+        ++m_probe->idleCalls;
+    }
+    m_probe->changed.notify_all();
+}
+
 void RecordingAdapter::checkExtraTable(bool, const std::function<void(const QString&)>&)
 {
     Visit visit(*m_probe, QStringLiteral("checkExtraTable()"));

@@ -36,6 +36,8 @@ struct AdapterProbe {
     std::thread::id createdOn;
     std::thread::id destroyedOn;
     bool throwOnConnect = false;
+    // Calls of whileIdle; apart from calls, as they come whenever the adapter waits.
+    int idleCalls = 0;
 
     QStringList takeCalls();
     void closeGate();
@@ -53,6 +55,7 @@ public:
     server::ErpDialect dialect() const override { return server::ErpDialect::Firebird; }
 
     void ConnectToDB() override;
+    void whileIdle() noexcept override;
     void checkExtraTable(bool periodPrefix, const std::function<void(const QString&)>& log) override;
 
     void CreateStokStream(QByteArray& S, qint32 uS) override;
