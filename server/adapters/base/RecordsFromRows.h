@@ -57,4 +57,14 @@ QByteArray recordsFrom(const QueryRows& rows, const std::function<void(const QSq
     return out;
 }
 
+// The answer of StartSend with the counts of the first row (columns CARI,
+// STOK, PICTURE, BIRIM, PERSONEL, DEPO, KASA and BANKA), all 0 without a
+// row; everything else 0 for the adapter to set.
+records::TSendData sendCounts(const QueryRows& rows);
+
+// The picture record of the first row (its id in idColumn, the image in
+// RESIM), empty without a row. An id that does not read as a number is
+// AdapterError: the device would file the picture under a wrong card.
+QByteArray pictureFrom(const QueryRows& rows, const QString& idColumn);
+
 } // namespace vl::server

@@ -44,6 +44,10 @@
 #include <memory>
 #include <utility>
 
+namespace vl::records {
+struct TSendData;
+}
+
 namespace vl {
 class IniFile;
 }
@@ -335,6 +339,11 @@ public:
     bool ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaID);
     // The number of print-layout rows in the server store.
     qint32 PrinterDesignCount();
+    // Sets in the answer of StartSend what the devices take from this
+    // server's settings and files: the flag codes, the print layouts, the
+    // card-payment and GPS options and the card commission (checked by the
+    // caller with creditCardCommission, at the point its back office wants).
+    void setDeviceOptions(records::TSendData& rec, double commission);
 
     // Module numbers of the base numbering.
     static qint32 faturaModul(TFaturaTip tip);

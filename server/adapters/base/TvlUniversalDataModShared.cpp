@@ -121,6 +121,16 @@ qint32 TvlUniversalDataMod::PrinterDesignCount()
     }
 }
 
+void TvlUniversalDataMod::setDeviceOptions(records::TSendData& rec, double commission)
+{
+    rec.FBayrak = bayrakKodCount(FExeDir);
+    rec.FDizayn = PrinterDesignCount();
+    rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
+    rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
+    rec.FGPSDogrulama = FGPSDogrulama;
+    rec.FKredKartKomisyonu = commission;
+}
+
 bool TvlUniversalDataMod::ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaID)
 {
     DepoID = 1;

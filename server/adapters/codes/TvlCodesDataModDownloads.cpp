@@ -13,7 +13,6 @@
 #include "core/Clock.h"
 #include "records/DayNumber.h"
 #include "records/RecordStream.h"
-#include "records/SmallAnswers.h"
 #include "records/TextFields.h"
 
 namespace vl::server {
@@ -101,14 +100,7 @@ void TvlCodesDataMod::CreatePictureStream(QByteArray& S, qint32 uS)
 {
     if (FMarket)
         return;
-    const QueryRows rows = openQ(CodesDownloadSql::resim(uS));
-    if (rows.empty())
-        return;
-    bool ok = false;
-    const qint32 kartNo = rows.front().value(QStringLiteral("KARTNO")).toInt(&ok);
-    if (!ok)
-        throw AdapterError(QStringLiteral("a stock card with a picture has no usable Id"));
-    S.append(records::writePicture(kartNo, rows.front().value(QStringLiteral("RESIM")).toByteArray()));
+    S.append(pictureFrom(openQ(CodesDownloadSql::resim(uS)), QStringLiteral("KARTNO")));
 }
 
 void TvlCodesDataMod::CreateBankalarStream(QByteArray& S)
@@ -167,20 +159,10 @@ void TvlCodesDataMod::StartSend(QByteArray& S)
     const QueryRows rows = openQ(CodesDownloadSql::counts(target()));
     if (rows.empty())
         throw AdapterError(QStringLiteral("the Codes database returned no counts"));
-    const QSqlRecord& row = rows.front();
-    const auto count = [&row](const char* column) { return row.value(QLatin1String(column)).toInt(); };
-    auto rec = records::zeroed<records::TSendData>();
-    rec.FCari = count("CARI");
-    rec.FStok = count("STOK");
-    rec.FPicture = count("PICTURE");
-    rec.FBirim = count("BIRIM");
-    rec.FPersonel = count("PERSONEL");
-    rec.FDepo = count("DEPO");
+    auto rec = sendCounts(rows);
+    rec.FKartAnlasma = rows.front().value(QStringLiteral("KARTANLASMA")).toInt();
     rec.FBayrak = bayrakKodCount(FExeDir);
-    rec.FKasa = count("KASA");
     rec.FDizayn = PrinterDesignCount();
-    rec.FBanka = count("BANKA");
-    rec.FKartAnlasma = count("KARTANLASMA");
     // Codes takes no cards made on devices, and has no source for the
     // card-payment options or the debt due days: all 0.
     rec.FKredKartKomisyonu = commission;

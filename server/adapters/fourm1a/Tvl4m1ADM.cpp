@@ -5,7 +5,6 @@
 
 #include "FourM1aDownloadSql.h"
 
-#include "adapters/base/AdminTextFile.h"
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/SqlText.h"
 #include "records/RecordLayouts.h"
@@ -69,14 +68,9 @@ void Tvl4m1ADM::StartSend(QByteArray& S)
     data.FDepo = intColumn(counts, "FDEPO");
     data.FKasa = intColumn(counts, "FKASA");
     data.FBanka = intColumn(counts, "FBANKA");
-    data.FBayrak = bayrakKodCount(FExeDir);
-    data.FDizayn = PrinterDesignCount();
     data.FKartAnlasma = 0;
     data.FYeniKayit = 1;
-    data.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
-    data.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
-    data.FGPSDogrulama = FGPSDogrulama;
-    data.FKredKartKomisyonu = creditCardCommission(FKrediKartKomisyon);
+    setDeviceOptions(data, creditCardCommission(FKrediKartKomisyon));
     records::appendRecord(S, data);
 }
 

@@ -5,7 +5,6 @@
 
 #include "logo/LogoDownloadSql.h"
 
-#include "adapters/base/AdminTextFile.h"
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
@@ -100,28 +99,10 @@ void TvlLOGODataMod::createTalepFatura(qint32 DepoID, qint32 PersonelID, QByteAr
 
 void TvlLOGODataMod::StartSend(QByteArray& S)
 {
-    const QueryRows rows = openQ(LogoDownloadSql(tables(), m_filters).counts());
-    auto rec = records::zeroed<records::TSendData>();
-    if (!rows.empty()) {
-        const QSqlRecord& row = rows.front();
-        const auto count = [&row](const char* column) { return row.value(QLatin1String(column)).toInt(); };
-        rec.FCari = count("CARI");
-        rec.FStok = count("STOK");
-        rec.FPicture = count("PICTURE");
-        rec.FBirim = count("BIRIM");
-        rec.FPersonel = count("PERSONEL");
-        rec.FDepo = count("DEPO");
-        rec.FKasa = count("KASA");
-        rec.FBanka = count("BANKA");
-    }
-    rec.FBayrak = bayrakKodCount(FExeDir);
-    rec.FDizayn = PrinterDesignCount();
-    rec.FKartAnlasma = 0;
-    rec.FYeniKayit = 0;
-    rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
-    rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
-    rec.FGPSDogrulama = FGPSDogrulama;
-    rec.FKredKartKomisyonu = creditCardCommission(FKrediKartKomisyon);
+    // LOGO has no card agreements and takes no cards made on devices:
+    // FKartAnlasma and FYeniKayit stay 0.
+    auto rec = sendCounts(openQ(LogoDownloadSql(tables(), m_filters).counts()));
+    setDeviceOptions(rec, creditCardCommission(FKrediKartKomisyon));
     records::appendRecord(S, rec);
 }
 

@@ -5,7 +5,6 @@
 
 #include "mikro/MikroDownloadSql.h"
 
-#include "adapters/base/AdminTextFile.h"
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
@@ -79,29 +78,11 @@ void TvlMikroDataMod::CreateEkstreStream(qint32 CariID, QByteArray& S)
 
 void TvlMikroDataMod::StartSend(QByteArray& S)
 {
-    const QueryRows rows = openQ(MikroDownloadSql::counts());
-    auto rec = records::zeroed<records::TSendData>();
-    if (!rows.empty()) {
-        const QSqlRecord& row = rows.front();
-        const auto count = [&row](const char* column) { return row.value(QLatin1String(column)).toInt(); };
-        rec.FCari = count("CARI");
-        rec.FStok = count("STOK");
-        rec.FPicture = count("PICTURE");
-        rec.FBirim = count("BIRIM");
-        rec.FPersonel = count("PERSONEL");
-        rec.FDepo = count("DEPO");
-        rec.FKasa = count("KASA");
-        rec.FBanka = count("BANKA");
-    }
-    rec.FBayrak = bayrakKodCount(FExeDir);
-    rec.FDizayn = PrinterDesignCount();
+    auto rec = sendCounts(openQ(MikroDownloadSql::counts()));
     // Mikro keeps no due dates for the devices: FBorcVadesi and
     // FIstenenVadeGunu stay 0, and no customers or stock cards are taken
     // from devices (FYeniKayit 0).
-    rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
-    rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
-    rec.FGPSDogrulama = FGPSDogrulama;
-    rec.FKredKartKomisyonu = creditCardCommission(FKrediKartKomisyon);
+    setDeviceOptions(rec, creditCardCommission(FKrediKartKomisyon));
     records::appendRecord(S, rec);
 }
 

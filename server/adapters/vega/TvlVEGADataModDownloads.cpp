@@ -5,11 +5,9 @@
 
 #include "vega/VegaMasterSql.h"
 
-#include "adapters/base/AdminTextFile.h"
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
-#include "records/SmallAnswers.h"
 #include "records/TextFields.h"
 
 #include <vector>
@@ -52,14 +50,7 @@ void TvlVEGADataMod::CreatePersonelStream(QByteArray& S)
 
 void TvlVEGADataMod::CreatePictureStream(QByteArray& S, qint32 uS)
 {
-    const QueryRows rows = openQ(VegaMasterSql(downloadSettings()).picture(uS));
-    if (rows.empty())
-        return;
-    bool ok = false;
-    const qint32 ind = rows.front().value(QStringLiteral("IND")).toInt(&ok);
-    if (!ok)
-        throw AdapterError(QStringLiteral("a stock card with a picture has no usable IND"));
-    S.append(records::writePicture(ind, rows.front().value(QStringLiteral("RESIM")).toByteArray()));
+    S.append(pictureFrom(openQ(VegaMasterSql(downloadSettings()).picture(uS)), QStringLiteral("IND")));
 }
 
 bool TvlVEGADataMod::haveKartAnlasma()
@@ -72,32 +63,12 @@ void TvlVEGADataMod::StartSend(QByteArray& S)
     // Checked before any query: a bad setting sends nothing.
     const double komisyon = creditCardCommission(FKrediKartKomisyon);
     const VegaMasterSql sql(downloadSettings());
-    const QueryRows rows = openQ(sql.counts());
-    auto rec = records::zeroed<records::TSendData>();
-    if (!rows.empty()) {
-        const QSqlRecord& row = rows.front();
-        const auto count = [&row](const char* column) { return row.value(QLatin1String(column)).toInt(); };
-        rec.FCari = count("CARI");
-        rec.FStok = count("STOK");
-        rec.FPicture = count("PICTURE");
-        rec.FBirim = count("BIRIM");
-        rec.FPersonel = count("PERSONEL");
-        rec.FDepo = count("DEPO");
-        rec.FKasa = count("KASA");
-        rec.FBanka = count("BANKA");
-    }
+    auto rec = sendCounts(openQ(sql.counts()));
     rec.FKartAnlasma = haveKartAnlasma() ? GetDBValue(sql.kartAnlasmaCount(), 0).toInt() : 0;
-    rec.FBayrak = bayrakKodCount(FExeDir);
-    rec.FDizayn = PrinterDesignCount();
-    // VEGA takes the customers made on devices.
+    setDeviceOptions(rec, komisyon);
+    // VEGA takes the customers made on devices; it has no setting or table
+    // for debt due dates or requested terms (FBorcVadesi, FIstenenVadeGunu 0).
     rec.FYeniKayit = 1;
-    rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
-    rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
-    rec.FGPSDogrulama = FGPSDogrulama;
-    rec.FKredKartKomisyonu = komisyon;
-    // VEGA has no setting or table for debt due dates or requested terms.
-    rec.FBorcVadesi = 0;
-    rec.FIstenenVadeGunu = 0;
     records::appendRecord(S, rec);
 }
 

@@ -3,7 +3,6 @@
 
 #include "velmora/TvlVelmoraDataMod.h"
 
-#include "adapters/base/AdminTextFile.h"
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
@@ -11,7 +10,6 @@
 #include "adapters/base/TsqlValues.h"
 #include "core/Clock.h"
 #include "records/RecordStream.h"
-#include "records/SmallAnswers.h"
 #include "records/TextFields.h"
 
 namespace vl::server {
@@ -141,13 +139,7 @@ void TvlVelmoraDataMod::CreatePictureStream(QByteArray& S, qint32 uS)
                                                 " WHERE ISNULL(DELETED, 0) = 0 AND DATALENGTH(RESIM) > 0"
                                                 " AND KARTNO > %1 ORDER BY KARTNO")
                                      .arg(uS));
-    if (rows.empty())
-        return;
-    bool ok = false;
-    const qint32 kartNo = rows.front().value(QStringLiteral("KARTNO")).toInt(&ok);
-    if (!ok)
-        throw AdapterError(QStringLiteral("a stock card with a picture has no usable KARTNO"));
-    S.append(records::writePicture(kartNo, rows.front().value(QStringLiteral("RESIM")).toByteArray()));
+    S.append(pictureFrom(rows, QStringLiteral("KARTNO")));
 }
 
 void TvlVelmoraDataMod::CreateBankalarStream(QByteArray& S)
@@ -269,29 +261,10 @@ void TvlVelmoraDataMod::StartSend(QByteArray& S)
                              " (SELECT COUNT(*) FROM TBLBANKALAR WHERE ISNULL(DELETED, 0) = 0) AS BANKA")
                   .arg(cariFilter(), stokFilter(), liveStok));
 
-    auto rec = records::zeroed<records::TSendData>();
-    if (!rows.empty()) {
-        const QSqlRecord& row = rows.front();
-        const auto count = [&row](const char* column) { return row.value(QLatin1String(column)).toInt(); };
-        rec.FCari = count("CARI");
-        rec.FStok = count("STOK");
-        rec.FPicture = count("PICTURE");
-        rec.FBirim = count("BIRIM");
-        rec.FPersonel = count("PERSONEL");
-        rec.FDepo = count("DEPO");
-        rec.FKasa = count("KASA");
-        rec.FBanka = count("BANKA");
-    }
-    // The devices count flag codes by the administrator's file, 3 without one.
-    rec.FBayrak = bayrakKodCount(FExeDir);
-    rec.FDizayn = PrinterDesignCount();
-    rec.FKartAnlasma = 0;
+    auto rec = sendCounts(rows);
+    setDeviceOptions(rec, creditCardCommission(FKrediKartKomisyon));
     // This back office takes the customers and stock cards made on devices.
     rec.FYeniKayit = 1;
-    rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
-    rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
-    rec.FGPSDogrulama = FGPSDogrulama;
-    rec.FKredKartKomisyonu = creditCardCommission(FKrediKartKomisyon);
     records::appendRecord(S, rec);
 }
 

@@ -1,21 +1,25 @@
 // The helpers of the adapter base: number and text forms, SQL literals,
-// script wrapping and splitting, file names, administrator files.
+// script wrapping and splitting, file names, administrator files, records
+// from rows.
 
 #include "adapters/base/AdminTextFile.h"
 #include "adapters/base/BaseFunctions.h"
 #include "adapters/base/FileNames.h"
 #include "adapters/base/QtErpConnection.h"
+#include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
 #include "adapters/base/TvlUniversalDataMod.h"
 #include "core/Clock.h"
 #include "core/WindowsText.h"
+#include "records/SmallAnswers.h"
 #include "records/Zlib.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QSqlField>
 #include <QTemporaryDir>
 
 using namespace vl::server;
@@ -35,7 +39,30 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QSqlRecord pictureRow(const QVariant& id, const QByteArray& picture)
+{
+    QSqlRecord row;
+    row.append(QSqlField(QStringLiteral("IND"), QMetaType(QMetaType::QString)));
+    row.append(QSqlField(QStringLiteral("RESIM"), QMetaType(QMetaType::QByteArray)));
+    row.setValue(0, id);
+    row.setValue(1, picture);
+    return row;
+}
+
 } // namespace
+
+TEST(RecordsFromRows, APictureIsFiledUnderItsCardOrRefused)
+{
+    EXPECT_TRUE(pictureFrom({}, QStringLiteral("IND")).isEmpty());
+
+    const auto reply =
+        vl::records::readPicture(pictureFrom({pictureRow(QStringLiteral("42"), "PNG")}, QStringLiteral("IND")));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->kartNo, 42);
+    EXPECT_EQ(reply->picture, QByteArray("PNG"));
+
+    EXPECT_THROW(pictureFrom({pictureRow(QStringLiteral("A1"), "PNG")}, QStringLiteral("IND")), AdapterError);
+}
 
 TEST(BaseFunctions, PadsAndCutsNumbers)
 {
