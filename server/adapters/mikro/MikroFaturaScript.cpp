@@ -3,6 +3,7 @@
 #include "mikro/MikroKeys.h"
 #include "mikro/MikroRow.h"
 #include "mikro/MikroStokHareketRow.h"
+#include "mikro/MikroValues.h"
 
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
@@ -18,10 +19,7 @@ namespace {
 using P = MikroScriptParts;
 using Form = MikroRow::Form;
 
-const QString kZero = QStringLiteral("0");
-const QString kOne = QStringLiteral("1");
-const QString kEmpty = QStringLiteral("''");
-const QString kNoGuid = QStringLiteral("'{00000000-0000-0000-0000-000000000000}'");
+using namespace mikrovalues;
 
 MikroRow headerRow()
 {

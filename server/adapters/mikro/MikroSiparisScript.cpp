@@ -3,6 +3,7 @@
 #include "mikro/MikroFaturaScript.h"
 #include "mikro/MikroKeys.h"
 #include "mikro/MikroRow.h"
+#include "mikro/MikroValues.h"
 
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/TsqlValues.h"
@@ -14,9 +15,9 @@ namespace {
 using P = MikroScriptParts;
 using Form = MikroRow::Form;
 
-const QString kZero = QStringLiteral("0");
-const QString kOne = QStringLiteral("1");
-const QString kEmpty = QStringLiteral("''");
+using mikrovalues::kEmpty;
+using mikrovalues::kOne;
+using mikrovalues::kZero;
 // SIPARISLER takes its zero GUIDs without braces.
 const QString kNoGuid = QStringLiteral("'00000000-0000-0000-0000-000000000000'");
 

@@ -1,15 +1,14 @@
 #include "mikro/MikroStokHareketRow.h"
 
+#include "mikro/MikroValues.h"
+
 namespace vl::server {
 
 namespace {
 
 using Form = MikroRow::Form;
 
-const QString kZero = QStringLiteral("0");
-const QString kOne = QStringLiteral("1");
-const QString kEmpty = QStringLiteral("''");
-const QString kNoGuid = QStringLiteral("'{00000000-0000-0000-0000-000000000000}'");
+using namespace mikrovalues;
 const QString kToday = QStringLiteral("Convert(DateTime, Convert(Char(8), getdate(), 112))");
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "mikro/MikroTahsilatScript.h"
 
 #include "mikro/MikroRow.h"
+#include "mikro/MikroValues.h"
 
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/TsqlValues.h"
@@ -12,10 +13,7 @@ namespace {
 using P = MikroScriptParts;
 using Form = MikroRow::Form;
 
-const QString kZero = QStringLiteral("0");
-const QString kOne = QStringLiteral("1");
-const QString kEmpty = QStringLiteral("''");
-const QString kNoGuid = QStringLiteral("'{00000000-0000-0000-0000-000000000000}'");
+using namespace mikrovalues;
 
 // How a kind of item is written.
 struct Kind {

@@ -56,6 +56,27 @@ QString VegaTahsilatScript::build(const records::CollectionStream& c, const Vega
     return s.m_s.join(kScriptLineBreak);
 }
 
+void VegaTahsilatScript::addKasa(const KasaRow& row)
+{
+    m_s << SqlInsert(m_t.period("TBLKASA"),
+                     {{"TARIH", QStringLiteral("@Tarih")},
+                      {"ISLEM", QLatin1String(row.islem)},
+                      {"GELIR", QLatin1String(row.gelir)},
+                      {"GIDER", QStringLiteral("0")},
+                      {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
+                      {"KUR", QStringLiteral("@Kur")},
+                      {"ACIKLAMA", row.aciklama},
+                      {"BELGELINK", QStringLiteral("@DBIND")},
+                      {"BELGEIZAHAT", QStringLiteral("13")},
+                      {"LINELINK", QLatin1String(row.lineLink)},
+                      {"USERNO", QLatin1String(row.userNo)},
+                      {"ISLEMTIPI", QLatin1String(row.islemTipi)},
+                      {"SUBEADI", QStringLiteral("@SubeAdi")},
+                      {"KASAADI", QStringLiteral("@KasaAdi")},
+                      {"ISLEMTARIHI", QStringLiteral("@SiralamaTarihi")}})
+               .lines();
+}
+
 void VegaTahsilatScript::set(const char* variable, const QString& value)
 {
     m_s << QStringLiteral("Set @%1 = %2").arg(QLatin1String(variable), value);
@@ -205,23 +226,12 @@ void VegaTahsilatScript::addNakit(const records::TCariGirisSatirRecord& item, bo
                .lines();
     m_s << QStringLiteral("Set @DetailIND2 = SCOPE_IDENTITY()") << QString();
     if (cash) {
-        m_s << SqlInsert(m_t.period("TBLKASA"),
-                         {{"TARIH", QStringLiteral("@Tarih")},
-                          {"ISLEM", QStringLiteral("-2")},
-                          {"GELIR", QStringLiteral("@Tutar")},
-                          {"GIDER", QStringLiteral("0")},
-                          {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
-                          {"KUR", QStringLiteral("@Kur")},
-                          {"ACIKLAMA", QStringLiteral("Convert(VarChar(50), @FirmaAdi)")},
-                          {"BELGELINK", QStringLiteral("@DBIND")},
-                          {"BELGEIZAHAT", QStringLiteral("13")},
-                          {"LINELINK", QStringLiteral("@DetailIND2")},
-                          {"USERNO", QStringLiteral("100")},
-                          {"ISLEMTIPI", QStringLiteral("1")},
-                          {"SUBEADI", QStringLiteral("@SubeAdi")},
-                          {"KASAADI", QStringLiteral("@KasaAdi")},
-                          {"ISLEMTARIHI", QStringLiteral("@SiralamaTarihi")}})
-                   .lines();
+        addKasa({.islem = "-2",
+                 .gelir = "@Tutar",
+                 .aciklama = QStringLiteral("Convert(VarChar(50), @FirmaAdi)"),
+                 .lineLink = "@DetailIND2",
+                 .userNo = "100",
+                 .islemTipi = "1"});
     }
     addGenelHareket(QStringLiteral("@Tarih"), izahat, QStringLiteral("-1"), QStringLiteral("@Tutar"),
                     QStringLiteral("''"), QStringLiteral("@Aciklama"));
@@ -317,23 +327,12 @@ void VegaTahsilatScript::addCekler()
                    .arg(m_t.period("TBLCEKHAREKETLERI"));
         const QString kasaText = QLatin1Char('\\') + str(cek.BANKA) + QLatin1Char('\\') + str(cek.BELGENO)
             + QLatin1Char('\\') + dayText(cek.VADE) + QLatin1Char('\\') + str(cek.BELGENO);
-        m_s << SqlInsert(m_t.period("TBLKASA"),
-                         {{"TARIH", QStringLiteral("@Tarih")},
-                          {"ISLEM", QStringLiteral("-26")},
-                          {"GELIR", QStringLiteral("@CekTutar")},
-                          {"GIDER", QStringLiteral("0")},
-                          {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
-                          {"KUR", QStringLiteral("@Kur")},
-                          {"ACIKLAMA", QStringLiteral("Convert(VarChar(50), @FirmaAdi + %1)").arg(text(kasaText))},
-                          {"BELGELINK", QStringLiteral("@DBIND")},
-                          {"BELGEIZAHAT", QStringLiteral("13")},
-                          {"LINELINK", QStringLiteral("@DetailIND")},
-                          {"USERNO", QStringLiteral("100")},
-                          {"ISLEMTIPI", QStringLiteral("2")},
-                          {"SUBEADI", QStringLiteral("@SubeAdi")},
-                          {"KASAADI", QStringLiteral("@KasaAdi")},
-                          {"ISLEMTARIHI", QStringLiteral("@SiralamaTarihi")}})
-                   .lines();
+        addKasa({.islem = "-26",
+                 .gelir = "@CekTutar",
+                 .aciklama = QStringLiteral("Convert(VarChar(50), @FirmaAdi + %1)").arg(text(kasaText)),
+                 .lineLink = "@DetailIND",
+                 .userNo = "100",
+                 .islemTipi = "2"});
     }
 }
 
@@ -416,23 +415,12 @@ void VegaTahsilatScript::addSenetler()
         m_s << QStringLiteral("Set @PortfoyID = SCOPE_IDENTITY()")
             << QStringLiteral("UPDATE %1 SET BELGENO = @PortfoyID WHERE IND = @HareketID")
                    .arg(m_t.period("TBLSENETHAREKETLERI"));
-        m_s << SqlInsert(m_t.period("TBLKASA"),
-                         {{"TARIH", QStringLiteral("@Tarih")},
-                          {"ISLEM", QStringLiteral("-28")},
-                          {"GELIR", QStringLiteral("@SenetTutar")},
-                          {"GIDER", QStringLiteral("0")},
-                          {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
-                          {"KUR", QStringLiteral("@Kur")},
-                          {"ACIKLAMA", QStringLiteral("Convert(VarChar(50), @FirmaAdi + N'\\' + %1)").arg(belgeNo)},
-                          {"BELGELINK", QStringLiteral("@DBIND")},
-                          {"BELGEIZAHAT", QStringLiteral("13")},
-                          {"LINELINK", QStringLiteral("@DetailIND")},
-                          {"USERNO", QStringLiteral("@PersonelID")},
-                          {"ISLEMTIPI", QStringLiteral("3")},
-                          {"SUBEADI", QStringLiteral("@SubeAdi")},
-                          {"KASAADI", QStringLiteral("@KasaAdi")},
-                          {"ISLEMTARIHI", QStringLiteral("@SiralamaTarihi")}})
-                   .lines();
+        addKasa({.islem = "-28",
+                 .gelir = "@SenetTutar",
+                 .aciklama = QStringLiteral("Convert(VarChar(50), @FirmaAdi + N'\\' + %1)").arg(belgeNo),
+                 .lineLink = "@DetailIND",
+                 .userNo = "@PersonelID",
+                 .islemTipi = "3"});
     }
 }
 

@@ -44,6 +44,16 @@ private:
     // The general ledger row of an item.
     void addGenelHareket(const QString& vade, int islemIzahat, const QString& belgeLink, const QString& tutar,
                          const QString& islemNo, const QString& aciklama);
+    // The cash-desk row of an item; the values are script expressions.
+    struct KasaRow {
+        const char* islem; // the kind of cash movement
+        const char* gelir; // the amount received
+        QString aciklama;
+        const char* lineLink; // the item's row
+        const char* userNo;
+        const char* islemTipi; // 1 cash, 2 cheque, 3 note
+    };
+    void addKasa(const KasaRow& row);
     void set(const char* variable, const QString& value);
 
     const records::CollectionStream& m_c;
