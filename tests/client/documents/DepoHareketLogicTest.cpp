@@ -4,6 +4,7 @@
 
 #include "PickerFixture.h"
 #include "ScriptedSayimUi.h"
+#include "client/core/RowsText.h"
 
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
@@ -50,18 +51,11 @@ protected:
 
     std::string lines(int kartNo)
     {
-        Query q;
-        home.dm().openQ(QStringLiteral("SELECT STOKID, BIRIMID, MIKTARI, SIRANO, DEPOID, PERSONEL, KUR, FIYATI "
-                                       "FROM TBLDEPOHAREKETHAREKET WHERE FATURAID = :K ORDER BY SIRANO"),
-                        &q, {{QStringLiteral("K"), kartNo}});
-        QStringList rows;
-        for (; !q.eof(); q.next()) {
-            QStringList values;
-            for (const QString& name : q.fieldNames())
-                values.append(q.asString(name));
-            rows.append(values.join(' '));
-        }
-        return rows.join(QStringLiteral("; ")).toStdString();
+        return vl::test::rowsText(
+            home.dm(),
+            QStringLiteral("SELECT STOKID, BIRIMID, MIKTARI, SIRANO, DEPOID, PERSONEL, KUR, FIYATI "
+                           "FROM TBLDEPOHAREKETHAREKET WHERE FATURAID = :K ORDER BY SIRANO"),
+            {{QStringLiteral("K"), kartNo}});
     }
 
     PickerHome home;

@@ -6,8 +6,8 @@
 
 #include "PickerFixture.h"
 #include "ScriptedSayimUi.h"
+#include "client/core/RowsText.h"
 
-#include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/SevkiyatSiparisSecLogic.h"
 #include "client/documents/SiparisSevkLogic.h"
@@ -86,18 +86,10 @@ protected:
 
     std::string storedRows()
     {
-        Query q;
-        home.dm().openQ(QStringLiteral("SELECT CARIID, SIPARISID, SATIRID, STOKID, BIRIMID, KDV, FIYAT, MIKTAR "
-                                       "FROM TBLSIPARISSEVK WHERE SIPARISID = 88 ORDER BY ID"),
-                        &q);
-        QStringList rows;
-        for (; !q.eof(); q.next()) {
-            QStringList values;
-            for (const QString& name : q.fieldNames())
-                values.append(q.asString(name));
-            rows.append(values.join(' '));
-        }
-        return rows.join(QStringLiteral("; ")).toStdString();
+        return vl::test::rowsText(
+            home.dm(),
+            QStringLiteral("SELECT CARIID, SIPARISID, SATIRID, STOKID, BIRIMID, KDV, FIYAT, MIKTAR "
+                           "FROM TBLSIPARISSEVK WHERE SIPARISID = 88 ORDER BY ID"));
     }
 
     PickerHome home;

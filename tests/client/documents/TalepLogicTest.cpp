@@ -6,8 +6,8 @@
 
 #include "PickerFixture.h"
 #include "ScriptedSayimUi.h"
+#include "client/core/RowsText.h"
 
-#include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/TalepLogic.h"
 
@@ -75,18 +75,10 @@ protected:
 
     std::string stored()
     {
-        Query q;
-        home.dm().openQ(QStringLiteral("SELECT B.ID, B.TARIH, B.SENDSERVER, B.PLASIYER, D.STOKID, D.BIRIMID, D.MIKTAR "
-                                       "FROM TBLTALEPBASLIK B JOIN TBLTALEPDETAY D ON D.BASLIKID = B.ID ORDER BY D.ID"),
-                        &q);
-        QStringList rows;
-        for (; !q.eof(); q.next()) {
-            QStringList values;
-            for (const QString& name : q.fieldNames())
-                values.append(q.asString(name));
-            rows.append(values.join(' '));
-        }
-        return rows.join(QStringLiteral("; ")).toStdString();
+        return vl::test::rowsText(
+            home.dm(),
+            QStringLiteral("SELECT B.ID, B.TARIH, B.SENDSERVER, B.PLASIYER, D.STOKID, D.BIRIMID, D.MIKTAR "
+                           "FROM TBLTALEPBASLIK B JOIN TBLTALEPDETAY D ON D.BASLIKID = B.ID ORDER BY D.ID"));
     }
 
     PickerHome home;

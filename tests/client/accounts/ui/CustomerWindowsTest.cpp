@@ -2,8 +2,7 @@
 // the screen registry (picker, then menu), the picker alone, a new
 // customer, the card and the visit note.
 
-#include "CustomerWorld.h"
-#include "WindowTestSupport.h"
+#include "CustomerScreens.h"
 #include "fixtures/ChildByName.h"
 
 #include "client/accounts/ui/TCariSecFrm.h"
@@ -36,31 +35,13 @@ using vl::test::child;
 
 namespace {
 
-class CustomerWindows : public ::testing::Test {
+class CustomerWindows : public vl::test::CustomerScreens {
 protected:
     void SetUp() override
     {
-        vl::test::documentsApp();
         ClientSettings::modify(world.dm().settingsPath(), [](ClientSettings&) {});
-        setVlDM(&world.dm());
-        registerShellScreens(registry);
+        CustomerScreens::SetUp();
     }
-    void TearDown() override
-    {
-        vl::test::closeAllDialogs();
-        setVlDM(nullptr);
-    }
-
-    template <typename T>
-    T* shown()
-    {
-        vl::test::settle();
-        const QList<T*> windows = vl::test::visibleWindows<T>();
-        return windows.isEmpty() ? nullptr : windows.last();
-    }
-
-    vl::test::CustomerWorld world;
-    ScreenRegistry registry;
 };
 
 TEST_F(CustomerWindows, VisitPicksACustomerThenOpensItsMenu)

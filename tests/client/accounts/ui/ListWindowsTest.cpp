@@ -1,8 +1,7 @@
 // The vehicle depot and the customer list offscreen: search, all, the
 // total, and the buttons that open other screens through the registry.
 
-#include "CustomerWorld.h"
-#include "WindowTestSupport.h"
+#include "CustomerScreens.h"
 #include "fixtures/ChildByName.h"
 
 #include "client/accounts/ui/TaracDepoFrm.h"
@@ -27,31 +26,7 @@ using vl::test::child;
 
 namespace {
 
-class ListWindows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vl::test::documentsApp();
-        setVlDM(&world.dm());
-        registerShellScreens(registry);
-    }
-    void TearDown() override
-    {
-        vl::test::closeAllDialogs();
-        setVlDM(nullptr);
-    }
-
-    template <typename T>
-    T* shown()
-    {
-        vl::test::settle();
-        const QList<T*> windows = vl::test::visibleWindows<T>();
-        return windows.isEmpty() ? nullptr : windows.last();
-    }
-
-    vl::test::CustomerWorld world;
-    ScreenRegistry registry;
-};
+using ListWindows = vl::test::CustomerScreens;
 
 TEST_F(ListWindows, DepotListsTotalsAndPrintsThroughTheListPrint)
 {

@@ -57,11 +57,7 @@ protected:
         return form;
     }
 
-    static TAskForm* messageBox()
-    {
-        const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
-        return boxes.isEmpty() ? nullptr : boxes.last();
-    }
+    static TAskForm* messageBox() { return vl::test::lastVisibleWindow<TAskForm>(); }
 
     static TFaturaSatirObject cayLine()
     {

@@ -81,11 +81,7 @@ protected:
 
     qint64 labelsLogged() { return fixture.home().count(QStringLiteral("SELECT COUNT(*) FROM TBLETIKETYAZDIR")); }
 
-    static TAskForm* messageBox()
-    {
-        const QList<TAskForm*> boxes = vl::test::visibleWindows<TAskForm>();
-        return boxes.isEmpty() ? nullptr : boxes.last();
-    }
+    static TAskForm* messageBox() { return vl::test::lastVisibleWindow<TAskForm>(); }
 
     vl::test::PickerHome fixture;
     std::shared_ptr<vl::test::RecordingBluetooth> bluetooth = std::make_shared<vl::test::RecordingBluetooth>();

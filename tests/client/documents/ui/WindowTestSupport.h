@@ -34,4 +34,12 @@ QList<T*> visibleWindows()
     return found;
 }
 
+// The window of T shown last; nullptr when none is shown.
+template <typename T>
+T* lastVisibleWindow()
+{
+    const QList<T*> found = visibleWindows<T>();
+    return found.isEmpty() ? nullptr : found.last();
+}
+
 } // namespace vl::test
