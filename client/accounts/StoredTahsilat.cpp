@@ -8,74 +8,80 @@ namespace vl::client {
 
 namespace {
 
-QVariantMap lineKey(int kartNo, int siraNo)
-{
-    return {{QStringLiteral("K"), kartNo}, {QStringLiteral("S"), siraNo}};
-}
-
 QDateTime dateOf(const Query& q, const char* column)
 {
     return parseDbDateTime(q.value(QString::fromLatin1(column)));
 }
 
+// Opens the row of a collection's line (sql binds :K and :S); false when
+// the line has none.
+bool openLine(TvlDM& dm, const QString& sql, int kartNo, int siraNo, Query& q)
+{
+    dm.openQ(sql, &q, {{QStringLiteral("K"), kartNo}, {QStringLiteral("S"), siraNo}});
+    return !q.eof();
+}
+
+// What cheques and bills share: who endorsed and drew them and where, when
+// they fall due, the amount, in Turkish lira.
+template <typename Paper>
+void readPaper(const Query& q, Paper& p)
+{
+    p.CiroEden = q.asString(QStringLiteral("CIROEDEN"));
+    p.KesideYeri = q.asString(QStringLiteral("KESIDEYERI"));
+    p.KesideEden = q.asString(QStringLiteral("KESIDEEDEN"));
+    p.ParaBirimi = QStringLiteral("TL");
+    p.Vade = dateOf(q, "VADE");
+    p.KesideTarihi = dateOf(q, "KESIDETARIHI");
+    p.Tutari = q.asDouble(QStringLiteral("TUTARI"));
+}
+
 TCekData loadCek(TvlDM& dm, int kartNo, int siraNo)
 {
     Query q;
-    dm.openQ(QStringLiteral("Select CIROEDEN, BELGENO, BANKA, SUBE, HESAPNO, KESIDEYERI, KESIDEEDEN, VADE, "
-                            "KESIDETARIHI, ROUND(TUTARI, 2) AS TUTARI from TBLCEKGIRIS "
-                            "WHERE BASLIKID = :K AND SIRANO = :S"),
-             &q, lineKey(kartNo, siraNo));
     TCekData c;
-    if (q.eof())
+    if (!openLine(dm,
+                  QStringLiteral("Select CIROEDEN, BELGENO, BANKA, SUBE, HESAPNO, KESIDEYERI, KESIDEEDEN, VADE, "
+                                 "KESIDETARIHI, ROUND(TUTARI, 2) AS TUTARI from TBLCEKGIRIS "
+                                 "WHERE BASLIKID = :K AND SIRANO = :S"),
+                  kartNo, siraNo, q))
         return c;
-    c.CiroEden = q.asString(QStringLiteral("CIROEDEN"));
+    readPaper(q, c);
     c.CekNosu = q.asString(QStringLiteral("BELGENO"));
     c.Banka = q.asString(QStringLiteral("BANKA"));
     c.Sube = q.asString(QStringLiteral("SUBE"));
     c.BankaHesapNo = q.asString(QStringLiteral("HESAPNO"));
-    c.KesideYeri = q.asString(QStringLiteral("KESIDEYERI"));
-    c.KesideEden = q.asString(QStringLiteral("KESIDEEDEN"));
-    c.ParaBirimi = QStringLiteral("TL");
-    c.Vade = dateOf(q, "VADE");
-    c.KesideTarihi = dateOf(q, "KESIDETARIHI");
-    c.Tutari = q.asDouble(QStringLiteral("TUTARI"));
     return c;
 }
 
 TSenetData loadSenet(TvlDM& dm, int kartNo, int siraNo)
 {
     Query q;
-    dm.openQ(QStringLiteral("Select CIROEDEN, BELGENO, VERGIDAIRESI, VERGINOSU, ADRES1, ADRES2, KESIDEYERI, "
-                            "KESIDEEDEN, SEHIR, VADE, KESIDETARIHI, TUTARI from TBLSENETGIRIS "
-                            "WHERE BASLIKID = :K AND SIRANO = :S"),
-             &q, lineKey(kartNo, siraNo));
     TSenetData s;
-    if (q.eof())
+    if (!openLine(dm,
+                  QStringLiteral("Select CIROEDEN, BELGENO, VERGIDAIRESI, VERGINOSU, ADRES1, ADRES2, KESIDEYERI, "
+                                 "KESIDEEDEN, SEHIR, VADE, KESIDETARIHI, TUTARI from TBLSENETGIRIS "
+                                 "WHERE BASLIKID = :K AND SIRANO = :S"),
+                  kartNo, siraNo, q))
         return s;
-    s.CiroEden = q.asString(QStringLiteral("CIROEDEN"));
+    readPaper(q, s);
     s.SenetNosu = q.asString(QStringLiteral("BELGENO"));
     s.VergiDairesi = q.asString(QStringLiteral("VERGIDAIRESI"));
     s.VergiNosu = q.asString(QStringLiteral("VERGINOSU"));
     s.Adres1 = q.asString(QStringLiteral("ADRES1"));
     s.Adres2 = q.asString(QStringLiteral("ADRES2"));
-    s.KesideYeri = q.asString(QStringLiteral("KESIDEYERI"));
-    s.KesideEden = q.asString(QStringLiteral("KESIDEEDEN"));
     s.Sehir = q.asString(QStringLiteral("SEHIR"));
-    s.ParaBirimi = QStringLiteral("TL");
-    s.Vade = dateOf(q, "VADE");
-    s.KesideTarihi = dateOf(q, "KESIDETARIHI");
-    s.Tutari = q.asDouble(QStringLiteral("TUTARI"));
     return s;
 }
 
 TVISAData loadVisa(TvlDM& dm, int kartNo, int siraNo)
 {
     Query q;
-    dm.openQ(QStringLiteral("Select BANKA, KARTADI, BELGENO, KARTNOSU, ONAYKODU, ISLEMTARIHI, SONKULLANMATARIHI, "
-                            "TUTARI, TAKSITSAYISI from TBLVISAGIRIS WHERE BASLIKID = :K AND SIRANO = :S"),
-             &q, lineKey(kartNo, siraNo));
     TVISAData v;
-    if (q.eof())
+    if (!openLine(dm,
+                  QStringLiteral("Select BANKA, KARTADI, BELGENO, KARTNOSU, ONAYKODU, ISLEMTARIHI, "
+                                 "SONKULLANMATARIHI, TUTARI, TAKSITSAYISI from TBLVISAGIRIS "
+                                 "WHERE BASLIKID = :K AND SIRANO = :S"),
+                  kartNo, siraNo, q))
         return v;
     v.Banka = q.asString(QStringLiteral("BANKA"));
     v.KartAdi = q.asString(QStringLiteral("KARTADI"));

@@ -39,6 +39,29 @@ double netPrice(double price, bool kdvDahil, double kdv)
     return kdvDahil ? price / ((100 + kdv) / 100) : price;
 }
 
+// A printed line's detail with the texts every kind of line shows: the
+// stock's name and code, the unit and its barcode; the rest 0.
+records::TSFaturaDetay detayWithTexts(const Query& q)
+{
+    auto d = records::zeroed<records::TSFaturaDetay>();
+    StrToShortWideArray(q.asString(QStringLiteral("CINSI")), d.Cinsi);
+    StrToShortWideArray(q.asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
+    StrToShortWideArray(q.asString(QStringLiteral("STOKKODU")), d.StokKodu);
+    StrToShortWideArray(q.asString(QStringLiteral("BARKOD")), d.Barkod);
+    return d;
+}
+
+// The line discounts and the reading count a stored document line keeps.
+void readLineDiscounts(const Query& q, records::TSFaturaDetay& d)
+{
+    d.ISKONTO1 = float(q.asDouble(QStringLiteral("ISKONTO1")));
+    d.ISKONTO2 = float(q.asDouble(QStringLiteral("ISKONTO2")));
+    d.ISKONTO3 = float(q.asDouble(QStringLiteral("ISKONTO3")));
+    d.ISKONTO4 = float(q.asDouble(QStringLiteral("ISKONTO4")));
+    d.ISKONTOTOPLAMI = float(q.asDouble(QStringLiteral("ISKONTOTOPLAMI")));
+    d.OKUMASAYISI = q.asInteger(QStringLiteral("OKUMASAYISI"));
+}
+
 } // namespace
 
 FaturaPrintData::FaturaPrintData(TvlDM& dm, TActiveUser user)
@@ -168,19 +191,10 @@ QList<FaturaPrintData::Line> FaturaPrintData::tradeLines(const QString& stem, in
     for (q->first(); !q->eof(); q->next()) {
         Line line;
         auto& d = line.detay;
-        d = records::zeroed<records::TSFaturaDetay>();
-        StrToShortWideArray(q->asString(QStringLiteral("CINSI")), d.Cinsi);
-        StrToShortWideArray(q->asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
-        StrToShortWideArray(q->asString(QStringLiteral("STOKKODU")), d.StokKodu);
-        StrToShortWideArray(q->asString(QStringLiteral("BARKOD")), d.Barkod);
+        d = detayWithTexts(*q);
+        readLineDiscounts(*q, d);
         d.OTVYUZDE = float(q->asDouble(QStringLiteral("OTVYUZDE")));
         d.OTVTUTARI = float(q->asDouble(QStringLiteral("OTVTUTARI")));
-        d.ISKONTO1 = float(q->asDouble(QStringLiteral("ISKONTO1")));
-        d.ISKONTO2 = float(q->asDouble(QStringLiteral("ISKONTO2")));
-        d.ISKONTO3 = float(q->asDouble(QStringLiteral("ISKONTO3")));
-        d.ISKONTO4 = float(q->asDouble(QStringLiteral("ISKONTO4")));
-        d.ISKONTOTOPLAMI = float(q->asDouble(QStringLiteral("ISKONTOTOPLAMI")));
-        d.OKUMASAYISI = q->asInteger(QStringLiteral("OKUMASAYISI"));
         d.KDV = float(q->asDouble(QStringLiteral("KDV")));
         const double kdvTutari = q->asDouble(QStringLiteral("KDVTUTARI"));
         d.KDVTUTARI = float(roundTo(kdvTutari, 4));
@@ -207,17 +221,8 @@ QList<FaturaPrintData::Line> FaturaPrintData::transferLines(int kartNo)
     for (q->first(); !q->eof(); q->next()) {
         Line line;
         auto& d = line.detay;
-        d = records::zeroed<records::TSFaturaDetay>();
-        StrToShortWideArray(q->asString(QStringLiteral("CINSI")), d.Cinsi);
-        StrToShortWideArray(q->asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
-        StrToShortWideArray(q->asString(QStringLiteral("STOKKODU")), d.StokKodu);
-        StrToShortWideArray(q->asString(QStringLiteral("BARKOD")), d.Barkod);
-        d.ISKONTO1 = float(q->asDouble(QStringLiteral("ISKONTO1")));
-        d.ISKONTO2 = float(q->asDouble(QStringLiteral("ISKONTO2")));
-        d.ISKONTO3 = float(q->asDouble(QStringLiteral("ISKONTO3")));
-        d.ISKONTO4 = float(q->asDouble(QStringLiteral("ISKONTO4")));
-        d.ISKONTOTOPLAMI = float(q->asDouble(QStringLiteral("ISKONTOTOPLAMI")));
-        d.OKUMASAYISI = q->asInteger(QStringLiteral("OKUMASAYISI"));
+        d = detayWithTexts(*q);
+        readLineDiscounts(*q, d);
         const double kdv = q->asDouble(QStringLiteral("STOKKDV"));
         const double miktar = q->asDouble(QStringLiteral("MIKTARI"));
         const double price = q->asDouble(QStringLiteral("GRUPFIYATI"));
@@ -250,11 +255,7 @@ QList<FaturaPrintData::Line> FaturaPrintData::depotLines()
     for (q->first(); !q->eof(); q->next()) {
         Line line;
         auto& d = line.detay;
-        d = records::zeroed<records::TSFaturaDetay>();
-        StrToShortWideArray(q->asString(QStringLiteral("CINSI")), d.Cinsi);
-        StrToShortWideArray(q->asString(QStringLiteral("STOKKODU")), d.StokKodu);
-        StrToShortWideArray(q->asString(QStringLiteral("BIRIMADI")), d.BirimAdi);
-        StrToShortWideArray(q->asString(QStringLiteral("BARKOD")), d.Barkod);
+        d = detayWithTexts(*q);
         const double carpan = q->asDouble(QStringLiteral("CARPAN"));
         const double miktar = q->asDouble(QStringLiteral("MIKTAR")) / (carpan > 0 ? carpan : 1);
         const double kdv = q->asDouble(QStringLiteral("KDV"));

@@ -7,6 +7,7 @@
 #include "client/printing/PrinterEscapes.h"
 #include "client/printing/TDocumentWriter.h"
 #include "core/Sleeper.h"
+#include "records/TextFields.h"
 
 namespace vl::client {
 
@@ -32,6 +33,22 @@ TDocGenerator::~TDocGenerator() = default;
 TPrinterLineData TDocGenerator::parse(const records::TDizaynRecord& item) const
 {
     return ParseDesignItem(TDizaynList::text(item), &m_dm.messages());
+}
+
+bool TDocGenerator::PutCariText(const records::TDizaynRecord& item)
+{
+    QString text;
+    switch (item.ISLEM) {
+    case 3: text = records::ShortWideArrayToStr(FCari.FirmaKodu); break;
+    case 4: text = records::ShortWideArrayToStr(FCari.FirmaAdi); break;
+    case 5: text = records::ShortWideArrayToStr(FCari.FirmaUnvani); break;
+    case 6: text = records::WideArrayToStr(FCari.Adres); break;
+    case 7: text = records::ShortWideArrayToStr(FCari.VergiDairesi); break;
+    case 8: text = records::ShortWideArrayToStr(FCari.VergiNosu); break;
+    default: return false;
+    }
+    PutText(item, text, 0);
+    return true;
 }
 
 TPrinterLineData TDocGenerator::placed(const records::TDizaynRecord& item) const

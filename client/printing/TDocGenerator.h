@@ -65,6 +65,9 @@ public:
     bool generatesTSPL() const { return FGenerateTSPL; }
 
 protected:
+    // Puts the customer field an item names (codes 3 to 8: code, name, title,
+    // address, tax office, tax number) from FCari; false for other codes.
+    bool PutCariText(const records::TDizaynRecord& item);
     // The item's text parsed, with the summary relocation applied.
     TPrinterLineData placed(const records::TDizaynRecord& item) const;
     TPrinterLineData parse(const records::TDizaynRecord& item) const;

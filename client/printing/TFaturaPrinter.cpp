@@ -168,14 +168,10 @@ void TFaturaPrinter::PrintHeader()
 {
     FCurLine = FStartDetayLine;
     for (const auto& item : FDizaynList) {
+        if (PutCariText(item))
+            continue;
         const int code = item.ISLEM;
         switch (code) {
-        case 3: PutText(item, ShortWideArrayToStr(FCari.FirmaKodu), 0); break;
-        case 4: PutText(item, ShortWideArrayToStr(FCari.FirmaAdi), 0); break;
-        case 5: PutText(item, ShortWideArrayToStr(FCari.FirmaUnvani), 0); break;
-        case 6: PutText(item, records::WideArrayToStr(FCari.Adres), 0); break;
-        case 7: PutText(item, ShortWideArrayToStr(FCari.VergiDairesi), 0); break;
-        case 8: PutText(item, ShortWideArrayToStr(FCari.VergiNosu), 0); break;
         case 9: PutText(item, dateText(FBaslik.Tarih), 0); break;
         case 10: PutText(item, timeText(FBaslik.Saat), 0); break;
         case 11: PutText(item, ShortWideArrayToStr(FBaslik.Plasiyer), 0); break;
