@@ -32,15 +32,12 @@ struct AracDepoRow {
 
 class AracDepoLogic {
 public:
-    static constexpr int kMinSearchLength = 3;
-    static constexpr char kShortTextTitle[] = "Hata";
-    static constexpr char kShortTextMessage[] = "Cinsi\rEn az 3 Karekter\rOlmalı";
+    // The field a short search text is told by (SearchText).
+    static constexpr char kSearchField[] = "Cinsi";
     static constexpr char kPrintTitle[] = "ARAÇ DEPOSU";
 
     // dm must outlive this.
     explicit AracDepoLogic(TvlDM& dm);
-
-    static bool searchTextLongEnough(const QString& text) { return text.size() >= kMinSearchLength; }
 
     // With a text, the items whose name (or code, by the search column
     // setting) contains it. Replaces the rows.

@@ -34,9 +34,8 @@ struct CariSecRow {
 
 class CariSecLogic {
 public:
-    static constexpr int kMinSearchLength = 3;
-    static constexpr char kShortTextTitle[] = "Hata";
-    static constexpr char kShortTextMessage[] = "Firma Adı\rEn az 3 Karekter\rOlmalı";
+    // The field a short search text is told by (SearchText).
+    static constexpr char kSearchField[] = "Firma Adı";
     static constexpr char kAddedTitle[] = "Bilgi";
 
     // dm must outlive this.
@@ -49,8 +48,6 @@ public:
     bool tumListeVisible() const { return m_tumListe; }
     // New customers may be made (TActiveUser FYeniCari).
     bool yeniCariAllowed() const { return m_user.FYeniCari; }
-    static bool searchTextLongEnough(const QString& text) { return text.size() >= kMinSearchLength; }
-
     // 0 Sunday, 1 Monday .. 6 Saturday: the GUN of the route table.
     static int routeDay(const QDate& day);
     // FIRMAUNVANI when the customer title setting is 1, FIRMAADI otherwise.

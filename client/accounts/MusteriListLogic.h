@@ -22,14 +22,11 @@ class TvlDM;
 
 class MusteriListLogic {
 public:
-    static constexpr int kMinSearchLength = 3;
-    static constexpr char kShortTextTitle[] = "Hata";
-    static constexpr char kShortTextMessage[] = "Firma Adı\rEn az 3 Karekter\rOlmalı";
+    // The field a short search text is told by (SearchText).
+    static constexpr char kSearchField[] = "Firma Adı";
 
     // dm must outlive this.
     explicit MusteriListLogic(TvlDM& dm);
-
-    static bool searchTextLongEnough(const QString& text) { return text.size() >= kMinSearchLength; }
 
     // Replaces the rows (their islemSayisi stays 0).
     const QList<CariSecRow>& ListCustomers(const std::optional<QString>& filter);

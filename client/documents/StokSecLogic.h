@@ -36,16 +36,13 @@ struct StokSecRow {
 
 class StokSecLogic {
 public:
-    static constexpr int kMinSearchLength = 3;
-    static constexpr char kShortTextTitle[] = "Hata";
-    static constexpr char kShortTextMessage[] = "Ürün Adı\rEn az 3 Karekter\rOlmalı";
+    // The field a short search text is told by (SearchText).
+    static constexpr char kSearchField[] = "Ürün Adı";
 
     StokSecLogic(TvlDM& dm, StockPricing pricing);
 
     // The salesperson may list every stock (TActiveUser FStokSecTumStoklar).
     bool searchAllAllowed() const { return m_user.FStokSecTumStoklar; }
-    static bool searchTextLongEnough(const QString& text) { return text.size() >= kMinSearchLength; }
-
     // With a text: stocks with a server key whose code or name contains it;
     // without: every unit. With the warehouse-stock setting only stocks that
     // moved in the salesperson's warehouse. Replaces the rows.

@@ -60,6 +60,8 @@ protected:
 
     // The customer's name and balance, and the key that opens the card.
     void showCustomer(int kartNo);
+    // The key of the customer shown; the worker may read it.
+    int customerKartNo() const { return m_kartNo; }
     // The stock item instead of a balance, without the card key.
     void showStock(int cariID, const QString& cinsi);
     QPushButton* addButton(const QString& text, const char* name, int icon, int align);

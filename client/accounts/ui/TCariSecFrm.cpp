@@ -9,6 +9,7 @@
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/ListRowDelegate.h"
+#include "client/documents/ui/SearchList.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,12 +27,16 @@ namespace vl::client {
 TCariSecFrm::TCariSecFrm(QWidget* parent)
     : QDialog(parent)
     , m_logic(std::make_unique<CariSecLogic>(vlDM()))
-    , m_firmaAdi(new QLineEdit(this))
-    , m_searchButton(makeButton(QString(), "searchButton", 7, 48, this))
-    , m_searchAllButton(makeButton(QString(), "searchAllButton", 0, 48, this))
+    , m_search(new SearchList(
+          this,
+          {.textName = "firmaAdi",
+           .placeholder = QStringLiteral("Firma Adı (En az 3 Karekter)"),
+           .field = QString::fromUtf8(CariSecLogic::kSearchField),
+           .listName = "cariLB",
+           .look =
+               {.height = 75, .titleSize = 20, .titleBold = true, .rightWidth = 100, .line2Size = 16, .line3Size = 16}},
+          [this](const std::optional<QString>& text) { fill(text.value_or(QString())); }))
     , m_tumListeCB(new QCheckBox(QStringLiteral("Tüm Liste"), this))
-    , m_filter(new QLineEdit(this))
-    , m_cariLB(new QListWidget(this))
     , m_sec(makeButton(QStringLiteral("Seç"), "Button1", 2, 48, this))
     , m_iptal(makeButton(QStringLiteral("İptal"), "Button2", 3, 48, this))
     , m_ekle(makeButton(QStringLiteral("Ekle"), "Button3", 9, 48, this))
@@ -39,16 +44,7 @@ TCariSecFrm::TCariSecFrm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setWindowTitle(QStringLiteral("Cari Seç"));
-    m_firmaAdi->setObjectName(QStringLiteral("firmaAdi"));
-    m_firmaAdi->setPlaceholderText(QStringLiteral("Firma Adı (En az 3 Karekter)"));
     m_tumListeCB->setObjectName(QStringLiteral("tumListeCB"));
-    m_filter->setObjectName(QStringLiteral("filterEdit"));
-    m_filter->setPlaceholderText(QStringLiteral("Ara"));
-    m_cariLB->setObjectName(QStringLiteral("cariLB"));
-    setUpRowList(
-        m_cariLB,
-        {.height = 75, .titleSize = 20, .titleBold = true, .rightWidth = 100, .line2Size = 16, .line3Size = 16},
-        m_filter);
     m_ekle->setVisible(m_logic->yeniCariAllowed());
     m_sec->setEnabled(false);
 
@@ -56,24 +52,18 @@ TCariSecFrm::TCariSecFrm(QWidget* parent)
     title->addWidget(new QLabel(QStringLiteral("Firma Adı"), this), 1);
     title->addWidget(m_tumListeCB);
     title->addWidget(new KeyboardButton(this));
-    auto* search = new QHBoxLayout;
-    search->addWidget(m_firmaAdi, 1);
-    search->addWidget(m_searchButton);
-    search->addWidget(m_searchAllButton);
     auto* keys = new QHBoxLayout;
     keys->addWidget(m_ekle, 1);
     keys->addWidget(m_sec, 1);
     keys->addWidget(m_iptal, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(title);
-    layout->addLayout(search);
-    layout->addWidget(m_filter);
-    layout->addWidget(m_cariLB, 1);
+    layout->addLayout(m_search->searchRow());
+    layout->addWidget(m_search->filter());
+    layout->addWidget(m_search->list(), 1);
     layout->addLayout(keys);
 
-    connect(m_searchButton, &QPushButton::clicked, this, &TCariSecFrm::search);
-    connect(m_searchAllButton, &QPushButton::clicked, this, [this] { fill(QString()); });
-    connect(m_cariLB, &QListWidget::itemDoubleClicked, this, &TCariSecFrm::choose);
+    connect(m_search->list(), &QListWidget::itemDoubleClicked, this, &TCariSecFrm::choose);
     connect(m_sec, &QPushButton::clicked, this, &TCariSecFrm::choose);
     connect(m_iptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ekle, &QPushButton::clicked, this, &TCariSecFrm::ekle);
@@ -96,7 +86,7 @@ void TCariSecFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     runShowingSettingsError([this] { m_logic->show(); }, this);
-    m_searchAllButton->setEnabled(m_logic->searchAllEnabled());
+    m_search->searchAllButton()->setEnabled(m_logic->searchAllEnabled());
     m_tumListeCB->setVisible(m_logic->tumListeVisible());
 }
 
@@ -119,30 +109,16 @@ void TCariSecFrm::keyPressEvent(QKeyEvent* event)
             reject();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        search();
+    if (m_search->searchOnEnter(event))
         return;
-    }
     QDialog::keyPressEvent(event);
-}
-
-void TCariSecFrm::search()
-{
-    const QString text = m_firmaAdi->text();
-    if (!CariSecLogic::searchTextLongEnough(text)) {
-        vlMessageBox(QString::fromUtf8(CariSecLogic::kShortTextTitle),
-                     QString::fromUtf8(CariSecLogic::kShortTextMessage), this);
-        return;
-    }
-    fill(text);
 }
 
 void TCariSecFrm::fill(const QString& text)
 {
     HideVirtualKeyboard();
-    m_filter->clear();
-    m_cariLB->clear();
+    m_search->clear();
+    QListWidget* list = m_search->list();
     try {
         m_logic->SearchCustomers(text, m_tumListeCB->isVisible() && m_tumListeCB->isChecked());
     } catch (const DbError&) {
@@ -151,26 +127,25 @@ void TCariSecFrm::fill(const QString& text)
         // A sort index the settings forms never write.
         vlMessageBox(QStringLiteral("Hata"), QString::fromUtf8(e.what()), this);
     }
-    m_cariLB->setUpdatesEnabled(false);
+    list->setUpdatesEnabled(false);
     for (const CariSecRow& row : m_logic->rows()) {
-        auto* item = new QListWidgetItem(row.firmaAdi, m_cariLB);
+        auto* item = new QListWidgetItem(row.firmaAdi, list);
         item->setData(ListRowDelegate::kKeyRole, row.kartNo);
         item->setData(ListRowDelegate::kRightRole, row.bakiyeText);
         item->setData(ListRowDelegate::kBadgeRole, row.islemSayisi);
         item->setData(ListRowDelegate::kLine2Role, row.firmaKodu);
         item->setData(ListRowDelegate::kLine3Role, row.yetkili);
     }
-    m_cariLB->setUpdatesEnabled(true);
-    if (m_cariLB->count() > 0)
-        m_cariLB->setCurrentRow(0);
-    m_sec->setEnabled(m_cariLB->count() > 0);
+    list->setUpdatesEnabled(true);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    m_sec->setEnabled(list->count() > 0);
 }
 
 void TCariSecFrm::choose()
 {
-    QListWidgetItem* current = m_cariLB->currentItem();
-    if (current && current->isSelected() && !current->isHidden())
-        m_logic->choose(m_cariLB->row(current));
+    if (const std::optional<int> row = m_search->pickedRow())
+        m_logic->choose(*row);
     emit OnOkClick(m_logic->CariKartNo());
     accept();
 }

@@ -16,13 +16,12 @@
 #include <memory>
 
 class QCheckBox;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace vl::client {
 
 class CariSecLogic;
+class SearchList;
 struct TCariKart;
 
 class TCariSecFrm : public QDialog {
@@ -46,19 +45,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void search();
     void fill(const QString& text);
     void choose();
     void ekle();
     void InsertNewCustomer(const TCariKart& card);
 
     std::unique_ptr<CariSecLogic> m_logic;
-    QLineEdit* m_firmaAdi;
-    QPushButton* m_searchButton;
-    QPushButton* m_searchAllButton;
+    SearchList* m_search;
     QCheckBox* m_tumListeCB;
-    QLineEdit* m_filter;
-    QListWidget* m_cariLB;
     QPushButton* m_sec;
     QPushButton* m_iptal;
     QPushButton* m_ekle;

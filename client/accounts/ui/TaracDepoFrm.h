@@ -14,13 +14,12 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
 
 namespace vl::client {
 
 class AracDepoLogic;
 class ScreenRegistry;
+class SearchList;
 
 class TaracDepoFrm : public QDialog {
     Q_OBJECT
@@ -34,15 +33,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void search();
     void fill(const std::optional<QString>& text);
     void print();
 
     const ScreenRegistry& m_registry;
     std::unique_ptr<AracDepoLogic> m_logic;
-    QLineEdit* m_cinsi;
-    QLineEdit* m_filter;
-    QListWidget* m_stokLB;
+    SearchList* m_search;
     QLabel* m_toplamLabel;
 };
 

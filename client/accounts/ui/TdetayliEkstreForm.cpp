@@ -6,14 +6,13 @@ namespace vl::client {
 
 TdetayliEkstreForm::TdetayliEkstreForm(const ScreenRegistry& registry, int kartNo, QWidget* parent, int timeoutMs)
     : ServerListForm(registry, QStringLiteral("Detaylı Hesap Ekstresi"), timeoutMs, parent)
-    , m_kartNo(kartNo)
 {
     showCustomer(kartNo);
 }
 
 QByteArray TdetayliEkstreForm::fetchStream(const ServerListFetch& fetch) const
 {
-    return fetch.fetch(ServerListFetch::Kind::DetayEkstre, m_kartNo);
+    return fetch.fetch(ServerListFetch::Kind::DetayEkstre, customerKartNo());
 }
 
 ServerList TdetayliEkstreForm::rows(const QByteArray& stream) const

@@ -18,9 +18,6 @@ public:
 protected:
     QByteArray fetchStream(const ServerListFetch& fetch) const override;
     ServerList rows(const QByteArray& stream) const override;
-
-private:
-    const int m_kartNo;
 };
 
 } // namespace vl::client

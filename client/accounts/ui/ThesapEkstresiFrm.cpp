@@ -21,19 +21,18 @@ constexpr int kSatisFaturasi = 2;
 ThesapEkstresiFrm::ThesapEkstresiFrm(const ScreenRegistry& registry, int kartNo, QWidget* parent, int timeoutMs)
     : ServerListForm(registry, QStringLiteral("Hesap Ekstresi"), timeoutMs, parent)
     , m_registry(registry)
-    , m_kartNo(kartNo)
     , m_timeoutMs(timeoutMs)
 {
     showCustomer(kartNo);
     connect(addButton(QStringLiteral("Detay"), "detayButton", 7, 2), &QPushButton::clicked, this,
             &ThesapEkstresiFrm::detay);
     connect(addButton(QStringLiteral("Detaylı Eks."), "detayliButton", 5, 1), &QPushButton::clicked, this,
-            [this] { (new TdetayliEkstreForm(m_registry, m_kartNo, this, m_timeoutMs))->open(); });
+            [this] { (new TdetayliEkstreForm(m_registry, customerKartNo(), this, m_timeoutMs))->open(); });
 }
 
 QByteArray ThesapEkstresiFrm::fetchStream(const ServerListFetch& fetch) const
 {
-    return fetch.fetch(ServerListFetch::Kind::Ekstre, m_kartNo);
+    return fetch.fetch(ServerListFetch::Kind::Ekstre, customerKartNo());
 }
 
 ServerList ThesapEkstresiFrm::rows(const QByteArray& stream) const

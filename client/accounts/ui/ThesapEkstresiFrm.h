@@ -17,7 +17,7 @@ public:
     ThesapEkstresiFrm(const ScreenRegistry& registry, int kartNo, QWidget* parent = nullptr,
                       int timeoutMs = TvlClient::kDefaultTimeoutMs);
 
-    int FKartNo() const { return m_kartNo; }
+    int FKartNo() const { return customerKartNo(); }
 
 protected:
     QByteArray fetchStream(const ServerListFetch& fetch) const override;
@@ -28,7 +28,6 @@ private:
     void detay();
 
     const ScreenRegistry& m_registry;
-    const int m_kartNo;
     const int m_timeoutMs;
 };
 

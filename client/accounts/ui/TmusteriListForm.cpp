@@ -10,6 +10,7 @@
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/ListRowDelegate.h"
+#include "client/documents/ui/SearchList.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,24 +42,19 @@ TmusteriListForm::TmusteriListForm(const ScreenRegistry& registry, QWidget* pare
     : QDialog(parent)
     , m_registry(registry)
     , m_logic(std::make_unique<MusteriListLogic>(vlDM()))
-    , m_firmaAdi(new QLineEdit(this))
-    , m_filter(new QLineEdit(this))
-    , m_cariLB(new QListWidget(this))
+    , m_search(new SearchList(
+          this,
+          {.textName = "firmaAdi",
+           .placeholder = QStringLiteral("Firma Adı (En az 3 Karekter)"),
+           .field = QString::fromUtf8(MusteriListLogic::kSearchField),
+           .listName = "cariLB",
+           .look =
+               {.height = 75, .titleSize = 20, .titleBold = true, .rightWidth = 100, .line2Size = 16, .line3Size = 16}},
+          [this](const std::optional<QString>& text) { fill(text); }))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setWindowTitle(QStringLiteral("Müşteri Listesi"));
-    m_firmaAdi->setObjectName(QStringLiteral("firmaAdi"));
-    m_firmaAdi->setPlaceholderText(QStringLiteral("Firma Adı (En az 3 Karekter)"));
-    m_filter->setObjectName(QStringLiteral("filterEdit"));
-    m_filter->setPlaceholderText(QStringLiteral("Ara"));
-    m_cariLB->setObjectName(QStringLiteral("cariLB"));
-    setUpRowList(
-        m_cariLB,
-        {.height = 75, .titleSize = 20, .titleBold = true, .rightWidth = 100, .line2Size = 16, .line3Size = 16},
-        m_filter);
-    auto* searchButton = makeButton(QString(), "searchButton", 7, 48, this);
-    auto* searchAllButton = makeButton(QString(), "searchAllButton", 0, 48, this);
     auto* bilgi = toolButton(QStringLiteral("Bilgi"), "cbBtn", 5, this);
     auto* har = toolButton(QStringLiteral("Hareketler"), "harBtn", 11, this);
     auto* ekstre = toolButton(QStringLiteral("Ekstre"), "ekstreBtn", 6, this);
@@ -67,11 +62,8 @@ TmusteriListForm::TmusteriListForm(const ScreenRegistry& registry, QWidget* pare
     auto* title = new QHBoxLayout;
     title->addWidget(makeHeaderBand(QStringLiteral("Müşteri Listesi"), this), 1);
     title->addWidget(new KeyboardButton(this));
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("Firma Adı"), this));
-    search->addWidget(m_firmaAdi, 1);
-    search->addWidget(searchButton);
-    search->addWidget(searchAllButton);
+    QHBoxLayout* search = m_search->searchRow();
+    search->insertWidget(0, new QLabel(QStringLiteral("Firma Adı"), this));
     auto* tools = new QHBoxLayout;
     tools->addWidget(bilgi);
     tools->addWidget(har);
@@ -80,11 +72,9 @@ TmusteriListForm::TmusteriListForm(const ScreenRegistry& registry, QWidget* pare
     layout->addLayout(title);
     layout->addLayout(tools);
     layout->addLayout(search);
-    layout->addWidget(m_filter);
-    layout->addWidget(m_cariLB, 1);
+    layout->addWidget(m_search->filter());
+    layout->addWidget(m_search->list(), 1);
 
-    connect(searchButton, &QPushButton::clicked, this, &TmusteriListForm::search);
-    connect(searchAllButton, &QPushButton::clicked, this, [this] { fill(std::nullopt); });
     connect(bilgi, &QToolButton::clicked, this, [this] { open(ShellScreen::CariBilgi); });
     connect(ekstre, &QToolButton::clicked, this, [this] { open(ShellScreen::HesapEkstresi); });
     connect(har, &QToolButton::clicked, this, &TmusteriListForm::hareketler);
@@ -97,51 +87,37 @@ void TmusteriListForm::keyPressEvent(QKeyEvent* event)
 {
     if (swallowEscape(event))
         return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        search();
+    if (m_search->searchOnEnter(event))
         return;
-    }
     QDialog::keyPressEvent(event);
-}
-
-void TmusteriListForm::search()
-{
-    const QString text = m_firmaAdi->text();
-    if (!MusteriListLogic::searchTextLongEnough(text)) {
-        vlMessageBox(QString::fromUtf8(MusteriListLogic::kShortTextTitle),
-                     QString::fromUtf8(MusteriListLogic::kShortTextMessage), this);
-        return;
-    }
-    fill(text);
 }
 
 void TmusteriListForm::fill(const std::optional<QString>& text)
 {
-    m_filter->clear();
-    m_cariLB->clear();
+    m_search->clear();
     try {
         m_logic->ListCustomers(text);
     } catch (const DbError&) {
         // The data module has shown the error.
     }
-    m_cariLB->setUpdatesEnabled(false);
+    QListWidget* list = m_search->list();
+    list->setUpdatesEnabled(false);
     for (const CariSecRow& row : m_logic->rows()) {
-        auto* item = new QListWidgetItem(row.firmaAdi, m_cariLB);
+        auto* item = new QListWidgetItem(row.firmaAdi, list);
         item->setData(ListRowDelegate::kKeyRole, row.kartNo);
         item->setData(ListRowDelegate::kRightRole, row.bakiyeText);
         item->setData(ListRowDelegate::kLine2Role, row.firmaKodu);
         item->setData(ListRowDelegate::kLine3Role, row.yetkili);
     }
-    m_cariLB->setUpdatesEnabled(true);
+    list->setUpdatesEnabled(true);
 }
 
 std::optional<int> TmusteriListForm::selected() const
 {
-    QListWidgetItem* current = m_cariLB->currentItem();
-    if (!current || !current->isSelected() || current->isHidden())
+    const std::optional<int> row = m_search->pickedRow();
+    if (!row)
         return std::nullopt;
-    return current->data(ListRowDelegate::kKeyRole).toInt();
+    return m_search->list()->item(*row)->data(ListRowDelegate::kKeyRole).toInt();
 }
 
 void TmusteriListForm::open(ShellScreen screen)

@@ -15,13 +15,11 @@
 #include <memory>
 #include <optional>
 
-class QLineEdit;
-class QListWidget;
-
 namespace vl::client {
 
 class MusteriListLogic;
 class ScreenRegistry;
+class SearchList;
 
 class TmusteriListForm : public QDialog {
     Q_OBJECT
@@ -35,7 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void search();
     void fill(const std::optional<QString>& text);
     // The selected customer's key; none without a selection.
     std::optional<int> selected() const;
@@ -44,9 +41,7 @@ private:
 
     const ScreenRegistry& m_registry;
     std::unique_ptr<MusteriListLogic> m_logic;
-    QLineEdit* m_firmaAdi;
-    QLineEdit* m_filter;
-    QListWidget* m_cariLB;
+    SearchList* m_search;
 };
 
 } // namespace vl::client

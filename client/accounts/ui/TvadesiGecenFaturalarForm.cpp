@@ -12,7 +12,6 @@ namespace vl::client {
 TvadesiGecenFaturalarForm::TvadesiGecenFaturalarForm(const ScreenRegistry& registry, int kartNo, QWidget* parent,
                                                      int timeoutMs)
     : ServerListForm(registry, QStringLiteral("Vadesi Geçen Faturalar"), timeoutMs, parent)
-    , m_kartNo(kartNo)
 {
     showCustomer(kartNo);
     connect(addButton(QStringLiteral("Detay"), "detayButton", 7, 2), &QPushButton::clicked, this,
@@ -21,7 +20,7 @@ TvadesiGecenFaturalarForm::TvadesiGecenFaturalarForm(const ScreenRegistry& regis
 
 QByteArray TvadesiGecenFaturalarForm::fetchStream(const ServerListFetch& fetch) const
 {
-    return fetch.fetch(ServerListFetch::Kind::VadesiGecen, m_kartNo);
+    return fetch.fetch(ServerListFetch::Kind::VadesiGecen, customerKartNo());
 }
 
 ServerList TvadesiGecenFaturalarForm::rows(const QByteArray& stream) const

@@ -22,8 +22,6 @@ protected:
 
 private:
     void detay();
-
-    const int m_kartNo;
 };
 
 } // namespace vl::client

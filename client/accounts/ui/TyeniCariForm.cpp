@@ -1,16 +1,11 @@
 #include "client/accounts/ui/TyeniCariForm.h"
 
-#include "client/core/ui/ButtonImage.h"
-#include "client/core/ui/ShellStyle.h"
-#include "client/documents/ui/KeyboardButton.h"
+#include "client/documents/ui/CardFormLayout.h"
+#include "client/documents/ui/DocumentsUi.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vl::client {
 
@@ -18,19 +13,7 @@ namespace {
 
 QLineEdit* field(const char* name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QToolButton* key(const QString& text, const char* name, int icon, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    SetButtonImage(button, icon, 32, 1);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return button;
+    return named(new QLineEdit(parent), name);
 }
 
 } // namespace
@@ -52,9 +35,8 @@ TyeniCariForm::TyeniCariForm(QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Yeni Cari"));
 
-    auto* fields = new QWidget;
-    auto* form = new QFormLayout(fields);
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    const CardFormLayout frame = layOutCardForm(this, QStringLiteral("Firma Bilgileri"));
+    QFormLayout* form = frame.fields;
     form->addRow(QStringLiteral("Firma Kodu"), m_firmaKodu);
     form->addRow(QStringLiteral("Firma Adı"), m_firmaAdi);
     form->addRow(QStringLiteral("Firma Ünvanı"), m_unvani);
@@ -67,21 +49,8 @@ TyeniCariForm::TyeniCariForm(QWidget* parent)
     for (std::size_t i = 0; i < m_ok.size(); ++i)
         form->addRow(QStringLiteral("Özel Kod %1").arg(i + 1), m_ok[i]);
 
-    auto* kaydet = key(QStringLiteral("Kaydet"), "Button4", 9, this);
-    auto* iptal = key(QStringLiteral("İptal"), "Button2", 3, this);
-    auto* title = new QHBoxLayout;
-    title->addWidget(makeHeaderBand(QStringLiteral("Firma Bilgileri"), this), 1);
-    title->addWidget(new KeyboardButton(this));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(iptal);
-    buttons->addWidget(kaydet);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(title);
-    layout->addWidget(makeTouchScrollArea(fields, this), 1);
-    layout->addLayout(buttons);
-
-    connect(kaydet, &QToolButton::clicked, this, &TyeniCariForm::kaydet);
-    connect(iptal, &QToolButton::clicked, this, [this] {
+    connect(frame.kaydet, &QToolButton::clicked, this, &TyeniCariForm::kaydet);
+    connect(frame.iptal, &QToolButton::clicked, this, [this] {
         m_cariKart = {};
         reject();
     });

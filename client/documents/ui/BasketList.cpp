@@ -5,6 +5,7 @@
 #include "client/documents/StokListLogic.h"
 #include "client/documents/ui/ListRowDelegate.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 
 namespace vl::client {
@@ -31,6 +32,9 @@ void fillBasketList(QListWidget* list, const StokListLogic& logic)
     list->setCurrentRow(std::min(current, int(list->count()) - 1));
 }
 
+namespace {
+
+// The delete key on the selected line: asks first, then removes it and runs changed.
 void askDeleteSelectedLine(QListWidget* list, StokListLogic& logic, const std::function<void()>& changed,
                            QWidget* parent)
 {
@@ -46,6 +50,8 @@ void askDeleteSelectedLine(QListWidget* list, StokListLogic& logic, const std::f
         parent);
 }
 
+// The quantity key on the selected line: the number pad with caption, then
+// the new quantity and changed.
 void askSelectedLineQuantity(QListWidget* list, StokListLogic& logic, const QString& caption,
                              const std::function<void()>& changed, QWidget* parent)
 {
@@ -62,6 +68,22 @@ void askSelectedLineQuantity(QListWidget* list, StokListLogic& logic, const QStr
             changed();
         },
         parent);
+}
+
+} // namespace
+
+void connectBasketKeys(QAbstractButton* deleteKey, QAbstractButton* quantityKey, QListWidget* list,
+                       const std::unique_ptr<StokListLogic>& logic, const std::function<void()>& changed,
+                       QWidget* window)
+{
+    QObject::connect(deleteKey, &QAbstractButton::clicked, window, [=, &logic] {
+        if (logic)
+            askDeleteSelectedLine(list, *logic, changed, window);
+    });
+    QObject::connect(quantityKey, &QAbstractButton::clicked, window, [=, &logic] {
+        if (logic)
+            askSelectedLineQuantity(list, *logic, window->windowTitle(), changed, window);
+    });
 }
 
 } // namespace vl::client

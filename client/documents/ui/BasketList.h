@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QAbstractButton;
 class QListWidget;
 class QWidget;
 
@@ -18,13 +20,13 @@ class StokListLogic;
 // line), keeping the selected row where it can.
 void fillBasketList(QListWidget* list, const StokListLogic& logic);
 
-// The delete key on the selected line: asks first, then removes it and runs changed.
-void askDeleteSelectedLine(QListWidget* list, StokListLogic& logic, const std::function<void()>& changed,
-                           QWidget* parent);
-
-// The quantity key on the selected line: the number pad with caption, then
-// the new quantity and changed.
-void askSelectedLineQuantity(QListWidget* list, StokListLogic& logic, const QString& caption,
-                             const std::function<void()>& changed, QWidget* parent);
+// Wires the basket's delete key (asks first, then removes the selected
+// line) and quantity key (the number pad titled as window, then the new
+// quantity) to the selected line of list in window; changed runs after each
+// change. logic may stay empty when the window could not open
+// the stock; the keys do nothing then.
+void connectBasketKeys(QAbstractButton* deleteKey, QAbstractButton* quantityKey, QListWidget* list,
+                       const std::unique_ptr<StokListLogic>& logic, const std::function<void()>& changed,
+                       QWidget* window);
 
 } // namespace vl::client

@@ -3,6 +3,7 @@
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/VirtualKeyboard.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -34,6 +35,22 @@ bool swallowEscape(QKeyEvent* event)
     if (IsVirtualKeyboardVisible())
         HideVirtualKeyboard();
     return true;
+}
+
+bool entryWindowKey(QDialog* window, QKeyEvent* event, bool viewOnly)
+{
+    if (event->key() == Qt::Key_Escape && viewOnly) {
+        event->accept();
+        window->reject();
+        return true;
+    }
+    if (swallowEscape(event))
+        return true;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 } // namespace vl::client

@@ -5,12 +5,21 @@
 #include <QString>
 
 class QAbstractButton;
+class QDialog;
 class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
 class QWidget;
 
 namespace vl::client {
+
+// widget with an object name, for the windows' one-line control makers.
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 
 // A push button that never becomes the dialog's default (Enter belongs to
 // the window's own handling), with an object name and an icon of the
@@ -22,5 +31,11 @@ QHBoxLayout* bottomKeys(QAbstractButton* left, QAbstractButton* right);
 
 // Escape hides the on-screen keyboard and is swallowed; true when event was Escape.
 bool swallowEscape(QKeyEvent* event);
+
+// The keys of a document entry window: Escape closes it (reject) while it
+// only shows a stored document and is swallowed otherwise; Enter belongs to
+// the entry fields, never to a default button. True when event was one of
+// them, accepted.
+bool entryWindowKey(QDialog* window, QKeyEvent* event, bool viewOnly);
 
 } // namespace vl::client

@@ -99,8 +99,8 @@ TbasitTopluGirisForm::TbasitTopluGirisForm(const StokListOptions& options, QWidg
         accept();
     });
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(delBtn, &QPushButton::clicked, this, &TbasitTopluGirisForm::deleteLine);
-    connect(mikBtn, &QPushButton::clicked, this, &TbasitTopluGirisForm::changeQuantity);
+    connectBasketKeys(
+        delBtn, mikBtn, m_sipList, m_logic, [this] { refreshBasket(); }, this);
     resize(480, 800);
 
     try {
@@ -169,20 +169,6 @@ void TbasitTopluGirisForm::commit(QWidget* messageParent)
     for (const FormMessage& message : refused)
         vlMessageBox(message.title, message.text, messageParent);
     refreshBasket();
-}
-
-void TbasitTopluGirisForm::deleteLine()
-{
-    if (m_logic)
-        askDeleteSelectedLine(
-            m_sipList, *m_logic, [this] { refreshBasket(); }, this);
-}
-
-void TbasitTopluGirisForm::changeQuantity()
-{
-    if (m_logic)
-        askSelectedLineQuantity(
-            m_sipList, *m_logic, windowTitle(), [this] { refreshBasket(); }, this);
 }
 
 void TbasitTopluGirisForm::refreshBasket()

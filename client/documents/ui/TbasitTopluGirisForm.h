@@ -43,8 +43,6 @@ private:
     void chooseGroup(int index);
     // Shows the refusals over messageParent.
     void commit(QWidget* messageParent);
-    void deleteLine();
-    void changeQuantity();
     void refreshBasket();
 
     std::unique_ptr<StokListLogic> m_logic;

@@ -32,13 +32,6 @@ namespace {
 // Icons of the eight command buttons, in toolbarCommands() order.
 constexpr std::array<int, 8> kCommandIcons = {9, 0, 3, 5, 7, 4, 10, 12};
 
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QToolButton* toolButton(const QString& caption, const char* name, int icon, QWidget* parent)
 {
     auto* button = named(new QToolButton(parent), name);

@@ -260,18 +260,8 @@ void TfaturaForm::layOutToolbar()
 
 void TfaturaForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_logic->viewLock()) {
-        event->accept();
-        reject();
+    if (entryWindowKey(this, event, m_logic->viewLock()))
         return;
-    }
-    if (swallowEscape(event))
-        return;
-    // Enter belongs to the entry fields, never to a default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -7,12 +7,11 @@
 #include "client/core/TPrintType.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/documents/FaturaFormLogic.h"
+#include "client/documents/ui/StokListWindow.h"
 #include "client/documents/ui/TReadBarkodForm.h"
-#include "client/documents/ui/TbasitTopluGirisForm.h"
 #include "client/documents/ui/TextStokEkleFrm.h"
 #include "client/documents/ui/TkampanyaSecForm.h"
 #include "client/documents/ui/TsatirBilgiFrm.h"
-#include "client/documents/ui/TstokListFrm.h"
 #include "client/documents/ui/TstokSecFrm.h"
 #include "client/documents/ui/TyeniStokForm.h"
 #include "client/shell/CariScreenRequest.h"
@@ -52,16 +51,9 @@ void TfaturaForm::openExtStokEkle(const StockPricing& pricing, std::function<voi
 void TfaturaForm::openStokList(const StokListOptions& options, bool basit,
                                std::function<void(const QList<TSiparisObject>&)> onOk)
 {
-    auto take = [this, onOk = std::move(onOk)](const QList<TSiparisObject>& sepet) { run([&] { onOk(sepet); }); };
-    if (basit) {
-        auto* form = new TbasitTopluGirisForm(options, this);
-        connect(form, &TbasitTopluGirisForm::OnOkClick, this, take);
-        form->open();
-        return;
-    }
-    auto* form = new TstokListFrm(options, this);
-    connect(form, &TstokListFrm::OnOkClick, this, take);
-    form->open();
+    openStokListWindow(
+        options, basit,
+        [this, onOk = std::move(onOk)](const QList<TSiparisObject>& sepet) { run([&] { onOk(sepet); }); }, this);
 }
 
 void TfaturaForm::openKamera(std::function<void(const QStringList&)> onOk)

@@ -12,9 +12,8 @@
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/documents/ui/NumberEntry.h"
+#include "client/documents/ui/StokListWindow.h"
 #include "client/documents/ui/TReadBarkodForm.h"
-#include "client/documents/ui/TbasitTopluGirisForm.h"
-#include "client/documents/ui/TstokListFrm.h"
 #include "client/documents/ui/TstokSecFrm.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
@@ -31,17 +30,6 @@
 #include <QVBoxLayout>
 
 namespace vl::client {
-
-namespace {
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 QToolButton* sayimToolButton(const QString& caption, const char* name, int icon, QWidget* parent)
 {
@@ -264,18 +252,8 @@ void TsayimFrm::layOutToolbar()
 
 void TsayimFrm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_logic->viewMode()) {
-        event->accept();
-        reject();
+    if (entryWindowKey(this, event, m_logic->viewMode()))
         return;
-    }
-    if (swallowEscape(event))
-        return;
-    // Enter belongs to the entry fields, never to a default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 
@@ -311,17 +289,9 @@ void TsayimFrm::OnAddFromList()
 
 void TsayimFrm::listeEkleBtnClick()
 {
-    const StokListOptions options = m_logic->listOptions();
-    auto take = [this](const QList<TSiparisObject>& sepet) { run([&] { m_logic->AddBasket(sepet); }); };
-    if (m_logic->basitTopluGiris()) {
-        auto* form = new TbasitTopluGirisForm(options, this);
-        connect(form, &TbasitTopluGirisForm::OnOkClick, this, take);
-        form->open();
-        return;
-    }
-    auto* form = new TstokListFrm(options, this);
-    connect(form, &TstokListFrm::OnOkClick, this, take);
-    form->open();
+    openStokListWindow(
+        m_logic->listOptions(), m_logic->basitTopluGiris(),
+        [this](const QList<TSiparisObject>& sepet) { run([&] { m_logic->AddBasket(sepet); }); }, this);
 }
 
 void TsayimFrm::bKodButtonClick()

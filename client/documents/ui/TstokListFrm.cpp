@@ -115,8 +115,8 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     layout->addLayout(bottomKeys(kaydet, iptal));
 
     connect(m_grupLB, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { fillProducts(item->text()); });
-    connect(sil, &QPushButton::clicked, this, &TstokListFrm::deleteLine);
-    connect(miktar, &QPushButton::clicked, this, &TstokListFrm::changeQuantity);
+    connectBasketKeys(
+        sil, miktar, m_sipList, m_logic, [this] { refreshBasket(); }, this);
     connect(kaydet, &QPushButton::clicked, this, [this] {
         emit OnOkClick(m_logic ? m_logic->siparis() : QList<TSiparisObject>());
         accept();
@@ -199,20 +199,6 @@ void TstokListFrm::addRow(int row, const QString& adet)
     if (message)
         vlMessageBox(message->title, message->text, this);
     refreshBasket();
-}
-
-void TstokListFrm::deleteLine()
-{
-    if (m_logic)
-        askDeleteSelectedLine(
-            m_sipList, *m_logic, [this] { refreshBasket(); }, this);
-}
-
-void TstokListFrm::changeQuantity()
-{
-    if (m_logic)
-        askSelectedLineQuantity(
-            m_sipList, *m_logic, windowTitle(), [this] { refreshBasket(); }, this);
 }
 
 void TstokListFrm::refreshBasket()

@@ -43,8 +43,6 @@ private:
     void fillGroups();
     void fillProducts(const QString& group);
     void addRow(int row, const QString& adet);
-    void deleteLine();
-    void changeQuantity();
     void refreshBasket();
     void layOutProducts();
     // Side by side on a wide screen, one above the other on a phone.

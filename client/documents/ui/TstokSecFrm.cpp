@@ -8,6 +8,7 @@
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/ListRowDelegate.h"
+#include "client/documents/ui/SearchList.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,46 +23,35 @@ namespace vl::client {
 TstokSecFrm::TstokSecFrm(const StockPricing& pricing, QWidget* parent)
     : QDialog(parent)
     , m_logic(std::make_unique<StokSecLogic>(vlDM(), pricing))
-    , m_stokAdi(new QLineEdit(this))
-    , m_searchButton(makeButton(QString(), "searchButton", 7, 48, this))
-    , m_searchAllButton(makeButton(QString(), "searchAllButton", 0, 48, this))
-    , m_filter(new QLineEdit(this))
-    , m_stokLB(new QListWidget(this))
+    , m_search(new SearchList(
+          this,
+          {.textName = "stokAdi",
+           .placeholder = QStringLiteral("Ürün Cinsi (En az 3 Karekter)"),
+           .field = QString::fromUtf8(StokSecLogic::kSearchField),
+           .listName = "stokLB",
+           .look =
+               {.height = 75, .titleSize = 20, .titleBold = true, .rightWidth = 150, .line2Size = 16, .line3Size = 14}},
+          [this](const std::optional<QString>& text) { fill(text); }))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setWindowTitle(QStringLiteral("Stok Seç"));
-    m_stokAdi->setObjectName(QStringLiteral("stokAdi"));
-    m_stokAdi->setPlaceholderText(QStringLiteral("Ürün Cinsi (En az 3 Karekter)"));
-    m_filter->setObjectName(QStringLiteral("filterEdit"));
-    m_filter->setPlaceholderText(QStringLiteral("Ara"));
-    m_stokLB->setObjectName(QStringLiteral("stokLB"));
-    setUpRowList(
-        m_stokLB,
-        {.height = 75, .titleSize = 20, .titleBold = true, .rightWidth = 150, .line2Size = 16, .line3Size = 14},
-        m_filter);
-    m_searchAllButton->setVisible(m_logic->searchAllAllowed());
-    m_searchAllButton->setEnabled(m_logic->searchAllAllowed());
+    m_search->searchAllButton()->setVisible(m_logic->searchAllAllowed());
+    m_search->searchAllButton()->setEnabled(m_logic->searchAllAllowed());
     auto* sec = makeButton(QStringLiteral("Seç"), "Button1", 2, 48, this);
     auto* iptal = makeButton(QStringLiteral("İptal"), "Button2", 3, 48, this);
 
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel(QStringLiteral("Ürün Cinsi"), this), 1);
     title->addWidget(new KeyboardButton(this));
-    auto* search = new QHBoxLayout;
-    search->addWidget(m_stokAdi, 1);
-    search->addWidget(m_searchButton);
-    search->addWidget(m_searchAllButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(title);
-    layout->addLayout(search);
-    layout->addWidget(m_filter);
-    layout->addWidget(m_stokLB, 1);
+    layout->addLayout(m_search->searchRow());
+    layout->addWidget(m_search->filter());
+    layout->addWidget(m_search->list(), 1);
     layout->addLayout(bottomKeys(sec, iptal));
 
-    connect(m_searchButton, &QPushButton::clicked, this, &TstokSecFrm::search);
-    connect(m_searchAllButton, &QPushButton::clicked, this, &TstokSecFrm::searchAll);
-    connect(m_stokLB, &QListWidget::itemDoubleClicked, this, &TstokSecFrm::choose);
+    connect(m_search->list(), &QListWidget::itemDoubleClicked, this, &TstokSecFrm::choose);
     connect(sec, &QPushButton::clicked, this, &TstokSecFrm::choose);
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     resize(480, 800);
@@ -83,34 +73,14 @@ void TstokSecFrm::keyPressEvent(QKeyEvent* event)
 {
     if (swallowEscape(event))
         return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        search();
+    if (m_search->searchOnEnter(event))
         return;
-    }
     QDialog::keyPressEvent(event);
-}
-
-void TstokSecFrm::search()
-{
-    const QString text = m_stokAdi->text();
-    if (!StokSecLogic::searchTextLongEnough(text)) {
-        vlMessageBox(QString::fromUtf8(StokSecLogic::kShortTextTitle),
-                     QString::fromUtf8(StokSecLogic::kShortTextMessage), this);
-        return;
-    }
-    fill(text);
-}
-
-void TstokSecFrm::searchAll()
-{
-    fill(std::nullopt);
 }
 
 void TstokSecFrm::fill(const std::optional<QString>& text)
 {
-    m_filter->clear();
-    m_stokLB->clear();
+    m_search->clear();
     try {
         m_logic->SearchStock(text);
     } catch (const PriceGroupError& e) {
@@ -120,21 +90,21 @@ void TstokSecFrm::fill(const std::optional<QString>& text)
         // The data module has shown the error.
         return;
     }
-    m_stokLB->setUpdatesEnabled(false);
+    QListWidget* list = m_search->list();
+    list->setUpdatesEnabled(false);
     for (const StokSecRow& row : m_logic->rows()) {
-        auto* item = new QListWidgetItem(row.cinsi, m_stokLB);
+        auto* item = new QListWidgetItem(row.cinsi, list);
         item->setData(ListRowDelegate::kRightRole, row.fiyatText);
         item->setData(ListRowDelegate::kLine2Role, row.stokKodu);
         item->setData(ListRowDelegate::kLine3Role, row.detailText);
     }
-    m_stokLB->setUpdatesEnabled(true);
+    list->setUpdatesEnabled(true);
 }
 
 void TstokSecFrm::choose()
 {
-    QListWidgetItem* current = m_stokLB->currentItem();
-    if (current && current->isSelected() && !current->isHidden())
-        m_logic->choose(m_stokLB->row(current));
+    if (const std::optional<int> row = m_search->pickedRow())
+        m_logic->choose(*row);
     emit OnOkClick(m_logic->StokKartNo(), m_logic->BirimKartNo());
     accept();
 }

@@ -17,12 +17,9 @@
 #include <memory>
 #include <optional>
 
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace vl::client {
 
+class SearchList;
 class StokSecLogic;
 
 class TstokSecFrm : public QDialog {
@@ -42,17 +39,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void search();
-    void searchAll();
     void fill(const std::optional<QString>& text);
     void choose();
 
     std::unique_ptr<StokSecLogic> m_logic;
-    QLineEdit* m_stokAdi;
-    QPushButton* m_searchButton;
-    QPushButton* m_searchAllButton;
-    QLineEdit* m_filter;
-    QListWidget* m_stokLB;
+    SearchList* m_search;
 };
 
 } // namespace vl::client

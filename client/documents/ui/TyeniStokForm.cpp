@@ -2,22 +2,17 @@
 
 #include "client/core/ConvertError.h"
 #include "client/core/ui/AskDialogs.h"
-#include "client/core/ui/ButtonImage.h"
-#include "client/core/ui/ShellStyle.h"
 #include "client/documents/YeniStokLogic.h"
-#include "client/documents/ui/KeyboardButton.h"
+#include "client/documents/ui/CardFormLayout.h"
+#include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/NumberEntry.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vl::client {
 
@@ -25,9 +20,7 @@ namespace {
 
 QLineEdit* field(const char* name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
+    return named(new QLineEdit(parent), name);
 }
 
 } // namespace
@@ -56,9 +49,8 @@ TyeniStokForm::TyeniStokForm(QWidget* parent)
     setUpNumberEntry(m_fiyati, 1);
     m_kdvCheck->setObjectName(QStringLiteral("KDVCheck"));
 
-    auto* fields = new QWidget;
-    auto* form = new QFormLayout(fields);
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    const CardFormLayout frame = layOutCardForm(this, QStringLiteral("Stok Bilgileri"));
+    QFormLayout* form = frame.fields;
     form->addRow(QStringLiteral("Stok Kodu"), m_stokKodu);
     form->addRow(QStringLiteral("Cinsi"), m_cinsi);
     form->addRow(QStringLiteral("Birim Adı"), m_birim);
@@ -73,30 +65,8 @@ TyeniStokForm::TyeniStokForm(QWidget* parent)
     for (std::size_t i = 0; i < m_ok.size(); ++i)
         form->addRow(QStringLiteral("Özel Kod %1").arg(i + 1), m_ok[i]);
 
-    auto* kaydet = new QToolButton(this);
-    kaydet->setObjectName(QStringLiteral("Button4"));
-    kaydet->setText(QStringLiteral("Kaydet"));
-    SetButtonImage(kaydet, 9, 32, 1);
-    auto* iptal = new QToolButton(this);
-    iptal->setObjectName(QStringLiteral("Button2"));
-    iptal->setText(QStringLiteral("İptal"));
-    SetButtonImage(iptal, 3, 32, 1);
-    for (QToolButton* b : {kaydet, iptal})
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    auto* title = new QHBoxLayout;
-    title->addWidget(makeHeaderBand(QStringLiteral("Stok Bilgileri"), this), 1);
-    title->addWidget(new KeyboardButton(this));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(iptal);
-    buttons->addWidget(kaydet);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(title);
-    layout->addWidget(makeTouchScrollArea(fields, this), 1);
-    layout->addLayout(buttons);
-
-    connect(kaydet, &QToolButton::clicked, this, &TyeniStokForm::kaydet);
-    connect(iptal, &QToolButton::clicked, this, [this] {
+    connect(frame.kaydet, &QToolButton::clicked, this, &TyeniStokForm::kaydet);
+    connect(frame.iptal, &QToolButton::clicked, this, [this] {
         m_stokKart = {};
         reject();
     });

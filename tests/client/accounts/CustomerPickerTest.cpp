@@ -6,6 +6,7 @@
 #include "client/accounts/CariBilgiLogic.h"
 #include "client/accounts/CariSecLogic.h"
 #include "client/core/ClientSettings.h"
+#include "client/core/SearchText.h"
 #include "client/core/TvlDM.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ TEST(CustomerPicker, SearchTextIsBoundAndMatchesPartOfTheName)
 {
     CustomerWorld world;
     CariSecLogic logic(world.dm());
-    EXPECT_FALSE(CariSecLogic::searchTextLongEnough(QStringLiteral("ab")));
-    EXPECT_TRUE(CariSecLogic::searchTextLongEnough(QStringLiteral("abc")));
+    EXPECT_FALSE(SearchText::longEnough(QStringLiteral("ab")));
+    EXPECT_TRUE(SearchText::longEnough(QStringLiteral("abc")));
     EXPECT_EQ(keys(logic.SearchCustomers(QStringLiteral("ali"), false)), QList<int>({1}));
     EXPECT_EQ(keys(logic.SearchCustomers(QStringLiteral("n'ın"), false)), QList<int>({3}));
     EXPECT_EQ(keys(logic.SearchCustomers(QStringLiteral("x' OR '1'='1"), false)), QList<int>());

@@ -34,11 +34,8 @@ QList<int> unitsOf(const QList<StokSecRow>& rows)
 
 } // namespace
 
-TEST(StokSecLogic, ATextOfThreeCharactersSearchesCodeAndName)
+TEST(StokSecLogic, ATextSearchesCodeAndName)
 {
-    EXPECT_FALSE(StokSecLogic::searchTextLongEnough(QStringLiteral("ab")));
-    EXPECT_TRUE(StokSecLogic::searchTextLongEnough(QStringLiteral("abc")));
-
     PickerHome fixture;
     StokSecLogic logic(fixture.dm(), StockPricing());
     struct Case {
