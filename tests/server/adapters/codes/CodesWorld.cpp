@@ -1,13 +1,12 @@
 #include "CodesWorld.h"
 
+#include "AdapterSettingsFile.h"
+
 #include "DuplicateLogDouble.h"
 #include "SqliteErpServer.h"
 #include "TsqlToSqlite.h"
 
 #include "core/Clock.h"
-#include "settings/IniFile.h"
-
-#include <QDir>
 
 #include <stdexcept>
 
@@ -56,17 +55,7 @@ CodesWorld::~CodesWorld()
 
 void CodesWorld::setSettings(const QMap<QString, QString>& settings)
 {
-    vl::IniFile ini(QDir(m_dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
-    ini.load();
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const QString section = it.key().section(QLatin1Char('/'), 0, 0);
-        const QString key = it.key().section(QLatin1Char('/'), 1);
-        if (it.value().isEmpty())
-            ini.remove(section, key);
-        else
-            ini.setValue(section, key, it.value());
-    }
-    ini.save();
+    vl::test::changeSettings(m_dir.path(), settings);
 }
 
 std::unique_ptr<TestCodes> CodesWorld::adapter(bool connect)

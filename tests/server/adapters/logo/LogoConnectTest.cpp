@@ -7,6 +7,7 @@
 #include "LogoWorldTest.h"
 #include "SqliteErpServer.h"
 #include "TsqlLiterals.h"
+#include "UnreachableServer.h"
 
 #include "adapters/base/DatabaseError.h"
 #include "logo/LogoConnectBatch.h"
@@ -159,16 +160,5 @@ TEST(LogoConnectFailure, AnUnreachableServerGivesAClearErrorWithoutThePassword)
 {
     SqliteErpServer server;
     LogoWorld world(server);
-    // Nothing listens on port 1 of the loopback: the real driver fails at once.
-    world.setSettings({{QStringLiteral("DATABASE/SERVER"), QStringLiteral("127.0.0.1,1")},
-                       {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("Gizli;Parola}1")}});
-    auto adapter = vl::server::TvlUniversalDataMod::create<TestLogo>(world.programDir());
-    try {
-        adapter->ConnectToDB();
-        FAIL() << "connected to nothing";
-    } catch (const AdapterError& e) {
-        EXPECT_TRUE(e.message().contains(world.database())) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("Gizli"))) << e.message().toStdString();
-    }
-    EXPECT_FALSE(adapter->isConnected());
+    vl::test::expectUnreachableServerFailsClearly<TestLogo>(world.programDir(), world.database());
 }

@@ -1,5 +1,7 @@
 #include "LogoWorld.h"
 
+#include "AdapterSettingsFile.h"
+
 #include "DuplicateLogDouble.h"
 
 #include "adapters/base/RecordColumns.h"
@@ -7,9 +9,6 @@
 #include "logo/LogoLayouts.h"
 #include "records/RecordLayouts.h"
 #include "records/TextFields.h"
-#include "settings/IniFile.h"
-
-#include <QDir>
 
 #include <stdexcept>
 
@@ -173,17 +172,7 @@ LogoWorld::~LogoWorld()
 
 void LogoWorld::setSettings(const QMap<QString, QString>& settings)
 {
-    vl::IniFile ini(QDir(m_dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
-    ini.load();
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const QString section = it.key().section(QLatin1Char('/'), 0, 0);
-        const QString key = it.key().section(QLatin1Char('/'), 1);
-        if (it.value().isEmpty())
-            ini.remove(section, key);
-        else
-            ini.setValue(section, key, it.value());
-    }
-    ini.save();
+    vl::test::changeSettings(m_dir.path(), settings);
 }
 
 std::unique_ptr<TestLogo> LogoWorld::adapter(bool connect)

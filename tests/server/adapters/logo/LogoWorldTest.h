@@ -1,36 +1,13 @@
 #pragma once
 
-// The fixture of the adapter's tests that run on the SQL Server double and,
-// when VL_TEST_MSSQL names one, on a real SQL Server: a fresh LogoWorld
-// on the server the test's parameter names; the test is skipped when that
-// server is not there.
+// The fixture of the LOGO adapter's tests on the SQL Server double and a
+// real SQL Server (ErpWorldTest).
 
-#include "ErpTestServer.h"
+#include "ErpWorldTest.h"
 #include "LogoWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace vl::test {
 
-class LogoWorldTest : public ::testing::TestWithParam<ErpServerKind> {
-protected:
-    void SetUp() override
-    {
-        QString skipReason;
-        m_server = makeErpTestServer(GetParam(), skipReason);
-        if (!m_server)
-            GTEST_SKIP() << skipReason.toStdString();
-        m_world = std::make_unique<LogoWorld>(*m_server);
-    }
-
-    LogoWorld& world() { return *m_world; }
-    ErpTestServer& server() { return *m_server; }
-    static int count(TestLogo& a, const QString& from) { return LogoWorld::count(a, from); }
-
-    std::unique_ptr<ErpTestServer> m_server;
-    std::unique_ptr<LogoWorld> m_world;
-};
+using LogoWorldTest = ErpWorldTest<LogoWorld>;
 
 } // namespace vl::test

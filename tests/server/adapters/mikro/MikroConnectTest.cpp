@@ -6,6 +6,7 @@
 
 #include "MikroWorldTest.h"
 #include "SqliteErpServer.h"
+#include "UnreachableServer.h"
 
 #include "adapters/base/DatabaseError.h"
 
@@ -172,16 +173,5 @@ TEST(MikroConnectFailure, AnUnreachableServerGivesAClearErrorWithoutThePassword)
 {
     SqliteErpServer server;
     MikroWorld world(server);
-    // Nothing listens on port 1 of the loopback: the real driver fails at once.
-    world.setSettings({{QStringLiteral("DATABASE/SERVER"), QStringLiteral("127.0.0.1,1")},
-                       {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("Gizli;Parola}1")}});
-    auto adapter = vl::server::TvlUniversalDataMod::create<TestMikro>(world.programDir());
-    try {
-        adapter->ConnectToDB();
-        FAIL() << "connected to nothing";
-    } catch (const AdapterError& e) {
-        EXPECT_TRUE(e.message().contains(world.database())) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("Gizli"))) << e.message().toStdString();
-    }
-    EXPECT_FALSE(adapter->isConnected());
+    vl::test::expectUnreachableServerFailsClearly<TestMikro>(world.programDir(), world.database());
 }

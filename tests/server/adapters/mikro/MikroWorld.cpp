@@ -1,10 +1,9 @@
 #include "MikroWorld.h"
 
+#include "AdapterSettingsFile.h"
+
 #include "core/Clock.h"
 #include "records/TextFields.h"
-#include "settings/IniFile.h"
-
-#include <QDir>
 
 #include <stdexcept>
 
@@ -53,17 +52,7 @@ MikroWorld::~MikroWorld()
 
 void MikroWorld::setSettings(const QMap<QString, QString>& settings)
 {
-    vl::IniFile ini(QDir(m_dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
-    ini.load();
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const QString section = it.key().section(QLatin1Char('/'), 0, 0);
-        const QString key = it.key().section(QLatin1Char('/'), 1);
-        if (it.value().isEmpty())
-            ini.remove(section, key);
-        else
-            ini.setValue(section, key, it.value());
-    }
-    ini.save();
+    vl::test::changeSettings(m_dir.path(), settings);
 }
 
 std::unique_ptr<TestMikro> MikroWorld::adapter(bool connect)

@@ -4,8 +4,10 @@
 // that stop the start. The firm cases run on the double and, when
 // VL_TEST_MSSQL names one, on a real SQL Server.
 
+#include "AdapterSettingsFile.h"
 #include "SqliteErpServer.h"
 #include "TsqlLiterals.h"
+#include "UnreachableServer.h"
 #include "VegaWorldTest.h"
 
 #include "adapters/base/DatabaseError.h"
@@ -92,7 +94,7 @@ TEST_P(VegaConnect, TheAdaptersOwnSettings)
     const Case cases[] = {
         {"defaults", {}, QStringLiteral("B"), false, QString(), false},
         {"an empty prefix is kept empty",
-         {{QStringLiteral("DATABASE/BELGEBASLIK"), VegaWorld::kEmpty}},
+         {{QStringLiteral("DATABASE/BELGEBASLIK"), vl::test::kEmptySetting}},
          QString(),
          false,
          QString(),
@@ -194,16 +196,5 @@ TEST(VegaConnectFailure, AnUnreachableServerGivesAClearErrorWithoutThePassword)
 {
     SqliteErpServer server;
     VegaWorld world(server);
-    // Nothing listens on port 1 of the loopback: the real driver fails at once.
-    world.setSettings({{QStringLiteral("DATABASE/SERVER"), QStringLiteral("127.0.0.1,1")},
-                       {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("Gizli;Parola}1")}});
-    auto adapter = vl::server::TvlUniversalDataMod::create<TestVega>(world.programDir());
-    try {
-        adapter->ConnectToDB();
-        FAIL() << "connected to nothing";
-    } catch (const AdapterError& e) {
-        EXPECT_TRUE(e.message().contains(world.database())) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("Gizli"))) << e.message().toStdString();
-    }
-    EXPECT_FALSE(adapter->isConnected());
+    vl::test::expectUnreachableServerFailsClearly<TestVega>(world.programDir(), world.database());
 }

@@ -1,5 +1,7 @@
 #include "VegaWorld.h"
 
+#include "AdapterSettingsFile.h"
+
 #include "SqliteErpServer.h"
 
 #include "core/Clock.h"
@@ -15,7 +17,6 @@ namespace vl::test {
 
 // A Saturday, for the stock-request proposal.
 const QDateTime VegaWorld::kNow(QDate(2024, 3, 2), QTime(14, 5, 9));
-const QString VegaWorld::kEmpty = QStringLiteral("<empty>");
 
 namespace {
 
@@ -91,17 +92,7 @@ void VegaWorld::insert(const QString& name, const QVariantMap& row)
 
 void VegaWorld::setSettings(const QMap<QString, QString>& settings)
 {
-    vl::IniFile ini(QDir(m_dir.path()).filePath(QStringLiteral("VELMORA.DAT")));
-    ini.load();
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const QString section = it.key().section(QLatin1Char('/'), 0, 0);
-        const QString key = it.key().section(QLatin1Char('/'), 1);
-        if (it.value().isEmpty())
-            ini.remove(section, key);
-        else
-            ini.setValue(section, key, it.value() == kEmpty ? QString() : it.value());
-    }
-    ini.save();
+    vl::test::changeSettings(m_dir.path(), settings);
 }
 
 QString VegaWorld::setting(const QString& sectionKey) const

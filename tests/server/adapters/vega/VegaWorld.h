@@ -53,8 +53,7 @@ public:
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
     // Changes VELMORA.DAT: "SECTION/KEY" -> value; an empty value removes the
-    // key, kEmpty keeps it with an empty value.
-    static const QString kEmpty;
+    // key, vl::test::kEmptySetting keeps it with an empty value.
     void setSettings(const QMap<QString, QString>& settings);
     QString setting(const QString& sectionKey) const;
     // A new adapter on the current VELMORA.DAT; connected unless told not to.

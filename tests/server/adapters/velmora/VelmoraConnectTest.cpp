@@ -4,6 +4,7 @@
 // VL_TEST_MSSQL names one, on a real SQL Server.
 
 #include "SqliteErpServer.h"
+#include "UnreachableServer.h"
 #include "VelmoraWorldTest.h"
 
 #include "adapters/base/DatabaseError.h"
@@ -186,18 +187,7 @@ TEST(VelmoraConnectFailure, AnUnreachableServerGivesAClearErrorWithoutThePasswor
 {
     SqliteErpServer server;
     VelmoraWorld world(server);
-    // Nothing listens on port 1 of the loopback: the real driver fails at once.
-    world.setSettings({{QStringLiteral("DATABASE/SERVER"), QStringLiteral("127.0.0.1,1")},
-                       {QStringLiteral("DATABASE/PASSWORD"), QStringLiteral("Gizli;Parola}1")}});
-    auto adapter = vl::server::TvlUniversalDataMod::create<TestVelmora>(world.programDir());
-    try {
-        adapter->ConnectToDB();
-        FAIL() << "connected to nothing";
-    } catch (const AdapterError& e) {
-        EXPECT_TRUE(e.message().contains(world.catalogue())) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("Gizli"))) << e.message().toStdString();
-    }
-    EXPECT_FALSE(adapter->isConnected());
+    vl::test::expectUnreachableServerFailsClearly<TestVelmora>(world.programDir(), world.catalogue());
 }
 
 TEST(VelmoraConnectFailure, AReservationThatFailsDoesNotStopTheImport)
