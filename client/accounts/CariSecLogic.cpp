@@ -12,6 +12,17 @@
 
 namespace vl::client {
 
+CariSecRow CariSecRow::of(const Query& q)
+{
+    CariSecRow row;
+    row.kartNo = q.asInteger(QStringLiteral("KARTNO"));
+    row.firmaAdi = q.asString(QStringLiteral("FIRMAADI"));
+    row.firmaKodu = q.asString(QStringLiteral("FIRMAKODU"));
+    row.yetkili = q.asString(QStringLiteral("YETKILI"));
+    row.bakiyeText = FormatBalance(q.asDouble(QStringLiteral("BAKIYE")));
+    return row;
+}
+
 namespace {
 
 bool switchOn(const ClientSettings& settings, const char* key)
@@ -118,12 +129,7 @@ const QList<CariSecRow>& CariSecLogic::SearchCustomers(const QString& text, bool
     Query q;
     m_dm.openQ(CustomerListSQL(filter, name, CariSortField(m_user.FCariSirala), tumListe), &q, params);
     for (; !q.eof(); q.next()) {
-        CariSecRow row;
-        row.kartNo = q.asInteger(QStringLiteral("KARTNO"));
-        row.firmaAdi = q.asString(QStringLiteral("FIRMAADI"));
-        row.firmaKodu = q.asString(QStringLiteral("FIRMAKODU"));
-        row.yetkili = q.asString(QStringLiteral("YETKILI"));
-        row.bakiyeText = FormatBalance(q.asDouble(QStringLiteral("BAKIYE")));
+        CariSecRow row = CariSecRow::of(q);
         row.islemSayisi = q.asInteger(QStringLiteral("ISLEMSAYISI"));
         m_rows.append(row);
     }

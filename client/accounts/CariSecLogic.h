@@ -19,6 +19,7 @@
 
 namespace vl::client {
 
+class Query;
 class TvlDM;
 
 struct CariSecRow {
@@ -30,6 +31,10 @@ struct CariSecRow {
     QString bakiyeText;
     // Documents and collections of the customer on the device.
     int islemSayisi = 0;
+
+    // The row of a customer list query (KARTNO, FIRMAADI, FIRMAKODU,
+    // YETKILI, BAKIYE), islemSayisi 0.
+    static CariSecRow of(const Query& q);
 };
 
 class CariSecLogic {

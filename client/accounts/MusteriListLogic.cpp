@@ -1,6 +1,5 @@
 #include "client/accounts/MusteriListLogic.h"
 
-#include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 #include "common/core/Clock.h"
@@ -42,15 +41,8 @@ const QList<CariSecRow>& MusteriListLogic::ListCustomers(const std::optional<QSt
     sql += QStringLiteral(" ORDER BY ") + name;
     Query q;
     m_dm.openQ(sql, &q, params);
-    for (; !q.eof(); q.next()) {
-        CariSecRow row;
-        row.kartNo = q.asInteger(QStringLiteral("KARTNO"));
-        row.firmaAdi = q.asString(QStringLiteral("FIRMAADI"));
-        row.firmaKodu = q.asString(QStringLiteral("FIRMAKODU"));
-        row.yetkili = q.asString(QStringLiteral("YETKILI"));
-        row.bakiyeText = FormatBalance(q.asDouble(QStringLiteral("BAKIYE")));
-        m_rows.append(row);
-    }
+    for (; !q.eof(); q.next())
+        m_rows.append(CariSecRow::of(q));
     return m_rows;
 }
 
