@@ -1,0 +1,89 @@
+#include "DatabaseDump.h"
+
+#include <sqlite3.h>
+
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+namespace vl::test {
+
+namespace {
+
+QString escaped(const char16_t* units, int count)
+{
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x20 || u == u'\\' || (u >= 0xD800 && u <= 0xDFFF))
+            out += QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0'));
+        else
+            out += QChar(u);
+    }
+    return out;
+}
+
+QString valueText(sqlite3_stmt* st, int column)
+{
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER: return QStringLiteral("i:%1").arg(sqlite3_column_int64(st, column));
+    case SQLITE_FLOAT: return QStringLiteral("r:") + QString::number(sqlite3_column_double(st, column), 'g', 17);
+    case SQLITE_TEXT: {
+        const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(st, column));
+        return QStringLiteral("t:'") + escaped(units, sqlite3_column_bytes16(st, column) / 2) + QLatin1Char('\'');
+    }
+    case SQLITE_BLOB: {
+        const QByteArray bytes(static_cast<const char*>(sqlite3_column_blob(st, column)),
+                               sqlite3_column_bytes(st, column));
+        return QStringLiteral("b:") + QString::fromLatin1(bytes.toHex());
+    }
+    default: return QStringLiteral("null");
+    }
+}
+
+} // namespace
+
+QString dumpDatabase(const QString& file)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + file.toStdString());
+    }
+    const auto rows = [db](const QString& sql, const std::function<void(sqlite3_stmt*)>& each) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            each(st);
+        sqlite3_finalize(st);
+    };
+    QStringList tables;
+    rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+         [&](sqlite3_stmt* st) { tables.append(QString::fromUtf8(sqlite3_column_text(st, 0))); });
+    QString out;
+    for (const QString& table : tables) {
+        bool first = true;
+        rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table), [&](sqlite3_stmt* st) {
+            const int columns = sqlite3_column_count(st);
+            if (first) {
+                QStringList names;
+                for (int i = 0; i < columns; ++i)
+                    names.append(QString::fromUtf8(sqlite3_column_name(st, i)));
+                out += QStringLiteral("table %1 (%2)\n").arg(table, names.join(QStringLiteral(", ")));
+                first = false;
+            }
+            QStringList values;
+            for (int i = 0; i < columns; ++i)
+                values.append(valueText(st, i));
+            out += values.join(QStringLiteral(" | ")) + QLatin1Char('\n');
+        });
+        if (first)
+            out += QStringLiteral("table %1 (empty)\n").arg(table);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+} // namespace vl::test
