@@ -1,16 +1,17 @@
 // The client side of a master-data download, measured: pages of generated
 // customers and units as the server sends them (128 records a page, zlib),
-// unpacked, cut into records, converted and written through the download's
-// staging table into a real client database; beside it, a plain SQLite bulk
+// unpacked, cut into records, converted, kept and written as the download
+// does (StagedPages) into a real client database; beside it, a plain SQLite bulk
 // insert of the same rows (prepared statement, one transaction) into the
 // same table of another database, in the same run. Prints records per second
 // of both and their ratio.
 //
 //     vl_download_bench [customers] [units]
 
+#include "client/core/PackedRows.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/MasterRecords.h"
-#include "client/core/download/StagedTable.h"
+#include "client/core/download/StagedPages.h"
 #include "client/core/remote/ReplyPayload.h"
 
 #include "records/RecordStream.h"
@@ -89,12 +90,12 @@ double clientSide(TvlDM& dm, const RowWriter& writer, const char* method, const 
     const vl::wire::MethodInfo& info = *vl::wire::findMethod(QString::fromLatin1(method));
     QElapsedTimer timer;
     timer.start();
-    StagedTable staging(dm, writer.table(), writer.columns());
+    StagedPages staging(dm, writer);
     for (const QByteArray& reply : replies) {
-        QList<QVariantList> rows;
+        PackedRows rows;
         for (const Rec& rec : readRecords<Rec>(replyPayload(info, reply)))
-            rows.append(writer.valuesOf(rec));
-        staging.append(rows);
+            writer.pack(&rec, rows);
+        staging.append(std::move(rows));
     }
     staging.replaceRows();
     return timer.nsecsElapsed() / 1e9;

@@ -6,6 +6,7 @@
 #include "client/core/DbError.h"
 #include "client/core/DbTransaction.h"
 #include "client/core/LogMessageSink.h"
+#include "client/core/PackedRows.h"
 #include "core/Error.h"
 
 #include <SQLiteCpp/Database.h>
@@ -366,6 +367,67 @@ int TvlDM::ExecBatch(const QString& SQL, const QList<QVariantList>& rows)
         }
     } catch (const SQLite::Exception& e) {
         fail(vl::messageOf(e));
+    }
+    transaction.commit();
+    return changes;
+}
+
+int TvlDM::ExecBatch(const QString& SQL, const PackedRows& rows)
+{
+    DbTransaction transaction(*this);
+    sqlite3* conn = db().getHandle();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(conn, SQL.toUtf8().constData(), -1, &raw, nullptr) != SQLITE_OK)
+        fail(QString::fromUtf8(sqlite3_errmsg(conn)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
+    const int parameters = sqlite3_bind_parameter_count(raw);
+    const auto check = [&](int rc) {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            fail(QString::fromUtf8(sqlite3_errmsg(conn)));
+    };
+    int changes = 0;
+    int index = 0;
+    for (PackedRows::Reader values(rows); !values.atEnd();) {
+        if (values.kind() == PackedRows::Kind::RowEnd) {
+            values.next();
+            if (index != parameters)
+                fail(QStringLiteral("a batch row has %1 values for %2 parameters").arg(index).arg(parameters));
+            int rc = SQLITE_ROW;
+            while (rc == SQLITE_ROW)
+                rc = sqlite3_step(raw);
+            check(rc);
+            changes += sqlite3_changes(conn);
+            check(sqlite3_reset(raw));
+            index = 0;
+            continue;
+        }
+        if (++index > parameters)
+            fail(QStringLiteral("a batch row has more values than the %1 parameters").arg(parameters));
+        switch (values.kind()) {
+        case PackedRows::Kind::Null:
+            values.next();
+            check(sqlite3_bind_null(raw, index));
+            break;
+        case PackedRows::Kind::Integer: check(sqlite3_bind_int64(raw, index, values.integer())); break;
+        case PackedRows::Kind::Real: {
+            const double d = values.real();
+            if (!std::isfinite(d))
+                throw DbError(QStringLiteral("a number bound to a statement is not finite"));
+            check(sqlite3_bind_double(raw, index, d));
+            break;
+        }
+        case PackedRows::Kind::Utf16Text: {
+            const QByteArrayView text = values.text();
+            check(sqlite3_bind_text16(raw, index, text.data(), int(text.size()), SQLITE_STATIC));
+            break;
+        }
+        case PackedRows::Kind::Utf8Text: {
+            const QByteArrayView text = values.text();
+            check(sqlite3_bind_text(raw, index, text.data(), int(text.size()), SQLITE_STATIC));
+            break;
+        }
+        case PackedRows::Kind::RowEnd: break;
+        }
     }
     transaction.commit();
     return changes;

@@ -48,6 +48,7 @@ class Database;
 namespace vl::client {
 
 class DbTransaction;
+class PackedRows;
 
 class TvlDM {
 public:
@@ -111,6 +112,8 @@ public:
     // One prepared statement run once per row of positional ('?') values, in
     // one transaction; returns the rows changed.
     int ExecBatch(const QString& SQL, const QList<QVariantList>& rows);
+    // The same for packed rows, their values bound as they were packed.
+    int ExecBatch(const QString& SQL, const PackedRows& rows);
 
     // --- Documents ------------------------------------------------------------
 

@@ -3,12 +3,14 @@
 #include "client/core/download/DownloadEngine.h"
 
 #include "client/core/DbTransaction.h"
+#include "client/core/PackedRows.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"
 #include "client/core/download/PagePrefetch.h"
 #include "client/core/download/PrintDesignRefresh.h"
+#include "client/core/download/StagedPages.h"
 #include "client/core/download/StagedTable.h"
 #include "client/core/download/StopWatch.h"
 #include "core/WindowsText.h"
@@ -143,10 +145,9 @@ void DownloadEngine::singleStep(Step step, const char* method, const RowWriter& 
     Counter c = counter(step, t.maximum ? FData.*t.maximum : 0);
     const std::vector<Rec> records = readRecords<Rec>(fetch(method));
     if (!(keepWhenEmpty && records.empty())) {
-        QList<QVariantList> rows;
-        rows.reserve(qsizetype(records.size()));
+        PackedRows rows;
         for (const Rec& rec : records) {
-            rows.append(writer.valuesOf(rec));
+            writer.pack(&rec, rows);
             count(c);
         }
         const StopWatch watch(m_timing.database);
@@ -169,7 +170,7 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
     showLabel(step);
     const DownloadStepTexts& t = stepTexts(step);
     Counter c = counter(step, FData.*t.maximum);
-    StagedTable staging(m_dm, writer.table(), writer.columns());
+    StagedPages staging(m_dm, writer);
     // The next page is asked for while this one is converted and staged.
     PagePrefetch pages(
         methodInfo(method), [this](TvlClient& client) { setUpClient(client); },
@@ -188,10 +189,9 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
         const std::vector<Rec> records = readRecords<Rec>(payload);
         if (records.empty())
             break;
-        QList<QVariantList> rows;
-        rows.reserve(qsizetype(records.size()));
+        PackedRows rows;
         for (const Rec& rec : records) {
-            rows.append(writer.valuesOf(rec));
+            writer.pack(&rec, rows);
             count(c);
         }
         // A server that answers the same page again would be asked for ever.
@@ -200,7 +200,7 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
             throw WireError(pagingError(method, key, keys.highest));
         {
             const StopWatch watch(m_timing.database);
-            staging.append(rows);
+            staging.append(std::move(rows));
         }
         emit barChanged(c.n, c.maximum);
         emit statusText(QStringLiteral("%1/%2").arg(c.n).arg(c.maximum) + QString::fromUtf16(t.pageWord));
@@ -329,10 +329,9 @@ void DownloadEngine::ReadEnvanter()
     const int total = int(records.size());
     Counter c = counter(step, total);
     emit barChanged(0, total);
-    QList<QVariantList> rows;
-    rows.reserve(total);
+    PackedRows rows;
     for (const TEnvanterRecord& rec : records) {
-        rows.append(writer.valuesOf(rec));
+        writer.pack(&rec, rows);
         count(c);
     }
     {
@@ -383,9 +382,9 @@ void DownloadEngine::ReadBorcVadesi()
     const std::vector<TBorcVadesiRecord> records = readRecords<TBorcVadesiRecord>(payload);
     Counter c = counter(step, int(payload.size() / qsizetype(sizeof(TBorcVadesiRecord))));
     emit barChanged(0, c.maximum);
-    QList<QVariantList> rows;
+    PackedRows rows;
     for (const TBorcVadesiRecord& rec : records) {
-        rows.append(writer.valuesOf(rec));
+        writer.pack(&rec, rows);
         count(c);
     }
     {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace vl::client {
@@ -28,24 +29,25 @@ T readAt(const void* record, std::uint32_t offset)
     return value;
 }
 
-QVariant realValue(double value)
+// No value (NULL) for a number that is not finite or a day out of the calendar.
+std::optional<double> realValue(double value)
 {
     if (!std::isfinite(value))
-        return {};
+        return std::nullopt;
     return FloatSqlStr(value).toDouble();
 }
 
-QVariant roundedValue(double value, const char* picture)
+std::optional<double> roundedValue(double value, const char* picture)
 {
     if (!std::isfinite(value))
-        return {};
+        return std::nullopt;
     return FormatFloatDot(QString::fromLatin1(picture), value).toDouble();
 }
 
-QVariant dateValue(double dayNumber, const char* format)
+std::optional<QString> dateValue(double dayNumber, const char* format)
 {
     if (!std::isfinite(dayNumber) || std::fabs(dayNumber) > kLastDay)
-        return {};
+        return std::nullopt;
     return records::fromDayNumber(dayNumber).toString(QString::fromLatin1(format));
 }
 
@@ -86,42 +88,65 @@ QString RowWriter::insertSql(const QString& table, const QStringList& leadingCol
         .arg(table.isEmpty() ? m_table : table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
-QVariantList RowWriter::values(const void* record) const
+template <class Sink>
+void RowWriter::convert(const void* record, Sink& sink) const
 {
-    QVariantList out;
-    out.reserve(qsizetype(m_columns.size()));
     for (const Column& c : m_columns) {
         const records::FieldDesc& f = c.field;
         switch (f.type) {
-        case FieldType::Int32: out.append(readAt<qint32>(record, f.offset)); break;
-        case FieldType::Byte: out.append(int(readAt<std::uint8_t>(record, f.offset))); break;
+        case FieldType::Int32: sink.integer(readAt<qint32>(record, f.offset)); break;
+        case FieldType::Byte: sink.integer(readAt<std::uint8_t>(record, f.offset)); break;
         case FieldType::Single:
         case FieldType::Double: {
             const double v = f.type == FieldType::Single ? double(readAt<float>(record, f.offset))
                                                          : readAt<double>(record, f.offset);
             if (c.form == ColumnForm::Round2)
-                out.append(roundedValue(v, "0.00"));
+                sink.real(roundedValue(v, "0.00"));
             else if (c.form == ColumnForm::Round3)
-                out.append(roundedValue(v, "0.000"));
+                sink.real(roundedValue(v, "0.000"));
             else
-                out.append(realValue(v));
+                sink.real(realValue(v));
             break;
         }
         case FieldType::DateTime: {
             const double day = readAt<double>(record, f.offset);
-            out.append(dateValue(day, c.form == ColumnForm::DateOnly ? "yyyy-MM-dd" : "yyyy-MM-dd HH:mm:ss"));
+            sink.text(dateValue(day, c.form == ColumnForm::DateOnly ? "yyyy-MM-dd" : "yyyy-MM-dd HH:mm:ss"));
             break;
         }
         case FieldType::Text255:
         case FieldType::Text64: {
             const QString text = textValue(record, f);
-            out.append(c.form == ColumnForm::RawText ? text : records::Utf8AsText(text));
+            sink.text(c.form == ColumnForm::RawText ? text : records::Utf8AsText(text));
             break;
         }
         case FieldType::Reserved: break;
         }
     }
-    return out;
+}
+
+QVariantList RowWriter::values(const void* record) const
+{
+    struct ToVariants {
+        QVariantList out;
+        void integer(int value) { out.append(value); }
+        void real(std::optional<double> value) { out.append(value ? QVariant(*value) : QVariant()); }
+        void text(std::optional<QString> value) { out.append(value ? QVariant(*value) : QVariant()); }
+    } sink;
+    sink.out.reserve(qsizetype(m_columns.size()));
+    convert(record, sink);
+    return sink.out;
+}
+
+void RowWriter::pack(const void* record, PackedRows& rows) const
+{
+    struct ToPacked {
+        PackedRows& rows;
+        void integer(qint64 value) { rows.addInteger(value); }
+        void real(std::optional<double> value) { value ? rows.addReal(*value) : rows.addNull(); }
+        void text(const std::optional<QString>& value) { value ? rows.addText(*value) : rows.addNull(); }
+    } sink{rows};
+    convert(record, sink);
+    rows.endRow();
 }
 
 } // namespace vl::client

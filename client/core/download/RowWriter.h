@@ -15,6 +15,8 @@
 //
 // Immutable after construction; safe to share between threads.
 
+#include "client/core/PackedRows.h"
+
 #include "records/RecordTypes.h"
 
 #include <QString>
@@ -60,6 +62,8 @@ public:
     QString insertSql(const QString& table = {}, const QStringList& leadingColumns = {}) const;
     // The values of one record in column order.
     QVariantList values(const void* record) const;
+    // The same values as one row of packed rows.
+    void pack(const void* record, PackedRows& rows) const;
 
     template <class Rec>
     QVariantList valuesOf(const Rec& record) const
@@ -68,6 +72,9 @@ public:
     }
 
 private:
+    template <class Sink>
+    void convert(const void* record, Sink& sink) const;
+
     struct Column {
         records::FieldDesc field;
         ColumnForm form;

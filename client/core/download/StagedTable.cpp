@@ -6,18 +6,16 @@
 
 namespace vl::client {
 
-StagedTable::StagedTable(TvlDM& dm, QString table, QStringList columns)
+StagedTable::StagedTable(TvlDM& dm, const QString& table, const QStringList& columns)
     : m_dm(dm)
-    , m_table(std::move(table))
-    , m_columns(std::move(columns))
-    , m_staging(QStringLiteral("temp.DL_") + m_table)
+    , m_staging(QStringLiteral("temp.DL_") + table)
 {
     QStringList marks;
-    marks.fill(QStringLiteral("?"), m_columns.size());
-    const QString list = m_columns.join(QStringLiteral(", "));
+    marks.fill(QStringLiteral("?"), columns.size());
+    const QString list = columns.join(QStringLiteral(", "));
     m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_staging, list, marks.join(QStringLiteral(", ")));
     m_dm.ExecQ(QStringLiteral("DROP TABLE IF EXISTS %1").arg(m_staging), false);
-    m_dm.ExecQ(QStringLiteral("CREATE TEMP TABLE DL_%1 (%2)").arg(m_table, list), false);
+    m_dm.ExecQ(QStringLiteral("CREATE TEMP TABLE DL_%1 (%2)").arg(table, list), false);
 }
 
 StagedTable::~StagedTable()
@@ -35,13 +33,6 @@ void StagedTable::append(const QList<QVariantList>& rows)
 {
     if (!rows.isEmpty())
         m_dm.ExecBatch(m_insert, rows);
-}
-
-void StagedTable::replaceRows()
-{
-    const QString list = m_columns.join(QStringLiteral(", "));
-    finish({QStringLiteral("DELETE FROM %1").arg(m_table),
-            QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid").arg(m_table, list, m_staging)});
 }
 
 void StagedTable::finish(const QStringList& statements)

@@ -11,5 +11,8 @@
 namespace vl::test {
 
 QString dumpDatabase(const QString& file);
+// The schema of the file: every table, index, view and trigger by kind and
+// name with its table and statement.
+QString dumpSchema(const QString& file);
 
 } // namespace vl::test

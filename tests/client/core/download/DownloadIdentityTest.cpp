@@ -2,7 +2,8 @@
 // table by table and row by row with the fixed dump of what the download has
 // always written: every column's value and storage class, the ids the rows
 // took, and the counters of the id sequences after a second download over the
-// first. A changed row shows as the first differing line; the whole dump of
+// first; and the schema, indexes included, as a new database has it. A
+// changed row shows as the first differing line; the whole dump of
 // the run is left beside the test for a closer look.
 
 #include "DatabaseDump.h"
@@ -70,8 +71,14 @@ TEST(DownloadIdentityTest, TheDeviceDatabaseIsTheOneTheDownloadHasAlwaysWritten)
             << "pass " << pass << ": " << result.message().toStdString();
     }
     home.dm().disconnect();
+    const QString device = QDir(home.folder()).filePath(QStringLiteral("VELMORA.DB"));
 
-    const QString actual = dumpDatabase(QDir(home.folder()).filePath(QStringLiteral("VELMORA.DB")));
+    // The tables' indexes are all there as a new database has them.
+    ClientHome fresh;
+    fresh.dm().disconnect();
+    EXPECT_EQ(dumpSchema(device), dumpSchema(QDir(fresh.folder()).filePath(QStringLiteral("VELMORA.DB"))));
+
+    const QString actual = dumpDatabase(device);
     const QString expected = readFile(QStringLiteral(VL_DOWNLOAD_TEST_DATA "/generated-download.txt"));
     const QString left = QDir::current().filePath(QStringLiteral("generated-download.actual.txt"));
     if (actual != expected)
