@@ -13,6 +13,7 @@
 #include "client/documents/ui/TstokFiyatForm.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -152,9 +153,14 @@ TEST_F(StokFiyatTest, TheWindowRefusesTextThenChangesAndCloses)
     child<QLineEdit>(form, "SF1")->setText(QStringLiteral("15"));
     child<QPushButton>(form, "Button1")->click();
     EXPECT_TRUE(form->isChanging());
-    while (form && form->isChanging())
+    // The form closes itself once the change is stored. The worker stops
+    // running before its finished signal reaches the form, so wait for the
+    // form itself, not for the worker.
+    const QDeadlineTimer deadline(60000);
+    while (form && !deadline.hasExpired()) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(localPrices(21), (std::vector<double>{15, 1234.5, 0, 0}));
     setVlDM(nullptr);
