@@ -33,9 +33,11 @@ QStringList argumentsOf(int argc, char** argv)
 
 int serve(PrintServerCommandLine commandLine, bool windowed)
 {
-    // Before anything else, so a stop request during start-up still ends cleanly.
+    // Before anything else, so a stop request during start-up still ends cleanly. The application is a
+    // QGuiApplication when headless, so it is reached as the QCoreApplication it is (not through qApp).
     UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, qApp, &QCoreApplication::quit);
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
     if (!windowed)
@@ -54,7 +56,7 @@ int serve(PrintServerCommandLine commandLine, bool windowed)
     TmainForm form(server);
     WidgetReportWindows windows(&form);
     server.dm().setWindows(&windows);
-    QObject::connect(&form, &TmainForm::exitRequested, qApp, &QCoreApplication::quit);
+    QObject::connect(&form, &TmainForm::exitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
     if (!server.start(commandLine.port))
         return 1;
     form.present();

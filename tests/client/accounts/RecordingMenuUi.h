@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace vl::test {
 
 class RecordingMenuUi : public vl::client::MusteriMenuUi {
@@ -43,7 +45,12 @@ public:
         running = true;
         fix = std::move(onFix);
     }
-    void stop() override { running = false; }
+    void stop() override
+    {
+        running = false;
+        if (onStop)
+            onStop();
+    }
     // Reports point as the receiver would, while running.
     void move(double latitude, double longitude)
     {
@@ -53,6 +60,8 @@ public:
 
     bool running = false;
     Fix fix;
+    // Told when the receiver is stopped, for owners that outlive it.
+    std::function<void()> onStop;
 };
 
 } // namespace vl::test

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -104,9 +105,14 @@ TEST_F(ToolsWindows, LocationViewFollowsTheReceiverAfterTheSwitch)
     EXPECT_TRUE(child<QLabel>(form, "WebBrowser1")
                     ->text()
                     .contains(QStringLiteral("https://maps.example.com/maps?q=41.500000,29.250000")));
+    // The window is deleted on close and takes the receiver with it, stopped first.
+    bool stopped = false;
+    hand->onStop = [&stopped] { stopped = true; };
+    const QPointer<TlocationForm> alive(form);
     form->reject();
     vl::test::settle();
-    EXPECT_FALSE(hand->running);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(stopped);
 }
 
 TEST_F(ToolsWindows, ToolsMenuIsTheRegistrysToolsAndEndsWithOk)
