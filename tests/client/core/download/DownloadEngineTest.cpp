@@ -38,6 +38,25 @@ protected:
         bool has(const QString& event) const { return events.contains(event); }
     };
 
+    // The download, cancelled once the server holds the request for `method`.
+    Run downloadCancelledAtGate(const QString& method)
+    {
+        m_fixture->closeGate(method);
+        const Run run = download([&](DownloadEngine& engine) {
+            while (true) {
+                {
+                    std::lock_guard guard(m_fixture->lock);
+                    if (m_fixture->waitingAtGate)
+                        break;
+                }
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            engine.cancel();
+        });
+        m_fixture->openGate();
+        return run;
+    }
+
     Run download(const std::function<void(DownloadEngine&)>& whileRunning = {})
     {
         DownloadEngine::Options options;
@@ -327,19 +346,7 @@ TEST_F(DownloadTest, AnInterruptedDownloadLeavesWholeStepsAndChangesNoSetting)
 
 TEST_F(DownloadTest, ACancelledDownloadStopsAndStoresNothing)
 {
-    m_fixture->closeGate(QStringLiteral("CreateKasalarStream"));
-    const Run run = download([&](DownloadEngine& engine) {
-        while (true) {
-            {
-                std::lock_guard guard(m_fixture->lock);
-                if (m_fixture->waitingAtGate)
-                    break;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        engine.cancel();
-    });
-    m_fixture->openGate();
+    const Run run = downloadCancelledAtGate(QStringLiteral("CreateKasalarStream"));
     EXPECT_EQ(run.result.outcome, Outcome::Cancelled);
     EXPECT_EQ(run.result.step, QStringLiteral("Kasalar Okunuyor"));
     EXPECT_EQ(count(QStringLiteral("TBLBANKALAR")), 1);
@@ -349,19 +356,7 @@ TEST_F(DownloadTest, ACancelledDownloadStopsAndStoresNothing)
 
 TEST_F(DownloadTest, ACancelWhileAPageIsUnderWayStopsThePagedStep)
 {
-    m_fixture->closeGate(QStringLiteral("CreateCariStream"));
-    const Run run = download([&](DownloadEngine& engine) {
-        while (true) {
-            {
-                std::lock_guard guard(m_fixture->lock);
-                if (m_fixture->waitingAtGate)
-                    break;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        engine.cancel();
-    });
-    m_fixture->openGate();
+    const Run run = downloadCancelledAtGate(QStringLiteral("CreateCariStream"));
     EXPECT_EQ(run.result.outcome, Outcome::Cancelled);
     EXPECT_EQ(run.result.step, QStringLiteral("Cari Kartlar Okunuyor"));
     EXPECT_EQ(count(QStringLiteral("TBLSTOKLAR")), 7);
