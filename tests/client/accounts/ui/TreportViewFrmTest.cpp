@@ -1,4 +1,5 @@
 #include "ReportWorld.h"
+#include "WindowTestSupport.h"
 
 #include "ChildByName.h"
 
@@ -22,18 +23,9 @@
 namespace vl::client {
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "vl-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 class TreportViewFrmTest : public ::testing::Test {
 protected:
-    TreportViewFrmTest() { app(); }
+    TreportViewFrmTest() { vl::test::documentsApp(); }
 
     std::unique_ptr<TreportViewFrm> viewer(const ReportViewRequest& request)
     {

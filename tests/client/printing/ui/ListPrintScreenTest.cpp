@@ -1,5 +1,6 @@
 #include "PrintWorld.h"
 #include "RecordingBluetooth.h"
+#include "WindowTestSupport.h"
 
 #include "client/core/TvlDM.h"
 #include "client/printing/ui/ListPrintScreen.h"
@@ -19,22 +20,13 @@
 namespace vl::client {
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "vl-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 // The print dialog stands in as a screen that answers at once, as the user
 // would have answered it.
 class ListPrintScreenTest : public ::testing::Test {
 protected:
     ListPrintScreenTest()
     {
-        app();
+        vl::test::documentsApp();
         Sleeper::setInstance(std::make_shared<RecordingSleeper>());
         qputenv("VELMORA_DOWNLOADS", downloads.path().toUtf8());
         bluetooth->devices = {{QStringLiteral("Zebra"), QStringLiteral("00:01")}};

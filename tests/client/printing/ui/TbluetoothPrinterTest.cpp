@@ -1,6 +1,7 @@
 #include "LoopbackPrintServer.h"
 #include "PrintWorld.h"
 #include "RecordingBluetooth.h"
+#include "WindowTestSupport.h"
 
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
@@ -25,20 +26,11 @@
 namespace vl::client {
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "vl-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 class TbluetoothPrinterTest : public ::testing::Test {
 protected:
     TbluetoothPrinterTest()
     {
-        app();
+        vl::test::documentsApp();
         Sleeper::setInstance(std::make_shared<RecordingSleeper>());
         qputenv("VELMORA_DOWNLOADS", downloads.path().toUtf8());
         bluetooth->devices = {{QStringLiteral("Zebra"), QStringLiteral("00:01")},
