@@ -131,6 +131,11 @@ void AdapterHost::post(Job job, QObject* context, std::function<void(std::except
              }});
 }
 
+void AdapterHost::runLater(Job job, std::function<void(std::exception_ptr)> finished)
+{
+    enqueue({std::move(job), std::move(finished)});
+}
+
 void AdapterHost::stop()
 {
     {

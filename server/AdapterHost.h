@@ -53,6 +53,11 @@ public:
     // must not be null.
     void post(Job job, QObject* context, std::function<void(std::exception_ptr)> done);
 
+    // Queues job and returns at once; finished(error) runs on the adapter
+    // thread right after it (error null when it succeeded), or with the
+    // stopping error when the host stops first. finished must not throw.
+    void runLater(Job job, std::function<void(std::exception_ptr)> finished);
+
     // Refuses new jobs, lets the running one finish, fails the queued ones,
     // destroys the adapter on its thread and joins the thread. Idempotent.
     void stop();

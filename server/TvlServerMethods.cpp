@@ -2,7 +2,11 @@
 
 #include "AdapterHost.h"
 #include "NoAdapterError.h"
+#include "PageReadAhead.h"
 
+#include "records/Paging.h"
+#include "records/RecordLayouts.h"
+#include "records/RecordStream.h"
 #include "records/Zlib.h"
 #include "store/StoreDownloads.h"
 
@@ -87,6 +91,43 @@ Operation operationOf(const wire::MethodInfo& method)
     throw AdapterError(QStringLiteral("%1 has no adapter operation").arg(method.qName()));
 }
 
+template <class Rec>
+std::optional<qint32> keyAfter(const QByteArray& page, qint32 key)
+{
+    const records::PageKeys keys = records::pageKeys(records::readRecords<Rec>(page), key);
+    return keys.moves ? std::optional(keys.next) : std::nullopt;
+}
+
+// The downloads a device pages through by key, each page compressed whole.
+struct PagedDownload {
+    const char* method;
+    std::optional<qint32> (*keyAfter)(const QByteArray& page, qint32 key);
+};
+
+constexpr PagedDownload kPagedDownloads[] = {
+    {"CreateCariStream", keyAfter<records::TCariRecord>},
+    {"CreateStokStream", keyAfter<records::TStokRecord>},
+    {"CreateBirimStream", keyAfter<records::TStokBirimRecord>},
+};
+
+std::map<QString, PageReadAhead::Method> pagedMethods()
+{
+    std::map<QString, PageReadAhead::Method> methods;
+    for (const PagedDownload& paged : kPagedDownloads) {
+        const Operation operation = operationOf(*wire::findMethod(QString::fromLatin1(paged.method)));
+        methods.emplace(QLatin1String(paged.method),
+                        PageReadAhead::Method{[operation](TvlUniversalDataMod& a, qint32 key) {
+                                                  RemoteArgs args;
+                                                  args.integers[0] = key;
+                                                  QByteArray page;
+                                                  operation(a, args, {}, page);
+                                                  return page;
+                                              },
+                                              paged.keyAfter});
+    }
+    return methods;
+}
+
 QByteArray shaped(ReplyKind kind, QByteArray raw)
 {
     switch (kind) {
@@ -104,7 +145,12 @@ TvlServerMethods::TvlServerMethods(AdapterHost* adapter, QString storeFile)
     : m_adapter(adapter)
     , m_storeFile(std::move(storeFile))
 {
+    // Pages are compressed several at once, each on one thread.
+    if (m_adapter)
+        m_readAhead = std::make_unique<PageReadAhead>(*m_adapter, pagedMethods(), records::compressZlibHere);
 }
+
+TvlServerMethods::~TvlServerMethods() = default;
 
 QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteArgs& args,
                                   const QByteArray& stream) const
@@ -116,6 +162,8 @@ QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteAr
             throw NoAdapterError();
         return {};
     }
+    if (m_readAhead && m_readAhead->follows(method.qName()))
+        return m_readAhead->page(method.qName(), args.integers[0]);
     const Operation operation = operationOf(method);
     QByteArray raw;
     m_adapter->run([&](TvlUniversalDataMod& adapter) { operation(adapter, args, stream, raw); });

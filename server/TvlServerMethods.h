@@ -3,9 +3,11 @@
 // The remote methods: every method of the catalogue, answered by the ERP
 // adapter through its queue or, for the three store-served downloads, from
 // the server's own store without waiting for the adapter. Replies are
-// compressed here, on the caller's thread, as the catalogue's ReplyKind says.
+// compressed here, on the caller's thread, as the catalogue's ReplyKind says;
+// the pages of the paged downloads are read and compressed ahead of the
+// device's requests (PageReadAhead).
 //
-// Stateless and thread-safe: any number of workers may call at once.
+// Thread-safe: any number of workers may call at once.
 
 #include "RemoteCall.h"
 
@@ -14,15 +16,21 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace vl::server {
 
 class AdapterHost;
+class PageReadAhead;
 
 class TvlServerMethods {
 public:
     // adapter: null when no ERP adapter is configured; it must outlive this
     // object. storeFile: VELMORA.DB in the program folder.
     TvlServerMethods(AdapterHost* adapter, QString storeFile);
+    ~TvlServerMethods();
+    TvlServerMethods(const TvlServerMethods&) = delete;
+    TvlServerMethods& operator=(const TvlServerMethods&) = delete;
 
     // Runs method with arguments already checked against the catalogue.
     // Without an adapter a download answers an empty stream (a compressed
@@ -35,6 +43,7 @@ private:
 
     AdapterHost* m_adapter;
     QString m_storeFile;
+    std::unique_ptr<PageReadAhead> m_readAhead;
 };
 
 } // namespace vl::server

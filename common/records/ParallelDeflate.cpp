@@ -110,20 +110,24 @@ int ParallelDeflate::helperThreads()
     return std::max(0, QThread::idealThreadCount() - 1);
 }
 
+QByteArray ParallelDeflate::compressHere(const QByteArray& plain)
+{
+    uLongf bound = compressBound(uLong(plain.size()));
+    QByteArray out(qsizetype(bound), Qt::Uninitialized);
+    const int rc =
+        compress2(reinterpret_cast<Bytef*>(out.data()), &bound, reinterpret_cast<const Bytef*>(plain.constData()),
+                  uLong(plain.size()), Z_BEST_COMPRESSION);
+    if (rc != Z_OK)
+        throw WireError(QStringLiteral("zlib compression failed (%1)").arg(rc));
+    out.resize(qsizetype(bound));
+    return out;
+}
+
 QByteArray ParallelDeflate::compress(const QByteArray& plain, qsizetype blockSize)
 {
     const qsizetype count = (plain.size() + blockSize - 1) / std::max<qsizetype>(blockSize, 1);
-    if (count <= 1 || helperThreads() == 0) {
-        uLongf bound = compressBound(uLong(plain.size()));
-        QByteArray out(qsizetype(bound), Qt::Uninitialized);
-        const int rc =
-            compress2(reinterpret_cast<Bytef*>(out.data()), &bound, reinterpret_cast<const Bytef*>(plain.constData()),
-                      uLong(plain.size()), Z_BEST_COMPRESSION);
-        if (rc != Z_OK)
-            throw WireError(QStringLiteral("zlib compression failed (%1)").arg(rc));
-        out.resize(qsizetype(bound));
-        return out;
-    }
+    if (count <= 1 || helperThreads() == 0)
+        return compressHere(plain);
 
     // Shared with the helpers, which may start after the caller has taken
     // every block and returned: they then find nothing to do.

@@ -25,6 +25,9 @@ public:
 
     // Throws WireError when zlib fails (out of memory).
     static QByteArray compress(const QByteArray& plain, qsizetype blockSize = kBlockSize);
+    // The whole input in one run on the calling thread: exactly the bytes of
+    // compress2. Throws as compress.
+    static QByteArray compressHere(const QByteArray& plain);
 
     // The most helper threads that ever work beside the callers.
     static int helperThreads();

@@ -12,6 +12,11 @@ QByteArray compressZlib(const QByteArray& plain)
     return ParallelDeflate::compress(plain);
 }
 
+QByteArray compressZlibHere(const QByteArray& plain)
+{
+    return ParallelDeflate::compressHere(plain);
+}
+
 QByteArray inflateZlib(const QByteArray& compressed, qsizetype maxSize)
 {
     z_stream zs{};

@@ -13,6 +13,9 @@ namespace vl::records {
 inline constexpr qsizetype kMaxInflatedSize = qsizetype(256) * 1024 * 1024;
 
 QByteArray compressZlib(const QByteArray& plain);
+// The same kind of stream deflated on the calling thread alone, for callers
+// that already compress several replies at once on threads of their own.
+QByteArray compressZlibHere(const QByteArray& plain);
 
 // Throws WireError for a corrupt or truncated stream, for trailing bytes
 // after its end, or when the result would exceed maxSize.

@@ -37,24 +37,6 @@ QString pagingError(const char* method, qint32 asked, qint32 highest)
         .arg(highest);
 }
 
-struct PageKeys {
-    qint32 next;    // the key to ask for after this page
-    qint32 highest; // the highest key of the page
-    bool moves;     // whether the page took the download past its key
-};
-
-template <class Rec>
-PageKeys pageKeys(const std::vector<Rec>& records, qint32 key)
-{
-    PageKeys keys{key, std::numeric_limits<qint32>::min(), false};
-    for (const Rec& rec : records) {
-        keys.next = nextPageKey(keys.next, rec.KARTNO);
-        keys.highest = std::max(keys.highest, rec.KARTNO);
-    }
-    keys.moves = !records.empty() && keys.highest > key;
-    return keys;
-}
-
 } // namespace
 
 struct DownloadEngine::Counter {

@@ -121,17 +121,25 @@ TEST(ParallelDeflate, EveryInputInflatesToItselfWithAValidHeaderAndChecksum)
     }
 }
 
-TEST(ParallelDeflate, AnInputOfOneBlockIsExactlyWhatOneRunGives)
+TEST(ParallelDeflate, OneBlockOrOneRunOnTheCallersThreadIsExactlyWhatCompress2Gives)
 {
-    const QByteArray plain = customers(1, 10);
-    ASSERT_LE(plain.size(), ParallelDeflate::kBlockSize);
-    uLongf bound = compressBound(uLong(plain.size()));
-    QByteArray expected(qsizetype(bound), Qt::Uninitialized);
-    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(expected.data()), &bound,
-                        reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()), Z_BEST_COMPRESSION),
-              Z_OK);
-    expected.resize(qsizetype(bound));
-    EXPECT_EQ(ParallelDeflate::compress(plain), expected);
+    const auto oneRun = [](const QByteArray& plain) {
+        uLongf bound = compressBound(uLong(plain.size()));
+        QByteArray out(qsizetype(bound), Qt::Uninitialized);
+        EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &bound,
+                            reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()), Z_BEST_COMPRESSION),
+                  Z_OK);
+        out.resize(qsizetype(bound));
+        return out;
+    };
+    const QByteArray small = customers(1, 10);
+    ASSERT_LE(small.size(), ParallelDeflate::kBlockSize);
+    EXPECT_EQ(ParallelDeflate::compress(small), oneRun(small));
+    // The read-ahead of pages compresses each page whole on one thread.
+    const QByteArray page = customers(1, 128);
+    ASSERT_GT(page.size(), ParallelDeflate::kBlockSize);
+    EXPECT_EQ(compressZlibHere(page), oneRun(page));
+    EXPECT_EQ(compressZlibHere({}), oneRun({}));
 }
 
 TEST(ParallelDeflate, ManyCallersAtOnceEachGetTheirOwnStream)

@@ -1,0 +1,260 @@
+// Pages read and compressed before the device asks for them: every reply is
+// the page of the key asked for, each page is read once, nothing is read past
+// the download's end or more than the depth ahead, a failure ahead is met
+// again by the device's own request, a page left too long is read again, and
+// reads still queued when the object goes find nothing to touch.
+
+#include "PageReadAhead.h"
+#include "AdapterHost.h"
+
+#include "RecordingAdapter.h"
+
+#include "core/Clock.h"
+#include "records/Paging.h"
+#include "records/RecordLayouts.h"
+#include "records/RecordStream.h"
+#include "records/Zlib.h"
+#include "store/AdapterError.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <set>
+
+using vl::server::AdapterError;
+using vl::server::AdapterHost;
+using vl::server::PageReadAhead;
+using vl::server::TvlUniversalDataMod;
+using namespace vl::records;
+
+namespace {
+
+const QString kMethod = QStringLiteral("CreateCariStream");
+constexpr int kPageSize = 7;
+constexpr std::size_t kDepth = 3;
+
+// A back office of customers with gaps between their keys, read a page at a
+// time above a key as an adapter reads it, counting each key's reads.
+struct BackOffice {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<qint32> keys;
+    std::map<qint32, int> reads;
+    std::set<qint32> failing;     // every read of these keys fails
+    std::set<qint32> failingOnce; // the next read of these keys fails
+    std::optional<qint32> gated;  // a read of this key waits until the gate opens
+    bool atGate = false;
+
+    BackOffice()
+    {
+        for (qint32 k = 3; k <= 150; k += 3)
+            keys.push_back(k);
+    }
+
+    QByteArray expected(qint32 key) const
+    {
+        QByteArray page;
+        for (qint32 k : keys) {
+            if (k > key && page.size() < qsizetype(kPageSize * sizeof(TCariRecord))) {
+                TCariRecord rec{};
+                rec.KARTNO = k;
+                page.append(reinterpret_cast<const char*>(&rec), sizeof rec);
+            }
+        }
+        return page;
+    }
+
+    QByteArray read(qint32 key)
+    {
+        std::unique_lock guard(lock);
+        atGate = gated == key;
+        changed.notify_all();
+        changed.wait(guard, [&] { return gated != key; });
+        atGate = false;
+        ++reads[key];
+        changed.notify_all();
+        if (failing.contains(key) || failingOnce.erase(key))
+            throw AdapterError(QStringLiteral("the database is gone"));
+        return expected(key);
+    }
+
+    int readsOf(qint32 key)
+    {
+        std::lock_guard guard(lock);
+        return reads[key];
+    }
+
+    int totalReads()
+    {
+        std::lock_guard guard(lock);
+        int n = 0;
+        for (const auto& [key, count] : reads)
+            n += count;
+        return n;
+    }
+
+    void waitForReads(int n)
+    {
+        std::unique_lock guard(lock);
+        changed.wait_for(guard, std::chrono::seconds(30), [&] {
+            int total = 0;
+            for (const auto& [key, count] : reads)
+                total += count;
+            return total >= n;
+        });
+    }
+
+    void waitAtGate()
+    {
+        std::unique_lock guard(lock);
+        changed.wait_for(guard, std::chrono::seconds(30), [this] { return atGate; });
+    }
+
+    void openGate()
+    {
+        std::lock_guard guard(lock);
+        gated.reset();
+        changed.notify_all();
+    }
+};
+
+std::optional<qint32> keyAfter(const QByteArray& page, qint32 key)
+{
+    const PageKeys keys = pageKeys(readRecords<TCariRecord>(page), key);
+    return keys.moves ? std::optional(keys.next) : std::nullopt;
+}
+
+class PageReadAheadTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PageReadAhead> readAhead(std::chrono::milliseconds idle = PageReadAhead::kIdle)
+    {
+        std::map<QString, PageReadAhead::Method> methods;
+        methods.emplace(
+            kMethod,
+            PageReadAhead::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); }, keyAfter});
+        return std::make_unique<PageReadAhead>(host, std::move(methods), compressZlibHere, kDepth,
+                                               PageReadAhead::kDownloads, idle);
+    }
+
+    // Every job queued so far, and every job those queued, has run.
+    void settle()
+    {
+        host.run([](TvlUniversalDataMod&) {});
+        host.run([](TvlUniversalDataMod&) {});
+    }
+
+    // Asks for pages from key as a device does until the empty page or
+    // `pages` pages; checks each against the back office. The key to ask next.
+    qint32 download(PageReadAhead& pages, qint32 key, int count = 1000)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray page = inflateZlib(pages.page(kMethod, key));
+            EXPECT_EQ(page, backOffice.expected(key)) << "key " << key;
+            const std::optional<qint32> next = keyAfter(page, key);
+            if (!next)
+                break;
+            key = *next;
+        }
+        return key;
+    }
+
+    BackOffice backOffice;
+    AdapterHost host{[] {
+        return std::make_unique<vl::test::RecordingAdapter>(QStringLiteral("/tmp"),
+                                                            std::make_shared<vl::test::AdapterProbe>());
+    }};
+};
+
+TEST_F(PageReadAheadTest, EveryPageIsTheOneAskedForAndIsReadOnceAndNothingPastTheEnd)
+{
+    auto pages = readAhead();
+    download(*pages, kFirstPageKey);
+    settle();
+    // 50 customers in pages of 7: 8 pages, then the empty one.
+    EXPECT_EQ(backOffice.totalReads(), 9);
+    for (const auto& [key, count] : backOffice.reads)
+        EXPECT_EQ(count, 1) << "key " << key;
+}
+
+TEST_F(PageReadAheadTest, ADeviceThatStopsLeavesNoMoreThanTheDepthReadAhead)
+{
+    auto pages = readAhead();
+    download(*pages, kFirstPageKey, 2);
+    backOffice.waitForReads(2 + int(kDepth));
+    settle();
+    EXPECT_EQ(backOffice.totalReads(), 2 + int(kDepth));
+}
+
+TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
+{
+    auto pages = readAhead();
+    {
+        SCOPED_TRACE("a device that starts again from an older key");
+        download(*pages, kFirstPageKey, 3);
+        download(*pages, kFirstPageKey);
+    }
+    {
+        SCOPED_TRACE("four devices at once");
+        std::vector<std::future<qint32>> devices;
+        for (int i = 0; i < 4; ++i)
+            devices.push_back(std::async(std::launch::async, [&] { return download(*pages, kFirstPageKey); }));
+        for (auto& device : devices)
+            EXPECT_EQ(device.get(), 150);
+    }
+}
+
+TEST_F(PageReadAheadTest, AFailureAheadIsMetAgainByTheDevicesOwnRequest)
+{
+    auto pages = readAhead();
+    {
+        SCOPED_TRACE("a passing failure: the device gets its page");
+        backOffice.failingOnce = {21};
+        download(*pages, kFirstPageKey);
+        EXPECT_EQ(backOffice.readsOf(21), 2);
+    }
+    {
+        SCOPED_TRACE("a lasting failure: the device gets the error");
+        backOffice.failing = {42};
+        const qint32 key = download(*pages, kFirstPageKey, 2);
+        ASSERT_EQ(key, 42);
+        try {
+            pages->page(kMethod, key);
+            ADD_FAILURE() << "no error";
+        } catch (const AdapterError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("the database is gone"));
+        }
+    }
+}
+
+TEST_F(PageReadAheadTest, APageNotAskedForWithinTheIdleTimeIsReadAgain)
+{
+    const QDateTime start(QDate(2026, 12, 17), QTime(9, 0));
+    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start));
+    auto pages = readAhead(std::chrono::minutes(2));
+    const qint32 next = download(*pages, kFirstPageKey, 1);
+    backOffice.waitForReads(1 + int(kDepth));
+    settle();
+    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start.addSecs(121)));
+    backOffice.keys.push_back(22);
+    std::sort(backOffice.keys.begin(), backOffice.keys.end());
+    download(*pages, next, 1);
+    EXPECT_EQ(backOffice.readsOf(next), 2);
+    vl::Clock::setInstance(nullptr);
+}
+
+TEST_F(PageReadAheadTest, AReadUnderWayWhenTheObjectGoesEndsWithoutReadingOn)
+{
+    auto pages = readAhead();
+    backOffice.gated = 21; // the key after the first page
+    download(*pages, kFirstPageKey, 1);
+    backOffice.waitAtGate();
+    pages.reset();
+    backOffice.openGate();
+    settle();
+    EXPECT_EQ(backOffice.totalReads(), 2);
+}
+
+} // namespace
