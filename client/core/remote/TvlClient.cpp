@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -48,8 +49,16 @@ struct TvlClient::Answer {
     bool cancelled = false;
 };
 
-TvlClient::TvlClient() = default;
-TvlClient::~TvlClient() = default;
+TvlClient::TvlClient()
+    : m_home(QThread::currentThread())
+{
+}
+
+TvlClient::~TvlClient()
+{
+    if (m_manager && m_manager->thread() != QThread::currentThread())
+        m_manager.release()->deleteLater();
+}
 
 int TvlClient::portFromText(const QString& text)
 {
@@ -110,7 +119,17 @@ TvlClient::Answer TvlClient::exchange(const QUrl& url, wire::HttpVerb verb, cons
         answer.cancelled = true;
         return answer;
     }
-    QNetworkAccessManager manager;
+    // A manager belongs to the thread that made it: calls on the client's
+    // own thread share one, and with it a kept-alive connection; a call from
+    // any other thread makes its own.
+    std::unique_ptr<QNetworkAccessManager> callersOwn;
+    if (QThread::currentThread() == m_home) {
+        if (!m_manager)
+            m_manager = std::make_unique<QNetworkAccessManager>();
+    } else {
+        callersOwn = std::make_unique<QNetworkAccessManager>();
+    }
+    QNetworkAccessManager& manager = callersOwn ? *callersOwn : *m_manager;
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + m_apiKey.toUtf8());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

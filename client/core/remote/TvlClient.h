@@ -10,9 +10,12 @@
 //
 // Each user makes its own TvlClient (per download, per request, or one for
 // the program's life), sets it up with configure() or the setters, and uses
-// it from one thread at a time. A call blocks: it runs its own
-// QNetworkAccessManager and event loop on the calling thread, so it works on
-// any worker thread (a QThread or not). Do not call it on the GUI thread,
+// it from one thread at a time. A call blocks: it runs a
+// QNetworkAccessManager and an event loop on the calling thread, so it works
+// on any worker thread (a QThread or not). Calls made on the thread that made
+// the client share one manager and its kept-alive connection, which spares a
+// download of many pages a new connection per page; calls from another
+// thread each make their own. Do not call it on the GUI thread,
 // where the nested event loop would run other screens' events: screens run
 // their calls on a worker and show a busy indicator.
 //
@@ -31,6 +34,8 @@
 #include <atomic>
 #include <memory>
 
+class QNetworkAccessManager;
+class QThread;
 class QUrl;
 
 namespace vl::client {
@@ -106,6 +111,8 @@ private:
     int m_timeoutMs = kDefaultTimeoutMs;
     const std::atomic_bool* m_cancel = nullptr;
     std::unique_ptr<TvlServerMethodsClient> m_proxy;
+    QThread* m_home;                                  // the thread that made the client
+    std::unique_ptr<QNetworkAccessManager> m_manager; // for calls on m_home
 };
 
 } // namespace vl::client
