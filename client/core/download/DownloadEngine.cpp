@@ -60,6 +60,12 @@ const QList<DownloadEngine::Step>& DownloadEngine::steps()
     return kSteps;
 }
 
+QString DownloadEngine::resultStep(Step step)
+{
+    const QString label = labelText(step);
+    return label.isEmpty() ? stepName(step) : label;
+}
+
 QString DownloadEngine::labelText(Step step)
 {
     const char16_t* label = stepTexts(step).label;
@@ -109,17 +115,22 @@ DownloadEngine::Result DownloadEngine::run()
 {
     const QDateTime FUpdateStartTime = vl::Clock::now();
     m_timing = Timing();
+    WriteBehind writes;
+    m_writes = &writes;
     Result result;
     result.step = QStringLiteral("StartSend");
     try {
         FVLClient.setPort(TvlClient::portFromText(m_options.port));
         Start();
         for (Step step : steps()) {
-            const QString label = labelText(step);
-            result.step = label.isEmpty() ? stepName(step) : label;
+            // A failed write ends the download before the next step is fetched.
+            if (!writes.failedStep().isEmpty())
+                writes.drain();
+            result.step = resultStep(step);
             checkCancelled();
             runStep(step);
         }
+        writes.drain();
         result.step = QStringLiteral("Finish");
         Finish();
         result.step = QStringLiteral("SaveToXML");
@@ -142,12 +153,24 @@ DownloadEngine::Result DownloadEngine::run()
         result.error = vl::messageOf(e);
     }
     if (result.outcome != Result::Outcome::Completed) {
+        // The steps fetched whole before the stop are written whole; a write
+        // that failed stopped the download at its own step, before the
+        // failure that ended the run.
+        try {
+            writes.drain();
+        } catch (const std::exception& e) {
+            result.outcome = Result::Outcome::Failed;
+            result.error = vl::messageOf(e);
+        }
         // The region balance follows whatever the tables now hold.
         try {
             Finish();
         } catch (const DbError&) {
         }
     }
+    if (!writes.failedStep().isEmpty())
+        result.step = writes.failedStep();
+    m_writes = nullptr;
     result.seconds = FUpdateStartTime.secsTo(vl::Clock::now());
     return result;
 }

@@ -18,6 +18,7 @@
 // running remote call is then aborted.
 
 #include "client/core/download/DownloadProgress.h"
+#include "client/core/download/WriteBehind.h"
 #include "client/core/remote/TvlClient.h"
 
 #include "records/RecordLayouts.h"
@@ -130,7 +131,13 @@ private:
     // Server, key and timeout of this download, for a client of a step's own.
     void setUpClient(TvlClient& client) const;
 
-    // Steps by kind.
+    // Where run() says the download stopped when it stopped in step.
+    static QString resultStep(Step step);
+
+    // Steps by kind. The single and paged steps queue their writes on
+    // m_writes and go on; the others read or stage in the database as they
+    // go, so they run once the writes before them are done (afterWrites).
+    void afterWrites(void (DownloadEngine::*step)());
     template <class Rec>
     void singleStep(Step step, const char* method, const RowWriter& writer, bool keepWhenEmpty = false);
     template <class Rec>
@@ -149,6 +156,7 @@ private:
     void endLabel(Step step, int n);
 
     TvlDM& m_dm;
+    WriteBehind* m_writes = nullptr; // during run()
     Options m_options;
     TvlClient FVLClient;
     std::atomic_bool m_cancel{false};

@@ -101,22 +101,28 @@ void DownloadEngine::runStep(Step step)
         return singleStep<TPersonelRecord>(step, "CreatePersonelStream", MasterRecords::personel());
     case Step::ReadBayrakKod: return singleStep<TKodAdRecord>(step, "CreateBayrakKodStream", MasterRecords::kodAd());
     case Step::ReadDizayn: return singleStep<TDizaynRecord>(step, "CreateDizaynStream", MasterRecords::dizayn());
-    case Step::ReadPictures: return ReadPictures();
+    case Step::ReadPictures: return afterWrites(&DownloadEngine::ReadPictures);
     case Step::ReadBanka: return singleStep<TBankaRecord>(step, "CreateBankalarStream", MasterRecords::banka());
     case Step::ReadKasa: return singleStep<TKasaRecord>(step, "CreateKasalarStream", MasterRecords::kasa());
     case Step::ReadKartAnlasma:
         return singleStep<TKartAnlasmaRecord>(step, "CreateKartAnlasmalariStream", MasterRecords::kartAnlasma());
-    case Step::ReadBolgeCariler: return ReadBolgeCariler();
-    case Step::ReadProtokol: return ReadProtokol();
-    case Step::ReadEnvanter: return ReadEnvanter();
+    case Step::ReadBolgeCariler: return afterWrites(&DownloadEngine::ReadBolgeCariler);
+    case Step::ReadProtokol: return afterWrites(&DownloadEngine::ReadProtokol);
+    case Step::ReadEnvanter: return afterWrites(&DownloadEngine::ReadEnvanter);
     case Step::ReadUrunKistlama:
         return singleStep<TUrunKisitlamaRecord>(step, "createUrunKisitlamaStream", MasterRecords::urunKisitlama());
-    case Step::readEtiketKod: return readEtiketKod();
-    case Step::readDizaynImage: return readDizaynImage();
+    case Step::readEtiketKod: return afterWrites(&DownloadEngine::readEtiketKod);
+    case Step::readDizaynImage: return afterWrites(&DownloadEngine::readDizaynImage);
     case Step::readBekleyenSiparis:
         return singleStep<TBekleyenSiparisRecord>(step, "createBekleyenSiparis", MasterRecords::bekleyenSiparis());
-    case Step::ReadBorcVadesi: return ReadBorcVadesi();
+    case Step::ReadBorcVadesi: return afterWrites(&DownloadEngine::ReadBorcVadesi);
     }
+}
+
+void DownloadEngine::afterWrites(void (DownloadEngine::*step)())
+{
+    m_writes->drain();
+    (this->*step)();
 }
 
 template <class Rec>
@@ -132,12 +138,14 @@ void DownloadEngine::singleStep(Step step, const char* method, const RowWriter& 
             writer.pack(&rec, rows);
             count(c);
         }
-        const StopWatch watch(m_timing.database);
-        DbTransaction transaction(m_dm);
-        m_dm.ExecQ(QStringLiteral("DELETE FROM %1").arg(writer.table()), false);
-        if (!rows.isEmpty())
-            m_dm.ExecBatch(writer.insertSql(), rows);
-        transaction.commit();
+        m_writes->queue(resultStep(step), [this, &writer, rows = std::move(rows)] {
+            const StopWatch watch(m_timing.database);
+            DbTransaction transaction(m_dm);
+            m_dm.ExecQ(QStringLiteral("DELETE FROM %1").arg(writer.table()), false);
+            if (!rows.isEmpty())
+                m_dm.ExecBatch(writer.insertSql(), rows);
+            transaction.commit();
+        });
     }
     if (t.maximum)
         emit barChanged(c.n, c.maximum);
@@ -152,7 +160,7 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
     showLabel(step);
     const DownloadStepTexts& t = stepTexts(step);
     Counter c = counter(step, FData.*t.maximum);
-    StagedPages staging(m_dm, writer);
+    auto staging = std::make_shared<StagedPages>(m_dm, writer);
     // The next page is asked for while this one is converted and staged.
     PagePrefetch pages(
         methodInfo(method), [this](TvlClient& client) { setUpClient(client); },
@@ -180,18 +188,15 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
         const PageKeys keys = pageKeys(records, key);
         if (!keys.moves)
             throw WireError(pagingError(method, key, keys.highest));
-        {
-            const StopWatch watch(m_timing.database);
-            staging.append(std::move(rows));
-        }
+        staging->append(std::move(rows));
         emit barChanged(c.n, c.maximum);
         emit statusText(QStringLiteral("%1/%2").arg(c.n).arg(c.maximum) + QString::fromUtf16(t.pageWord));
         key = keys.next;
     }
-    {
+    m_writes->queue(resultStep(step), [this, staging] {
         const StopWatch watch(m_timing.database);
-        staging.replaceRows();
-    }
+        staging->replaceRows();
+    });
     endLabel(step, c.n);
 }
 

@@ -344,6 +344,29 @@ TEST_F(DownloadTest, AnInterruptedDownloadLeavesWholeStepsAndChangesNoSetting)
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table'")), 0);
 }
 
+TEST_F(DownloadTest, AWriteThatFailsStopsTheDownloadAtItsOwnStepAndLeavesTheStepsAfterIt)
+{
+    ASSERT_EQ(download().result.outcome, Outcome::Completed);
+    {
+        std::lock_guard guard(m_fixture->lock);
+        for (auto& r : m_fixture->stok)
+            setText(r.CINSI, QStringLiteral("Yeni"));
+        m_fixture->depo.pop_back();
+        announce(*m_fixture);
+    }
+    // The customers' rows are written while the steps after them are fetched.
+    m_home.dm().ExecQ(QStringLiteral("CREATE TRIGGER FULL_DISK BEFORE INSERT ON TBLCARI "
+                                     "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"),
+                      false);
+    const Run run = download();
+    EXPECT_EQ(run.result.outcome, Outcome::Failed);
+    EXPECT_EQ(run.result.step, QStringLiteral("Cari Kartlar Okunuyor"));
+    EXPECT_TRUE(run.result.error.contains(QStringLiteral("the disk is full"))) << run.result.error.toStdString();
+    EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLSTOKLAR WHERE CINSI = 'Yeni'")), 7);
+    EXPECT_EQ(count(QStringLiteral("TBLCARI")), 5);
+    EXPECT_EQ(count(QStringLiteral("TBLDEPOLAR")), 2);
+}
+
 TEST_F(DownloadTest, ACancelledDownloadStopsAndStoresNothing)
 {
     const Run run = downloadCancelledAtGate(QStringLiteral("CreateKasalarStream"));
