@@ -5,8 +5,9 @@
 // on its worker thread as the download form runs it (progress signals
 // delivered queued to this thread, as to the form's widgets).
 //
-// Prints wall time, records per second, where the client's time went
-// (waiting on the server, writing its database, the rest), the peak memory
+// Prints wall time, records per second, the client's time waiting on the
+// server and writing its database (on its own thread, beside the fetching of
+// the next steps, so the two overlap), the peak memory
 // of the server process and of the client (this process, its peak reset
 // after the server has started, so neither the server nor the generation of
 // the back office counts), and the raw floor measured in the same run: the
@@ -272,8 +273,9 @@ int run(const bench::BenchmarkOptions& options)
     std::printf("wall time:            %.2f s\n", wall);
     std::printf("records:              %ld (%.0f records/s), %d progress signals\n", records, double(records) / wall,
                 observer.signalCount());
-    std::printf("client's time:        %.2f s waiting on the server, %.2f s writing its database, %.2f s the rest\n",
-                remote, database, wall - remote - database);
+    std::printf("client's time:        %.2f s waiting on the server; %.2f s writing its database, beside the "
+                "fetching\n",
+                remote, database);
     std::printf("raw floor:\n");
     double floor = seconds(plain);
     for (const bench::FloorRead& read : reads) {

@@ -88,8 +88,8 @@ public:
 
     // Where the time of the last run() went: waiting on the server (the
     // remote calls) and writing the local database (the statements and
-    // transactions that remove and write the steps' rows). The rest is
-    // unpacking, converting and reporting progress.
+    // transactions that remove and write the steps' rows, mostly on their
+    // own thread beside the remote calls of the next steps).
     struct Timing {
         std::chrono::nanoseconds remote{0};
         std::chrono::nanoseconds database{0};
