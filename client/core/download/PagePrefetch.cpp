@@ -39,6 +39,8 @@ void PagePrefetch::fetchAll(const wire::MethodInfo& method, const SetUp& setUp)
     TvlClient client;
     setUp(client);
     client.setCancelFlag(&m_stop);
+    // Made, used and destroyed on this thread only.
+    client.keepConnection();
     qint32 key = records::kFirstPageKey;
     for (;;) {
         {

@@ -11,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -49,16 +48,8 @@ struct TvlClient::Answer {
     bool cancelled = false;
 };
 
-TvlClient::TvlClient()
-    : m_home(QThread::currentThread())
-{
-}
-
-TvlClient::~TvlClient()
-{
-    if (m_manager && m_manager->thread() != QThread::currentThread())
-        m_manager.release()->deleteLater();
-}
+TvlClient::TvlClient() = default;
+TvlClient::~TvlClient() = default;
 
 int TvlClient::portFromText(const QString& text)
 {
@@ -119,17 +110,14 @@ TvlClient::Answer TvlClient::exchange(const QUrl& url, wire::HttpVerb verb, cons
         answer.cancelled = true;
         return answer;
     }
-    // A manager belongs to the thread that made it: calls on the client's
-    // own thread share one, and with it a kept-alive connection; a call from
-    // any other thread makes its own.
-    std::unique_ptr<QNetworkAccessManager> callersOwn;
-    if (QThread::currentThread() == m_home) {
-        if (!m_manager)
-            m_manager = std::make_unique<QNetworkAccessManager>();
-    } else {
-        callersOwn = std::make_unique<QNetworkAccessManager>();
-    }
-    QNetworkAccessManager& manager = callersOwn ? *callersOwn : *m_manager;
+    // A manager belongs to the thread that made it: without a kept
+    // connection each call makes its own on the calling thread.
+    std::unique_ptr<QNetworkAccessManager> callsOwn;
+    if (!m_keepConnection)
+        callsOwn = std::make_unique<QNetworkAccessManager>();
+    else if (!m_manager)
+        m_manager = std::make_unique<QNetworkAccessManager>();
+    QNetworkAccessManager& manager = callsOwn ? *callsOwn : *m_manager;
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + m_apiKey.toUtf8());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

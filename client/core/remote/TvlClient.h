@@ -10,14 +10,12 @@
 //
 // Each user makes its own TvlClient (per download, per request, or one for
 // the program's life), sets it up with configure() or the setters, and uses
-// it from one thread at a time. A call blocks: it runs a
-// QNetworkAccessManager and an event loop on the calling thread, so it works
-// on any worker thread (a QThread or not). Calls made on the thread that made
-// the client share one manager and its kept-alive connection, which spares a
-// download of many pages a new connection per page; calls from another
-// thread each make their own. Do not call it on the GUI thread,
-// where the nested event loop would run other screens' events: screens run
-// their calls on a worker and show a busy indicator.
+// it from one thread at a time. A call blocks: it runs its own
+// QNetworkAccessManager and event loop on the calling thread, so it works on
+// any worker thread (a QThread or not); a client that keeps its connection
+// (keepConnection) shares one manager between its calls instead. Do not call
+// it on the GUI thread, where the nested event loop would run other screens'
+// events: screens run their calls on a worker and show a busy indicator.
 //
 // Errors: every failure is thrown as RemoteError (see its kinds); a method
 // whose arguments do not match the catalogue is a programming error and
@@ -35,7 +33,6 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class QThread;
 class QUrl;
 
 namespace vl::client {
@@ -62,6 +59,11 @@ public:
     int port() const { return m_port; }
     void setApiKey(const QString& key) { m_apiKey = key; }
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // Every call from now on goes through one manager and its kept-alive
+    // connection, which spares a download of many pages a new manager, HTTP
+    // thread and connection per page. Only for a client made, used and
+    // destroyed on one thread, where that manager lives.
+    void keepConnection() { m_keepConnection = true; }
     int timeout() const { return m_timeoutMs; }
     // Polled while a call runs: once it is raised the call is aborted and
     // throws RemoteError Cancelled. The flag must outlive the client's calls;
@@ -111,8 +113,8 @@ private:
     int m_timeoutMs = kDefaultTimeoutMs;
     const std::atomic_bool* m_cancel = nullptr;
     std::unique_ptr<TvlServerMethodsClient> m_proxy;
-    QThread* m_home;                                  // the thread that made the client
-    std::unique_ptr<QNetworkAccessManager> m_manager; // for calls on m_home
+    bool m_keepConnection = false;
+    std::unique_ptr<QNetworkAccessManager> m_manager; // when the connection is kept
 };
 
 } // namespace vl::client

@@ -170,6 +170,40 @@ TEST_F(TvlClientTest, EveryMethodReachesItsOperationAndItsReplyComesBack)
         EXPECT_TRUE(covered.count(m.name)) << m.name;
 }
 
+TEST_F(TvlClientTest, AClientThatKeepsItsConnectionGetsEveryReplyAndGoesOnAfterAnError)
+{
+    struct Outcome {
+        std::vector<QByteArray> payloads;
+        QString error;
+        QByteArray afterTheError;
+    };
+    // Made, used and destroyed on the one thread that runs this.
+    const Outcome outcome = m_server.onClient([&] {
+        TvlClient kept;
+        kept.setHost(QStringLiteral("127.0.0.1"));
+        kept.setPort(m_server.httpPort());
+        kept.setApiKey(QString::fromLatin1(vl::test::kTestKey));
+        kept.keepConnection();
+        Outcome o;
+        for (const MethodCase& c : methodCases())
+            o.payloads.push_back(vl::client::replyPayload(*vl::wire::findMethod(QString::fromLatin1(c.method)),
+                                                          c.call(kept.vlServerMethodsClient())));
+        try {
+            kept.vlServerMethodsClient().CreateEkstreStream(-1);
+        } catch (const RemoteError& e) {
+            o.error = e.message();
+        }
+        o.afterTheError = kept.vlServerMethodsClient().StartSend();
+        return o;
+    });
+    const std::vector<MethodCase> cases = methodCases();
+    ASSERT_EQ(outcome.payloads.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(outcome.payloads[i], cases[i].payload) << cases[i].method;
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("the ERP refused the statement"))) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.afterTheError, QByteArray("StartSend"));
+}
+
 TEST_F(TvlClientTest, TheProxyIsMadeOnceAndHostAndPortApplyToTheNextCall)
 {
     TvlClient& c = client();
