@@ -53,8 +53,14 @@ run_tests() {
 
 # Sanitizer reports end the program, so a finding fails its test; leaks
 # inside third-party libraries are suppressed by the file the options name.
+# intercept_tls_get_addr=0: gcc 12's sanitizer runtime (like every one up to
+# gcc 13 and LLVM 16) takes some thread-local blocks for a glibc layout older
+# than 2.25 and reads two words before them, so LeakSanitizer's tracer dies at
+# a program's exit now and then ("Tracer caught signal 11"), a test or a
+# vlServer child failing with no finding; the runtime's interceptor is what
+# is turned off, the leak check itself stays.
 sanitizer_env() {
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan-thirdparty.supp:print_suppressions=0"
 }

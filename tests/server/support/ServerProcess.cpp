@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <cstdio>
 
 namespace vl::test {
 
@@ -74,7 +75,13 @@ bool ServerProcess::waitForLog(const QString& text, int timeoutMs)
 int ServerProcess::terminate()
 {
     m_process.terminate();
-    return waitForExit();
+    const int exitCode = waitForExit();
+    // A program that will not stop cleanly fails the test; what it wrote to
+    // its error output (a sanitizer's report, a fatal message) tells why.
+    if (exitCode != 0)
+        std::fprintf(stderr, "vlServer %s after SIGTERM (exit code %d); its error output:\n%s\n",
+                     isRunning() ? "did not end" : "ended badly", exitCode, standardError().constData());
+    return exitCode;
 }
 
 int ServerProcess::waitForExit(int timeoutMs)

@@ -31,7 +31,8 @@ public:
     // The running program's process id (0 when it is not running).
     qint64 processId() const { return m_process.processId(); }
     // SIGTERM, then waits for the end. The exit code, or -1 when it crashed
-    // or would not end.
+    // or would not end; other than 0, the program's error output is written
+    // to this process's stderr.
     int terminate();
     // Waits for the program to end by itself; the exit code or -1.
     int waitForExit(int timeoutMs = 15000);
