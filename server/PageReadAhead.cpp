@@ -140,8 +140,7 @@ void PageReadAhead::Shared::forgetIdle()
 
 PageReadAhead::PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress,
                              std::size_t depth, std::size_t downloads, std::chrono::milliseconds idle)
-    : m_adapter(adapter)
-    , m_methods(std::move(methods))
+    : m_methods(std::move(methods))
     , m_shared(std::make_shared<Shared>(adapter, std::move(compress), depth, downloads, idle))
 {
 }
@@ -182,7 +181,7 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             return std::move(*reply);
     }
     QByteArray page;
-    m_adapter.run([&](TvlUniversalDataMod& a) { page = how.read(a, key); });
+    m_shared->adapter.run([&](TvlUniversalDataMod& a) { page = how.read(a, key); });
     // The adapter reads on while this thread compresses.
     if (const std::optional<qint32> next = how.next(page, key))
         follow(method, *next);

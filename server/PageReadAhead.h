@@ -72,7 +72,6 @@ private:
 
     void follow(const QString& method, qint32 key);
 
-    AdapterHost& m_adapter;
     const std::map<QString, Method> m_methods;
     std::shared_ptr<Shared> m_shared;
 };

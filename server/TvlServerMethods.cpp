@@ -6,7 +6,6 @@
 
 #include "records/Paging.h"
 #include "records/RecordLayouts.h"
-#include "records/RecordStream.h"
 #include "records/Zlib.h"
 #include "store/StoreDownloads.h"
 
@@ -91,13 +90,6 @@ Operation operationOf(const wire::MethodInfo& method)
     throw AdapterError(QStringLiteral("%1 has no adapter operation").arg(method.qName()));
 }
 
-template <class Rec>
-std::optional<qint32> keyAfter(const QByteArray& page, qint32 key)
-{
-    const records::PageKeys keys = records::pageKeys(records::readRecords<Rec>(page), key);
-    return keys.moves ? std::optional(keys.next) : std::nullopt;
-}
-
 // The downloads a device pages through by key, each page compressed whole.
 struct PagedDownload {
     const char* method;
@@ -105,9 +97,9 @@ struct PagedDownload {
 };
 
 constexpr PagedDownload kPagedDownloads[] = {
-    {"CreateCariStream", keyAfter<records::TCariRecord>},
-    {"CreateStokStream", keyAfter<records::TStokRecord>},
-    {"CreateBirimStream", keyAfter<records::TStokBirimRecord>},
+    {"CreateCariStream", records::keyAfterPage<records::TCariRecord>},
+    {"CreateStokStream", records::keyAfterPage<records::TStokRecord>},
+    {"CreateBirimStream", records::keyAfterPage<records::TStokBirimRecord>},
 };
 
 std::map<QString, PageReadAhead::Method> pagedMethods()

@@ -5,10 +5,14 @@
 // greater of key + 1 and the record's KARTNO, so a page whose keys do not
 // increase can never make the caller ask for the same page forever.
 
+#include "records/RecordStream.h"
+
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace vl::records {
@@ -40,6 +44,15 @@ PageKeys pageKeys(const std::vector<Rec>& records, qint32 key)
     }
     keys.moves = !records.empty() && keys.highest > key;
     return keys;
+}
+
+// The key to ask for after the page of key, or none when the page ends the
+// download (no records, or none past the key).
+template <class Rec>
+std::optional<qint32> keyAfterPage(const QByteArray& page, qint32 key)
+{
+    const PageKeys keys = pageKeys(readRecords<Rec>(page), key);
+    return keys.moves ? std::optional(keys.next) : std::nullopt;
 }
 
 } // namespace vl::records

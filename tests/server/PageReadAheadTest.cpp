@@ -12,7 +12,6 @@
 #include "core/Clock.h"
 #include "records/Paging.h"
 #include "records/RecordLayouts.h"
-#include "records/RecordStream.h"
 #include "records/Zlib.h"
 #include "store/AdapterError.h"
 
@@ -121,20 +120,14 @@ struct BackOffice {
     }
 };
 
-std::optional<qint32> keyAfter(const QByteArray& page, qint32 key)
-{
-    const PageKeys keys = pageKeys(readRecords<TCariRecord>(page), key);
-    return keys.moves ? std::optional(keys.next) : std::nullopt;
-}
-
 class PageReadAheadTest : public ::testing::Test {
 protected:
     std::unique_ptr<PageReadAhead> readAhead(std::chrono::milliseconds idle = PageReadAhead::kIdle)
     {
         std::map<QString, PageReadAhead::Method> methods;
-        methods.emplace(
-            kMethod,
-            PageReadAhead::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); }, keyAfter});
+        methods.emplace(kMethod,
+                        PageReadAhead::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
+                                              keyAfterPage<TCariRecord>});
         return std::make_unique<PageReadAhead>(host, std::move(methods), compressZlibHere, kDepth,
                                                PageReadAhead::kDownloads, idle);
     }
@@ -153,7 +146,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const QByteArray page = inflateZlib(pages.page(kMethod, key));
             EXPECT_EQ(page, backOffice.expected(key)) << "key " << key;
-            const std::optional<qint32> next = keyAfter(page, key);
+            const std::optional<qint32> next = keyAfterPage<TCariRecord>(page, key);
             if (!next)
                 break;
             key = *next;

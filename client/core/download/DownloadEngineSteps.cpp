@@ -163,12 +163,7 @@ void DownloadEngine::pagedStep(Step step, const char* method, const RowWriter& w
     auto staging = std::make_shared<StagedPages>(m_dm, writer);
     // The next page is asked for while this one is converted and staged.
     PagePrefetch pages(
-        methodInfo(method), [this](TvlClient& client) { setUpClient(client); },
-        [](const QByteArray& payload, qint32 key) -> std::optional<qint32> {
-            const PageKeys keys = pageKeys(readRecords<Rec>(payload), key);
-            return keys.moves ? std::optional(keys.next) : std::nullopt;
-        },
-        m_cancel);
+        methodInfo(method), [this](TvlClient& client) { setUpClient(client); }, keyAfterPage<Rec>, m_cancel);
     qint32 key = kFirstPageKey;
     for (;;) {
         QByteArray payload;

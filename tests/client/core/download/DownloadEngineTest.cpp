@@ -59,13 +59,7 @@ protected:
 
     Run download(const std::function<void(DownloadEngine&)>& whileRunning = {})
     {
-        DownloadEngine::Options options;
-        options.address = QStringLiteral("127.0.0.1");
-        options.port = QString::number(m_server.port());
-        options.addressKey = QStringLiteral("SERVERIP");
-        options.apiKey = kDownloadKey;
-        options.timeoutMs = 20000;
-        DownloadEngine engine(m_home.dm(), options);
+        DownloadEngine engine(m_home.dm(), m_server.downloadOptions());
         Run run;
         std::mutex lock;
         const auto note = [&](const QString& e) {

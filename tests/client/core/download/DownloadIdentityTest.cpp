@@ -58,12 +58,7 @@ TEST(DownloadIdentityTest, TheDeviceDatabaseIsTheOneTheDownloadHasAlwaysWritten)
     ClientHome home;
     DownloadTestServer server(generatedFixture());
     server.store(standardStore());
-    DownloadEngine::Options options;
-    options.address = QStringLiteral("127.0.0.1");
-    options.port = QString::number(server.port());
-    options.addressKey = QStringLiteral("SERVERIP");
-    options.apiKey = kDownloadKey;
-    options.timeoutMs = 20000;
+    const DownloadEngine::Options options = server.downloadOptions();
     for (int pass = 1; pass <= 2; ++pass) {
         DownloadEngine engine(home.dm(), options);
         const DownloadEngine::Result result = server.onClient([&] { return engine.run(); });

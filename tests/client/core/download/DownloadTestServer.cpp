@@ -36,6 +36,17 @@ DownloadTestServer::~DownloadTestServer()
     m_adapter.reset();
 }
 
+client::DownloadEngine::Options DownloadTestServer::downloadOptions() const
+{
+    client::DownloadEngine::Options options;
+    options.address = QStringLiteral("127.0.0.1");
+    options.port = QString::number(port());
+    options.addressKey = QStringLiteral("SERVERIP");
+    options.apiKey = kDownloadKey;
+    options.timeoutMs = 20000;
+    return options;
+}
+
 quint16 DownloadTestServer::port() const
 {
     return m_hosting->httpPort();

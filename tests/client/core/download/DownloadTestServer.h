@@ -9,6 +9,8 @@
 
 #include "FixtureAdapter.h"
 
+#include "client/core/download/DownloadEngine.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -35,6 +37,8 @@ public:
     ~DownloadTestServer();
 
     quint16 port() const;
+    // A download from this server with its key.
+    client::DownloadEngine::Options downloadOptions() const;
     QString storeFile() const;
     // Runs statements on the server store (made with its tables on first use).
     void store(const QStringList& statements) const;
