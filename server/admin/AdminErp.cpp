@@ -53,7 +53,7 @@ void AdminErp::fetch(std::function<QString(TvlUniversalDataMod&)> sql, QObject* 
         QMetaObject::invokeMethod(
             context,
             [done] {
-                done({{}, QStringLiteral("No ERP adapter is configured, so the ERP list is not available."), false});
+                done({{}, QStringLiteral("ERP bağlantısı tanımlı değil; ERP listesi alınamıyor."), false});
             },
             Qt::QueuedConnection);
         return;
@@ -70,11 +70,11 @@ void AdminErp::fetch(std::function<QString(TvlUniversalDataMod&)> sql, QObject* 
                      try {
                          std::rethrow_exception(error);
                      } catch (const NotSupportedError& e) {
-                         done({{}, QStringLiteral("The ERP list is not available: %1").arg(e.message()), false});
+                         done({{}, QStringLiteral("ERP listesi alınamıyor: %1").arg(e.message()), false});
                      } catch (const AdapterError& e) {
-                         done({{}, QStringLiteral("The ERP list could not be read: %1").arg(e.message()), true});
+                         done({{}, QStringLiteral("ERP listesi okunamadı: %1").arg(e.message()), true});
                      } catch (const std::exception& e) {
-                         done({{}, QStringLiteral("The ERP list could not be read: %1").arg(vl::messageOf(e)), true});
+                         done({{}, QStringLiteral("ERP listesi okunamadı: %1").arg(vl::messageOf(e)), true});
                      }
                  });
 }

@@ -9,6 +9,8 @@ namespace {
 QVector<StoreColumn> layoutColumns()
 {
     StoreColumn islem{QStringLiteral("ISLEM"), QStringLiteral("İşlem"), StoreColumnKind::Choice};
+    // Without a code a device would read the item as code 0, the page's line count.
+    islem.required = true;
     StoreColumn prnData{QStringLiteral("PRNDATA"), QStringLiteral("Değer")};
     prnData.maxLength = PrintLayoutLogic::kPrnDataLength;
     return {islem, prnData};

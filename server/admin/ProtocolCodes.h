@@ -14,6 +14,10 @@ namespace vl::server {
 
 class ProtocolCodes {
 public:
+    // The operators that compare with no value: "Boş" and "Dolu".
+    static constexpr qint32 kBos = 6;
+    static constexpr qint32 kDolu = 7;
+
     static std::shared_ptr<const ChoiceList> customerFields();
     static std::shared_ptr<const ChoiceList> stockFields();
     static std::shared_ptr<const ChoiceList> operators();

@@ -24,17 +24,32 @@ StoreColumn text(const char* name, const char* header, int maxLength)
     return c;
 }
 
+StoreColumn required(StoreColumn c)
+{
+    c.required = true;
+    return c;
+}
+
+// The compared value of a rule; "Boş" and "Dolu" compare with none.
+StoreColumn ruleValue()
+{
+    StoreColumn c = required(text("FLDVALUE", "Değer", 64));
+    c.optionalWhen = QStringLiteral("OPERAND");
+    c.optionalCodes = {ProtocolCodes::kBos, ProtocolCodes::kDolu};
+    return c;
+}
+
 QVector<StoreColumn> headerColumns()
 {
-    return {text("KOD", "Protokol Kodu", 32), column("BASLAMA", "Başlama Tarihi", StoreColumnKind::Date),
+    return {required(text("KOD", "Protokol Kodu", 32)), column("BASLAMA", "Başlama Tarihi", StoreColumnKind::Date),
             column("BITIS", "Bitiş Tarihi", StoreColumnKind::Date),
             column("KDVDAHIL", "KDV Dahil", StoreColumnKind::Tick)};
 }
 
 QVector<StoreColumn> customerRuleColumns()
 {
-    return {column("FIELDNAME", "Alan Adı", StoreColumnKind::Choice),
-            column("OPERAND", "İşlem", StoreColumnKind::Choice), text("FLDVALUE", "Değer", 64)};
+    return {required(column("FIELDNAME", "Alan Adı", StoreColumnKind::Choice)),
+            required(column("OPERAND", "İşlem", StoreColumnKind::Choice)), ruleValue()};
 }
 
 void discounts(QVector<StoreColumn>& c, const char* headerFormat)
@@ -48,24 +63,26 @@ void discounts(QVector<StoreColumn>& c, const char* headerFormat)
 
 QVector<StoreColumn> stockRuleColumns()
 {
-    QVector<StoreColumn> c{column("FIELDNAME", "Alan Adı", StoreColumnKind::Choice),
-                           column("OPERAND", "İşlem", StoreColumnKind::Choice), text("FLDVALUE", "Değer", 64),
-                           column("FIYATTIP", "Fiyat Adı", StoreColumnKind::Choice, ProtocolCodes::stockPriceKinds()),
-                           column("FIYAT", "Fiyat", StoreColumnKind::Decimal)};
+    QVector<StoreColumn> c{
+        required(column("FIELDNAME", "Alan Adı", StoreColumnKind::Choice)),
+        required(column("OPERAND", "İşlem", StoreColumnKind::Choice)), ruleValue(),
+        required(column("FIYATTIP", "Fiyat Adı", StoreColumnKind::Choice, ProtocolCodes::stockPriceKinds())),
+        required(column("FIYAT", "Fiyat", StoreColumnKind::Decimal))};
     discounts(c, "%1. İsk.");
     return c;
 }
 
 QVector<StoreColumn> campaignColumns()
 {
-    StoreColumn stok = column("STOKID", "İşlem Stok", StoreColumnKind::Choice);
+    StoreColumn stok = required(column("STOKID", "İşlem Stok", StoreColumnKind::Choice));
     stok.unlistedShowsCode = false;
-    StoreColumn hedef = column("HEDEFSTOK", "Hedef Stok", StoreColumnKind::Choice);
+    StoreColumn hedef = required(column("HEDEFSTOK", "Hedef Stok", StoreColumnKind::Choice));
     hedef.unlistedShowsCode = false;
+    // The price may stay empty: a campaign can give its target free.
     QVector<StoreColumn> c{stok,
-                           column("MIKTAR", "İşlem Miktar", StoreColumnKind::Decimal),
+                           required(column("MIKTAR", "İşlem Miktar", StoreColumnKind::Decimal)),
                            hedef,
-                           column("HEDEFMIKTAR", "Hedef Miktar", StoreColumnKind::Decimal),
+                           required(column("HEDEFMIKTAR", "Hedef Miktar", StoreColumnKind::Decimal)),
                            column("FIATTIP", "Fiyat Adı", StoreColumnKind::Choice, ProtocolCodes::campaignPriceKinds()),
                            column("FIAT", "Fiyat Değeri", StoreColumnKind::Decimal)};
     discounts(c, "%1. İskonto");
@@ -89,6 +106,11 @@ ProtocolEditorLogic::ProtocolEditorLogic(const QString& exeDir)
     });
     m_protokolQ.select();
     selectProtocol(m_protokolQ.rowCount() > 0 ? 0 : -1);
+    // A new protocol takes its rules once its code has stored it.
+    QObject::connect(&m_protokolQ, &StoreTableModel::rowStored, &m_protokolQ, [this](int row) {
+        if (row == m_protocol)
+            selectProtocol(row);
+    });
 }
 
 void ProtocolEditorLogic::FillFieldAndOperandCodes()
@@ -102,8 +124,10 @@ void ProtocolEditorLogic::FillFieldAndOperandCodes()
 void ProtocolEditorLogic::selectProtocol(int row)
 {
     m_protocol = row >= 0 && row < m_protokolQ.rowCount() ? row : -1;
+    // A protocol not stored yet has no key for rules to belong to.
+    const bool stored = m_protocol >= 0 && m_protokolQ.idAt(m_protocol) != 0;
     for (StoreTableModel* detail : {&m_prCariQ, &m_prStokQ, &m_prKampanyaQ}) {
-        if (m_protocol < 0)
+        if (!stored)
             detail->clearRows();
         else
             detail->setFixedValues({{kProtokolId, m_protokolQ.idAt(m_protocol)}});
@@ -114,9 +138,13 @@ bool ProtocolEditorLogic::deleteSelectedProtocol()
 {
     if (m_protocol < 0)
         return false;
-    m_FProtokolDM.deleteProtokol(m_protokolQ.idAt(m_protocol));
     const int row = m_protocol;
-    m_protokolQ.select();
+    if (m_protokolQ.idAt(row) == 0)
+        m_protokolQ.removeRows(row, 1);
+    else {
+        m_FProtokolDM.deleteProtokol(m_protokolQ.idAt(row));
+        m_protokolQ.select();
+    }
     selectProtocol(m_protokolQ.rowCount() == 0 ? -1 : std::min(row, m_protokolQ.rowCount() - 1));
     return true;
 }

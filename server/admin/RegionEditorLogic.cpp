@@ -45,7 +45,7 @@ auto guarded(F&& f)
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("Server store: %1").arg(vl::messageOf(e)));
+        throw AdapterError(QStringLiteral("Sunucu veritabanı: %1").arg(vl::messageOf(e)));
     }
 }
 

@@ -64,7 +64,7 @@ bool guarded(F&& f, QString& error)
         f();
         return true;
     } catch (const SQLite::Exception& e) {
-        error = QStringLiteral("Server store: %1").arg(vl::messageOf(e));
+        error = QStringLiteral("Sunucu veritabanı: %1").arg(vl::messageOf(e));
     } catch (const AdapterError& e) {
         error = e.message();
     }
@@ -95,6 +95,7 @@ void StoreTableModel::setInsertValues(std::function<Values()> values)
 
 void StoreTableModel::clearRows()
 {
+    reportDroppedPending();
     beginResetModel();
     m_hasOwner = false;
     m_rows.clear();
@@ -128,6 +129,7 @@ QVector<StoreTableModel::Row> StoreTableModel::readRows(const QString& where, co
 
 void StoreTableModel::select()
 {
+    reportDroppedPending();
     beginResetModel();
     m_rows.clear();
     if (m_hasOwner) {
@@ -149,6 +151,62 @@ void StoreTableModel::select()
 qint32 StoreTableModel::idAt(int row) const
 {
     return m_rows.at(row).id;
+}
+
+int StoreTableModel::pendingRow() const
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].id == 0)
+            return i;
+    return -1;
+}
+
+bool StoreTableModel::pendingTouched() const
+{
+    const int row = pendingRow();
+    return row >= 0 && m_rows[row].touched;
+}
+
+QStringList StoreTableModel::missingValues(const Row& row) const
+{
+    QStringList missing;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const StoreColumn& column = m_columns[c];
+        if (!column.required)
+            continue;
+        const QVariant& v = row.values[c];
+        if (v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty())
+            continue;
+        const int other = column.optionalWhen.isEmpty() ? -1 : columnOf(column.optionalWhen);
+        if (other >= 0 && row.values[other].isValid()
+            && column.optionalCodes.contains(static_cast<qint32>(row.values[other].toLongLong())))
+            continue;
+        missing.append(QLatin1Char('"') + column.header + QLatin1Char('"'));
+    }
+    return missing;
+}
+
+QString StoreTableModel::missingText(const Row& row) const
+{
+    return missingValues(row).join(QStringLiteral(", "));
+}
+
+void StoreTableModel::reportDroppedPending()
+{
+    const int row = pendingRow();
+    if (row >= 0 && m_rows[row].touched)
+        fail(QStringLiteral("Yeni satır kaydedilmedi; eksik: %1.").arg(missingText(m_rows[row])));
+}
+
+void StoreTableModel::leavePendingRow()
+{
+    const int row = pendingRow();
+    if (row < 0)
+        return;
+    reportDroppedPending();
+    beginRemoveRows({}, row, row);
+    m_rows.remove(row);
+    endRemoveRows();
 }
 
 int StoreTableModel::rowOf(qint32 id) const
@@ -322,6 +380,16 @@ bool StoreTableModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     }
     Row& row = m_rows[index.row()];
+    if (row.id == 0) {
+        row.values[index.column()] = stored;
+        // An editor left empty commits an empty value; that is not typing.
+        if (!stored.isNull() && !stored.toString().trimmed().isEmpty())
+            row.touched = true;
+        emit dataChanged(index, index);
+        if (missingValues(row).isEmpty())
+            storePending(index.row());
+        return true;
+    }
     if (column.stored) {
         Values sets{{column.name, stored}};
         sets += m_fixed;
@@ -348,24 +416,23 @@ bool StoreTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-bool StoreTableModel::insertOne(int row)
+bool StoreTableModel::storePending(int row)
 {
     Values values = m_fixed;
-    if (m_insertValues)
-        values += m_insertValues();
-    QString sql = QStringLiteral("INSERT INTO ") + m_table;
-    if (values.isEmpty()) {
-        sql += QStringLiteral(" DEFAULT VALUES");
-    } else {
-        QStringList names;
-        QStringList marks;
-        for (const auto& v : values) {
-            names.append(v.first);
-            marks.append(QStringLiteral("?"));
-        }
-        sql += QLatin1Char('(') + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES(")
-            + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].stored && !m_rows[row].values[c].isNull())
+            values.append({m_columns[c].name, m_rows[row].values[c]});
+    values += m_pendingExtra;
+    QStringList names;
+    QStringList marks;
+    for (const auto& v : values) {
+        names.append(v.first);
+        marks.append(QStringLiteral("?"));
     }
+    const QString sql = QStringLiteral("INSERT INTO ") + m_table
+        + (values.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                            : QLatin1Char('(') + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES(")
+                   + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
     QVector<Row> inserted;
     QString error;
     const bool ok = guarded(
@@ -382,19 +449,38 @@ bool StoreTableModel::insertOne(int row)
         fail(error);
         return false;
     }
-    beginInsertRows({}, row, row);
-    m_rows.insert(row, inserted.front());
-    endInsertRows();
+    m_rows[row] = inserted.front();
+    m_pendingExtra.clear();
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit rowStored(row);
     return true;
 }
 
 bool StoreTableModel::insertRows(int row, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || !m_hasOwner || row < 0 || row > m_rows.size() || count < 1)
+    if (parent.isValid() || !m_hasOwner || row < 0 || row > m_rows.size() || count != 1)
         return false;
-    for (int i = 0; i < count; ++i)
-        if (!insertOne(row + i))
-            return false;
+    const int pending = pendingRow();
+    if (pending >= 0) {
+        if (m_rows[pending].touched)
+            fail(QStringLiteral("Önce yeni satırı tamamlayın; eksik: %1.").arg(missingText(m_rows[pending])));
+        return false;
+    }
+    Row added;
+    for (const StoreColumn& c : m_columns)
+        added.values.append(c.stored ? QVariant() : QVariant(0));
+    m_pendingExtra.clear();
+    if (m_insertValues)
+        for (const auto& v : m_insertValues()) {
+            const int c = columnOf(v.first);
+            if (c >= 0)
+                added.values[c] = v.second;
+            else
+                m_pendingExtra.append(v);
+        }
+    beginInsertRows({}, row, row);
+    m_rows.insert(row, added);
+    endInsertRows();
     return true;
 }
 
@@ -409,6 +495,8 @@ bool StoreTableModel::removeRows(int row, int count, const QModelIndex& parent)
             const std::string sql =
                 (QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ID = ?")).toStdString();
             for (int i = row; i < row + count; ++i) {
+                if (m_rows[i].id == 0)
+                    continue;
                 SQLite::Statement q(m_store.conn(), sql);
                 q.bind(1, m_rows[i].id);
                 q.exec();

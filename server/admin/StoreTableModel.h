@@ -7,6 +7,12 @@
 // written again on every insert and update, so rows of other owners are
 // never shown or touched. Rows keep the order of their keys.
 //
+// A new row lives only in the model until its required columns hold values
+// (StoreColumn::required); the edit that completes it inserts it. There is
+// at most one such row; leavePendingRow drops it, with a message naming
+// what is missing when somebody had typed into it, so a row nobody filled
+// never reaches the store or the devices.
+//
 // The store connection is borrowed and must outlive the model. GUI thread.
 // A store error never escapes into the view: the change is refused (the
 // cell keeps its old value) and storeError carries the message.
@@ -15,6 +21,7 @@
 
 #include <QAbstractTableModel>
 #include <QPair>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -40,7 +47,14 @@ public:
     // Reads the rows again; a store error leaves the list empty.
     void select();
 
+    // The row's key; 0 for the new row not stored yet.
     qint32 idAt(int row) const;
+    // The new row not stored yet; -1 when there is none.
+    int pendingRow() const;
+    // Whether a value was typed into the new row.
+    bool pendingTouched() const;
+    // Drops the new row not stored yet; reports what it lacks when it was touched.
+    void leavePendingRow();
     // Row of a key; -1 when not shown.
     int rowOf(qint32 id) const;
     QVariant valueAt(int row, const QString& column) const;
@@ -57,24 +71,34 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    // Inserts count new rows at row (new rows are stored at once).
+    // Inserts one new row at row, stored once it is complete; refused while
+    // another new row is incomplete (with a message when it was touched).
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
 signals:
     void storeError(const QString& message);
+    // The new row at row was complete and is now stored under its key.
+    void rowStored(int row);
 
 private:
     struct Row {
-        qint32 id = 0;
+        qint32 id = 0; // 0 until stored
         QVector<QVariant> values;
+        bool touched = false;
     };
 
     // SELECT ID and the stored columns, with where appended.
     QString selectText(const QString& where) const;
     // The rows matching where, bound with values.
     QVector<Row> readRows(const QString& where, const Values& values) const;
-    bool insertOne(int row);
+    // The headers of the required columns the row still lacks.
+    QStringList missingValues(const Row& row) const;
+    QString missingText(const Row& row) const;
+    // Inserts the complete new row and reads it back.
+    bool storePending(int row);
+    // Reports a touched new row that a reload is about to drop.
+    void reportDroppedPending();
     // The value to store for an edit; refusal says why when it is not valid.
     QVariant storedValue(const StoreColumn& column, const QVariant& value, QString& refusal) const;
     void fail(const QString& message);
@@ -84,6 +108,8 @@ private:
     QVector<StoreColumn> m_columns;
     Values m_fixed;
     std::function<Values()> m_insertValues;
+    // Insert values of the new row that no column shows, stored with it.
+    Values m_pendingExtra;
     bool m_hasOwner = true;
     QVector<Row> m_rows;
 };

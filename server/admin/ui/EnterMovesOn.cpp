@@ -24,7 +24,9 @@ bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            moveOn();
+            // With the cell's editor open, the move follows its commit.
+            if (!m_view.indexWidget(m_view.currentIndex()))
+                moveOn();
             return true;
         }
     }

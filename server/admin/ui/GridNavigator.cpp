@@ -2,6 +2,7 @@
 
 #include "admin/StoreTableModel.h"
 #include "admin/ui/ConfirmDelete.h"
+#include "admin/ui/GridKeys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -44,20 +45,45 @@ GridNavigator::GridNavigator(QTableView& view, StoreTableModel& model, bool canD
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &GridNavigator::updateEmptyText);
     view.viewport()->installEventFilter(this);
     updateEmptyText();
+
+    new GridKeys(view, model);
+    // Leaving a new row drops it; queued, for the view to finish the move first.
+    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { QMetaObject::invokeMethod(this, &GridNavigator::leaveUnlessCurrent, Qt::QueuedConnection); });
+    if (QWidget* window = parent ? parent->window() : nullptr)
+        window->installEventFilter(this);
 }
 
 bool GridNavigator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         updateEmptyText();
+    if (event->type() == QEvent::Close && watched == window())
+        m_model.leavePendingRow();
     return QWidget::eventFilter(watched, event);
+}
+
+void GridNavigator::leaveUnlessCurrent()
+{
+    const int pending = m_model.pendingRow();
+    if (pending >= 0 && m_view.currentIndex().row() != pending)
+        m_model.leavePendingRow();
 }
 
 void GridNavigator::append()
 {
-    const int row = m_model.rowCount();
-    if (!m_model.insertRows(row, 1))
+    int row = m_model.rowCount();
+    if (!m_model.insertRows(row, 1)) {
+        row = m_model.pendingRow();
+        if (row >= 0)
+            editFirstCell(row);
         return;
+    }
+    editFirstCell(row);
+}
+
+void GridNavigator::editFirstCell(int row)
+{
     for (int c = 0; c < m_model.columnCount(); ++c)
         if (!m_view.isColumnHidden(c) && (m_model.flags(m_model.index(row, c)) & Qt::ItemIsEditable)) {
             m_view.setCurrentIndex(m_model.index(row, c));

@@ -1,9 +1,11 @@
 #pragma once
 
-// The grid's own commands under a store grid: append a row (stored at once,
-// its first editable cell opened) and, where allowed, delete the current
-// row after the deletion question. Also shows the grid's empty text while
-// it has no rows.
+// The grid's own commands under a store grid: append a row (its first
+// editable cell opened; the row is stored once complete) and, where
+// allowed, delete the current row after the deletion question. Also shows
+// the grid's empty text while it has no rows, gives the grid its Enter and
+// Escape (GridKeys), and drops a new row not stored yet when the grid
+// moves to another row or its window closes.
 
 #include <QWidget>
 
@@ -29,6 +31,10 @@ protected:
 
 private:
     void updateEmptyText();
+    // Opens the first editable cell of row.
+    void editFirstCell(int row);
+    // Drops the new row unless it is still the current one.
+    void leaveUnlessCurrent();
 
     QTableView& m_view;
     StoreTableModel& m_model;

@@ -102,8 +102,8 @@ void TayarlarFrm::load()
         field(QStringLiteral("FIRMAADI"))->setText(v.firmaAdi);
         field(QStringLiteral("DONEMADI"))->setText(v.donemAdi);
         field(QStringLiteral("PASSWORD"))
-            ->setPlaceholderText(m_logic.hasStoredPassword() ? QStringLiteral("(stored; type a new one to change it)")
-                                                             : QString());
+            ->setPlaceholderText(
+                m_logic.hasStoredPassword() ? QStringLiteral("(kayıtlı; değiştirmek için yenisini yazın)") : QString());
     } catch (const IniError& e) {
         m_context.notifier->error(e.message());
     }

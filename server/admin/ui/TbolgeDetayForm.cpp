@@ -19,7 +19,7 @@ TbolgeDetayForm::TbolgeDetayForm(const AdminContext& context, QWidget* owner)
     , m_context(context)
     , m_aciklama(new QLineEdit(this))
     , m_plasiyer(new QComboBox(this))
-    , m_status(new QLabel(QStringLiteral("Loading the salespeople from the ERP..."), this))
+    , m_status(new QLabel(QStringLiteral("Plasiyerler ERP'den okunuyor..."), this))
 {
     setObjectName(QStringLiteral("TbolgeDetayForm"));
     setWindowTitle(QStringLiteral("Bölge Detayları"));
@@ -56,7 +56,7 @@ void TbolgeDetayForm::confirm()
 {
     const int row = m_plasiyer->currentIndex();
     if (row < 0) {
-        m_context.notifier->error(QStringLiteral("Choose a salesperson for the region."));
+        m_context.notifier->error(QStringLiteral("Bölge için bir plasiyer seçin."));
         return;
     }
     emit regionDetail(m_aciklama->text(), m_plasiyer->currentText(),

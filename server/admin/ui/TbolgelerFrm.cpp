@@ -4,6 +4,7 @@
 #include "admin/AdminErp.h"
 #include "admin/RegionEditorLogic.h"
 #include "admin/ui/ConfirmDelete.h"
+#include "admin/ui/GridKeys.h"
 #include "admin/ui/StoreItemDelegate.h"
 #include "admin/ui/TbolgeDetayForm.h"
 #include "admin/ui/TcariListForm.h"
@@ -88,6 +89,8 @@ TbolgelerFrm::TbolgelerFrm(const AdminContext& context, QWidget* owner)
                                | QAbstractItemView::SelectedClicked);
     m_customers->setModel(&customers);
     m_customers->setColumnHidden(customers.columnOf(QStringLiteral("CARIID")), true);
+    new GridKeys(*m_regions, regions);
+    new GridKeys(*m_customers, customers);
     for (StoreTableModel* model : {&regions, &customers})
         connect(model, &StoreTableModel::storeError, this, &TbolgelerFrm::report);
     connect(m_regions->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -125,6 +128,9 @@ void TbolgelerFrm::buildCommands(QHBoxLayout* bar)
     bar->addStretch();
     add(QStringLiteral("Kart Ekle"), "btnKartEkle", &TbolgelerFrm::addCards);
     add(QStringLiteral("Kart Sil"), "btnKartSil", &TbolgelerFrm::deleteCards);
+    // Enter belongs to the lists and the weekday, never to a command.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 }
 
 void TbolgelerFrm::showRegionState()

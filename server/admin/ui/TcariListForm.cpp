@@ -30,7 +30,7 @@ TcariListForm::TcariListForm(const AdminContext& context, QList<qint32> FExtID, 
     : QDialog(owner)
     , m_logic(std::move(FExtID))
     , m_filter(new QSortFilterProxyModel(this))
-    , m_status(new QLabel(QStringLiteral("Loading the customers from the ERP..."), this))
+    , m_status(new QLabel(QStringLiteral("Cari kartlar ERP'den okunuyor..."), this))
 {
     setObjectName(QStringLiteral("TcariListForm"));
     setWindowTitle(QStringLiteral("Cari Kartlar Listesi"));

@@ -46,6 +46,8 @@ TdizaynFrm::TdizaynFrm(const AdminContext& context, qint32 dizaynType, QWidget* 
     bar->addStretch();
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     kapat->setObjectName(QStringLiteral("btnKapat"));
+    // Enter belongs to the grid's cells; the window closes by this button only.
+    kapat->setAutoDefault(false);
     connect(kapat, &QPushButton::clicked, this, &QDialog::close);
     bar->addWidget(kapat);
     layout->addLayout(bar);

@@ -36,6 +36,8 @@ TprotokolForm::TprotokolForm(const AdminContext& context, QWidget* owner)
     m_status->setWordWrap(true);
     auto* sil = new QPushButton(QStringLiteral("Protokol Sil"), this);
     sil->setObjectName(QStringLiteral("btnProtokolSil"));
+    // Enter belongs to the grids' cells, never to this button.
+    sil->setAutoDefault(false);
     connect(sil, &QPushButton::clicked, this, &TprotokolForm::deleteProtocol);
     auto* layout = new QVBoxLayout(this);
     try {
@@ -73,7 +75,7 @@ TprotokolForm::TprotokolForm(const AdminContext& context, QWidget* owner)
             [this](const QModelIndex&, int first) { m_logic->selectProtocol(first); });
     showSelection();
 
-    m_status->setText(QStringLiteral("Loading the stock cards from the ERP..."));
+    m_status->setText(QStringLiteral("Stok kartları ERP'den okunuyor..."));
     AdminErp(context.adapter).stockCards(this, [this](const ErpList& list) {
         if (list.failed)
             report(list.unavailable);

@@ -57,10 +57,12 @@ TEST_F(PrintLayout, EditsStayWithinTheTypeAndUnlistedCodesAreKept)
     EXPECT_EQ(m.data(cell(m, 0, "ISLEM"), Qt::DisplayRole).toString(), QStringLiteral("4242")) << "shown bare";
     ASSERT_TRUE(m.setData(cell(m, 0, "PRNDATA"), QStringLiteral("Yeni(5,6)"), Qt::EditRole));
 
-    ASSERT_TRUE(m.insertRows(m.rowCount(), 2));
+    ASSERT_TRUE(m.insertRows(m.rowCount(), 1));
+    ASSERT_TRUE(m.setData(cell(m, 1, "PRNDATA"), QString(300, QLatin1Char('x')), Qt::EditRole));
+    EXPECT_EQ(m.idAt(1), 0) << "without its code the row is not stored";
     ASSERT_TRUE(m.setData(cell(m, 1, "ISLEM"), 4, Qt::EditRole));
     EXPECT_EQ(m.data(cell(m, 1, "ISLEM"), Qt::DisplayRole).toString(), QStringLiteral("Firma Adı"));
-    ASSERT_TRUE(m.setData(cell(m, 1, "PRNDATA"), QString(300, QLatin1Char('x')), Qt::EditRole));
+    ASSERT_TRUE(m.insertRows(m.rowCount(), 1));
     ASSERT_TRUE(m.setData(cell(m, 2, "ISLEM"), 4, Qt::EditRole)) << "the same code twice is kept";
 
     const std::vector<TDizaynRecord> rows = download();
@@ -86,7 +88,9 @@ TEST_F(PrintLayout, DeletingEveryRowOfATypeLeavesTheOthers)
 {
     PrintLayoutLogic logic(m_dir.path(), 0);
     ASSERT_TRUE(logic.dzQ().insertRows(1, 1));
-    ASSERT_TRUE(logic.dzQ().removeRows(0, logic.dzQ().rowCount()));
+    ASSERT_TRUE(logic.dzQ().setData(logic.dzQ().index(1, 0), 3, Qt::EditRole));
+    ASSERT_TRUE(logic.dzQ().insertRows(2, 1));
+    ASSERT_TRUE(logic.dzQ().removeRows(0, logic.dzQ().rowCount())) << "stored rows and the new one";
     EXPECT_EQ(PrintLayoutLogic(m_dir.path(), 0).dzQ().rowCount(), 0);
     const std::vector<TDizaynRecord> rows = download();
     ASSERT_EQ(rows.size(), 1u);

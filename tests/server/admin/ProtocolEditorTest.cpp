@@ -74,6 +74,24 @@ protected:
         ASSERT_GE(combo->currentIndex(), 0) << text.toStdString();
         v.itemDelegate()->setModelData(combo, &m, cell);
     }
+    // A rule of the grid with every value it needs: stored by its last value.
+    void fillRule(const char* grid, int row, const QString& value)
+    {
+        choose(grid, row, "FIELDNAME", QStringLiteral("Özel Kod 1"));
+        choose(grid, row, "OPERAND", QStringLiteral("Eşittir"));
+        set(grid, row, "FLDVALUE", value);
+        if (QByteArray(grid) == "gridStok") {
+            choose(grid, row, "FIYATTIP", QStringLiteral("Fiyat Grubu"));
+            set(grid, row, "FIYAT", QStringLiteral("2"));
+        }
+    }
+    void fillCampaign(int row, qint32 card)
+    {
+        set("gridKampanya", row, "STOKID", card);
+        set("gridKampanya", row, "MIKTAR", QStringLiteral("10"));
+        set("gridKampanya", row, "HEDEFSTOK", card);
+        set("gridKampanya", row, "HEDEFMIKTAR", QStringLiteral("1"));
+    }
     QString shown(const char* grid, int row, const char* column)
     {
         StoreTableModel& m = model(grid);
@@ -104,6 +122,9 @@ TEST_F(ProtocolEditor, RulesAndCampaignsAreStoredAsTypedAndDownloaded)
     append("gridCari");
 
     r = append("gridStok");
+    choose("gridStok", r, "FIELDNAME", QStringLiteral("Stok Kodu"));
+    choose("gridStok", r, "OPERAND", QStringLiteral("Başlar"));
+    set("gridStok", r, "FLDVALUE", QStringLiteral("A"));
     choose("gridStok", r, "FIYATTIP", QStringLiteral("Fiyat Grubu"));
     set("gridStok", r, "FIYAT", QStringLiteral("2"));
     set("gridStok", r, "ISKONTO1", QStringLiteral("12.5"));
@@ -121,6 +142,8 @@ TEST_F(ProtocolEditor, RulesAndCampaignsAreStoredAsTypedAndDownloaded)
     EXPECT_FALSE(shown("gridKampanya", r, "STOKID").isEmpty());
     EXPECT_TRUE(combo->itemText(0).contains(shown("gridKampanya", r, "STOKID")));
     choose("gridKampanya", r, "FIATTIP", QStringLiteral("Fiyat Grubu"));
+    set("gridKampanya", r, "MIKTAR", QStringLiteral("6"));
+    set("gridKampanya", r, "HEDEFMIKTAR", QStringLiteral("1"));
     set("gridKampanya", r, "HEDEFSTOK", 987654);
     EXPECT_TRUE(shown("gridKampanya", r, "HEDEFSTOK").isEmpty());
     EXPECT_EQ(model("gridKampanya").valueAt(r, QStringLiteral("HEDEFSTOK")).toInt(), 987654);
@@ -149,17 +172,18 @@ TEST_F(ProtocolEditor, RulesAndCampaignsAreStoredAsTypedAndDownloaded)
     EXPECT_EQ(page->header.KDVDAHIL, 1);
     EXPECT_EQ(page->header.BASLAMA, vl::records::toDayNumber(QDate(2026, 12, 17)));
     EXPECT_EQ(page->header.BITIS, vl::records::toDayNumber(QDate(2027, 1, 31)));
-    ASSERT_EQ(page->cariler.size(), 2u);
+    ASSERT_EQ(page->cariler.size(), 1u) << "the rule nobody filled is not sent";
     EXPECT_EQ(page->cariler[0].FIELDNAME, 1);
     EXPECT_EQ(page->cariler[0].OPERAND, 4);
     EXPECT_EQ(vl::records::WideArrayToStr(page->cariler[0].FLDVALUE), QStringLiteral("O'Neil"));
     ASSERT_EQ(page->stoklar.size(), 1u);
     EXPECT_EQ(page->stoklar[0].FIYATTIP, 0) << "\"Fiyat Grubu\" of a stock rule";
     EXPECT_EQ(page->stoklar[0].ISKONTO1, 12.5);
-    ASSERT_EQ(page->kampanyalar.size(), 2u);
+    ASSERT_EQ(page->kampanyalar.size(), 1u) << "the second campaign lacks its stock cards";
     EXPECT_EQ(page->kampanyalar[0].FIATTIP, 1) << "\"Fiyat Grubu\" of a campaign";
     EXPECT_EQ(page->kampanyalar[0].STOKID, card);
     EXPECT_EQ(page->kampanyalar[0].HEDEFSTOK, 987654);
+    EXPECT_EQ(page->kampanyalar[0].HEDEFMIKTAR, 1.0);
     EXPECT_TRUE(m_world.notifier().errors.isEmpty()) << m_world.notifier().errors.join('\n').toStdString();
 }
 
@@ -169,9 +193,9 @@ TEST_F(ProtocolEditor, DeletingAProtocolTakesItsRowsAndNothingElse)
         const int p = append("gridProtokoller");
         view("gridProtokoller").setCurrentIndex(model("gridProtokoller").index(p, 0));
         set("gridProtokoller", p, "KOD", QString::fromUtf8(kod));
-        append("gridCari");
-        append("gridStok");
-        append("gridKampanya");
+        fillRule("gridCari", append("gridCari"), QString::fromUtf8(kod));
+        fillRule("gridStok", append("gridStok"), QString::fromUtf8(kod));
+        fillCampaign(append("gridKampanya"), 1);
     }
     view("gridProtokoller").setCurrentIndex(model("gridProtokoller").index(0, 0));
     ASSERT_EQ(model("gridCari").rowCount(), 1);

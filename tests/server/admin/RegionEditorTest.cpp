@@ -231,7 +231,7 @@ TEST(RegionEditorHeld, TheWindowStaysUsableWhileTheAdapterIsBusy)
         timer.start(1);
         ASSERT_TRUE(AdminWorld::wait([&] { return ticks >= 5; })) << "the GUI thread keeps turning";
         EXPECT_EQ(picker->logic().model().rowCount(), 0);
-        EXPECT_TRUE(child<QLabel>(picker, "lblErp")->text().contains(QStringLiteral("Loading")));
+        EXPECT_TRUE(child<QLabel>(picker, "lblErp")->text().contains(QStringLiteral("okunuyor")));
         if (closeFirst)
             picker->close();
         gate.set_value();
@@ -263,6 +263,6 @@ TEST(RegionEditorWithoutErp, OpensOnTheStoredRegionsAndSaysTheListIsUnavailable)
     auto* picker = openDialog<TcariListForm>(*form);
     ASSERT_NE(picker, nullptr);
     auto* status = child<QLabel>(picker, "lblErp");
-    ASSERT_TRUE(AdminWorld::wait([&] { return status->text().contains(QStringLiteral("not available")); }));
+    ASSERT_TRUE(AdminWorld::wait([&] { return status->text().contains(QStringLiteral("alınamıyor")); }));
     EXPECT_EQ(picker->logic().model().rowCount(), 0);
 }
