@@ -36,14 +36,14 @@ const QString kStarted = QStringLiteral("Server Başladı");
 
 } // namespace
 
-ErpProgram::ErpProgram(int maxSendRecord)
+ErpProgram::ErpProgram(int maxSendRecord, const QByteArray& genel)
     : m_port(ServerProcess::freePortPair())
 {
     if (m_port == 0)
         throw std::runtime_error("no free port pair for vlServer");
     m_process.writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(m_port) + "\r\nAPIKEY=" + apiKey()
-                            + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=" + QByteArray::number(maxSendRecord)
-                            + "\r\n[DATABASE]\r\nDATABASE=" + databasePath().toUtf8() + "\r\nUSER=SYSDBA\r\n");
+                            + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=" + QByteArray::number(maxSendRecord) + "\r\n"
+                            + genel + "[DATABASE]\r\nDATABASE=" + databasePath().toUtf8() + "\r\nUSER=SYSDBA\r\n");
 }
 
 QString ErpProgram::databasePath() const

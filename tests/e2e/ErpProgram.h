@@ -24,8 +24,9 @@ namespace vl::test {
 
 class ErpProgram {
 public:
-    // Picks a free port pair; maxSendRecord is [GENEL] MAXSENDRECORD.
-    explicit ErpProgram(int maxSendRecord = 128);
+    // Picks a free port pair; maxSendRecord is [GENEL] MAXSENDRECORD, genel
+    // more lines of [GENEL] ("KEY=VALUE\r\n" each).
+    explicit ErpProgram(int maxSendRecord = 128, const QByteArray& genel = {});
 
     QString programDir() const { return m_process.dir(); }
     QString databasePath() const;

@@ -113,9 +113,17 @@ void FieldDevice::download()
                                  + result.error.toStdString());
 }
 
+void FieldDevice::restart()
+{
+    m_dm.reset();
+    m_dm = std::make_unique<TvlDM>(m_home, std::make_shared<LogMessageSink>());
+    m_dm->ConnectToDB(m_dm->databasePath());
+}
+
 void FieldDevice::signIn(const QString& user, const QString& password)
 {
-    const LoginLogic::Result result = LoginLogic(*m_dm).signIn(user, password, QString(), false, false);
+    // The vehicle's reading counts only where the settings ask for one.
+    const LoginLogic::Result result = LoginLogic(*m_dm).signIn(user, password, QStringLiteral("1000"), false, false);
     if (result.kind != LoginLogic::Result::Kind::Salesperson)
         throw std::runtime_error("the sign-in of " + user.toStdString() + " was refused: " + result.text.toStdString());
 }

@@ -62,8 +62,12 @@ public:
     void useServer(quint16 port, const QString& apiKey);
     // The whole master-data download from that server.
     void download();
-    // Signs in as the salesperson (the sign-in fills the active user).
+    // Signs in as the salesperson (the sign-in fills the active user),
+    // giving a vehicle reading when the settings ask for one.
     void signIn(const QString& user, const QString& password);
+    // The program started anew on the same home folder: the options the last
+    // download wrote into the settings file are read again.
+    void restart();
 
     // Stores a document as the entry screen does; its totals are its lines'
     // with VAT, in cents. Returns its KARTNO.

@@ -32,6 +32,10 @@ struct ErpAdapterSettings {
     qint32 FPrimType = -1;
     qint32 FKrediKartTahsilatFiyatGrubu = 1;
     qint32 FGPSDogrulama = 0;
+    // The devices' overdue-debt check: on ([GENEL] BORCVADESI=1) and its
+    // allowed age of debt in days ([GENEL] BORCVADEGUNU).
+    bool FBorcVadesi = false;
+    qint32 FIstenenVadeGunu = 0;
     qint32 FTalepDepo = 1;
     qint32 FFiyatGrubu = 0;
     qint32 FFiyatGrubu2 = 0;

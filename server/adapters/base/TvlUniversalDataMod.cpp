@@ -93,6 +93,8 @@ void TvlUniversalDataMod::readSettings(vl::IniFile& ini)
     FKrediKartTahsilatFiyatDegistir = flag(genel, "KREDIKARTTAHSILATFIYATDEGISTIR", 0);
     FKrediKartTahsilatFiyatGrubu = ini.intValue(genel, QStringLiteral("KREDIKARTTAHSILATFIYATGRUBU"), 1);
     FGPSDogrulama = ini.intValue(genel, QStringLiteral("GPSDOGRULAMA"), 0);
+    FBorcVadesi = flag(genel, "BORCVADESI", 0);
+    FIstenenVadeGunu = ini.intValue(genel, QStringLiteral("BORCVADEGUNU"), 0);
     FKDVDahilFiyatlar = flag(genel, "KDVDAHILFIYAT", 0);
     FEFatura = flag(genel, "EFATURA", 0);
     FSigara = flag(genel, "SIGARA", 0);

@@ -341,7 +341,7 @@ public:
     qint32 PrinterDesignCount();
     // Sets in the answer of StartSend what the devices take from this
     // server's settings and files: the flag codes, the print layouts, the
-    // card-payment and GPS options and the card commission (checked by the
+    // card-payment, GPS and overdue-debt options and the card commission (checked by the
     // caller with creditCardCommission, at the point its back office wants).
     void setDeviceOptions(records::TSendData& rec, double commission);
 

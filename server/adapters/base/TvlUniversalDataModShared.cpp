@@ -128,6 +128,8 @@ void TvlUniversalDataMod::setDeviceOptions(records::TSendData& rec, double commi
     rec.FKrediKartTahsilatFiyatDegistir = FKrediKartTahsilatFiyatDegistir ? 1 : 0;
     rec.FKrediKartTahsilatFiyatGrubu = FKrediKartTahsilatFiyatGrubu;
     rec.FGPSDogrulama = FGPSDogrulama;
+    rec.FBorcVadesi = FBorcVadesi ? 1 : 0;
+    rec.FIstenenVadeGunu = FIstenenVadeGunu;
     rec.FKredKartKomisyonu = commission;
 }
 

@@ -273,6 +273,22 @@ QString FourM1aDownloadSql::ekstre(qint32 cariId)
         .arg(QString::number(cariId));
 }
 
+QString FourM1aDownloadSql::dueDebits(const FourM1aFilters& filters)
+{
+    return QStringLiteral("SELECT H.IDFIRMA AS CARIID, COALESCE(H.VADETARIHI, H.TARIH) AS VADE, SUM(H.BORC) AS BORC"
+                          " FROM CARIHAREKETLER H JOIN FIRMALAR F ON F.IDFIRMALAR = H.IDFIRMA WHERE H.BORC > 0 AND ")
+        + kActiveCari + filters.cari(QStringLiteral("F"))
+        + QStringLiteral(" GROUP BY H.IDFIRMA, COALESCE(H.VADETARIHI, H.TARIH)");
+}
+
+QString FourM1aDownloadSql::creditTotals(const FourM1aFilters& filters)
+{
+    return QStringLiteral("SELECT H.IDFIRMA AS CARIID, SUM(COALESCE(H.ALACAK, 0) - CASE WHEN H.BORC < 0 THEN H.BORC"
+                          " ELSE 0 END) AS ALACAK FROM CARIHAREKETLER H JOIN FIRMALAR F ON F.IDFIRMALAR = H.IDFIRMA"
+                          " WHERE ")
+        + kActiveCari + filters.cari(QStringLiteral("F")) + QStringLiteral(" GROUP BY H.IDFIRMA");
+}
+
 QString FourM1aDownloadSql::counts(const FourM1aFilters& filters)
 {
     return QStringLiteral("SELECT (SELECT COUNT(*) FROM FIRMALAR F WHERE %1%2) AS FCARI, "

@@ -49,6 +49,11 @@ public:
     static QString muadilKodlar();
     static QString envanter();
     static QString ekstre(qint32 cariId);
+    // The debits of the downloaded customers by due date (the movement's
+    // own date when it has none): CARIID, VADE, BORC. And each one's
+    // credits, reversed debits included: CARIID, ALACAK.
+    static QString dueDebits(const FourM1aFilters& filters);
+    static QString creditTotals(const FourM1aFilters& filters);
 
     // One row: FCARI, FSTOK, FBIRIM, FPERSONEL, FDEPO, FKASA, FBANKA.
     static QString counts(const FourM1aFilters& filters);

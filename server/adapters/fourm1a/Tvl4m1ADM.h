@@ -66,6 +66,8 @@ public:
     void CreateMuadilKodStream(QByteArray& S) override;
     void CreateEnvanterStream(QByteArray& S) override;
     void CreateEkstreStream(qint32 CariID, QByteArray& S) override;
+    // Each customer's open debt by due date (FourM1aOpenDebts).
+    void CreateBorcVadesiStream(QByteArray& S) override;
     void StartSend(QByteArray& S) override;
 
     // Lists for the region and protocol editors. EID: a comma-separated

@@ -4,6 +4,7 @@
 #include "Tvl4m1ADM.h"
 
 #include "FourM1aDownloadSql.h"
+#include "FourM1aOpenDebts.h"
 
 #include "adapters/base/RecordsFromRows.h"
 #include "adapters/base/SalespersonPasswordHashes.h"
@@ -84,6 +85,19 @@ void Tvl4m1ADM::CreateMuadilKodStream(QByteArray& S)
 void Tvl4m1ADM::CreateEnvanterStream(QByteArray& S)
 {
     S.append(recordsFrom<records::TEnvanterRecord>(openQ(FourM1aDownloadSql::envanter())));
+}
+
+void Tvl4m1ADM::CreateBorcVadesiStream(QByteArray& S)
+{
+    std::vector<DueDebit> debits;
+    for (const QSqlRecord& row : openQ(FourM1aDownloadSql::dueDebits(m_filters)))
+        debits.push_back({row.value(QStringLiteral("CARIID")).toInt(), row.value(QStringLiteral("VADE")).toDate(),
+                          row.value(QStringLiteral("BORC")).toDouble()});
+    QHash<qint32, double> credits;
+    for (const QSqlRecord& row : openQ(FourM1aDownloadSql::creditTotals(m_filters)))
+        credits.insert(row.value(QStringLiteral("CARIID")).toInt(), row.value(QStringLiteral("ALACAK")).toDouble());
+    for (const records::TBorcVadesiRecord& rec : FourM1aOpenDebts::byDueDate(std::move(debits), credits))
+        records::appendRecord(S, rec);
 }
 
 void Tvl4m1ADM::CreateEkstreStream(qint32 CariID, QByteArray& S)

@@ -79,9 +79,10 @@ void TvlMikroDataMod::CreateEkstreStream(qint32 CariID, QByteArray& S)
 void TvlMikroDataMod::StartSend(QByteArray& S)
 {
     auto rec = sendCounts(openQ(MikroDownloadSql::counts()));
-    // Mikro keeps no due dates for the devices: FBorcVadesi and
-    // FIstenenVadeGunu stay 0, and no customers or stock cards are taken
-    // from devices (FYeniKayit 0).
+    // No customers or stock cards are taken from devices (FYeniKayit 0).
+    // The overdue-debt options come from the settings like everywhere;
+    // Mikro sends no debt due dates, so the devices' check sees only the
+    // documents they hold themselves.
     setDeviceOptions(rec, creditCardCommission(FKrediKartKomisyon));
     records::appendRecord(S, rec);
 }

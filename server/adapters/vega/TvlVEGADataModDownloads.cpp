@@ -66,8 +66,9 @@ void TvlVEGADataMod::StartSend(QByteArray& S)
     auto rec = sendCounts(openQ(sql.counts()));
     rec.FKartAnlasma = haveKartAnlasma() ? GetDBValue(sql.kartAnlasmaCount(), 0).toInt() : 0;
     setDeviceOptions(rec, komisyon);
-    // VEGA takes the customers made on devices; it has no setting or table
-    // for debt due dates or requested terms (FBorcVadesi, FIstenenVadeGunu 0).
+    // VEGA takes the customers made on devices. It has no table of debt due
+    // dates: the overdue-debt options come from the settings, and no due
+    // dates are sent.
     rec.FYeniKayit = 1;
     records::appendRecord(S, rec);
 }

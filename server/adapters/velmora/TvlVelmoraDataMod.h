@@ -69,6 +69,9 @@ public:
     // return; any other kind is refused before any SQL is built.
     void CreateFaturaDetayStream(qint32 T, qint32 IslemNo, QByteArray& S) override;
     void createVadesiGecenFaturaStream(qint32 C, QByteArray& M) override;
+    // Each customer's open debt by due day: what its invoices and opening
+    // balance still owe after the payments closed against them.
+    void CreateBorcVadesiStream(QByteArray& S) override;
     void createStokSatisFiyatlariStream(qint32 CariID, qint32 BirimID, QByteArray& S) override;
     // Throws AdapterError when [GENEL] KREDIKARTKOMISYONYUZDESI is not a number.
     void StartSend(QByteArray& S) override;
@@ -274,6 +277,10 @@ protected:
     QString FDirectDBName;
 
 private:
+    // The customers' invoices and opening balances with what was paid of
+    // each (CARIID, ACIKLAMA, KARTNO, TUTARI, BELGENO, TARIH, VADE, ODENEN),
+    // as one UNION; invoiceCondition is appended to the invoices' WHERE.
+    static QString openItemsSql(const QDateTime& now, const QString& invoiceCondition);
     // Makes the catalogue connection and the period database's connection.
     ErpConnectionFactory m_connections;
     // The filter conditions of the settings without their columns (the

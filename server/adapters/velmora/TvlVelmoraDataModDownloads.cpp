@@ -201,10 +201,8 @@ void TvlVelmoraDataMod::CreateFaturaDetayStream(qint32 T, qint32 IslemNo, QByteA
     S.append(recordsFrom<records::TFaturaDetayRecord>(rows));
 }
 
-void TvlVelmoraDataMod::createVadesiGecenFaturaStream(qint32 C, QByteArray& M)
+QString TvlVelmoraDataMod::openItemsSql(const QDateTime& now, const QString& invoiceCondition)
 {
-    const QDateTime now = vl::Clock::now();
-    const QString nowLiteral = QStringLiteral("CAST(%1 AS DATETIME)").arg(TsqlValues::moment(now));
     // Opening balances are due on the first of January of the period's
     // year, which the back office keeps as the KARTNO of a marker row.
     const QString periodStart =
@@ -219,21 +217,39 @@ void TvlVelmoraDataMod::createVadesiGecenFaturaStream(qint32 C, QByteArray& M)
     };
     const auto invoices = [&](const char* table, int islem) {
         return QStringLiteral("SELECT F.CARIID, F.ACIKLAMA, F.KARTNO, F.TUTARI, F.BELGENO, F.TARIH, F.VADE,"
-                              " %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0 AND F.CARIID <> -1 AND F.VADE < %3")
-            .arg(paid(islem, "F.KARTNO"), QLatin1String(table), nowLiteral);
+                              " %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0 AND F.CARIID <> -1%3")
+            .arg(paid(islem, "F.KARTNO"), QLatin1String(table), invoiceCondition);
     };
     const QString devir = QStringLiteral("SELECT D.KARTNO AS CARIID, %1 AS ACIKLAMA, D.ID AS KARTNO, D.DEVIR AS TUTARI,"
                                          " %1 AS BELGENO, %2 AS TARIH, %2 AS VADE, %3 AS ODENEN"
                                          " FROM TBLDEVIR D WHERE D.MODULID = 1")
                               .arg(tsqlText(QStringLiteral("DEVİR")), periodStart, paid(-1, "D.KARTNO"));
-    const QueryRows rows =
-        openQ(QStringLiteral("SELECT A.BELGENO, A.ACIKLAMA, A.KARTNO, CAST(%1 - A.VADE AS INT) AS GUN, A.TUTARI,"
-                             " A.ODENEN, A.TUTARI - A.ODENEN AS KALAN, A.TARIH, A.VADE FROM (%2 UNION ALL %3"
-                             " UNION ALL %4) A WHERE A.CARIID = %5 AND ROUND(A.TUTARI - A.ODENEN, 2) > 0"
-                             " AND A.VADE < %1 ORDER BY A.VADE")
-                  .arg(nowLiteral, invoices("TBLURETIMSATFATBASLIK", 2), devir, invoices("TBLSATFATBASLIK", 0),
-                       QString::number(C)));
+    return QStringLiteral("%1 UNION ALL %2 UNION ALL %3")
+        .arg(invoices("TBLURETIMSATFATBASLIK", 2), devir, invoices("TBLSATFATBASLIK", 0));
+}
+
+void TvlVelmoraDataMod::createVadesiGecenFaturaStream(qint32 C, QByteArray& M)
+{
+    const QDateTime now = vl::Clock::now();
+    const QString nowLiteral = QStringLiteral("CAST(%1 AS DATETIME)").arg(TsqlValues::moment(now));
+    const QueryRows rows = openQ(
+        QStringLiteral("SELECT A.BELGENO, A.ACIKLAMA, A.KARTNO, CAST(%1 - A.VADE AS INT) AS GUN, A.TUTARI,"
+                       " A.ODENEN, A.TUTARI - A.ODENEN AS KALAN, A.TARIH, A.VADE FROM (%2) A WHERE A.CARIID = %3"
+                       " AND ROUND(A.TUTARI - A.ODENEN, 2) > 0 AND A.VADE < %1 ORDER BY A.VADE")
+            .arg(nowLiteral, openItemsSql(now, QStringLiteral(" AND F.VADE < ") + nowLiteral), QString::number(C)));
     M.append(recordsFrom<records::TVadesiGecenFaturaRecord>(rows));
+}
+
+void TvlVelmoraDataMod::CreateBorcVadesiStream(QByteArray& S)
+{
+    // What is still open of each invoice and opening balance, summed per
+    // customer and due day, due or not yet.
+    const QString day = QStringLiteral("DATEADD(DAY, DATEDIFF(DAY, 0, A.VADE), 0)");
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT A.CARIID, %1 AS VADE, SUM(A.TUTARI - A.ODENEN) AS BORC FROM (%2) A"
+                             " WHERE ROUND(A.TUTARI - A.ODENEN, 2) > 0 GROUP BY A.CARIID, %1 ORDER BY A.CARIID, VADE")
+                  .arg(day, openItemsSql(vl::Clock::now(), QString())));
+    S.append(recordsFrom<records::TBorcVadesiRecord>(rows));
 }
 
 void TvlVelmoraDataMod::createStokSatisFiyatlariStream(qint32 CariID, qint32 BirimID, QByteArray& S)

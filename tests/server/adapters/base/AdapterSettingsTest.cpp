@@ -28,6 +28,7 @@ public:
     using TvlUniversalDataMod::FBankaFilterField;
     using TvlUniversalDataMod::FBarkodSeperatorForSayim;
     using TvlUniversalDataMod::FBirimDonustur;
+    using TvlUniversalDataMod::FBorcVadesi;
     using TvlUniversalDataMod::FCarifilterField;
     using TvlUniversalDataMod::FCariFilterFldValue;
     using TvlUniversalDataMod::FCheckBelge;
@@ -40,6 +41,7 @@ public:
     using TvlUniversalDataMod::FFirma;
     using TvlUniversalDataMod::FFirmaAdi;
     using TvlUniversalDataMod::FGPSDogrulama;
+    using TvlUniversalDataMod::FIstenenVadeGunu;
     using TvlUniversalDataMod::FKasaID;
     using TvlUniversalDataMod::FKDVDahilFiyatlar;
     using TvlUniversalDataMod::FKrediKartKomisyon;
@@ -103,6 +105,8 @@ std::vector<KeyCase> keyCases()
         {"GENEL/KREDIKARTTAHSILATFIYATGRUBU", [](const SettingsProbe& p) { return p.FKrediKartTahsilatFiyatGrubu; }, 1,
          "3", 3, ""},
         {"GENEL/GPSDOGRULAMA", [](const SettingsProbe& p) { return p.FGPSDogrulama; }, 0, "1", 1, "on"},
+        {"GENEL/BORCVADESI", [](const SettingsProbe& p) { return p.FBorcVadesi; }, false, "1", true, "evet"},
+        {"GENEL/BORCVADEGUNU", [](const SettingsProbe& p) { return p.FIstenenVadeGunu; }, 0, "30", 30, "otuz"},
         {"GENEL/KDVDAHILFIYAT", [](const SettingsProbe& p) { return p.FKDVDahilFiyatlar; }, false, "1", true, "x"},
         {"GENEL/EFATURA", [](const SettingsProbe& p) { return p.FEFatura; }, false, "1", true, "x"},
         {"GENEL/SIGARA", [](const SettingsProbe& p) { return p.FSigara; }, false, "1", true, "x"},

@@ -486,7 +486,7 @@ TEST_P(VelmoraDownloads, DocumentLinesWithTheirTotals)
     EXPECT_TRUE(m_server->statements().empty()) << "refused before any SQL";
 }
 
-TEST_P(VelmoraDownloads, OverdueInvoicesWithWhatIsLeftToPayInDueDateOrder)
+TEST_P(VelmoraDownloads, OverdueInvoicesWithWhatIsLeftToPayInDueDateOrderAndTheOpenDebtByDueDay)
 {
     const auto invoice = [&](const char* table, int kartNo, int cari, const char* belgeNo, const QDateTime& vade,
                              double tutari, int deleted = 0) {
@@ -555,6 +555,26 @@ TEST_P(VelmoraDownloads, OverdueInvoicesWithWhatIsLeftToPayInDueDateOrder)
     const auto withoutYear = overdue();
     ASSERT_EQ(withoutYear.size(), 3u);
     EXPECT_EQ(moment(withoutYear[0].VADE), at(2024, 1, 1, 0, 0, 1)) << "the current year, at 00:00:01";
+
+    // The devices' overdue-debt check takes every customer's open items,
+    // due or not, summed per due day.
+    invoice("TBLSATFATBASLIK", 107, 7, "A107", at(2024, 2, 10, 18), 40.0);
+    const auto debts =
+        download<TBorcVadesiRecord>(*adapter, [](TestVelmora& a, QByteArray& S) { a.CreateBorcVadesiStream(S); });
+    struct Expected {
+        qint32 cari;
+        QDateTime vade;
+        double borc;
+    };
+    const Expected expected[] = {{7, at(2024, 1, 1), 700.0}, {7, at(2024, 2, 10), 640.0}, {7, at(2024, 2, 20), 400.0},
+                                 {7, at(2024, 3, 10), 80.0}, {8, at(2024, 1, 1), 60.0},   {8, at(2024, 2, 1), 90.0}};
+    ASSERT_EQ(debts.size(), std::size(expected));
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(debts[i].CARIID, expected[i].cari);
+        EXPECT_EQ(moment(debts[i].VADE), expected[i].vade);
+        EXPECT_DOUBLE_EQ(debts[i].BORC, expected[i].borc);
+    }
 }
 
 TEST_P(VelmoraDownloads, PastSalePricesOfAUnitToACustomer)

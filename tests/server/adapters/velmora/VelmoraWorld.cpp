@@ -331,6 +331,21 @@ void VelmoraWorld::addDoubleRules()
                 invoices.arg(paid.arg(2).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLURETIMSATFATBASLIK"), now),
                 start, paid.arg(-1).arg(QStringLiteral("D.KARTNO")),
                 invoices.arg(paid.arg(0).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLSATFATBASLIK"), now)));
+    // The open debt by due day: the same items, due or not.
+    const QString openInvoices = QStringLiteral("SELECT F.CARIID, F.ACIKLAMA, F.KARTNO, F.TUTARI, F.BELGENO, F.TARIH,"
+                                                " F.VADE, %1 AS ODENEN FROM %2 F WHERE F.DELETED = 0"
+                                                " AND F.CARIID <> -1");
+    s.answer(
+        p, re("^SELECT A\\.CARIID, DATEADD\\(DAY, DATEDIFF\\(DAY, 0, A\\.VADE\\), 0\\) AS VADE"),
+        QStringLiteral("SELECT A.CARIID, date(A.VADE) || ' 00:00:00' AS VADE, SUM(A.TUTARI - A.ODENEN) AS BORC"
+                       " FROM (%1 UNION ALL SELECT D.KARTNO AS CARIID, 'DEVİR' AS ACIKLAMA, D.ID AS KARTNO,"
+                       " D.DEVIR AS TUTARI, 'DEVİR' AS BELGENO, %2 AS TARIH, %2 AS VADE, %3 AS ODENEN"
+                       " FROM TBLDEVIR D WHERE D.MODULID = 1 UNION ALL %4) A"
+                       " WHERE round(A.TUTARI - A.ODENEN, 2) > 0 GROUP BY A.CARIID, date(A.VADE)"
+                       " ORDER BY A.CARIID, VADE")
+            .arg(openInvoices.arg(paid.arg(2).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLURETIMSATFATBASLIK")),
+                 start, paid.arg(-1).arg(QStringLiteral("D.KARTNO")),
+                 openInvoices.arg(paid.arg(0).arg(QStringLiteral("F.KARTNO")), QStringLiteral("TBLSATFATBASLIK"))));
     s.runAsIs(p, QStringLiteral("FROM STOKHAREKET WHERE"));
     s.runAsIs(p, QStringLiteral("INSERT INTO IDRESERV"));
     s.runAsIs(p, QStringLiteral("DELETE FROM IDRESERV"));
