@@ -46,8 +46,19 @@ void PrintConnection::start()
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         if (m_closing)
             return;
+        // What arrived before the close still counts.
+        readJobs();
+        if (m_closing)
+            return;
         m_closing = true;
         m_idle->stop();
+        if (const auto cut = m_reader.unfinishedJob()) {
+            const QString when = cut->size < 0
+                ? QStringLiteral("before its size line")
+                : QStringLiteral("after %1 of %2 bytes").arg(cut->received).arg(cut->size);
+            m_dm.log().warning(QStringLiteral("%1 from %2: dropped, the device closed the connection %3")
+                                   .arg(cut->command, m_peer, when));
+        }
         emit finished();
     });
     m_idle->start(m_limits.idleMs);

@@ -40,7 +40,7 @@ PrintJobHandler::Outcome PrintJobHandler::print(const QString& what, const Pick&
         const QString path = m_dm.resolver().resolve(settings.templateName);
         if (path.isEmpty()) {
             log.warning(QStringLiteral("%1: dropped, the template \"%2\" does not exist in %3")
-                            .arg(what, settings.templateName, m_dm.FReportDir()));
+                            .arg(what, settings.templateName, m_dm.resolver().folderFor(settings.templateName)));
             return Outcome::Dropped;
         }
         const QString printer = settings.printer.isEmpty() ? m_dm.output().defaultPrinterName() : settings.printer;

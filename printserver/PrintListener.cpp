@@ -22,12 +22,16 @@ PrintListener::~PrintListener()
     shutDown();
 }
 
-PeerFilter PrintListener::allowedPeers(const PrintServerSettings& settings) const
+PeerFilter PrintListener::allowedPeers(const PrintServerSettings& settings)
 {
     const std::optional<QString> list = settings.allowedClients();
+    const bool changed = list != m_lastClients;
+    m_lastClients = list;
     if (!list)
         return PeerFilter::fromLocalNetworks();
     PeerFilter filter = PeerFilter::fromList(*list);
+    if (!changed)
+        return filter;
     for (const QString& entry : filter.invalidEntries())
         m_dm.log().warning(
             QStringLiteral("[GENEL] ALLOWEDCLIENTS: \"%1\" is neither an address nor a subnet; ignored").arg(entry));

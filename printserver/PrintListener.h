@@ -10,6 +10,7 @@
 
 #include <QTcpServer>
 
+#include <optional>
 #include <vector>
 
 class QThread;
@@ -42,12 +43,16 @@ private:
     };
 
     void reap(QThread* thread);
-    PeerFilter allowedPeers(const PrintServerSettings& settings) const;
+    // Warns of the list's bad entries once for each new text of the list.
+    PeerFilter allowedPeers(const PrintServerSettings& settings);
 
     TDM& m_dm;
     PrintJobHandler& m_handler;
     int m_idleMs = 30000;
     std::vector<Running> m_running;
+    // The ALLOWEDCLIENTS text of the connection before: the settings are
+    // read for every connection, a bad entry is told once per change.
+    std::optional<QString> m_lastClients;
 };
 
 } // namespace vl::print

@@ -17,9 +17,17 @@ QString TemplateResolver::pathFor(const QString& name) const
         return {};
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".fr3");
-    if (!file.contains(QLatin1Char('/')))
-        file = m_reportDir + file;
-    return file;
+    if (QDir::isAbsolutePath(file))
+        return QDir::cleanPath(file);
+    const QString folder = QDir::cleanPath(m_reportDir) + QLatin1Char('/');
+    const QString path = QDir::cleanPath(folder + file);
+    return path.startsWith(folder) ? path : QString();
+}
+
+QString TemplateResolver::folderFor(const QString& name) const
+{
+    const QString path = pathFor(name);
+    return path.isEmpty() ? m_reportDir : QFileInfo(path).path() + QLatin1Char('/');
 }
 
 QString TemplateResolver::resolve(const QString& name) const

@@ -3,7 +3,10 @@
 // The one way a template name from the settings becomes a file, used both to
 // decide whether a job can print and to load its template:
 //   - a name without an extension gets ".fr3";
-//   - a name without a folder is looked up in the report folder;
+//   - a relative name (with or without folders) is looked up in the report
+//     folder and never outside it ("../x" finds nothing), whatever the
+//     process's working folder; an absolute name (as the settings dialog
+//     writes a chosen file) stands as it is;
 //   - a file whose name differs only in letter case is found as well.
 // Reads the file system; any thread.
 
@@ -18,6 +21,8 @@ public:
 
     // The existing file the name stands for, or an empty text when there is none.
     QString resolve(const QString& name) const;
+    // The folder the name is looked for in, for the message when it is missing.
+    QString folderFor(const QString& name) const;
 
 private:
     // Where the name points, before letter case is looked at.

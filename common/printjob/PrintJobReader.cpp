@@ -128,6 +128,19 @@ std::optional<PrintJobReader::Event> PrintJobReader::next()
     return std::nullopt;
 }
 
+std::optional<PrintJobReader::Unfinished> PrintJobReader::unfinishedJob() const
+{
+    if (m_failed || m_state == State::Command || !m_job.command)
+        return std::nullopt;
+    Unfinished u;
+    u.command = m_job.command->name;
+    if (m_state == State::Block) {
+        u.received = m_job.block.size();
+        u.size = m_size;
+    }
+    return u;
+}
+
 std::optional<PrintJobReader::Event> PrintJobReader::onLine(const QByteArray& line)
 {
     switch (m_state) {

@@ -59,6 +59,14 @@ public:
     // The next complete event from what has been fed, if any.
     std::optional<Event> next();
     bool failed() const { return m_failed; }
+    // A job begun and not whole yet, after next() gave all it could: what
+    // the log names when the peer closes in its middle.
+    struct Unfinished {
+        QString command;
+        qint64 received = 0;
+        qint64 size = -1; // -1: its size line has not arrived
+    };
+    std::optional<Unfinished> unfinishedJob() const;
 
 private:
     enum class State { Command, Extra, Size, Block };

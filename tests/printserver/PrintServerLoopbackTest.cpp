@@ -134,6 +134,56 @@ TEST_F(PrintServerLoopback, PeersOutsideTheAllowedClientsAreRefused)
     EXPECT_TRUE(fixture.logContains(QStringLiteral("Connection from 127.0.0.1 refused")));
     EXPECT_TRUE(fixture.logContains(QStringLiteral("\"yazici\" is neither an address nor a subnet")));
     EXPECT_TRUE(fixture.output().printed().empty());
+
+    // The settings are read for every connection; a bad entry is told once per change.
+    const auto warnings = [&](const char* entry) {
+        return fixture.logLines()
+            .filter(QStringLiteral("\"%1\" is neither an address nor a subnet").arg(QLatin1String(entry)))
+            .size();
+    };
+    exchangeRaw("PRINTFATURA\r\n");
+    EXPECT_TRUE(PrintServerFixture::processUntil(
+        [&] { return fixture.logLines().filter(QStringLiteral("Connection from 127.0.0.1 refused")).size() == 2; }));
+    EXPECT_EQ(warnings("yazici"), 1);
+    fixture.writeSettings("[GENEL]\r\nALLOWEDCLIENTS=10.9.9.0/24, ofis\r\n");
+    exchangeRaw("PRINTFATURA\r\n");
+    exchangeRaw("PRINTFATURA\r\n");
+    EXPECT_TRUE(PrintServerFixture::processUntil(
+        [&] { return fixture.logLines().filter(QStringLiteral("Connection from 127.0.0.1 refused")).size() == 4; }));
+    EXPECT_EQ(warnings("ofis"), 1);
+    EXPECT_EQ(warnings("yazici"), 1);
+}
+
+TEST_F(PrintServerLoopback, AJobTheDeviceCutsShortIsLogged)
+{
+    fixture.start();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"mid-block", "PRINTFATURA\r\n3576\r\n" + QByteArray(100, 'x'),
+         "PRINTFATURA from 127.0.0.1: dropped, the device closed the connection after 100 of 3576 bytes"},
+        {"before the size", "PRINTETIKET\r\n",
+         "PRINTETIKET from 127.0.0.1: dropped, the device closed the connection before its size line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.runAside([&] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, fixture.port());
+            socket.waitForConnected(5000);
+            socket.write(c.bytes);
+            socket.waitForBytesWritten(5000);
+            socket.disconnectFromHost();
+            if (socket.state() != QAbstractSocket::UnconnectedState)
+                socket.waitForDisconnected(5000);
+        });
+        EXPECT_TRUE(PrintServerFixture::processUntil([&] { return fixture.logContains(QLatin1String(c.logged)); }))
+            << fixture.logLines().join('\n').toStdString();
+    }
+    EXPECT_TRUE(fixture.output().printed().empty());
 }
 
 TEST_F(PrintServerLoopback, TwoConnectionsNeverPrintAtTheSameTime)

@@ -57,6 +57,13 @@ TEST(TemplateResolver, ExtensionFolderAndLetterCase)
     write(reports + QStringLiteral("Fatura.Fr3"), "<report/>");
     write(reports + QStringLiteral("etiket.xml"), "<report/>");
     write(dir.path() + QStringLiteral("/Baska.fr3"), "<report/>");
+    QDir().mkpath(reports + QStringLiteral("sub"));
+    write(reports + QStringLiteral("sub/Sub.Fr3"), "<report/>");
+    // A file of the same relative name in the working folder is never taken.
+    QDir().mkpath(dir.path() + QStringLiteral("/calisma/sub"));
+    write(dir.path() + QStringLiteral("/calisma/sub/Yalniz.Fr3"), "<report/>");
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(dir.path() + QStringLiteral("/calisma"));
     const TemplateResolver resolver(reports);
     struct Case {
         QString name;
@@ -72,11 +79,20 @@ TEST(TemplateResolver, ExtensionFolderAndLetterCase)
         {QStringLiteral("Baska.fr3"), QString()},
         {QStringLiteral("Yok.Fr3"), QString()},
         {QString(), QString()},
+        {QStringLiteral("sub/Sub.Fr3"), reports + QStringLiteral("sub/Sub.Fr3")},
+        {QStringLiteral("SUB/sub"), QString()},
+        {QStringLiteral("sub/Yalniz.Fr3"), QString()},
+        {QStringLiteral("../Baska.fr3"), QString()},
+        {QStringLiteral("sub/../../Baska"), QString()},
+        {QStringLiteral("./sub/../Fatura"), reports + QStringLiteral("Fatura.Fr3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(resolver.resolve(c.name), c.found);
     }
+    QDir::setCurrent(working);
+    EXPECT_EQ(resolver.folderFor(QStringLiteral("sub/Yok")), reports + QStringLiteral("sub/"));
+    EXPECT_EQ(resolver.folderFor(QStringLiteral("../Yok")), reports) << "never a folder outside";
 }
 
 TEST(PeerFilter, AddressesAndSubnets)
