@@ -58,7 +58,7 @@ void TemplateDesign::save(const QByteArray& xml, const QString& path)
     ReportTemplate::parse(xml);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit())
-        throw ReportError(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+        throw ReportError(QStringLiteral("%1 yazılamıyor: %2").arg(path, file.errorString()));
     m_filePath = path;
     m_xml = xml;
 }
@@ -67,7 +67,7 @@ QByteArray TemplateDesign::open(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        throw ReportError(QStringLiteral("%1 okunamıyor: %2").arg(path, file.errorString()));
     const QByteArray xml = file.readAll();
     ReportTemplate::parse(xml);
     m_filePath = path;

@@ -55,9 +55,9 @@ BarcodeShape ReportBarcode::encode(const QString& type, const QString& data)
 {
     const Symbology* s = find(type);
     if (!s)
-        throw ReportError(QStringLiteral("unknown barcode type \"%1\"").arg(type));
+        throw ReportError(QStringLiteral("bilinmeyen barkod türü \"%1\"").arg(type));
     if (data.isEmpty())
-        throw ReportError(QStringLiteral("a %1 barcode needs data").arg(QLatin1String(s->name)));
+        throw ReportError(QStringLiteral("%1 barkodu için veri gerekir").arg(QLatin1String(s->name)));
     std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
     symbol->symbology = s->id;
     symbol->show_hrt = 0;
@@ -67,7 +67,7 @@ BarcodeShape ReportBarcode::encode(const QString& type, const QString& data)
     const int rc = ZBarcode_Encode_and_Buffer_Vector(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.data()),
                                                      int(utf8.size()), 0);
     if (rc >= ZINT_ERROR || !symbol->vector)
-        throw ReportError(QStringLiteral("\"%1\" cannot be drawn as a %2 barcode: %3")
+        throw ReportError(QStringLiteral("\"%1\" %2 barkodu olarak çizilemiyor: %3")
                               .arg(data, QLatin1String(s->name), QString::fromLatin1(symbol->errtxt)));
     BarcodeShape shape;
     shape.square = s->square;

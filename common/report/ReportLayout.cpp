@@ -17,7 +17,7 @@ QVariant datasetField(const QString& datasetKey, const QString& field, const QSt
 {
     const std::vector<ReportData::Row>& rows = data.rows(datasetKey);
     if (rows.size() > 1)
-        throw ReportError(QStringLiteral("[%1]: the dataset has %2 rows; its fields are read in its detail band")
+        throw ReportError(QStringLiteral("[%1]: veri kümesinde %2 satır var; alanları kendi detay bandında okunur")
                               .arg(name)
                               .arg(rows.size()));
     if (rows.size() == 1) {
@@ -29,8 +29,7 @@ QVariant datasetField(const QString& datasetKey, const QString& field, const QSt
             if (f.toUpper() == field)
                 return {};
     }
-    throw ReportError(
-        QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
+    throw ReportError(QStringLiteral("rapor şablonundaki [%1] alanı verilerde yok").arg(name));
 }
 
 QVariant lookup(const QString& name, const ReportScope& scope)
@@ -63,8 +62,7 @@ QVariant lookup(const QString& name, const ReportScope& scope)
         return scope.page;
     if (key == QLatin1String("PAGES"))
         return scope.pages;
-    throw ReportError(
-        QStringLiteral("the report template names the field [%1], which the data does not have").arg(name));
+    throw ReportError(QStringLiteral("rapor şablonundaki [%1] alanı verilerde yok").arg(name));
 }
 
 // A function call "Name(argument)", the argument a number or a field.
@@ -74,7 +72,7 @@ QString call(const QString& expr, const ReportScope& scope)
     const QString name = expr.left(open).trimmed();
     const ReportData::Function* f = scope.data.function(name);
     if (!f)
-        throw ReportError(QStringLiteral("the report template calls %1, which is not a known function").arg(name));
+        throw ReportError(QStringLiteral("rapor şablonu bilinmeyen %1 fonksiyonunu çağırıyor").arg(name));
     const QString argument = expr.mid(open + 1, expr.size() - open - 2).trimmed();
     bool isNumber = false;
     const double number = argument.toDouble(&isNumber);
@@ -100,7 +98,7 @@ QString expandReportText(const QString& text, const ReportScope& scope)
         }
         const qsizetype close = text.indexOf(QLatin1Char(']'), i + 1);
         if (close < 0)
-            throw ReportError(QStringLiteral("a report text has '[' without ']': %1").arg(text.left(64)));
+            throw ReportError(QStringLiteral("bir rapor metninde '[' var ama ']' yok: %1").arg(text.left(64)));
         const QString expr = text.mid(i + 1, close - i - 1);
         // A format follows the field, or the call's closing parenthesis.
         const qsizetype shut = expr.indexOf(QLatin1Char(')'));

@@ -40,7 +40,7 @@ QByteArray ReportPdfWriter::render(const ReportTemplate& tpl, const std::vector<
         pdf.setCreator(QStringLiteral("Velmora"));
         QPainter p;
         if (!p.begin(&pdf))
-            throw ReportError(QStringLiteral("the PDF could not be started"));
+            throw ReportError(QStringLiteral("PDF başlatılamadı"));
         const double k = kResolution / kMmPerInch; // drawing units per mm
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0)

@@ -22,7 +22,7 @@ public:
     {
         ReportTemplate t;
         if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("report"))
-            fail(QStringLiteral("the template must begin with a <report> element"));
+            fail(QStringLiteral("şablon bir <report> öğesiyle başlamalı"));
         readPage(t);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("variable"))
@@ -30,7 +30,7 @@ public:
             else if (m_xml.name() == QLatin1String("band"))
                 t.bands.push_back(readBand(t.font));
             else
-                fail(QStringLiteral("unknown element <%1> in <report>").arg(m_xml.name()));
+                fail(QStringLiteral("<report> içinde bilinmeyen öğe <%1>").arg(m_xml.name()));
         }
         if (m_xml.hasError())
             fail(m_xml.errorString());
@@ -40,7 +40,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw ReportError(QStringLiteral("report template, line %1: %2").arg(m_xml.lineNumber()).arg(why));
+        throw ReportError(QStringLiteral("rapor şablonu, satır %1: %2").arg(m_xml.lineNumber()).arg(why));
     }
 
     QString attr(const char* name) const { return m_xml.attributes().value(QLatin1String(name)).toString(); }
@@ -53,7 +53,7 @@ private:
         bool ok = false;
         const double v = s.toDouble(&ok);
         if (!ok)
-            fail(QStringLiteral("%1=\"%2\" is not a number").arg(QLatin1String(name), s));
+            fail(QStringLiteral("%1=\"%2\" bir sayı değil").arg(QLatin1String(name), s));
         return v;
     }
 
@@ -66,7 +66,7 @@ private:
             return true;
         if (s == QLatin1String("0") || s == QLatin1String("false"))
             return false;
-        fail(QStringLiteral("%1=\"%2\" must be 1 or 0").arg(QLatin1String(name), s));
+        fail(QStringLiteral("%1=\"%2\" 1 ya da 0 olmalı").arg(QLatin1String(name), s));
     }
 
     ReportFont font(const ReportFont& base) const
@@ -76,7 +76,7 @@ private:
             f.family = attr("font");
         f.size = number("size", f.size);
         if (f.size <= 0)
-            fail(QStringLiteral("a font size must be positive"));
+            fail(QStringLiteral("yazı boyutu sıfırdan büyük olmalı"));
         f.bold = flag("bold", f.bold);
         f.italic = flag("italic", f.italic);
         return f;
@@ -102,7 +102,8 @@ private:
             if (okW && okH && w > 0 && h > 0)
                 return QPageSize(QSizeF(w, h), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
         }
-        fail(QStringLiteral("unknown page size \"%1\" (A4, A5, A3, Letter or width x height in mm)").arg(page));
+        fail(QStringLiteral("bilinmeyen sayfa boyutu \"%1\" (A4, A5, A3, Letter ya da mm olarak genişlik x yükseklik)")
+                 .arg(page));
     }
 
     void readPage(ReportTemplate& t)
@@ -113,24 +114,24 @@ private:
             bool ok = false;
             t.copies = copies.toInt(&ok);
             if (!ok || t.copies < 1)
-                fail(QStringLiteral("copies must be a whole number of at least 1"));
+                fail(QStringLiteral("kopya sayısı en az 1 olan bir tam sayı olmalı"));
         }
         const QString orientation = attr("orientation").trimmed();
         if (orientation == QLatin1String("landscape"))
             t.orientation = QPageLayout::Landscape;
         else if (!orientation.isEmpty() && orientation != QLatin1String("portrait"))
-            fail(QStringLiteral("orientation must be portrait or landscape"));
+            fail(QStringLiteral("yön portrait ya da landscape olmalı"));
         const QString margins = attr("margins").trimmed();
         if (!margins.isEmpty()) {
             const QStringList parts = margins.split(QLatin1Char(','));
             if (parts.size() != 4)
-                fail(QStringLiteral("margins must be four numbers: left,top,right,bottom"));
+                fail(QStringLiteral("kenar boşlukları dört sayı olmalı: sol,üst,sağ,alt"));
             double m[4];
             for (int i = 0; i < 4; ++i) {
                 bool ok = false;
                 m[i] = parts.at(i).trimmed().toDouble(&ok);
                 if (!ok || m[i] < 0)
-                    fail(QStringLiteral("margins must be four numbers: left,top,right,bottom"));
+                    fail(QStringLiteral("kenar boşlukları dört sayı olmalı: sol,üst,sağ,alt"));
             }
             t.margins = QMarginsF(m[0], m[1], m[2], m[3]);
         }
@@ -141,16 +142,16 @@ private:
     {
         const QString name = attr("name").trimmed();
         if (name.isEmpty())
-            fail(QStringLiteral("a variable needs a name"));
+            fail(QStringLiteral("değişkenin bir adı olmalı"));
         if (t.variable(name))
-            fail(QStringLiteral("the variable %1 is declared twice").arg(name));
+            fail(QStringLiteral("%1 değişkeni iki kez tanımlanmış").arg(name));
         const QString type = attr("type");
         if (type == QLatin1String("number"))
             t.variables.push_back({name, number("value", 0)});
         else if (type.isEmpty() || type == QLatin1String("text"))
             t.variables.push_back({name, attr("value")});
         else
-            fail(QStringLiteral("a variable's type must be text or number"));
+            fail(QStringLiteral("değişkenin türü text ya da number olmalı"));
         m_xml.skipCurrentElement();
     }
 
@@ -169,10 +170,10 @@ private:
         else if (kind == QLatin1String("pageFooter"))
             b.kind = ReportBand::Kind::PageFooter;
         else
-            fail(QStringLiteral("unknown band kind \"%1\"").arg(kind));
+            fail(QStringLiteral("bilinmeyen bant türü \"%1\"").arg(kind));
         b.height = number("height", -1);
         if (b.height < 0)
-            fail(QStringLiteral("a band needs a height"));
+            fail(QStringLiteral("bandın bir yüksekliği olmalı"));
         b.dataset = attr("dataset");
         while (m_xml.readNextStartElement())
             b.elements.push_back(readElement(base));
@@ -199,7 +200,7 @@ private:
             e.kind = ReportElement::Kind::Barcode;
             e.barcodeType = attr("type").trimmed().toUpper();
             if (!ReportBarcode::knows(e.barcodeType))
-                fail(QStringLiteral("barcode type \"%1\" is not one of %2")
+                fail(QStringLiteral("barkod türü \"%1\" şunlardan biri olmalı: %2")
                          .arg(attr("type"), ReportBarcode::types().join(QStringLiteral(", "))));
             e.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             if (m_xml.hasError())
@@ -207,7 +208,7 @@ private:
             return e;
         }
         if (m_xml.name() != QLatin1String("text"))
-            fail(QStringLiteral("unknown element <%1> in a band").arg(m_xml.name()));
+            fail(QStringLiteral("bant içinde bilinmeyen öğe <%1>").arg(m_xml.name()));
         e.kind = ReportElement::Kind::Text;
         e.font = font(base);
         e.wrap = flag("wrap", true);
@@ -218,7 +219,7 @@ private:
         else if (align == QLatin1String("right"))
             h = Qt::AlignRight;
         else if (!align.isEmpty() && align != QLatin1String("left"))
-            fail(QStringLiteral("align must be left, center or right"));
+            fail(QStringLiteral("align left, center ya da right olmalı"));
         Qt::Alignment v = Qt::AlignVCenter;
         const QString valign = attr("valign");
         if (valign == QLatin1String("top"))
@@ -226,7 +227,7 @@ private:
         else if (valign == QLatin1String("bottom"))
             v = Qt::AlignBottom;
         else if (!valign.isEmpty() && valign != QLatin1String("middle"))
-            fail(QStringLiteral("valign must be top, middle or bottom"));
+            fail(QStringLiteral("valign top, middle ya da bottom olmalı"));
         e.align = h | v;
         e.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (m_xml.hasError())
@@ -272,7 +273,7 @@ ReportTemplate ReportTemplate::load(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("cannot read the report template %1: %2").arg(path, f.errorString()));
+        throw ReportError(QStringLiteral("rapor şablonu %1 okunamıyor: %2").arg(path, f.errorString()));
     try {
         return parse(f.readAll());
     } catch (const ReportError& e) {

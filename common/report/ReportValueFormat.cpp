@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -109,8 +110,15 @@ QString formatReportValue(const QVariant& value, const QString& format)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
         return format.isEmpty() ? value.toString() : formatReportNumber(value.toDouble(), format);
-    default: return value.toString();
+    default: break;
     }
+    const QString text = value.toString();
+    static const QRegularExpression numberPicture(QStringLiteral("^[0#,]*(\\.[0#]*)?$"));
+    if (format.isEmpty() || !numberPicture.match(format).hasMatch())
+        return text;
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    return isNumber ? formatReportNumber(number, format) : text;
 }
 
 } // namespace vl

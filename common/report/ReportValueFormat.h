@@ -8,7 +8,8 @@
 //            away from zero on the shortest decimal form (1.005 -> 1.01).
 //   dates:   a Qt date-time format ("dd.MM.yyyy HH:mm"); without one,
 //            dd.MM.yyyy, with HH:mm when the time is not midnight.
-//   texts:   as they are.
+//   texts:   as they are; a text that is a number in the C form ("6.027",
+//            as some datasets carry amounts) takes a number picture.
 // An invalid (null) value is the empty text.
 
 #include <QString>

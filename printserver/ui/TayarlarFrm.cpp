@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,6 +53,9 @@ TayarlarFrm::TayarlarFrm(TDM& dm, QWidget* parent)
     setObjectName(QStringLiteral("ayarlarFrm"));
     setWindowTitle(QStringLiteral("Ayarlar"));
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    // Every tab's whole title stays in sight: the dialog is as wide as its eight tabs.
+    m_tabs->tabBar()->setElideMode(Qt::ElideNone);
+    m_tabs->tabBar()->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < TayarlarLogic::tabs().size(); ++i) {
         const TayarlarLogic::Tab& t = TayarlarLogic::tabs()[i];
         auto* page = new QWidget(m_tabs);
@@ -138,7 +142,7 @@ void TayarlarFrm::Button1Click()
     try {
         TayarlarLogic::save(m_dm.programDir(), values);
     } catch (const IniError& e) {
-        const QString message = QStringLiteral("The settings cannot be saved: %1").arg(e.message());
+        const QString message = QStringLiteral("Ayarlar kaydedilemedi: %1").arg(e.message());
         m_dm.log().error(message);
         QMessageBox::warning(this, QStringLiteral("Hata"), message);
         return;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -39,6 +40,24 @@ QString chooseWithDialog(QWidget* parent, bool save, const QString& current)
     return dialog.selectedFiles().constFirst();
 }
 
+TemplateDesignerForm::UnsavedAnswer askWithMessageBox(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kapat"),
+                    QStringLiteral("Şablondaki değişiklikler kaydedilmedi. Kaydedilsin mi?"), QMessageBox::NoButton,
+                    parent);
+    QPushButton* save = box.addButton(QStringLiteral("Kaydet"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Kaydetme"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == save)
+        return TemplateDesignerForm::UnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return TemplateDesignerForm::UnsavedAnswer::Discard;
+    return TemplateDesignerForm::UnsavedAnswer::Stay;
+}
+
 QListWidget* tagList(QWidget* parent, const char* name, const QStringList& tags)
 {
     auto* list = new QListWidget(parent);
@@ -61,6 +80,7 @@ TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* pare
     : QDialog(parent)
     , m_design(design)
     , m_chooser(chooseWithDialog)
+    , m_unsavedQuestion(askWithMessageBox)
     , m_xml(new QPlainTextEdit(this))
     , m_preview(new QLabel(this))
     , m_error(new QLabel(this))
@@ -71,6 +91,7 @@ TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* pare
     m_xml->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xml->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
     m_xml->setPlainText(QString::fromUtf8(design.xml()));
+    m_xml->document()->setModified(false);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_error->setObjectName(QStringLiteral("errorLabel"));
@@ -134,6 +155,21 @@ TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* pare
     resize(1200, 700);
 }
 
+void TemplateDesignerForm::done(int result)
+{
+    if (m_xml->document()->isModified()) {
+        switch (m_unsavedQuestion(this)) {
+        case UnsavedAnswer::Stay: return;
+        case UnsavedAnswer::Save:
+            if (!saveTemplate())
+                return;
+            break;
+        case UnsavedAnswer::Discard: break;
+        }
+    }
+    QDialog::done(result);
+}
+
 void TemplateDesignerForm::updateTitle()
 {
     const QString file = m_design.filePath().isEmpty() ? QStringLiteral("(yeni)") : m_design.filePath();
@@ -177,6 +213,7 @@ void TemplateDesignerForm::openTemplate()
         return;
     try {
         m_xml->setPlainText(QString::fromUtf8(m_design.open(path)));
+        m_xml->document()->setModified(false);
         updateTitle();
         showPreview();
     } catch (const ReportError& e) {
@@ -190,6 +227,7 @@ bool TemplateDesignerForm::saveTemplate()
         return saveTemplateAs();
     try {
         m_design.save(m_xml->toPlainText().toUtf8(), m_design.filePath());
+        m_xml->document()->setModified(false);
         showError(QString());
         return true;
     } catch (const ReportError& e) {
@@ -205,6 +243,7 @@ bool TemplateDesignerForm::saveTemplateAs()
         return false;
     try {
         m_design.save(m_xml->toPlainText().toUtf8(), path);
+        m_xml->document()->setModified(false);
         updateTitle();
         showError(QString());
         return true;

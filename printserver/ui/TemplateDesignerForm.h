@@ -6,7 +6,9 @@
 // preview of the first page drawn by the report painter. "Aç" opens another
 // template, "Kaydet" saves to the template's file ("Farklı Kaydet" to a new
 // one). A text that is not a template is shown with its error and not
-// saved. Modal; main thread; the logic is TemplateDesign.
+// saved. Closing ("Kapat", Escape, the window's close) with edits not saved
+// asks first: save them, throw them away, or stay. Modal; main thread; the
+// logic is TemplateDesign.
 
 #include <QDialog>
 
@@ -27,11 +29,19 @@ public:
     // Picks a file to open (save false) or to save to (save true); an empty
     // text when the user cancels. File dialogs unless told otherwise.
     using FileChooser = std::function<QString(QWidget* parent, bool save, const QString& current)>;
+    // Asked when the window closes with edits not saved; a message box
+    // unless told otherwise.
+    enum class UnsavedAnswer { Save, Discard, Stay };
+    using UnsavedQuestion = std::function<UnsavedAnswer(QWidget* parent)>;
 
     // design must outlive the form.
     explicit TemplateDesignerForm(TemplateDesign& design, QWidget* parent = nullptr);
 
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    void setUnsavedQuestion(UnsavedQuestion question) { m_unsavedQuestion = std::move(question); }
+
+    // Every way of closing passes here: it asks about unsaved edits first.
+    void done(int result) override;
 
     void openTemplate();
     bool saveTemplate();
@@ -45,6 +55,7 @@ private:
 
     TemplateDesign& m_design;
     FileChooser m_chooser;
+    UnsavedQuestion m_unsavedQuestion;
     QPlainTextEdit* m_xml;
     QLabel* m_preview;
     QLabel* m_error;

@@ -96,13 +96,13 @@ TEST(ReportTemplateXml, WrittenBackItReadsAsTheSameTemplate)
 TEST(ReportTemplateXml, RefusesBadPagesCopiesVariablesAndBarcodes)
 {
     const std::vector<std::pair<const char*, const char*>> bad{
-        {R"(<report page="60x"/>)", "page size"},
-        {R"(<report page="0x40"/>)", "page size"},
-        {R"(<report copies="0"/>)", "copies"},
-        {R"(<report copies="iki"/>)", "copies"},
-        {R"(<report><variable value="1"/></report>)", "name"},
-        {R"(<report><variable name="A"/><variable name="a"/></report>)", "twice"},
-        {R"(<report><variable name="A" value="x" type="number"/></report>)", "not a number"},
+        {R"(<report page="60x"/>)", "sayfa boyutu"},
+        {R"(<report page="0x40"/>)", "sayfa boyutu"},
+        {R"(<report copies="0"/>)", "kopya sayısı"},
+        {R"(<report copies="iki"/>)", "kopya sayısı"},
+        {R"(<report><variable value="1"/></report>)", "adı"},
+        {R"(<report><variable name="A"/><variable name="a"/></report>)", "iki kez"},
+        {R"(<report><variable name="A" value="x" type="number"/></report>)", "sayı değil"},
         {R"(<report><band kind="title" height="5"><barcode type="PDF417">1</barcode></band></report>)", "EAN13"},
     };
     for (const auto& [xml, word] : bad) {
@@ -111,7 +111,7 @@ TEST(ReportTemplateXml, RefusesBadPagesCopiesVariablesAndBarcodes)
             ReportTemplate::parse(xml);
             ADD_FAILURE() << "accepted";
         } catch (const ReportError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(word))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(word))) << e.message().toStdString();
         }
     }
 }

@@ -78,13 +78,13 @@ TEST(ReportTemplate, RefusesWhatItDoesNotKnowNamingTheLine)
 {
     const std::vector<std::pair<const char*, const char*>> bad{
         {"<rapor/>", "<report>"},
-        {"<report>\n<band kind=\"kenar\" height=\"5\"/></report>", "line 2"},
-        {"<report><band kind=\"title\"/></report>", "height"},
-        {"<report><band kind=\"title\" height=\"5\"><text x=\"bir\"/></band></report>", "not a number"},
+        {"<report>\n<band kind=\"kenar\" height=\"5\"/></report>", "satır 2"},
+        {"<report><band kind=\"title\"/></report>", "yüksekli"},
+        {"<report><band kind=\"title\" height=\"5\"><text x=\"bir\"/></band></report>", "sayı değil"},
         {"<report><band kind=\"title\" height=\"5\"><circle/></band></report>", "circle"},
-        {"<report page=\"B9\"/>", "page size"},
-        {"<report margins=\"1,2\"/>", "margins"},
-        {"<report><band kind=\"title\" height=\"5\"><text>x</band></report>", "line"},
+        {"<report page=\"B9\"/>", "sayfa boyutu"},
+        {"<report margins=\"1,2\"/>", "kenar boşlukları"},
+        {"<report><band kind=\"title\" height=\"5\"><text>x</band></report>", "satır"},
     };
     for (const auto& [xml, word] : bad) {
         SCOPED_TRACE(xml);
@@ -92,7 +92,7 @@ TEST(ReportTemplate, RefusesWhatItDoesNotKnowNamingTheLine)
             ReportTemplate::parse(xml);
             ADD_FAILURE() << "accepted";
         } catch (const ReportError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(word))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(word))) << e.message().toStdString();
         }
     }
     EXPECT_THROW(ReportTemplate::load(QStringLiteral("/nonexistent/siparis.xml")), ReportError);
@@ -175,6 +175,11 @@ TEST(ReportValueFormat, ValuesOfEachKind)
 {
     EXPECT_EQ(formatReportValue(QVariant(), QStringLiteral("0.00")), QString());
     EXPECT_EQ(formatReportValue(QStringLiteral("Işık"), QStringLiteral("0.00")), QStringLiteral("Işık"));
+    EXPECT_EQ(formatReportValue(QStringLiteral("1.34985"), QStringLiteral("#,##0.00")), QStringLiteral("1.35"))
+        << "an amount carried as text";
+    EXPECT_EQ(formatReportValue(QStringLiteral("6027"), QStringLiteral("#,##0.00")), QStringLiteral("6,027.00"));
+    EXPECT_EQ(formatReportValue(QStringLiteral("12.5"), QStringLiteral("dd.MM")), QStringLiteral("12.5"))
+        << "only a number picture";
     EXPECT_EQ(formatReportValue(42, {}), QStringLiteral("42"));
     EXPECT_EQ(formatReportValue(4200, QStringLiteral("#,##0")), QStringLiteral("4,200"));
     EXPECT_EQ(formatReportValue(QDate(2024, 3, 5), {}), QStringLiteral("05.03.2024"));

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -129,6 +130,18 @@ TEST_F(PrintServerWindows, SettingsDialogShowsTheDefaults)
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Satış Faturası"));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Ayarlar"));
+
+    // Shown at its own size, every tab's whole title is in sight.
+    form.show();
+    QApplication::processEvents();
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+        EXPECT_LE(bar->mapTo(&form, bar->tabRect(i).topRight()).x(), form.width());
+    }
+    if (const QString dir = qEnvironmentVariable("VL_TEST_GRAB_DIR"); !dir.isEmpty())
+        form.grab().save(dir + QStringLiteral("/vlprint-ayarlar.png"));
 }
 
 TEST_F(PrintServerWindows, KaydetWritesTheSixteenKeysAndIptalNothing)
@@ -263,6 +276,58 @@ TEST_F(PrintServerWindows, TheDesignerSavesOpensAndSavesAgain)
     };
     fixture.server().dm().DepoHareketDizayn();
     EXPECT_EQ(windows.title, QStringLiteral("Depo Hareket Dizayn"));
+}
+
+TEST_F(PrintServerWindows, KapatAsksBeforeThrowingAwayUnsavedEdits)
+{
+    start({});
+    const QString path = fixture.dir() + QStringLiteral("Depo.Fr3");
+    const QByteArray first = R"(<report page="80x50"><band kind="title" height="10"/></report>)";
+    windows.then = [&](TemplateDesign& design) {
+        using Answer = TemplateDesignerForm::UnsavedAnswer;
+        struct Case {
+            const char* name;
+            Answer answer;
+            bool closes;
+            QByteArray saved; // the file afterwards
+        };
+        const QByteArray edited = R"(<report page="90x50"><band kind="title" height="10"/></report>)";
+        const Case cases[] = {
+            {"stay", Answer::Stay, false, first},
+            {"throw away", Answer::Discard, true, first},
+            {"save", Answer::Save, true, edited},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(first);
+            f.close();
+            TemplateDesignerForm form(design);
+            form.setFileChooser([&](QWidget*, bool, const QString&) { return path; });
+            int asked = 0;
+            form.setUnsavedQuestion([&](QWidget*) {
+                ++asked;
+                return c.answer;
+            });
+            click(&form, "openButton");
+            form.show();
+            click(&form, "closeButton");
+            EXPECT_EQ(asked, 0) << "nothing edited, nothing asked";
+            EXPECT_FALSE(form.isVisible());
+
+            form.show();
+            // Typed over the whole text, as the user would.
+            auto* edit = child<QPlainTextEdit>(&form, "xmlEdit");
+            edit->selectAll();
+            edit->insertPlainText(QString::fromUtf8(edited));
+            click(&form, "closeButton");
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(form.isVisible(), !c.closes);
+            EXPECT_EQ(readAll(path), c.saved);
+        }
+    };
+    fixture.server().dm().DepoHareketDizayn();
 }
 
 TEST_F(PrintServerWindows, TestEtiketShowsASampleLabelInThePreview)
