@@ -29,6 +29,11 @@ const std::vector<DataSendLogic::Kind>& DataSendLogic::kinds()
         {"cbAlSiparis", "ALSIP", "Alınan Siparişler", [](TVLSender& s) { s.SendFatura(TFaturaType::ftAlinanSiparis); }},
         {"cbVerSiparis", "VERSIP", "Verilen Siparişler",
          [](TVLSender& s) { s.SendFatura(TFaturaType::ftVerilenSiparis); }},
+        // Stock issues and deliveries go here too, so that a device that does
+        // not send in the background has a way to send every kind it keeps.
+        {"cbStokCikis", "STOKCIKIS", "Stok Çıkış Fişleri",
+         [](TVLSender& s) { s.SendFatura(TFaturaType::ftStokCikis); }},
+        {"cbSevkiyat", "SEVKIYAT", "Sevkiyatlar", [](TVLSender& s) { s.SendSevkiyat(); }},
         {"cbDepoHareket", "DEPOHAR", "Depo Hareketleri", [](TVLSender& s) { s.SendDepoHareket(); }},
         {"cbSayimlar", "SAYIM", "Sayımlar", [](TVLSender& s) { s.SendSayim(); }},
         {"cbTalep", "TALEP", "Talep", [](TVLSender& s) { s.SendTalep(); }},
@@ -66,6 +71,9 @@ QList<qint64> DataSendLogic::count()
         unsent("TBLALSIPBASLIK", "ENTEGRE", "ALSIP"),
         unsent("TBLVERSIPBASLIK", "ENTEGRE", "VERSIP"),
         unsent("TBLCARIGIRIS", "ENTEGRE", "TAHSILAT"),
+        unsent("TBLSTOKCIKISBASLIK", "ENTEGRE", "STOKCIKIS"),
+        QStringLiteral("(SELECT COUNT(DISTINCT SIPARISID) FROM TBLSIPARISSEVK WHERE COALESCE(SENDSERVER, 0) = 0) "
+                       "AS SEVKIYAT"),
         unsent("TBLDEPOHAREKETBASLIK", "ENTEGRE", "DEPOHAR"),
         unsent("TBLTALEPBASLIK", "SENDSERVER", "TALEP"),
         unsent("TBLZIYARET", "SENDSERVER", "ZIYARET"),
@@ -124,7 +132,24 @@ QString DataSendLogic::send(const QList<int>& ticked, const std::atomic_bool* ca
     } catch (const std::exception& e) {
         return QStringLiteral("Veri Gönderirken Hata Oluştu\r\n") + vl::messageOf(e);
     }
-    return {};
+    return leftUnsent(ticked);
+}
+
+QString DataSendLogic::leftUnsent(const QList<int>& ticked)
+{
+    QStringList left;
+    try {
+        const QList<qint64> counts = count();
+        for (int i : ticked) {
+            if (counts.value(i) > 0)
+                left.append(boxText(kinds()[std::size_t(i)], counts.value(i)));
+        }
+    } catch (const DbError& e) {
+        return QStringLiteral("Veri Gönderirken Hata Oluştu\r\n") + e.message();
+    }
+    if (left.isEmpty())
+        return {};
+    return QString::fromUtf8(kLeftUnsentText) + QStringLiteral("\r\n") + left.join(QStringLiteral("\r\n"));
 }
 
 } // namespace vl::client

@@ -31,6 +31,8 @@ public:
 
     static constexpr char kTitle[] = "Verileri Gönder";
     static constexpr char kErrorTitle[] = "Hata";
+    // Heads the list of ticked kinds that still hold unsent items after the send.
+    static constexpr char kLeftUnsentText[] = "Gönderilemeyen Veriler Var";
 
     // In the order shown and sent.
     static const std::vector<Kind>& kinds();
@@ -44,11 +46,17 @@ public:
     QList<qint64> count();
 
     // Runs the sequence for the ticked kinds (indexes into kinds()). Returns
-    // the text of the error box, empty when every operation ran. cancel,
-    // when raised, stops the sequence before its next operation.
+    // the text of the error box: why the sequence stopped, or, when every
+    // operation ran, the ticked kinds that still hold unsent items (a row the
+    // server refused or one still waiting for a card's key); empty when
+    // everything ticked went. cancel, when raised, stops the sequence before
+    // its next operation.
     QString send(const QList<int>& ticked, const std::atomic_bool* cancel = nullptr);
 
 private:
+    // kLeftUnsentText and the ticked kinds with unsent items; empty when none.
+    QString leftUnsent(const QList<int>& ticked);
+
     // False when cancelled.
     bool pause(const std::atomic_bool* cancel) const;
 

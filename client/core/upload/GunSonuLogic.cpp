@@ -6,6 +6,7 @@
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/upload/DataSendLogic.h"
 #include "client/core/upload/TVLSender.h"
 
 #include "records/FieldAccess.h"
@@ -78,7 +79,24 @@ void GunSonuLogic::check(const std::function<void(const QString&)>& label)
     const QByteArray S = buildStream();
     client.testConnection();
     const QByteArray answer = client.vlServerMethodsClient().gunSonu(m_dm.activeUser().FPersonel, S);
+    // The back office has all it was asked about; what the device has not
+    // sent yet (transfers, counts, visits ... are not asked about) keeps the
+    // day from being up to date.
+    if (readRecords<TGunSonuRecord>(answer).empty()) {
+        qint64 waiting = 0;
+        for (qint64 n : DataSendLogic(m_dm, 0).count())
+            waiting += n;
+        if (waiting > 0) {
+            label(waitingText(waiting));
+            return;
+        }
+    }
     applyAnswer(answer, label);
+}
+
+QString GunSonuLogic::waitingText(qint64 n)
+{
+    return QStringLiteral("%1 İşlem Gönderilmeyi Bekliyor").arg(n);
 }
 
 int GunSonuLogic::applyAnswer(const QByteArray& answer, const std::function<void(const QString&)>& label)

@@ -3,7 +3,8 @@
 // The day-end check "Gün Sonu": the device sends the server a summary of
 // every document and collection it still holds (view FAALIYET), the server
 // answers with those its document log lacks, and the device marks them
-// unsent so that the upload engine sends them again. The whole check runs
+// unsent so that the upload engine sends them again. It says "Tüm İşlemler
+// Güncel" only when, besides, nothing on the device waits to be sent. The whole check runs
 // on the calling thread (a worker: it blocks on the remote call) under the
 // upload engine's run lock, so no upload step runs in between; the database
 // is not locked across the remote call. QtCore only.
@@ -30,6 +31,9 @@ public:
     // "<n> İşlem Güncellenmeli" and "<n> İşlem Güncellendi".
     static QString needsUpdateText(int n);
     static QString updatedText(int n);
+    // "<n> İşlem Gönderilmeyi Bekliyor": the back office lacks nothing it was
+    // asked about, but the device still holds n unsent items.
+    static QString waitingText(qint64 n);
     // The local header table of a TIP (1-10); empty for any other.
     static QString tableOfTip(int tip);
 

@@ -20,6 +20,10 @@ void KeyExchange::rewriteColumn(const char* column, int oldKey, int newKey)
             has = has || LocalSchema::columnName(definition).compare(name, Qt::CaseInsensitive) == 0;
         if (!has)
             continue;
+        // A transfer's customer is a marker (-1: none), which the first
+        // customer made on the device would otherwise take over.
+        if (table.name == QLatin1String("TBLDEPOHAREKETBASLIK") && name == QLatin1String("CARIID"))
+            continue;
         QString sql = QStringLiteral("UPDATE %1 SET %2 = :NEW WHERE %2 = :OLD").arg(table.name, name);
         // The kilometre rows' customer is a marker, not a card.
         if (table.name == QLatin1String("TBLLOG"))

@@ -306,11 +306,12 @@ void TVLSender::SendFatura(TFaturaType tip)
 void TVLSender::SendDepoHareket()
 {
     const auto run = runLock();
-    // Warehouse transfers are the server's movement kind 0.
+    // Warehouse transfers are the server's movement kind 0. Their CARIID
+    // (-1) says "no customer"; it is no device-made key waiting for the
+    // server's, so it holds nothing back.
     sendDocuments<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>(
-        tradeDocument(QStringLiteral("DEPOHAREKET"), QStringLiteral("COALESCE(H.CARIID, 0) >= 0"), QString()),
-        FillDepoHareketBaslikRecord, FillDepoHareketSatirRecord,
-        [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadDepoHareket(0, S); });
+        tradeDocument(QStringLiteral("DEPOHAREKET"), QString(), QString()), FillDepoHareketBaslikRecord,
+        FillDepoHareketSatirRecord, [](TvlServerMethodsClient& p, const QByteArray& S) { p.ReadDepoHareket(0, S); });
 }
 
 void TVLSender::SendTalep()

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(DataSendTest, CountsFollowTheKindsInTheirOrder)
 {
-    ASSERT_EQ(DataSendLogic::kinds().size(), 15u);
+    ASSERT_EQ(DataSendLogic::kinds().size(), 17u);
     device.tahsilat(10, 5);
     device.tahsilat(10, 6);
     addCount(QStringLiteral("A"));
@@ -81,6 +81,36 @@ TEST_F(DataSendTest, OnlyTheTickedKindsGoAfterTheNewCards)
     EXPECT_EQ(bed.office->newCustomers.size(), 1u);
     EXPECT_EQ(logic.count().at(kind("cbSayimlar")), 0);
     EXPECT_EQ(logic.count().at(kind("cbSatFat")), 1);
+}
+
+TEST_F(DataSendTest, EveryKindTheDeviceKeepsIsOfferedAndWhatStaysUnsentIsNamed)
+{
+    // Stock issues and deliveries too, which only the background sender sent.
+    device.fatura(TFaturaType::ftStokCikis, 10, {{20, 21, 1, 10}});
+    device.home.insert(QStringLiteral("TBLSIPARISSEVK"),
+                       {{QStringLiteral("CARIID"), 10},
+                        {QStringLiteral("SIPARISID"), 77},
+                        {QStringLiteral("SATIRID"), 5},
+                        {QStringLiteral("STOKID"), 20},
+                        {QStringLiteral("BIRIMID"), 21},
+                        {QStringLiteral("KDV"), 18},
+                        {QStringLiteral("FIYAT"), 10},
+                        {QStringLiteral("MIKTAR"), 2}});
+    device.fatura(TFaturaType::ftSatis, 10, {{20, 21, 1, 10}}, QStringLiteral("RED-1"));
+    bed.office->refuse.insert(QStringLiteral("RED-1"));
+    EXPECT_EQ(logic.count().at(kind("cbStokCikis")), 1);
+    EXPECT_EQ(logic.count().at(kind("cbSevkiyat")), 1);
+
+    SendingSession session(device.dm(), false, TSendThread::Timing(), bed.senderOptions());
+    const QString error = bed.onClient([&] {
+        return logic.send({kind("cbSatFat"), kind("cbStokCikis"), kind("cbSevkiyat")});
+    });
+    EXPECT_EQ(bed.office->faturas(8).size(), 1u);
+    EXPECT_EQ(logic.count().at(kind("cbStokCikis")), 0);
+    EXPECT_EQ(logic.count().at(kind("cbSevkiyat")), 0);
+    // The refused invoice is not passed over in silence.
+    EXPECT_EQ(error,
+              QString::fromUtf8(DataSendLogic::kLeftUnsentText) + QStringLiteral("\r\nSatış Faturaları (1 Adet)"));
 }
 
 TEST_F(DataSendTest, AServerThatCannotBeReachedStopsTheSequenceWithOneError)

@@ -59,7 +59,17 @@ TEST_F(GunSonuTest, WhatTheServerLacksIsMarkedUnsentAndGoesAgain)
 
     bed.office->lose.clear();
     bed.onClient([&] { sender->SendFatura(TFaturaType::ftSatis); });
+    // The back office has every document now, but the saves' log rows wait.
+    EXPECT_EQ(check(), QStringList{GunSonuLogic::waitingText(3)});
+    bed.onClient([&] { sender->sendLOGData(); });
     EXPECT_EQ(check(), QStringList{QString::fromUtf8(GunSonuLogic::kUpToDateText)});
+}
+
+TEST_F(GunSonuTest, AnUnsentTransferKeepsTheDayFromBeingUpToDate)
+{
+    device.home.insert(QStringLiteral("TBLDEPOHAREKETBASLIK"),
+                       {{QStringLiteral("KARTNO"), 1}, {QStringLiteral("CARIID"), -1}, {QStringLiteral("ENTEGRE"), 0}});
+    EXPECT_EQ(check(), QStringList{GunSonuLogic::waitingText(1)});
 }
 
 TEST_F(GunSonuTest, AnEmptyDeviceIsUpToDate)

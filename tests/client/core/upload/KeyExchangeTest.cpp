@@ -35,17 +35,21 @@ TEST(KeyExchange, ACustomersServerKeyReplacesItsDeviceKeyInEveryTable)
     for (const QString& t : tables)
         home.insert(t, {{QStringLiteral("CARIID"), -3}});
     home.insert(QStringLiteral("TBLSATFATBASLIK"), {{QStringLiteral("CARIID"), -4}});
-    // The day-close row's customer is a marker that must stay.
+    // The day-close row's customer is a marker that must stay, and so is a
+    // transfer's, which names no customer.
     home.dm().saveLog(0, 999, 7, -3, 100, 0, 0, 0);
+    const auto isMarker = [](const QString& t) {
+        return t == QLatin1String("TBLLOG") || t == QLatin1String("TBLDEPOHAREKETBASLIK");
+    };
 
     KeyExchange(home.dm()).replaceCustomerKey(-3, 812);
 
     EXPECT_EQ(home.count(QStringLiteral("SELECT KARTNO FROM TBLCARI")), 812);
     for (const QString& t : tables) {
         const qint64 left = home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CARIID = -3").arg(t));
-        EXPECT_EQ(left, t == QLatin1String("TBLLOG") ? 1 : 0) << t.toStdString();
-        EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CARIID = 812").arg(t)), 1)
-            << t.toStdString();
+        EXPECT_EQ(left, isMarker(t) ? 1 : 0) << t.toStdString();
+        const qint64 moved = home.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CARIID = 812").arg(t));
+        EXPECT_EQ(moved, t == QLatin1String("TBLDEPOHAREKETBASLIK") ? 0 : 1) << t.toStdString();
     }
     EXPECT_EQ(home.count(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATBASLIK WHERE CARIID = -4")), 1);
 }

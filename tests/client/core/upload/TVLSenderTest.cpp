@@ -361,8 +361,10 @@ INSTANTIATE_TEST_SUITE_P(
         tradeCase("OrderGiven", TFaturaType::ftVerilenSiparis, 7), tradeCase("StockIssue", TFaturaType::ftStokCikis, 8),
         KindCase{"Transfer",
                  [](UploadDevice& d) {
+                     // A transfer has no customer: the device writes -1.
                      d.home.insert(QStringLiteral("TBLDEPOHAREKETBASLIK"),
                                    {{QStringLiteral("KARTNO"), 1},
+                                    {QStringLiteral("CARIID"), -1},
                                     {QStringLiteral("DEPOID"), 2},
                                     {QStringLiteral("GIRDEPOID"), 3},
                                     {QStringLiteral("ENTEGRE"), 0}});
