@@ -99,7 +99,7 @@ int LocalDocuments::FaturaSakla(const Fatura& doc)
         postBalance(doc, kartNo);
     }
     if (isOutgoingSale(doc.kind))
-        salePayment(doc, personel);
+        salePayment(doc, kartNo, personel);
     transaction.commit();
     return kartNo;
 }
@@ -264,7 +264,7 @@ void LocalDocuments::insert(const LocalInsert& row)
     m_dm.ExecQ(row.sql(), false, nullptr, row.params());
 }
 
-void LocalDocuments::salePayment(const Fatura& doc, int personel)
+void LocalDocuments::salePayment(const Fatura& doc, int kartNo, int personel)
 {
     const bool closedAtOnce = doc.pesin || doc.kkKapat;
     const double amount = closedAtOnce ? doc.faturaTutari : doc.nakit + doc.krediKart;
@@ -282,6 +282,7 @@ void LocalDocuments::salePayment(const Fatura& doc, int personel)
     h.ozelKod2 = doc.ozelKod2;
     h.ozelKod3 = faturaStem(doc.kind);
     h.istiyor = doc.istiyor;
+    h.faturaKartNo = kartNo;
     const int baslik = insertCollectionHeader(h);
 
     TVISAData card;
@@ -393,7 +394,8 @@ int LocalDocuments::insertCollectionHeader(const CollectionHeader& h)
         .add("SENDSERVER", 0)
         .add("ENTEGRE", 0)
         .add("KASA", h.kasa)
-        .add("NOTLAR", kEmpty);
+        .add("NOTLAR", kEmpty)
+        .add("FATURAKARTNO", h.faturaKartNo);
     insert(row);
     return m_dm.GetDBValue(QStringLiteral("SELECT COALESCE(MAX(KARTNO), 0) FROM TBLCARIGIRIS"), 0).toInt();
 }

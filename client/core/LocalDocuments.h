@@ -129,6 +129,9 @@ private:
         QString ozelKod2;
         QString ozelKod3;
         bool istiyor = true;
+        // The KARTNO of the sale (of kind ozelKod3) that wrote it as its
+        // payment; 0 for a collection of its own.
+        int faturaKartNo = 0;
     };
 
     // What a document's rows take from the signed-in user and the stored cards.
@@ -161,7 +164,9 @@ private:
     void insertCek(int baslik, const TCekData& cek, int siraNo);
     void insertSenet(int baslik, const TSenetData& senet, int siraNo);
     void insertVisa(int baslik, const TVISAData& visa, int siraNo);
-    void salePayment(const Fatura& doc, int personel);
+    // The payment of sale kartNo, linked to it (FATURAKARTNO), so that the
+    // sale's edit or deletion takes it back while neither has been sent.
+    void salePayment(const Fatura& doc, int kartNo, int personel);
     void insert(const LocalInsert& row);
 
     TvlDM& m_dm;

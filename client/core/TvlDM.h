@@ -132,7 +132,8 @@ public:
     void saveLog(int Islem, int modulID, int Plasiyer, int CariID, double Tutar, double Longitude, double Latitude,
                  double Miktar);
     // Deletes a stored trade document with its lines and reverses its effect
-    // on the customer's balance and on stock, in one transaction. False,
+    // on the customer's balance and on stock, in one transaction; an unsent
+    // sale takes the unsent payment it wrote (LocalDocuments) with it. False,
     // changing nothing, for K < 1 or a kind that is not a trade document.
     bool deleteFatura(TFaturaType T, int K);
     // Deletes a stored collection with all its parts and gives its amount

@@ -144,6 +144,17 @@ bool TvlDM::deleteFatura(TFaturaType T, int K)
     const QVariantMap key = {{QStringLiteral("K"), K}};
 
     DbTransaction transaction(*this);
+    // The payment the sale wrote goes with it while neither has been sent; a
+    // sale already sent keeps its payment.
+    if (isOutgoingSale(T)) {
+        const Result payments = run(QStringLiteral("SELECT G.KARTNO FROM TBLCARIGIRIS G JOIN %1 H ON H.KARTNO = "
+                                                   "G.FATURAKARTNO WHERE H.KARTNO = :K AND COALESCE(H.ENTEGRE, 0) = 0 "
+                                                   "AND G.OZELKOD3 = :STEM AND COALESCE(G.ENTEGRE, 0) = 0")
+                                        .arg(header),
+                                    {{QStringLiteral("K"), K}, {QStringLiteral("STEM"), stem}}, true);
+        for (const QVariantList& row : payments.rows)
+            deleteTahsilat(row[0].toInt());
+    }
     // Orders change neither balance nor stock.
     if (!isOrder(T)) {
         // A document that raised the balance lowers it as it goes.

@@ -153,6 +153,67 @@ TEST_F(LocalDocumentsTest, ASalePaidAtOnceWritesItsCollectionAndLeavesTheBalance
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM TBLVISAGIRIS WHERE BASLIKID = 2 AND TUTARI = 50")), 1);
 }
 
+TEST_F(LocalDocumentsTest, AnUnsentSaleTakesItsOwnPaymentAlongWhenEditedOrDeleted)
+{
+    struct Case {
+        const char* name;
+        // Marks rows of sale :K sent before the change ("" for none).
+        const char* sent;
+        bool deleteIt; // else edited to 20 pieces
+        int collections;
+        double bakiye;
+    };
+    const Case cases[] = {
+        {"an edit replaces the payment", "", false, 1, 100},
+        {"a deletion takes it back", "", true, 0, 100},
+        // What went to the server stays: the old payment and the new one.
+        {"a sent sale keeps it", "UPDATE TBLSATFATBASLIK SET ENTEGRE = 1 WHERE KARTNO = :K", false, 2, 100 - 118},
+        {"a sent payment stays", "UPDATE TBLCARIGIRIS SET ENTEGRE = 1 WHERE FATURAKARTNO = :K AND OZELKOD3 = 'SATFAT'",
+         false, 2, 100 - 118},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientHome local;
+        local.dm().updateActiveUser([](TActiveUser& u) { u.FPersonel = 7; });
+        local.insert(QStringLiteral("TBLCARI"),
+                     {{QStringLiteral("KARTNO"), 10}, {QStringLiteral("BAKIYE"), 100}, {QStringLiteral("DELETED"), 0}});
+        LocalDocuments localDocs(local.dm());
+        // Another sale's payment and a collection of its own are never touched.
+        LocalDocuments::Fatura other = sale(TFaturaType::ftSatisIrsaliye, 1);
+        other.pesin = true;
+        localDocs.FaturaSakla(other);
+        LocalDocuments::Tahsilat own;
+        own.cariID = 10;
+        own.tarih = QDate(2024, 5, 2);
+        TTahsilatSatir cash;
+        cash.AddNakit(5);
+        own.lines.append(cash);
+        localDocs.TahsilatSakla(own);
+
+        LocalDocuments::Fatura f = sale(TFaturaType::ftSatis, 10);
+        f.pesin = true;
+        const int k = localDocs.FaturaSakla(f);
+        if (*c.sent)
+            local.dm().ExecQ(QString::fromLatin1(c.sent), false, nullptr, {{QStringLiteral("K"), k}});
+        if (c.deleteIt) {
+            local.dm().deleteFatura(TFaturaType::ftSatis, k);
+        } else {
+            LocalDocuments::Fatura edited = sale(TFaturaType::ftSatis, 20);
+            edited.pesin = true;
+            edited.editKartNo = k;
+            localDocs.FaturaSakla(edited);
+        }
+        EXPECT_EQ(local.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS WHERE OZELKOD3 = 'SATFAT'")),
+                  c.collections);
+        EXPECT_EQ(
+            local.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS WHERE COALESCE(OZELKOD3, '') <> 'SATFAT'")),
+            2);
+        // Every collection keeps its items: nothing is left without its header.
+        EXPECT_EQ(local.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRISDETAY")), c.collections + 2);
+        EXPECT_DOUBLE_EQ(local.number(QStringLiteral("SELECT BAKIYE FROM TBLCARI")), c.bakiye - 5);
+    }
+}
+
 TEST_F(LocalDocumentsTest, ACollectionWritesItsItemsAndDetailsAndMasksTheCard)
 {
     LocalDocuments::Tahsilat t;
