@@ -206,8 +206,11 @@ QString FourM1aTahsilatSql::kartCariHareket(const Collection& c, const records::
 QString FourM1aTahsilatSql::krediKartiHareket(const Collection& c, const records::TVisaGirisRecord& kart,
                                               qint64 cariHareketKey)
 {
-    const QString bank =
-        QStringLiteral("COALESCE((SELECT FIRST 1 IDBANKA FROM BANKA WHERE BANKAADI = %1), 0)").arg(text(kart.BANKA));
+    // The device names the bank by the code it downloaded (BANKAKODU); a
+    // name is still taken when no bank has that code.
+    const QString bank = QStringLiteral("COALESCE((SELECT FIRST 1 IDBANKA FROM BANKA WHERE BANKAKODU = %1), "
+                                        "(SELECT FIRST 1 IDBANKA FROM BANKA WHERE BANKAADI = %1), 0)")
+                             .arg(text(kart.BANKA));
     SqlInsert row(QStringLiteral("KREDIKARTIHAREKET"));
     row.add("IDKREDIKARTI", QStringLiteral("GEN_ID(KREDIKARTIHAREKET_GEN, 1)"))
         .add("IDBANKA", bank)
