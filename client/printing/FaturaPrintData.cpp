@@ -293,7 +293,7 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     StrToShortWideArray(q->asString(QStringLiteral("BELGENO")), f.BelgeNo);
     f.Tarih = dayNumber(q->value(QStringLiteral("TARIH")));
     f.Saat = dayNumber(q->value(QStringLiteral("KAYITTARIHI")));
-    const double otv = transfer ? 0 : q->asDouble(QStringLiteral("OTVTUTARI"));
+    const double otv = transfer ? 0 : roundTo(q->asDouble(QStringLiteral("OTVTUTARI")), 2);
     double tutari = roundTo(q->asDouble(QStringLiteral("TUTARI")), 2);
     double kdvTutari = 0;
     double toplamMiktar = 0;
@@ -309,9 +309,10 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
             kdvTutari += line.headerKdv;
         }
     } else {
-        for (const Line& line : lines)
-            kdvTutari += line.kdvTutari;
-        kdvTutari = roundTo(kdvTutari, 4);
+        // The VAT the document holds, in cents as the screen showed it. The
+        // lines' unrounded VAT taken from the rounded total would leave the
+        // net half a cent off, and the printed totals a cent off the document.
+        kdvTutari = roundTo(q->asDouble(QStringLiteral("KDV")), 2);
     }
     f.KalemSayisi = int(lines.size());
     f.OkumaSayisi = okuma;
@@ -323,7 +324,7 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     f.SatirIskontosu = positiveOrZero(roundTo(q->asDouble(QStringLiteral("SATIRISKONTOSU")), 4));
     f.OTVT = positiveOrZero(otv);
     f.KDVT = positiveOrZero(kdvTutari);
-    f.Tutari = positiveOrZero(tutari - kdvTutari - otv);
+    f.Tutari = positiveOrZero(transfer ? tutari - kdvTutari - otv : roundTo(tutari - kdvTutari - otv, 2));
 }
 
 void FaturaPrintData::depotHeader(records::FaturaPrintStream& out, const QList<Line>& lines)

@@ -1,6 +1,8 @@
 #include "LoopbackPrintServer.h"
 #include "PrintWorld.h"
 
+#include "client/core/LocalDocuments.h"
+#include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TDocumentWriter.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vl::client {
 namespace {
@@ -306,6 +309,77 @@ TEST_F(FaturaPagesTest, TextPagesCarryTheTotalOver)
         EXPECT_EQ(std::count_if(printed[p].begin(), printed[p].end(), isDetail), detailLines[p]);
     }
     EXPECT_EQ(printed[1][2], QStringLiteral("   NAKLİ YEKUN        380.00  "));
+}
+
+// A sale whose VAT runs to half a cent: its stored total is rounded, and the
+// printed totals are the ones the document holds (as the screen showed them),
+// not the rounded total less the lines' unrounded VAT.
+TEST_F(FaturaPagesTest, PrintedTotalsAreTheDocumentsOwn)
+{
+    struct Line {
+        int stock; // VAT 1, 8 and 18 % for stock 1, 2 and 3
+        double miktar;
+        double fiyat;
+    };
+    struct Case {
+        const char* name;
+        QList<Line> lines;
+        QStringList totals; // ARA TOPLAM, KDV, TOPLAM lines of the page, before the blanks to its width
+    };
+    const Case cases[] = {
+        // 874.155 stored as 874.15; the lines' 8.655 taken from it left 865.495.
+        {"VAT of half a cent", {{1, 1, 865.50}}, {"ARA TOPLAM:    865.50", "KDV:      8.65", "TOPLAM:    874.15"}},
+        {"two rates, half a cent",
+         {{1, 1, 265.50}, {2, 1, 75}},
+         {"ARA TOPLAM:    340.50", "KDV:      8.65", "TOPLAM:    349.15"}},
+        {"whole cents", {{3, 2, 10}}, {"ARA TOPLAM:     20.00", "KDV:      3.60", "TOPLAM:     23.60"}},
+    };
+    world.layout(0,
+                 {{0, "(16)"},
+                  {1, "(30)"},
+                  {2, "(10)"},
+                  {32, "ARA TOPLAM:(1,11,10,2)"},
+                  {33, "KDV:(1,12,10,2)"},
+                  {34, "TOPLAM:(1,13,10,2)"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Totalled as the document screen totals: each line's VAT to six
+        // decimals, the document's VAT and total rounded to cents.
+        LocalDocuments::Fatura f;
+        f.kind = TFaturaType::ftSatis;
+        f.cariID = 10;
+        f.tarih = QDate(2024, 5, 2);
+        double net = 0;
+        double kdv = 0;
+        for (const Line& in : c.lines) {
+            const double rate = in.stock == 1 ? 1 : in.stock == 2 ? 8 : 18;
+            TFaturaSatirObject l;
+            l.stokID = in.stock;
+            l.BirimID = 100 + in.stock;
+            l.Miktari = in.miktar;
+            l.Carpan = 1;
+            l.Fiyati = in.fiyat;
+            l.KDV = rate;
+            l.KDVT = std::nearbyint(in.miktar * in.fiyat * rate / 100 * 1e6) / 1e6;
+            net += in.miktar * in.fiyat;
+            kdv += l.KDVT;
+            f.lines.append(l);
+        }
+        f.kdvTutari = RoundToDecimals(2, kdv);
+        f.faturaTutari = RoundToDecimals(2, net + kdv);
+        const int k = LocalDocuments(world.home.dm()).FaturaSakla(f);
+        TFaturaPrinter printer(world.home.dm());
+        printer.CreateData(TFaturaType::ftSatis, k);
+        PageWriter writer;
+        printer.FDizayn = 0;
+        printer.FDocumentWriter = &writer;
+        printer.Print();
+        ASSERT_EQ(writer.pages.size(), 1);
+        QStringList totals;
+        for (const QString& line : c.totals)
+            totals.append(line.leftJustified(30));
+        EXPECT_EQ(writer.pages[0].mid(11, 3), totals) << writer.pages[0].join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(FaturaPagesTest, ZplDocumentRelocatesItsSummary)
