@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -224,10 +225,49 @@ QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& ar
 void TvlClient::testConnection()
 {
     checkAddress();
-    const Answer answer = exchange(urlFor(QString::fromLatin1(wire::kRestPrefix)), wire::HttpVerb::Get, {});
-    checkReached(answer, QStringLiteral("the connection test was cancelled"), QStringLiteral("did not answer within"));
-    // Any other answer, the "not found" of the bare method path included,
-    // comes from a server that took the key.
+    // A connection opened and closed again, with no request on it: the
+    // server has no method to call for a test, and a call of none is an
+    // error in its log. The first real call checks the key.
+    QTcpSocket socket;
+    QEventLoop loop;
+    bool timedOut = false;
+    bool cancelled = false;
+    QTimer silence;
+    silence.setSingleShot(true);
+    QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    QTimer cancelPoll;
+    if (m_cancel) {
+        QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+            if (m_cancel->load()) {
+                cancelled = true;
+                loop.quit();
+            }
+        });
+        cancelPoll.start(kCancelPollMs);
+    }
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    silence.start(m_timeoutMs);
+    socket.connectToHost(m_host, quint16(m_port));
+    if (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    const QString error = socket.errorString();
+    socket.abort();
+    if (connected)
+        return;
+    if (cancelled)
+        throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("the connection test was cancelled"));
+    if (timedOut)
+        throw RemoteError(RemoteError::Kind::Timeout,
+                          QStringLiteral("Server Bulunamadı: %1 did not answer within %2 s")
+                              .arg(serverName())
+                              .arg(m_timeoutMs / 1000.0));
+    throw RemoteError(RemoteError::Kind::Unreachable,
+                      QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), error));
 }
 
 } // namespace vl::client

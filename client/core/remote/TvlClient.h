@@ -81,8 +81,9 @@ public:
     // around it ignored. Throws ConvertError otherwise.
     static int portFromText(const QString& text);
 
-    // One request that tells whether the server is reached and takes the
-    // key. Throws RemoteError (Unreachable, Timeout, Unauthorized, ...).
+    // Whether the server's port takes a connection, without calling any
+    // method; the key is checked by the first call. Throws RemoteError
+    // (Unreachable, Timeout, Cancelled).
     void testConnection();
 
     // The proxy of the remote methods, made on the first use; the same

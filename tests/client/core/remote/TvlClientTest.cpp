@@ -227,7 +227,7 @@ TEST_F(TvlClientTest, AnErrorOfTheMethodCarriesTheServersMessage)
     }
 }
 
-TEST_F(TvlClientTest, AWrongKeyIsRefusedAndTheConnectionTestSaysSo)
+TEST_F(TvlClientTest, AWrongKeyIsRefusedByTheFirstCallAndTheConnectionTestCallsNoMethod)
 {
     TvlClient& wrong = client("another-key");
     try {
@@ -239,9 +239,13 @@ TEST_F(TvlClientTest, AWrongKeyIsRefusedAndTheConnectionTestSaysSo)
         EXPECT_FALSE(e.message().contains(QStringLiteral("another-key")));
     }
     EXPECT_TRUE(m_server.probe().takeCalls().isEmpty());
-    EXPECT_THROW(m_server.onClient([&] { wrong.testConnection(); }), RemoteError);
+    // The test only reaches the port: no method by an empty name, no refusal logged.
+    const qsizetype logged = m_server.logLines().size();
     TvlClient& right = client();
     EXPECT_NO_THROW(m_server.onClient([&] { right.testConnection(); }));
+    EXPECT_NO_THROW(m_server.onClient([&] { wrong.testConnection(); }));
+    EXPECT_EQ(m_server.logLines().size(), logged) << m_server.logLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_server.probe().takeCalls().isEmpty());
 }
 
 TEST(TvlClientSettings, TheServerOfTheSignedInUserComesFromTheSettings)
