@@ -162,6 +162,19 @@ QMap<QString, qint64> EndToEndTest::erpCounts()
     return counts;
 }
 
+std::vector<QSqlRecord> EndToEndTest::added(const char* table, const char* key, const QString& condition)
+{
+    return erp.rows(QStringLiteral("SELECT * FROM %1 WHERE %2 > %3%4")
+                        .arg(QLatin1String(table), QLatin1String(key))
+                        .arg(maxKey(key, table))
+                        .arg(condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition));
+}
+
+double EndToEndTest::balanceMoved(int cari)
+{
+    return erp.value(QStringLiteral("SELECT BAKIYE FROM FIRMABAKIYE(%1)").arg(cari)).toDouble() - generatedBakiye(cari);
+}
+
 void EndToEndTest::expectEachOnce()
 {
     const Baseline& b = baseline();

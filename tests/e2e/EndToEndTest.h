@@ -47,6 +47,11 @@ protected:
 
     // Rows of the back office's document tables (the program stopped).
     QMap<QString, qint64> erpCounts();
+    // The rows of table the test added: key above the generated back office's
+    // highest, and condition (SQL, may be empty) true (the program stopped).
+    std::vector<QSqlRecord> added(const char* table, const char* key, const QString& condition = {});
+    // How far the customer's balance moved from the generated back office's.
+    double balanceMoved(int cari);
     // Each written document is in the back office exactly once, with its amounts.
     void expectEachOnce();
     // Balances and stock moved by exactly what was written, from the generated back office.

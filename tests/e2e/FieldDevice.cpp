@@ -1,7 +1,6 @@
 #include "FieldDevice.h"
 
 #include "client/core/ClientSettings.h"
-#include "client/core/LocalDocuments.h"
 #include "client/core/LogMessageSink.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/remote/RemoteError.h"
@@ -130,6 +129,11 @@ void FieldDevice::signIn(const QString& user, const QString& password)
 
 int FieldDevice::fatura(TFaturaType kind, int cariID, const QList<Line>& lines)
 {
+    return LocalDocuments(*m_dm).FaturaSakla(faturaOf(kind, cariID, lines));
+}
+
+LocalDocuments::Fatura FieldDevice::faturaOf(TFaturaType kind, int cariID, const QList<Line>& lines)
+{
     LocalDocuments::Fatura f;
     f.kind = kind;
     f.cariID = cariID;
@@ -153,7 +157,7 @@ int FieldDevice::fatura(TFaturaType kind, int cariID, const QList<Line>& lines)
     }
     f.kdvTutari = cents(kdv);
     f.faturaTutari = cents(net + kdv);
-    return LocalDocuments(*m_dm).FaturaSakla(f);
+    return f;
 }
 
 int FieldDevice::tahsilat(int cariID, double nakit, double cek, const QString& cekNo)

@@ -12,6 +12,7 @@
 // sign-in that is refused; the engines' DbError passes through. Use a
 // device from one thread at a time.
 
+#include "client/core/LocalDocuments.h"
 #include "client/core/TFaturaType.h"
 #include "client/core/TvlDM.h"
 #include "client/core/upload/TVLSender.h"
@@ -69,8 +70,11 @@ public:
     // download wrote into the settings file are read again.
     void restart();
 
-    // Stores a document as the entry screen does; its totals are its lines'
-    // with VAT, in cents. Returns its KARTNO.
+    // A document as the entry screen hands it to the save, dated today; its
+    // totals are its lines' with VAT, in cents.
+    static vl::client::LocalDocuments::Fatura faturaOf(vl::client::TFaturaType kind, int cariID,
+                                                       const QList<Line>& lines);
+    // Stores faturaOf(...) as the entry screen does. Returns its KARTNO.
     int fatura(vl::client::TFaturaType kind, int cariID, const QList<Line>& lines);
     // Stores a collection of one cash item and, when cek > 0, one cheque.
     int tahsilat(int cariID, double nakit, double cek = 0, const QString& cekNo = {});
