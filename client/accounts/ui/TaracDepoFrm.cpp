@@ -5,6 +5,7 @@
 #include "client/core/PriceGroupError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/ui/KeyboardButton.h"
@@ -53,7 +54,7 @@ TaracDepoFrm::TaracDepoFrm(const ScreenRegistry& registry, QWidget* parent)
     SetButtonImage(yazdir, 8, 28, 1);
 
     auto* title = new QHBoxLayout;
-    title->addWidget(makeHeaderBand(QStringLiteral("Araç Deposu"), this), 1);
+    title->addWidget(withBackButton(makeHeaderBand(QStringLiteral("Araç Deposu"), this), this), 1);
     title->addWidget(yazdir);
     title->addWidget(new KeyboardButton(this));
     QHBoxLayout* search = m_search->searchRow();

@@ -2,6 +2,7 @@
 
 #include "client/accounts/ui/TelfeneriForm.h"
 #include "client/accounts/ui/TlocationForm.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 
@@ -34,7 +35,7 @@ TaraclarFrm::TaraclarFrm(QWidget* parent)
     auto* torch = entry(QStringLiteral("El Feneri"), "Button1", 20, this);
     auto* location = entry(QStringLiteral("Neredeyim"), "Button2", 21, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeaderBand(QStringLiteral("Araçlar"), this));
+    layout->addWidget(withBackButton(makeHeaderBand(QStringLiteral("Araçlar"), this), this));
     layout->addWidget(torch);
     layout->addWidget(location);
     layout->addStretch(1);

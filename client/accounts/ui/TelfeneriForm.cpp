@@ -1,6 +1,7 @@
 #include "client/accounts/ui/TelfeneriForm.h"
 
 #include "client/accounts/PlatformTorch.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 
@@ -47,7 +48,7 @@ TelfeneriForm::TelfeneriForm(std::unique_ptr<Torch> torch, QWidget* parent)
     m_light->hide();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeaderBand(QStringLiteral("El Feneri"), this));
+    layout->addWidget(withBackButton(makeHeaderBand(QStringLiteral("El Feneri"), this), this));
     layout->addWidget(m_light);
     layout->addWidget(m_imageOff, 1);
     layout->addWidget(m_imageOn, 1);

@@ -4,6 +4,7 @@
 #include "client/accounts/PlatformLocationSensor.h"
 #include "client/accounts/ui/LinkMapView.h"
 #include "client/core/TvlDM.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ShellStyle.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ TlocationForm::TlocationForm(std::unique_ptr<LocationSensor> sensor, GeocoderFac
     panel->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeaderBand(QStringLiteral("Neredeyim"), this));
+    layout->addWidget(withBackButton(makeHeaderBand(QStringLiteral("Neredeyim"), this), this));
     layout->addWidget(m_switchPanel);
     layout->addWidget(m_map, 1);
     layout->addWidget(m_memo);

@@ -5,8 +5,10 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/ListRowDelegate.h"
@@ -60,7 +62,7 @@ TmusteriListForm::TmusteriListForm(const ScreenRegistry& registry, QWidget* pare
     auto* ekstre = toolButton(QStringLiteral("Ekstre"), "ekstreBtn", 6, this);
 
     auto* title = new QHBoxLayout;
-    title->addWidget(makeHeaderBand(QStringLiteral("Müşteri Listesi"), this), 1);
+    title->addWidget(withBackButton(makeHeaderBand(QStringLiteral("Müşteri Listesi"), this), this), 1);
     title->addWidget(new KeyboardButton(this));
     QHBoxLayout* search = m_search->searchRow();
     search->insertWidget(0, new QLabel(QStringLiteral("Firma Adı"), this));
@@ -85,8 +87,13 @@ TmusteriListForm::~TmusteriListForm() = default;
 
 void TmusteriListForm::keyPressEvent(QKeyEvent* event)
 {
-    if (swallowEscape(event))
+    // Escape hides the keyboard when it shows; otherwise it leaves the list,
+    // as the device's back key does.
+    if (event->key() == Qt::Key_Escape && IsVirtualKeyboardVisible()) {
+        event->accept();
+        HideVirtualKeyboard();
         return;
+    }
     if (m_search->searchOnEnter(event))
         return;
     QDialog::keyPressEvent(event);

@@ -7,6 +7,7 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonGrid.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
@@ -79,7 +80,7 @@ TmusteriMenuForm::TmusteriMenuForm(const ScreenRegistry& registry, int cariKartN
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeHeaderBand(title, this));
+    layout->addWidget(withBackButton(makeHeaderBand(title, this), this));
     layout->addLayout(info);
     layout->addWidget(grid->makeScrollArea(this), 1);
     m_adresLabel->setText(m_logic->adresText());

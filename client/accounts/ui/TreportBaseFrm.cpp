@@ -2,6 +2,7 @@
 
 #include "client/core/DbError.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"
@@ -58,7 +59,7 @@ TreportBaseFrm::TreportBaseFrm(TvlDM& dm, const ScreenRegistry& registry, TRepor
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header);
+    layout->addWidget(withBackButton(header, this));
     layout->addWidget(makeTouchScrollArea(content, this), 1);
     resize(kMainWindowSize);
 }

@@ -3,7 +3,9 @@
 #include "client/accounts/ui/BarChart.h"
 #include "client/core/DbError.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
@@ -97,9 +99,7 @@ TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, Report
     ozetLayout->addWidget(m_ozet, 1);
     ozetLayout->addWidget(m_ozetTotal);
 
-    auto* tools = new QHBoxLayout(m_toolBar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(0);
+    auto* tools = new ButtonRowLayout(m_toolBar);
     const struct {
         const char* name;
         const char* caption;
@@ -120,7 +120,6 @@ TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, Report
     QToolButton* listButton = toolButton("printBtn", QStringLiteral("Liste Yaz"), 8);
     connect(listButton, &QToolButton::clicked, this, [this] { run([this] { m_logic.printList(); }); });
     tools->addWidget(listButton);
-    tools->addStretch(1);
 
     auto* detayPage = new QWidget;
     auto* detayLayout = new QVBoxLayout(detayPage);
@@ -142,9 +141,16 @@ TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, Report
     findChild<QToolButton*>(QStringLiteral("viewBtn"))->setVisible(!onlyList);
     findChild<QToolButton*>(QStringLiteral("prnBtn"))->setVisible(!onlyList);
 
+    // The viewer has no close command of its own: the back control stands
+    // in for the device's back key.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    header->addWidget(makeBackButton(this, this));
+    header->addWidget(m_title, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_title);
+    layout->addLayout(header);
     layout->addWidget(m_tabs, 1);
     resize(kMainWindowSize);
 }
@@ -155,7 +161,6 @@ QToolButton* TreportViewFrm::toolButton(const char* name, const QString& caption
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     SetButtonImage(button, icon, 28, 1);
-    m_buttons.append(button);
     return button;
 }
 
@@ -165,19 +170,6 @@ void TreportViewFrm::showEvent(QShowEvent* event)
     m_tabs->setCurrentIndex(0);
     findChild<QToolButton*>(QStringLiteral("deleteBtn"))->setEnabled(m_logic.deleteEnabled());
     run([this] { m_logic.show(); });
-}
-
-void TreportViewFrm::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    const QMargins margins = m_tabs->contentsMargins();
-    const int w = qBound(40, (width() - margins.left() - margins.right()) / 6 - 1, 80);
-    // The page's own margins may leave less room: the buttons then share it.
-    for (QToolButton* b : m_buttons) {
-        b->setMinimumWidth(40);
-        b->setMaximumWidth(w);
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
 }
 
 void TreportViewFrm::run(const std::function<void()>& action)

@@ -35,7 +35,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void message(const QString& title, const QString& text) override;
@@ -60,7 +59,6 @@ private:
     QWidget* m_toolBar;
     QLabel* m_detayTotal;
     BarChart* m_chart;
-    QList<QToolButton*> m_buttons;
 };
 
 } // namespace vl::client

@@ -8,7 +8,9 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/VirtualKeyboard.h"
@@ -27,7 +29,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,8 +99,11 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     auto* menuButton = new QToolButton(this);
     menuButton->setObjectName(QStringLiteral("SpeedButton6"));
     menuButton->setText(QStringLiteral("Menü"));
+    // In view mode the tool bar, and with it "Çıkış", is hidden.
+    m_backButton = makeBackButton(this, this);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(m_backButton);
     header->addWidget(makeHeaderBand(kTitle, this), 1);
     header->addWidget(new KeyboardButton(this));
     header->addWidget(menuButton);
@@ -116,7 +120,7 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     sums->addRow(QStringLiteral("Kalan Bakiye"), m_sonBakiye);
 
     auto* linesPage = new QWidget(this);
-    m_toolBar = new QToolBar(linesPage);
+    m_toolBar = new QWidget(linesPage);
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_tahsilatList = new QListWidget(linesPage);
     m_tahsilatList->setObjectName(QStringLiteral("tahsilatList"));
@@ -202,10 +206,9 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     } catch (const SettingsError& e) {
         vlMessageBox(QStringLiteral("Hata"), e.message(), this);
     }
-    for (QAction* action : m_toolBar->actions()) {
-        if (auto* button = m_toolBar->widgetForAction(action))
-            button->setEnabled(m_logic.actionEnabled(static_cast<TahsilatLogic::Action>(action->data().toInt())));
-    }
+    for (QToolButton* button : m_toolBar->findChildren<QToolButton*>())
+        button->setEnabled(
+            m_logic.actionEnabled(static_cast<TahsilatLogic::Action>(button->property("action").toInt())));
     m_tarih->setEnabled(m_logic.dateEditable());
     m_bakiye->setText(m_logic.bakiyeText());
     if (m_logic.stored().found) {
@@ -220,6 +223,7 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
             w->setEnabled(false);
         m_toolBar->hide();
     } else {
+        m_backButton->hide();
         BuildTahsilatMenu();
     }
     tabs->setCurrentIndex(0);
@@ -228,16 +232,15 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
 
 void TtahsilatForm::buildToolBar()
 {
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolBar->setIconSize(QSize(35, 35));
+    auto* tools = new ButtonRowLayout(m_toolBar);
     for (const TahsilatLogic::ToolButton& b : TahsilatLogic::toolButtons()) {
         auto* button = new QToolButton(m_toolBar);
         button->setObjectName(QLatin1String(b.objectName));
         button->setText(QString::fromUtf8(b.caption));
         button->setProperty("Tag", b.tag);
         SetButtonImage(button, b.icon, 35, 1);
-        QAction* action = m_toolBar->addWidget(button);
-        action->setData(int(b.action));
+        button->setProperty("action", int(b.action));
+        tools->addWidget(button);
         const TahsilatLogic::Action which = b.action;
         connect(button, &QToolButton::clicked, this, [this, which] { runAction(which); });
     }

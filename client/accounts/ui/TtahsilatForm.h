@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QStackedWidget;
-class QToolBar;
+class QToolButton;
 
 namespace vl::client {
 
@@ -65,7 +65,8 @@ private:
     QDateEdit* m_tarih;
     QLineEdit* m_toplam;
     QLineEdit* m_sonBakiye;
-    QToolBar* m_toolBar;
+    QWidget* m_toolBar;
+    QToolButton* m_backButton;
     QListWidget* m_tahsilatList;
     QLabel* m_vadeLabel;
     QLineEdit* m_ok1;

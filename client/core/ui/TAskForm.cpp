@@ -1,12 +1,17 @@
 #include "client/core/ui/TAskForm.h"
 
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ScreenFit.h"
+#include "client/core/ui/ShellStyle.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vl::client {
 
@@ -86,14 +91,20 @@ TAskForm::TAskForm(const QString& title, const QString& text, bool question, Eve
     bottomPanel->setObjectName(QStringLiteral("bottomPanel"));
     bottomPanel->installEventFilter(this);
 
+    // A long text (a whole printed page) scrolls inside the dialog, which
+    // stays within the main window with its buttons in view.
+    QScrollArea* textArea = makeTouchScrollArea(mainLabel, this);
+    textArea->setObjectName(QStringLiteral("textArea"));
+    textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(baslikLabel);
-    layout->addWidget(mainLabel, 1);
+    layout->addWidget(textArea, 1);
     layout->addWidget(bottomPanel);
 
     connect(Button1, &QPushButton::clicked, this, &TAskForm::accept);
     connect(Button2, &QPushButton::clicked, this, &TAskForm::reject);
-    resize(480, 280);
+    fitToText();
 }
 
 void TAskForm::accept()
@@ -113,6 +124,17 @@ bool TAskForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == bottomPanel && event->type() == QEvent::Resize)
         layoutButtons();
     return QDialog::eventFilter(watched, event);
+}
+
+void TAskForm::fitToText()
+{
+    const QSize limit = deviceWindowLimit(this);
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = limit.width() - margins.left() - margins.right();
+    const int spacing = 2 * layout()->spacing();
+    const int wanted = margins.top() + baslikLabel->sizeHint().height() + mainLabel->heightForWidth(textWidth) + spacing
+        + kButtonHeight + margins.bottom();
+    resize(limit.width(), std::clamp(wanted, std::min(280, limit.height()), limit.height()));
 }
 
 void TAskForm::layoutButtons()

@@ -35,6 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // As tall as the text needs, within the main window's size.
+    void fitToText();
     void layoutButtons();
 
     QLabel* baslikLabel;

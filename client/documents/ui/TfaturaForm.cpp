@@ -3,7 +3,9 @@
 #include "client/documents/ui/TfaturaForm.h"
 
 #include "client/core/TvlDM.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/FaturaFormLogic.h"
 #include "client/documents/ui/DocumentsUi.h"
@@ -99,8 +101,12 @@ QWidget* TfaturaForm::buildTitleBar()
     m_menuButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_faturaLabel = makeHeaderBand(m_logic->caption(), bar);
     m_faturaLabel->setObjectName(QStringLiteral("faturaLabel"));
+    // Shown in view mode, which has neither tool bar nor side menu.
+    m_backButton = makeBackButton(this, bar);
+    m_backButton->hide();
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_backButton);
     row->addWidget(m_menuButton);
     row->addWidget(m_faturaLabel, 1);
     row->addWidget(new KeyboardButton(bar));
@@ -190,12 +196,7 @@ QWidget* TfaturaForm::buildLinesTab()
     entry->addWidget(m_stokListBtn);
 
     m_toolBar = named(new QWidget(tab), "ToolBar1");
-    // The buttons take their width from the form's (layOutToolbar); on a
-    // narrow form the last ones are cut off rather than widening it.
-    m_toolBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* tools = new QHBoxLayout(m_toolBar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(1);
+    auto* tools = new ButtonRowLayout(m_toolBar);
     for (std::size_t i = 0; i < toolbarCommands().size(); ++i) {
         const ToolbarCommand& c = toolbarCommands()[i];
         QToolButton* button = toolButton(QString::fromUtf8(c.caption), c.button, kCommandIcons[i], m_toolBar);
@@ -205,7 +206,6 @@ QWidget* TfaturaForm::buildLinesTab()
         connect(button, &QToolButton::clicked, this,
                 [this, tag = c.tag] { run([this, tag] { m_logic->KomutCalistir(tag, selectedRow()); }); });
     }
-    tools->addStretch(1);
 
     auto* toolBar2 = named(new QWidget(tab), "ToolBar2");
     m_fiyatlarButton = toolButton(QStringLiteral("Fiyatlar"), "SpeedButton11", 11, toolBar2);

@@ -109,6 +109,7 @@ private:
 
     QLabel* m_faturaLabel;
     QToolButton* m_menuButton;
+    QToolButton* m_backButton;
     QLabel* m_toplam;
     QLabel* m_iskonto;
     QLabel* m_araToplam;

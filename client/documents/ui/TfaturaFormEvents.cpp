@@ -135,6 +135,7 @@ void TfaturaForm::applyViewLock()
     m_toolBar->hide();
     m_entryRow->hide();
     m_menuButton->hide();
+    m_backButton->show();
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_ok1, m_ok2, m_isky1, m_isky2, m_iskt1, m_iskt2, m_tarih, m_belgeNo})
         w->setEnabled(false);
@@ -253,9 +254,11 @@ void TfaturaForm::resizeEvent(QResizeEvent* event)
 
 void TfaturaForm::layOutToolbar()
 {
+    // The width the form gives its buttons is their least; a caption that
+    // needs more widens its button and the row wraps (ButtonRowLayout).
     const int w = FaturaFormLogic::toolbarButtonWidth(m_tabs->width());
     for (QToolButton* button : m_commandButtons)
-        button->setFixedWidth(w);
+        button->setMinimumWidth(w);
 }
 
 void TfaturaForm::keyPressEvent(QKeyEvent* event)

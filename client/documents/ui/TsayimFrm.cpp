@@ -4,7 +4,9 @@
 #include "client/core/InputHints.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/documents/SayimLogic.h"
@@ -71,7 +73,11 @@ void TsayimFrm::build()
 {
     m_title = makeHeaderBand(m_logic->caption(), this);
     m_title->setObjectName(QStringLiteral("titleLabel"));
+    // Shown while the tool bar, and with it "Çıkış", is hidden (view mode).
+    m_backButton = makeBackButton(this, this);
+    m_backButton->hide();
     auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_backButton);
     titleRow->addWidget(m_title, 1);
     titleRow->addWidget(new KeyboardButton(this));
 
@@ -105,9 +111,6 @@ void TsayimFrm::build()
     enableKineticScrolling(m_sayimList);
     m_toplamMiktar = named(new QLabel(m_countPanel), "toplamMiktar");
     m_toolBar = named(new QWidget(m_countPanel), "ToolBar1");
-    // The buttons take their width from the form's; on a narrow form the
-    // last ones are cut off rather than widening it.
-    m_toolBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_ekleBtn = sayimToolButton(QStringLiteral("Ekle"), "SpeedButton2", 9, m_toolBar);
     m_listeEkleBtn = sayimToolButton(QStringLiteral("L. Ekle"), "listeEkleBtn", 9, m_toolBar);
     m_duzeltBtn = sayimToolButton(QStringLiteral("Düzelt"), "SpeedButton9", 0, m_toolBar);
@@ -115,13 +118,11 @@ void TsayimFrm::build()
     m_fiyatGorBtn = sayimToolButton(QStringLiteral("Fyt Gr"), "SpeedButton6", 7, m_toolBar);
     m_saklaBtn = sayimToolButton(QStringLiteral("Sakla"), "SpeedButton5", 4, m_toolBar);
     m_cikisBtn = sayimToolButton(QStringLiteral("Çıkış"), "SpeedButton3", 10, m_toolBar);
-    auto* tools = new QHBoxLayout(m_toolBar);
+    auto* tools = new ButtonRowLayout(m_toolBar);
     tools->setContentsMargins(2, 0, 2, 0);
-    tools->setSpacing(1);
     for (QToolButton* button :
          {m_ekleBtn, m_listeEkleBtn, m_duzeltBtn, m_silBtn, m_fiyatGorBtn, m_saklaBtn, m_cikisBtn})
         tools->addWidget(button);
-    tools->addStretch(1);
     m_sizedButtons = {m_ekleBtn, m_duzeltBtn, m_silBtn, m_fiyatGorBtn, m_saklaBtn, m_cikisBtn};
     auto* panel = new QVBoxLayout(m_countPanel);
     panel->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +157,7 @@ void TsayimFrm::build()
 
 void TsayimFrm::addToolButton(QToolButton* button, int position)
 {
-    static_cast<QHBoxLayout*>(m_toolBar->layout())->insertWidget(position, button);
+    static_cast<ButtonRowLayout*>(m_toolBar->layout())->insertWidget(position, button);
     m_sizedButtons.append(button);
     layOutToolbar();
 }
@@ -183,6 +184,7 @@ void TsayimFrm::FormShow()
     m_sayimAdi->setReadOnly(m_logic->viewMode());
     m_entryRow->setVisible(m_logic->entryShown());
     m_toolBar->setVisible(m_logic->entryShown());
+    m_backButton->setVisible(!m_logic->entryShown());
     showState();
     layOutToolbar();
     if (m_logic->entryShown())
@@ -245,9 +247,11 @@ void TsayimFrm::resizeEvent(QResizeEvent* event)
 void TsayimFrm::layOutToolbar()
 {
     const QMargins margins = m_toolBar->layout()->contentsMargins();
+    // The form's width for its buttons is their least; a caption that needs
+    // more widens its button and the row wraps (ButtonRowLayout).
     const int w = SayimLogic::toolbarButtonWidth(width() - margins.left() - margins.right());
     for (QToolButton* button : m_sizedButtons)
-        button->setFixedWidth(w);
+        button->setMinimumWidth(w);
 }
 
 void TsayimFrm::keyPressEvent(QKeyEvent* event)

@@ -85,6 +85,7 @@ protected:
     QListWidget* m_sayimList;
     QLabel* m_toplamMiktar;
     QWidget* m_toolBar;
+    QToolButton* m_backButton = nullptr;
     QToolButton* m_ekleBtn;
     QToolButton* m_listeEkleBtn;
     QToolButton* m_duzeltBtn;

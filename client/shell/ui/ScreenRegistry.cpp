@@ -34,6 +34,14 @@ bool ScreenRegistry::has(ShellScreen id) const
     return m_screens.count(id) > 0;
 }
 
+QList<ShellScreen> ScreenRegistry::screens() const
+{
+    QList<ShellScreen> ids;
+    for (const auto& [id, screen] : m_screens)
+        ids.append(id);
+    return ids;
+}
+
 void ScreenRegistry::open(ShellScreen id, QWidget* parent, Done done) const
 {
     open(id, QVariantMap(), parent, std::move(done));

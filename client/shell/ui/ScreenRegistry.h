@@ -24,6 +24,7 @@
 #include "client/core/BackgroundSending.h"
 #include "client/shell/ShellScreen.h"
 
+#include <QList>
 #include <QVariantMap>
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
     // Replaces what was registered for id.
     void add(ShellScreen id, Screen screen);
     bool has(ShellScreen id) const;
+    // Every screen registered, in the order of ShellScreen.
+    QList<ShellScreen> screens() const;
     // done may be empty. The first form opens the screen without arguments.
     void open(ShellScreen id, QWidget* parent, Done done = {}) const;
     void open(ShellScreen id, const QVariantMap& args, QWidget* parent, Done done = {}) const;

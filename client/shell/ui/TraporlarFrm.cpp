@@ -2,6 +2,7 @@
 
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonGrid.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ScreenFit.h"
@@ -53,7 +54,7 @@ TraporlarFrm::TraporlarFrm(const ScreenRegistry& registry, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header);
+    layout->addWidget(withBackButton(header, this));
     layout->addWidget(scroll, 1);
     resize(kMainWindowSize);
 }

@@ -3,6 +3,7 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/VirtualKeyboard.h"
@@ -46,7 +47,7 @@ TuserListForm::TuserListForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(header);
+    layout->addWidget(withBackButton(header, this));
     layout->addWidget(list, 1);
     layout->addLayout(buttons);
 

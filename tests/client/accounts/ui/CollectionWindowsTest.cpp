@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -276,7 +275,7 @@ TEST_F(CollectionWindows, AViewedCollectionCannotBeChanged)
     request.editType = TEditType::edtView;
     request.belgeNo = 4;
     QPointer<TtahsilatForm> form = shown(new TtahsilatForm(registry, request));
-    EXPECT_FALSE(child<QToolBar>(form, "ToolBar1")->isVisible());
+    EXPECT_FALSE(child<QWidget>(form, "ToolBar1")->isVisible());
     EXPECT_FALSE(child<QLineEdit>(form, "aciklama")->isEnabled());
     EXPECT_EQ(child<QLineEdit>(form, "bakiye")->text(), QStringLiteral("580.00"));
     form->reject();

@@ -157,15 +157,20 @@ TEST_F(FaturaFormWindow, OnlyOutgoingSalesShowPaymentsAndTheirBoxes)
 
 // The clamping to 40 and 60 is FaturaFormLogic::toolbarButtonWidth's (its
 // own test); a phone's form is wider than the narrowest the rule allows.
-TEST_F(FaturaFormWindow, ToolbarButtonsTakeAnEighthOfTheTabsWidthLessOne)
+// An eighth of the tabs' width less one is the least a button takes; a
+// caption that needs more widens its button, and the row wraps.
+TEST_F(FaturaFormWindow, ToolbarButtonsTakeAnEighthOfTheTabsWidthLessOneAtLeastAndTheirWholeCaption)
 {
     for (const int width : {470, 480}) {
         SCOPED_TRACE(width);
         QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 13}, width);
         EXPECT_EQ(form->width(), width);
         const int expected = std::clamp(child<QTabWidget>(form, "tabCOntrol1")->width() / 8 - 1, 40, 60);
-        for (const char* name : {"SpeedButton2", "SpeedButton4"})
-            EXPECT_EQ(child<QToolButton>(form, name)->width(), expected) << name;
+        for (const char* name : {"SpeedButton2", "SpeedButton4"}) {
+            auto* button = child<QToolButton>(form, name);
+            EXPECT_GE(button->width(), expected) << name;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        }
         form->done(QDialog::Rejected);
         vl::test::settle();
     }
