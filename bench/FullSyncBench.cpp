@@ -19,15 +19,27 @@
 // since the figures of a shared machine are only comparable within a run.
 //
 //   vl_full_sync_bench [--db FILE] [--page N]
+//   vl_full_sync_bench --devices 1,8 [--readers N] [--db FILE] [--page N]
 //
 // The back office is generated once into FILE (default: the environment's
 // VL_BENCH_4M1A_DB, else 4m1a-benchmark.fdb in the build's bench folder)
 // and reused; --page is MAXSENDRECORD (default 128, the server's default).
+//
+// With --devices, each count of devices in turn syncs at once against the
+// one server (FullSyncDevices), each device into its own database, and the
+// benchmark prints each device's wall time with its waiting on the server
+// and its database time, the median and the worst against the lone device
+// (the run of 1, else the first run's median), the server's peak memory and
+// processor time in that run, this process's processor time (the devices'
+// engines) and the machine's load. --readers sets the server's read
+// connections ([SERVER] READCONNECTIONS; 0 reads on the adapter's one).
 
 #include "BenchmarkBackOffice.h"
 #include "BenchmarkOptions.h"
 #include "BenchmarkServer.h"
 #include "FirebirdFloor.h"
+#include "FullSyncDevices.h"
+#include "ProcessCpu.h"
 #include "ProcessMemory.h"
 
 #include "client/core/TvlDM.h"
@@ -45,9 +57,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -203,6 +218,14 @@ std::chrono::nanoseconds plainBulkInsert(const QString& file, const std::vector<
     return SteadyClock::now() - started;
 }
 
+void printLoad()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("load average:         %s (%d cores)\n", load.readAll().trimmed().constData(),
+                    QThread::idealThreadCount());
+}
+
 int run(const bench::BenchmarkOptions& options)
 {
     bench::BenchmarkBackOffice::ensure(options.database);
@@ -290,16 +313,106 @@ int run(const bench::BenchmarkOptions& options)
     std::printf("server peak memory:   %.1f MiB\n", mib(serverPeakKb));
     std::printf("client peak memory:   %.1f MiB (%.1f MiB before the sync%s)\n", mib(clientPeakKb), mib(clientStartKb),
                 peakReset ? "" : "; the peak could not be reset and includes the set-up");
-    QFile load(QStringLiteral("/proc/loadavg"));
-    if (load.open(QIODevice::ReadOnly))
-        std::printf("load average:         %s (%d cores)\n", load.readAll().trimmed().constData(),
-                    QThread::idealThreadCount());
+    printLoad();
     return stopped ? 0 : 1;
+}
+
+int runDevices(const bench::BenchmarkOptions& options, const std::vector<int>& counts,
+               std::optional<int> readConnections)
+{
+    bench::BenchmarkBackOffice::ensure(options.database);
+    bench::BenchmarkServer server(options.database, options.page, kKey, readConnections);
+    const QString readers = readConnections ? QString::number(*readConnections) : QStringLiteral("the default");
+    std::printf("full sync of several devices at once, %d records a page, vlServer on 127.0.0.1:%u, read "
+                "connections: %s\n",
+                options.page, unsigned(server.port()), qPrintable(readers));
+    std::optional<double> lone;
+    bool allCompleted = true;
+    for (const int count : counts) {
+        bench::ProcessMemory::resetPeak(server.processId());
+        const double serverCpuBefore = bench::ProcessCpu::seconds(server.processId());
+        const double ownCpuBefore = bench::ProcessCpu::ownSeconds();
+        const auto started = SteadyClock::now();
+        const std::vector<bench::DeviceSync> devices = bench::FullSyncDevices::syncAtOnce(count, server.port(), kKey);
+        const double wall = seconds(SteadyClock::now() - started);
+        const double serverCpu = bench::ProcessCpu::seconds(server.processId()) - serverCpuBefore;
+        const double ownCpu = bench::ProcessCpu::ownSeconds() - ownCpuBefore;
+
+        std::printf("%d device%s at once:\n", count, count == 1 ? "" : "s");
+        std::vector<double> walls;
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            const bench::DeviceSync& d = devices[i];
+            std::printf("  device %2zu %8.2f s  waiting on the server %6.2f s, writing its database %6.2f s, "
+                        "%ld rows%s%s\n",
+                        i + 1, d.wall, d.remote, d.database, d.rows,
+                        d.completed ? "" : ", NOT COMPLETED: ", d.completed ? "" : qPrintable(d.message));
+            allCompleted = allCompleted && d.completed && d.rows == devices.front().rows;
+            walls.push_back(d.wall);
+        }
+        std::sort(walls.begin(), walls.end());
+        const double median =
+            walls.size() % 2 ? walls[walls.size() / 2] : (walls[walls.size() / 2 - 1] + walls[walls.size() / 2]) / 2;
+        const double worst = walls.back();
+        if (!lone)
+            lone = median;
+        std::printf("  median %.2f s, worst %.2f s; against the lone device (%.2f s): median %.2f, worst %.2f\n",
+                    median, worst, *lone, median / *lone, worst / *lone);
+        std::printf("  server: peak memory %.1f MiB, processor %.1f s (%.1f cores on average)\n",
+                    mib(server.peakMemoryKb()), serverCpu, serverCpu / wall);
+        std::printf("  devices' engines (this process): processor %.1f s (%.1f cores on average)\n", ownCpu,
+                    ownCpu / wall);
+        printLoad();
+    }
+    if (!allCompleted)
+        std::fprintf(stderr, "a device did not complete its sync, or wrote other rows than the others\n");
+    return server.stop() && allCompleted ? 0 : 1;
+}
+
+// "1,8" as counts above 0; none when it is not such a list.
+std::optional<std::vector<int>> deviceCounts(const char* text)
+{
+    std::vector<int> counts;
+    for (const QString& part : QString::fromLatin1(text).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (!ok || n < 1 || n > 64)
+            return std::nullopt;
+        counts.push_back(n);
+    }
+    return counts;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runBenchmark(argc, argv, run);
+    // --devices and --readers are this benchmark's own; the rest are the
+    // options every benchmark of the back office takes.
+    std::vector<char*> rest{argv[0]};
+    std::optional<std::vector<int>> counts;
+    std::optional<int> readers;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--devices") == 0 && i + 1 < argc) {
+            counts = deviceCounts(argv[++i]);
+            if (!counts) {
+                std::fprintf(stderr, "--devices takes counts such as 1,8\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--readers") == 0 && i + 1 < argc) {
+            bool ok = false;
+            readers = QByteArray(argv[++i]).toInt(&ok);
+            if (!ok || *readers < 0) {
+                std::fprintf(stderr, "--readers takes a count from 0\n");
+                return 2;
+            }
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int restCount = int(rest.size());
+    if (!counts)
+        return bench::runBenchmark(restCount, rest.data(), run);
+    return bench::runBenchmark(restCount, rest.data(), [&](const bench::BenchmarkOptions& options) {
+        return runDevices(options, *counts, readers);
+    });
 }

@@ -136,8 +136,32 @@ void AdapterHost::runLater(Job job, std::function<void(std::exception_ptr)> fini
     enqueue({std::move(job), std::move(finished)});
 }
 
+void AdapterHost::startReaders(std::size_t count, AdapterReaders::Factory factory)
+{
+    if (count > 0 && !m_readers)
+        m_readers = std::make_unique<AdapterReaders>(count, std::move(factory), m_idleTick);
+}
+
+void AdapterHost::read(const Job& job, std::size_t reader)
+{
+    if (m_readers)
+        m_readers->run(job, reader);
+    else
+        run(job);
+}
+
+void AdapterHost::readLater(Job job, std::size_t reader, std::function<void(std::exception_ptr)> finished)
+{
+    if (m_readers)
+        m_readers->runLater(std::move(job), reader, std::move(finished));
+    else
+        runLater(std::move(job), std::move(finished));
+}
+
 void AdapterHost::stop()
 {
+    if (m_readers)
+        m_readers->stop();
     {
         std::lock_guard guard(m_lock);
         m_stopping = true;

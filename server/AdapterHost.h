@@ -10,6 +10,12 @@
 // post() and are called back on their own thread, so the GUI never waits.
 // When no job has come for idleTick, the thread lets the adapter tidy up
 // (TvlUniversalDataMod::whileIdle).
+//
+// Jobs that only read (the downloads) go to read() instead: with read
+// connections started (startReaders) they run there, several at once and
+// never behind the queue; without, they join the queue as run() does.
+
+#include "AdapterReaders.h"
 
 #include "adapters/base/TvlUniversalDataMod.h"
 
@@ -58,8 +64,21 @@ public:
     // stopping error when the host stops first. finished must not throw.
     void runLater(Job job, std::function<void(std::exception_ptr)> finished);
 
-    // Refuses new jobs, lets the running one finish, fails the queued ones,
-    // destroys the adapter on its thread and joins the thread. Idempotent.
+    // Starts count read connections (none for 0), each an adapter of
+    // factory's making; call once, before the reads begin.
+    void startReaders(std::size_t count, AdapterReaders::Factory factory);
+    // 0 while reads share the adapter queue.
+    std::size_t readerCount() const { return m_readers ? m_readers->count() : 0; }
+    // A job that only reads: on reader (below readerCount(), the one that
+    // holds its cursors) or the first free one (AdapterReaders::kAnyReader);
+    // without readers as run(). Errors as run().
+    void read(const Job& job, std::size_t reader = AdapterReaders::kAnyReader);
+    // The same, queued as runLater().
+    void readLater(Job job, std::size_t reader, std::function<void(std::exception_ptr)> finished);
+
+    // Refuses new jobs, lets the running ones finish, fails the queued ones,
+    // destroys the adapters on their threads and joins the threads.
+    // Idempotent.
     void stop();
 
 private:
@@ -78,6 +97,7 @@ private:
     bool m_stopping = false;
     std::chrono::milliseconds m_idleTick;
     std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<AdapterReaders> m_readers;
 };
 
 } // namespace vl::server

@@ -40,4 +40,16 @@ AdapterRegistry::Factory AdapterRegistry::factory(const QString& kind) const
     return it == m_factories.end() ? Factory() : it->second;
 }
 
+AdapterReaders::Factory AdapterRegistry::readers(Factory factory, const QString& exeDir)
+{
+    return [factory = std::move(factory), exeDir] {
+        std::unique_ptr<TvlUniversalDataMod> reader = factory(exeDir);
+        if (!reader)
+            throw AdapterError(QStringLiteral("the ERP adapter could not be created"));
+        reader->ConnectToDB();
+        reader->SetUseAracYukleme(false);
+        return reader;
+    };
+}
+
 } // namespace vl::server

@@ -8,6 +8,8 @@
 // A factory runs on the adapter thread (the adapter's database connection
 // belongs to the thread that opens it) and may throw.
 
+#include "AdapterReaders.h"
+
 #include "adapters/base/TvlUniversalDataMod.h"
 
 #include <QString>
@@ -39,6 +41,12 @@ public:
 
     // An empty Factory when the kind has no registration.
     Factory factory(const QString& kind) const;
+
+    // The adapters of the read connections (AdapterHost::startReaders): made
+    // by factory and connected as the start-up connects the one adapter,
+    // without the extra-table check, so each opens its connection the way
+    // the adapter opens its own.
+    static AdapterReaders::Factory readers(Factory factory, const QString& exeDir);
 
 private:
     std::map<QString, Factory> m_factories; // keyed by the upper-case kind

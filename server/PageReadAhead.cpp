@@ -30,6 +30,7 @@ struct PageReadAhead::Download {
     };
 
     QString method;
+    std::size_t reader;         // the read connection holding this download's cursor
     std::deque<Page> pages;     // read or being read ahead, in the order they will be asked for
     std::optional<qint32> next; // the key to read ahead next; none past the download's end
     bool reading = false;       // a read of this download is queued or running
@@ -39,76 +40,131 @@ struct PageReadAhead::Download {
 // Shared with the reads queued on the adapter, which may run after the
 // object that queued them is gone.
 struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
-    Shared(AdapterHost& adapter, Compress compress, std::size_t depth, std::size_t downloads,
-           std::chrono::milliseconds idle)
+    Shared(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress, Limits limits)
         : adapter(adapter)
+        , methods(std::move(methods))
         , compress(std::move(compress))
-        , depth(std::max<std::size_t>(depth, 1))
-        , downloads(std::max<std::size_t>(downloads, 1))
-        , idle(idle)
+        , depth(std::max<std::size_t>(limits.depth, 1))
+        , downloads(std::max<std::size_t>(limits.downloads, 1))
+        , pages(std::max<std::size_t>(limits.pages, 1))
+        , idle(limits.idle)
     {
     }
 
     // Under lock: queues the read of the download's next page when it has
     // room for one and no read under way.
-    void readMore(const std::shared_ptr<Download>& download, const Method& method);
-    // On the adapter thread: the queued read of key.
-    void read(TvlUniversalDataMod& adapter, const std::weak_ptr<Download>& weak, const Method& method, qint32 key,
-              const ReplyPromise& reply);
+    void readMore(const std::shared_ptr<Download>& download);
+    // Under lock: readMore for every download, the fewest pages ahead first.
+    void readMoreAll();
+    // Under lock: the pages read or being read ahead of all downloads.
+    std::size_t prepared() const;
+    // Under lock: the read connection for a download about to start, the
+    // one with the fewest downloads; counted as starting until started().
+    std::size_t chooseReader();
+    void started(std::size_t reader);
+    // On a read connection: the queued read of key.
+    void read(TvlUniversalDataMod& adapter, const std::weak_ptr<Download>& weak, qint32 key, const ReplyPromise& reply);
     // Under lock.
     void forgetIdle();
 
     AdapterHost& adapter;
+    const std::map<QString, Method> methods;
     const Compress compress;
     const std::size_t depth;
     const std::size_t downloads;
+    const std::size_t pages;
     const std::chrono::milliseconds idle;
 
     std::mutex lock;
     std::vector<std::shared_ptr<Download>> followed; // the one asked least recently first
+    std::vector<std::size_t> starting;               // by read connection: first pages being read
     bool stopping = false;
     QThreadPool compressors;
 };
 
-void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download, const Method& method)
+std::size_t PageReadAhead::Shared::prepared() const
 {
-    if (stopping || download->reading || !download->next || download->pages.size() >= depth)
+    std::size_t n = 0;
+    for (const auto& d : followed)
+        n += d->pages.size();
+    return n;
+}
+
+void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download)
+{
+    if (stopping || download->reading || !download->next || download->pages.size() >= depth || prepared() >= pages)
         return;
     const qint32 key = *download->next;
     auto reply = std::make_shared<std::promise<Reply>>();
     download->pages.push_back({key, reply->get_future().share()});
     download->reading = true;
     const std::weak_ptr<Download> weak = download;
-    adapter.runLater([self = shared_from_this(), weak, method, key,
-                      reply](TvlUniversalDataMod& a) { self->read(a, weak, method, key, reply); },
-                     [reply](std::exception_ptr stopped) {
-                         // read() settles the reply itself; only a host that
-                         // stopped before running it reports here.
-                         if (stopped)
-                             reply->set_value(std::nullopt);
-                     });
+    adapter.readLater(
+        [self = shared_from_this(), weak, key, reply](TvlUniversalDataMod& a) { self->read(a, weak, key, reply); },
+        download->reader,
+        [reply](std::exception_ptr stopped) {
+            // read() settles the reply itself; only a host that
+            // stopped before running it reports here.
+            if (stopped)
+                reply->set_value(std::nullopt);
+        });
 }
 
-void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Download>& weak, const Method& method,
-                                 qint32 key, const ReplyPromise& reply)
+void PageReadAhead::Shared::readMoreAll()
+{
+    std::vector<std::shared_ptr<Download>> byRoom = followed;
+    std::stable_sort(byRoom.begin(), byRoom.end(),
+                     [](const auto& a, const auto& b) { return a->pages.size() < b->pages.size(); });
+    for (const auto& d : byRoom)
+        readMore(d);
+}
+
+std::size_t PageReadAhead::Shared::chooseReader()
+{
+    // Read connections are started before the first download.
+    starting.resize(adapter.readerCount());
+    if (starting.empty())
+        return AdapterReaders::kAnyReader;
+    std::vector<std::size_t> load = starting;
+    for (const auto& d : followed)
+        if (d->reader < load.size())
+            ++load[d->reader];
+    const std::size_t reader = std::size_t(std::min_element(load.begin(), load.end()) - load.begin());
+    ++starting[reader];
+    return reader;
+}
+
+void PageReadAhead::Shared::started(std::size_t reader)
+{
+    if (reader < starting.size())
+        --starting[reader];
+}
+
+void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Download>& weak, qint32 key,
+                                 const ReplyPromise& reply)
 {
     const auto forget = [&] {
         reply->set_value(std::nullopt);
         std::lock_guard guard(lock);
         std::erase(followed, weak.lock());
+        readMoreAll();
     };
+    QString method;
     {
         std::lock_guard guard(lock);
-        if (stopping || weak.expired()) {
+        const std::shared_ptr<Download> download = weak.lock();
+        if (stopping || !download) {
             reply->set_value(std::nullopt);
             return;
         }
+        method = download->method;
     }
+    const Method& how = methods.at(method);
     QByteArray page;
     std::optional<qint32> next;
     try {
-        page = method.read(a, key);
-        next = method.next(page, key);
+        page = how.read(a, key);
+        next = how.next(page, key);
     } catch (...) {
         // The device's own request for this page reads it again and reports the error.
         forget();
@@ -128,7 +184,7 @@ void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Dow
     if (const std::shared_ptr<Download> download = weak.lock()) {
         download->next = next;
         download->reading = false;
-        readMore(download, method);
+        readMore(download);
     }
 }
 
@@ -138,10 +194,13 @@ void PageReadAhead::Shared::forgetIdle()
     std::erase_if(followed, [&](const auto& d) { return d->used.msecsTo(now) > idle.count(); });
 }
 
-PageReadAhead::PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress,
-                             std::size_t depth, std::size_t downloads, std::chrono::milliseconds idle)
-    : m_methods(std::move(methods))
-    , m_shared(std::make_shared<Shared>(adapter, std::move(compress), depth, downloads, idle))
+PageReadAhead::PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress)
+    : PageReadAhead(adapter, std::move(methods), std::move(compress), Limits{})
+{
+}
+
+PageReadAhead::PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress, Limits limits)
+    : m_shared(std::make_shared<Shared>(adapter, std::move(methods), std::move(compress), limits))
 {
 }
 
@@ -155,14 +214,22 @@ PageReadAhead::~PageReadAhead()
     m_shared->compressors.waitForDone();
 }
 
+bool PageReadAhead::follows(const QString& method) const
+{
+    return m_shared->methods.contains(method);
+}
+
 QByteArray PageReadAhead::page(const QString& method, qint32 key)
 {
-    const Method& how = m_methods.at(method);
+    Shared& shared = *m_shared;
+    const Method& how = shared.methods.at(method);
     std::optional<std::shared_future<Reply>> ahead;
+    std::size_t reader = AdapterReaders::kAnyReader;
     {
-        std::lock_guard guard(m_shared->lock);
-        m_shared->forgetIdle();
-        auto& followed = m_shared->followed;
+        std::lock_guard guard(shared.lock);
+        const std::size_t before = shared.followed.size();
+        shared.forgetIdle();
+        auto& followed = shared.followed;
         const auto found = std::find_if(followed.begin(), followed.end(), [&](const auto& d) {
             return d->method == method && !d->pages.empty() && d->pages.front().key == key;
         });
@@ -173,35 +240,49 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             download->used = Clock::now();
             followed.erase(found);
             followed.push_back(download);
-            m_shared->readMore(download, how);
+            // The page taken makes room for this download, and for the
+            // others when all together had none.
+            shared.readMoreAll();
+        } else {
+            if (followed.size() < before)
+                shared.readMoreAll();
+            reader = shared.chooseReader();
         }
     }
     if (ahead) {
         if (Reply reply = ahead->get())
             return std::move(*reply);
+        std::lock_guard guard(shared.lock);
+        reader = shared.chooseReader();
     }
-    QByteArray page;
-    m_shared->adapter.run([&](TvlUniversalDataMod& a) { page = how.read(a, key); });
-    // The adapter reads on while this thread compresses.
-    if (const std::optional<qint32> next = how.next(page, key))
-        follow(method, *next);
-    return m_shared->compress(page);
-}
 
-void PageReadAhead::follow(const QString& method, qint32 key)
-{
+    QByteArray page;
+    try {
+        shared.adapter.read([&](TvlUniversalDataMod& a) { page = how.read(a, key); }, reader);
+    } catch (...) {
+        std::lock_guard guard(shared.lock);
+        shared.started(reader);
+        throw;
+    }
+    // The adapter reads on while this thread compresses.
+    const std::optional<qint32> next = how.next(page, key);
     auto download = std::make_shared<Download>();
     download->method = method;
-    download->next = key;
+    download->reader = reader;
+    download->next = next;
     download->used = Clock::now();
-    std::lock_guard guard(m_shared->lock);
-    if (m_shared->stopping)
-        return;
-    auto& followed = m_shared->followed;
-    followed.push_back(download);
-    if (followed.size() > m_shared->downloads)
-        followed.erase(followed.begin());
-    m_shared->readMore(download, m_methods.at(method));
+    {
+        std::lock_guard guard(shared.lock);
+        shared.started(reader);
+        if (next && !shared.stopping) {
+            auto& followed = shared.followed;
+            followed.push_back(download);
+            if (followed.size() > shared.downloads)
+                followed.erase(followed.begin());
+            shared.readMore(download);
+        }
+    }
+    return shared.compress(page);
 }
 
 } // namespace vl::server

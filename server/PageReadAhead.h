@@ -6,17 +6,25 @@
 // by page the adapter would wait for the compression and the device for
 // both. Once a page has been answered, the pages after it (the keys the
 // device will ask for, found from each page's records as the device finds
-// them, records::pageKeys) are read through the adapter queue, one job at a
-// time per download, and compressed on threads of this object's own while
-// the adapter reads the next; a request for such a page is answered with it.
+// them, records::pageKeys) are read as the downloads' reads are
+// (AdapterHost::read), one job at a time per download, and compressed on
+// threads of this object's own while the adapter reads the next; a request
+// for such a page is answered with it.
 //
-// At most `depth` pages wait for each download, and `downloads` downloads are
-// followed at once (the one asked least recently goes first); a download not
-// asked for within the idle time is forgotten. A page read ahead shows the
-// database as it was a few pages before it is asked for, as a page cursor
-// shows a download the database of its start. A page that fails to be read
-// ahead is forgotten: the request then reads the page itself and meets, and
-// reports, the error as it would have.
+// At most `depth` pages wait for each download and `pages` for the whole
+// server, so that many devices at once cannot make it hold more; with no
+// room left the downloads with the fewest pages waiting are read ahead first.
+// `downloads` downloads are followed at once (the one asked least recently
+// goes first); a download not asked for within the idle time is forgotten.
+// A page read ahead shows the database as it was a few pages before it is
+// asked for, as a page cursor shows a download the database of its start. A
+// page that fails to be read ahead is forgotten: the request then reads the
+// page itself and meets, and reports, the error as it would have.
+//
+// With read connections (AdapterHost::startReaders) each download reads all
+// its pages on one of them, the one with the fewest downloads when it
+// starts, so that it reads on from its own cursor there; the downloads of
+// several devices are read at once on several connections.
 //
 // Threads: page() from any number of threads at once. The adapter host must
 // outlive this object.
@@ -47,20 +55,22 @@ public:
     };
     using Compress = std::function<QByteArray(const QByteArray&)>;
 
-    static constexpr std::size_t kDepth = 8;
-    static constexpr std::size_t kDownloads = 8;
-    static constexpr std::chrono::seconds kIdle{120};
+    struct Limits {
+        std::size_t depth = 8;      // pages ahead of one download
+        std::size_t downloads = 64; // downloads followed
+        std::size_t pages = 64;     // pages ahead of all downloads together
+        std::chrono::milliseconds idle = std::chrono::seconds(120);
+    };
 
-    PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress,
-                  std::size_t depth = kDepth, std::size_t downloads = kDownloads,
-                  std::chrono::milliseconds idle = kIdle);
+    PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress);
+    PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress, Limits limits);
     // Waits for the compressions under way; reads still queued on the adapter
     // then do nothing.
     ~PageReadAhead();
     PageReadAhead(const PageReadAhead&) = delete;
     PageReadAhead& operator=(const PageReadAhead&) = delete;
 
-    bool follows(const QString& method) const { return m_methods.contains(method); }
+    bool follows(const QString& method) const;
 
     // The compressed page of method (one it follows) at key. Throws what
     // reading the page throws.
@@ -70,9 +80,6 @@ private:
     struct Shared;
     struct Download;
 
-    void follow(const QString& method, qint32 key);
-
-    const std::map<QString, Method> m_methods;
     std::shared_ptr<Shared> m_shared;
 };
 

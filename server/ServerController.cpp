@@ -11,6 +11,10 @@
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace vl::server {
 
 namespace {
@@ -19,6 +23,10 @@ const QString kServer = QStringLiteral("SERVER");
 const QString kGenel = QStringLiteral("GENEL");
 // The TCP transport's port when [SERVER] PORT is gone by the first request.
 constexpr int kDefaultTcpBase = 211;
+// More read connections than cores only add connections to the ERP: the
+// pages are compressed on the same cores.
+constexpr int kMaxDefaultReaders = 8;
+constexpr int kMaxReaders = 64;
 
 } // namespace
 
@@ -98,7 +106,24 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
         m_notifier.error(vl::messageOf(e));
         return Outcome::Halted;
     }
+    m_adapter->startReaders(readConnections(settings), AdapterRegistry::readers(factory, m_commandLine.programDir));
     return Outcome::Running;
+}
+
+std::size_t ServerController::readConnections(const IniFile& settings) const
+{
+    const int byCores = std::clamp(QThread::idealThreadCount(), 1, kMaxDefaultReaders);
+    const QString key = QStringLiteral("READCONNECTIONS");
+    if (!settings.contains(kServer, key))
+        return std::size_t(byCores);
+    const std::optional<int> count = settings.strictInt(kServer, key);
+    if (count && *count >= 0 && *count <= kMaxReaders)
+        return std::size_t(*count);
+    m_log.warning(QStringLiteral("[SERVER] READCONNECTIONS \"%1\" is not a number from 0 to %2; %3 are used")
+                      .arg(settings.value(kServer, key))
+                      .arg(kMaxReaders)
+                      .arg(byCores));
+    return std::size_t(byCores);
 }
 
 ServerController::Outcome ServerController::startServer(IniFile& settings)

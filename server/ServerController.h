@@ -7,7 +7,9 @@
 //
 // Settings read here: [SERVER] PORT (absent or "0": HTTP off), APIKEY
 // (see ApiKey), MAXBODYMB (largest request body in MiB, default 64),
-// [GENEL] ERP (absent: no adapter). The main thread owns the controller.
+// READCONNECTIONS (the read connections of the downloads, default the
+// cores up to 8; 0 reads on the adapter's one connection), [GENEL] ERP
+// (absent: no adapter). The main thread owns the controller.
 
 #include "AdapterRegistry.h"
 #include "ServerCommandLine.h"
@@ -59,6 +61,7 @@ public:
 private:
     Outcome createAdapter(const IniFile& settings);
     Outcome startServer(IniFile& settings);
+    std::size_t readConnections(const IniFile& settings) const;
     int tcpPortFromSettings() const;
 
     ServerCommandLine m_commandLine;

@@ -24,6 +24,9 @@ using Operation = void (*)(TvlUniversalDataMod& a, const RemoteArgs& in, const Q
 struct Route {
     const char* method;
     Operation operation;
+    // A download that only reads the ERP: answered on a read connection
+    // beside the adapter queue (AdapterHost::read).
+    bool readsOnly = false;
 };
 
 qint32 arg(const RemoteArgs& in, int i)
@@ -33,24 +36,24 @@ qint32 arg(const RemoteArgs& in, int i)
 
 // Listed in the catalogue's order; the three store-served downloads are not here.
 constexpr Route kRoutes[] = {
-    {"CreateCariStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateCariStream(out, arg(in, 0)); }},
-    {"CreateEkstreStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateEkstreStream(arg(in, 0), out); }},
-    {"CreateDetayEkstreStream",
-     [](auto& a, auto& in, auto&, auto& out) { a.CreateDetayEkstreStream(arg(in, 0), out); }},
-    {"CreateStokStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateStokStream(out, arg(in, 0)); }},
-    {"CreateBirimStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateBirimStream(out, arg(in, 0)); }},
-    {"CreateMuadilKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateMuadilKodStream(out); }},
-    {"CreatePictureStream", [](auto& a, auto& in, auto&, auto& out) { a.CreatePictureStream(out, arg(in, 0)); }},
-    {"CreateDepoStream", [](auto& a, auto&, auto&, auto& out) { a.CreateDepoStream(out); }},
-    {"CreatePersonelStream", [](auto& a, auto&, auto&, auto& out) { a.CreatePersonelStream(out); }},
-    {"CreateBayrakKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBayrakKodStream(out); }},
-    {"CreateBankalarStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBankalarStream(out); }},
-    {"CreateKasalarStream", [](auto& a, auto&, auto&, auto& out) { a.CreateKasalarStream(out); }},
-    {"CreateKartAnlasmalariStream", [](auto& a, auto&, auto&, auto& out) { a.CreateVISAKartStream(out); }},
-    {"CreateDovizStream", [](auto& a, auto&, auto&, auto& out) { a.CreateDovizStream(out); }},
-    {"CreateCariSubelerStream", [](auto& a, auto&, auto&, auto& out) { a.CreateCariSubelerStream(out); }},
-    {"CreateEnvanterStream", [](auto& a, auto&, auto&, auto& out) { a.CreateEnvanterStream(out); }},
-    {"CreateBorcVadesiStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBorcVadesiStream(out); }},
+    {"CreateCariStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateCariStream(out, arg(in, 0)); }, true},
+    {"CreateEkstreStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateEkstreStream(arg(in, 0), out); }, true},
+    {"CreateDetayEkstreStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateDetayEkstreStream(arg(in, 0), out); },
+     true},
+    {"CreateStokStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateStokStream(out, arg(in, 0)); }, true},
+    {"CreateBirimStream", [](auto& a, auto& in, auto&, auto& out) { a.CreateBirimStream(out, arg(in, 0)); }, true},
+    {"CreateMuadilKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateMuadilKodStream(out); }, true},
+    {"CreatePictureStream", [](auto& a, auto& in, auto&, auto& out) { a.CreatePictureStream(out, arg(in, 0)); }, true},
+    {"CreateDepoStream", [](auto& a, auto&, auto&, auto& out) { a.CreateDepoStream(out); }, true},
+    {"CreatePersonelStream", [](auto& a, auto&, auto&, auto& out) { a.CreatePersonelStream(out); }, true},
+    {"CreateBayrakKodStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBayrakKodStream(out); }, true},
+    {"CreateBankalarStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBankalarStream(out); }, true},
+    {"CreateKasalarStream", [](auto& a, auto&, auto&, auto& out) { a.CreateKasalarStream(out); }, true},
+    {"CreateKartAnlasmalariStream", [](auto& a, auto&, auto&, auto& out) { a.CreateVISAKartStream(out); }, true},
+    {"CreateDovizStream", [](auto& a, auto&, auto&, auto& out) { a.CreateDovizStream(out); }, true},
+    {"CreateCariSubelerStream", [](auto& a, auto&, auto&, auto& out) { a.CreateCariSubelerStream(out); }, true},
+    {"CreateEnvanterStream", [](auto& a, auto&, auto&, auto& out) { a.CreateEnvanterStream(out); }, true},
+    {"CreateBorcVadesiStream", [](auto& a, auto&, auto&, auto& out) { a.CreateBorcVadesiStream(out); }, true},
     {"ReadCariIslem", [](auto& a, auto& in, auto& s, auto&) { a.ReadCariIslem(arg(in, 0), s); }},
     {"ReadDepoHareket",
      [](auto& a, auto& in, auto& s, auto&) { a.ReadDepoHareket(static_cast<TDepoHareketTip>(arg(in, 0)), s); }},
@@ -66,27 +69,28 @@ constexpr Route kRoutes[] = {
     {"stokFiyatDegistir", [](auto& a, auto& in, auto& s, auto&) { a.stokFiyatDegistir(arg(in, 0), arg(in, 1), s); }},
     {"gunSonu", [](auto& a, auto& in, auto& s, auto& out) { a.createGunSonu(arg(in, 0), s, out); }},
     {"CreateFaturaDetayStream",
-     [](auto& a, auto& in, auto&, auto& out) { a.CreateFaturaDetayStream(arg(in, 0), arg(in, 1), out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.CreateFaturaDetayStream(arg(in, 0), arg(in, 1), out); }, true},
     {"createVadesiGecenFaturaStream",
-     [](auto& a, auto& in, auto&, auto& out) { a.createVadesiGecenFaturaStream(arg(in, 0), out); }},
-    {"createUrunKisitlamaStream", [](auto& a, auto&, auto&, auto& out) { a.CreateUrunKisitlamaStream(out); }},
-    {"StartSend", [](auto& a, auto&, auto&, auto& out) { a.StartSend(out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.createVadesiGecenFaturaStream(arg(in, 0), out); }, true},
+    {"createUrunKisitlamaStream", [](auto& a, auto&, auto&, auto& out) { a.CreateUrunKisitlamaStream(out); }, true},
+    {"StartSend", [](auto& a, auto&, auto&, auto& out) { a.StartSend(out); }, true},
     {"StartRead", [](auto& a, auto&, auto&, auto&) { a.StartRead(); }},
-    {"createTalepFatura",
-     [](auto& a, auto& in, auto&, auto& out) { a.createTalepFatura(arg(in, 0), arg(in, 1), out); }},
-    {"createBarkodPrint", [](auto& a, auto& in, auto&, auto& out) { a.createBarkodPrintStream(arg(in, 0), out); }},
-    {"createDizaynLogo", [](auto& a, auto&, auto&, auto& out) { a.createDizaynImageStream(out); }},
+    {"createTalepFatura", [](auto& a, auto& in, auto&, auto& out) { a.createTalepFatura(arg(in, 0), arg(in, 1), out); },
+     true},
+    {"createBarkodPrint", [](auto& a, auto& in, auto&, auto& out) { a.createBarkodPrintStream(arg(in, 0), out); },
+     true},
+    {"createDizaynLogo", [](auto& a, auto&, auto&, auto& out) { a.createDizaynImageStream(out); }, true},
     {"createStokSatisFiyatlariStream",
-     [](auto& a, auto& in, auto&, auto& out) { a.createStokSatisFiyatlariStream(arg(in, 0), arg(in, 1), out); }},
-    {"createBekleyenSiparis", [](auto& a, auto&, auto&, auto& out) { a.createBekleyenSiparis(out); }},
+     [](auto& a, auto& in, auto&, auto& out) { a.createStokSatisFiyatlariStream(arg(in, 0), arg(in, 1), out); }, true},
+    {"createBekleyenSiparis", [](auto& a, auto&, auto&, auto& out) { a.createBekleyenSiparis(out); }, true},
     {"readSevkiyat", [](auto& a, auto&, auto& s, auto&) { a.readSevkiyat(s); }},
 };
 
-Operation operationOf(const wire::MethodInfo& method)
+const Route& routeOf(const wire::MethodInfo& method)
 {
     for (const Route& route : kRoutes)
         if (std::strcmp(route.method, method.name) == 0)
-            return route.operation;
+            return route;
     throw AdapterError(QStringLiteral("%1 has no adapter operation").arg(method.qName()));
 }
 
@@ -106,7 +110,7 @@ std::map<QString, PageReadAhead::Method> pagedMethods()
 {
     std::map<QString, PageReadAhead::Method> methods;
     for (const PagedDownload& paged : kPagedDownloads) {
-        const Operation operation = operationOf(*wire::findMethod(QString::fromLatin1(paged.method)));
+        const Operation operation = routeOf(*wire::findMethod(QString::fromLatin1(paged.method))).operation;
         methods.emplace(QLatin1String(paged.method),
                         PageReadAhead::Method{[operation](TvlUniversalDataMod& a, qint32 key) {
                                                   RemoteArgs args;
@@ -156,9 +160,13 @@ QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteAr
     }
     if (m_readAhead && m_readAhead->follows(method.qName()))
         return m_readAhead->page(method.qName(), args.integers[0]);
-    const Operation operation = operationOf(method);
+    const Route& route = routeOf(method);
     QByteArray raw;
-    m_adapter->run([&](TvlUniversalDataMod& adapter) { operation(adapter, args, stream, raw); });
+    const auto job = [&](TvlUniversalDataMod& adapter) { route.operation(adapter, args, stream, raw); };
+    if (route.readsOnly)
+        m_adapter->read(job);
+    else
+        m_adapter->run(job);
     return shaped(method.reply, std::move(raw));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The remote methods: every method of the catalogue, answered by the ERP
-// adapter through its queue or, for the three store-served downloads, from
-// the server's own store without waiting for the adapter. Replies are
+// adapter through its queue, the downloads that only read on the read
+// connections (AdapterHost::read), or, for the three store-served downloads,
+// from the server's own store without waiting for the adapter. Replies are
 // compressed here, on the caller's thread, as the catalogue's ReplyKind says;
 // the pages of the paged downloads are read and compressed ahead of the
 // device's requests (PageReadAhead).

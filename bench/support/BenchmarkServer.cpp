@@ -26,12 +26,15 @@ bool waitUntilListening(quint16 port)
 
 } // namespace
 
-BenchmarkServer::BenchmarkServer(const QString& database, int page, const QByteArray& apiKey)
+BenchmarkServer::BenchmarkServer(const QString& database, int page, const QByteArray& apiKey,
+                                 std::optional<int> readConnections)
     : m_port(test::ServerProcess::freePortPair())
 {
     if (m_port == 0)
         throw std::runtime_error("no free port");
-    m_program.writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(m_port) + "\r\nAPIKEY=" + apiKey
+    const QByteArray readers =
+        readConnections ? "\r\nREADCONNECTIONS=" + QByteArray::number(*readConnections) : QByteArray();
+    m_program.writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(m_port) + "\r\nAPIKEY=" + apiKey + readers
                             + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=" + QByteArray::number(page)
                             + "\r\n[DATABASE]\r\nDATABASE=" + database.toUtf8() + "\r\nUSER=SYSDBA\r\n");
     if (!m_program.start({QStringLiteral("-U")}) || !m_program.waitForLog(QStringLiteral("Server Başladı"), 60000)

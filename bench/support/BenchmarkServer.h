@@ -17,13 +17,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace vl::bench {
 
 class BenchmarkServer {
 public:
     // page is MAXSENDRECORD: the records of a page of customers, stock cards
-    // and units.
-    BenchmarkServer(const QString& database, int page, const QByteArray& apiKey);
+    // and units; readConnections is [SERVER] READCONNECTIONS (none: the
+    // server's default).
+    BenchmarkServer(const QString& database, int page, const QByteArray& apiKey,
+                    std::optional<int> readConnections = std::nullopt);
 
     quint16 port() const { return m_port; }
     qint64 processId() const { return m_program.processId(); }

@@ -41,8 +41,13 @@ long ProcessMemory::ownResidentKb()
 
 bool ProcessMemory::resetOwnPeak()
 {
+    return resetPeak(::getpid());
+}
+
+bool ProcessMemory::resetPeak(qint64 pid)
+{
     // "5" resets the peak resident set size (proc(5), clear_refs).
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    QFile f(QStringLiteral("/proc/%1/clear_refs").arg(pid));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 

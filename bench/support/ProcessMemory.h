@@ -19,6 +19,8 @@ public:
     // Sets this process's peak to its current resident memory; false when
     // the kernel refuses (the peak then still includes earlier work).
     static bool resetOwnPeak();
+    // The same for another process of this user.
+    static bool resetPeak(qint64 pid);
 };
 
 } // namespace vl::bench

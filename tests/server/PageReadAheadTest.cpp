@@ -1,8 +1,10 @@
 // Pages read and compressed before the device asks for them: every reply is
 // the page of the key asked for, each page is read once, nothing is read past
-// the download's end or more than the depth ahead, a failure ahead is met
-// again by the device's own request, a page left too long is read again, and
-// reads still queued when the object goes find nothing to touch.
+// the download's end or more than the depth ahead, nor more than the server's
+// bound for all devices together, a failure ahead is met again by the
+// device's own request, a page left too long is read again, reads still
+// queued when the object goes find nothing to touch, and with read
+// connections each download reads all its pages on one of its own.
 
 #include "PageReadAhead.h"
 #include "AdapterHost.h"
@@ -22,6 +24,8 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
+#include <vector>
 
 using vl::server::AdapterError;
 using vl::server::AdapterHost;
@@ -42,6 +46,7 @@ struct BackOffice {
     std::condition_variable changed;
     std::vector<qint32> keys;
     std::map<qint32, int> reads;
+    std::map<std::thread::id, std::vector<qint32>> readsByThread;
     std::set<qint32> failing;     // every read of these keys fails
     std::set<qint32> failingOnce; // the next read of these keys fails
     std::optional<qint32> gated;  // a read of this key waits until the gate opens
@@ -74,6 +79,7 @@ struct BackOffice {
         changed.wait(guard, [&] { return gated != key; });
         atGate = false;
         ++reads[key];
+        readsByThread[std::this_thread::get_id()].push_back(key);
         changed.notify_all();
         if (failing.contains(key) || failingOnce.erase(key))
             throw AdapterError(QStringLiteral("the database is gone"));
@@ -122,14 +128,21 @@ struct BackOffice {
 
 class PageReadAheadTest : public ::testing::Test {
 protected:
-    std::unique_ptr<PageReadAhead> readAhead(std::chrono::milliseconds idle = PageReadAhead::kIdle)
+    static PageReadAhead::Limits limits(std::chrono::milliseconds idle = PageReadAhead::Limits().idle)
+    {
+        PageReadAhead::Limits l;
+        l.depth = kDepth;
+        l.idle = idle;
+        return l;
+    }
+
+    std::unique_ptr<PageReadAhead> readAhead(PageReadAhead::Limits l = limits(), AdapterHost* on = nullptr)
     {
         std::map<QString, PageReadAhead::Method> methods;
         methods.emplace(kMethod,
                         PageReadAhead::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
                                               keyAfterPage<TCariRecord>});
-        return std::make_unique<PageReadAhead>(host, std::move(methods), compressZlibHere, kDepth,
-                                               PageReadAhead::kDownloads, idle);
+        return std::make_unique<PageReadAhead>(on ? *on : host, std::move(methods), compressZlibHere, l);
     }
 
     // Every job queued so far, and every job those queued, has run.
@@ -154,11 +167,14 @@ protected:
         return key;
     }
 
-    BackOffice backOffice;
-    AdapterHost host{[] {
+    static std::unique_ptr<TvlUniversalDataMod> recordingAdapter()
+    {
         return std::make_unique<vl::test::RecordingAdapter>(QStringLiteral("/tmp"),
                                                             std::make_shared<vl::test::AdapterProbe>());
-    }};
+    }
+
+    BackOffice backOffice;
+    AdapterHost host{recordingAdapter};
 };
 
 TEST_F(PageReadAheadTest, EveryPageIsTheOneAskedForAndIsReadOnceAndNothingPastTheEnd)
@@ -179,6 +195,48 @@ TEST_F(PageReadAheadTest, ADeviceThatStopsLeavesNoMoreThanTheDepthReadAhead)
     backOffice.waitForReads(2 + int(kDepth));
     settle();
     EXPECT_EQ(backOffice.totalReads(), 2 + int(kDepth));
+}
+
+TEST_F(PageReadAheadTest, DevicesAtOnceHoldNoMoreThanTheServersBoundAhead)
+{
+    PageReadAhead::Limits l = limits();
+    l.pages = 4;
+    auto pages = readAhead(l);
+    // Three devices each take their first page and stop: without the bound
+    // each would leave the depth read ahead.
+    for (int device = 0; device < 3; ++device)
+        download(*pages, kFirstPageKey, 1);
+    backOffice.waitForReads(3 + 4);
+    settle();
+    EXPECT_EQ(backOffice.totalReads(), 3 + 4);
+    {
+        SCOPED_TRACE("a page taken makes room for the others");
+        download(*pages, kFirstPageKey, 2);
+        backOffice.waitForReads(3 + 4 + 2);
+        settle();
+        EXPECT_EQ(backOffice.totalReads(), 3 + 4 + 2);
+    }
+}
+
+TEST_F(PageReadAheadTest, WithReadConnectionsEachDownloadReadsAllItsPagesOnOneOfItsOwn)
+{
+    AdapterHost readers{recordingAdapter};
+    readers.startReaders(2, recordingAdapter);
+    auto pages = readAhead(limits(), &readers);
+    std::vector<std::future<qint32>> devices;
+    for (int i = 0; i < 2; ++i)
+        devices.push_back(std::async(std::launch::async, [&] { return download(*pages, kFirstPageKey); }));
+    for (auto& device : devices)
+        EXPECT_EQ(device.get(), 150);
+    pages.reset();
+    readers.stop();
+    std::vector<qint32> whole{kFirstPageKey};
+    for (qint32 k = 21; k <= 150; k += 21)
+        whole.push_back(k);
+    whole.push_back(150);
+    ASSERT_EQ(backOffice.readsByThread.size(), 2u);
+    for (const auto& [thread, keys] : backOffice.readsByThread)
+        EXPECT_EQ(keys, whole);
 }
 
 TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
@@ -226,7 +284,7 @@ TEST_F(PageReadAheadTest, APageNotAskedForWithinTheIdleTimeIsReadAgain)
 {
     const QDateTime start(QDate(2026, 12, 17), QTime(9, 0));
     vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start));
-    auto pages = readAhead(std::chrono::minutes(2));
+    auto pages = readAhead(limits(std::chrono::minutes(2)));
     const qint32 next = download(*pages, kFirstPageKey, 1);
     backOffice.waitForReads(1 + int(kDepth));
     settle();

@@ -2,16 +2,18 @@
 
 // The abstract ERP adapter: the one interface through which the server reads
 // master data out of an ERP database and writes device documents into it.
-// Each ERP product has one subclass; the server creates exactly one instance.
+// Each ERP product has one subclass; the server creates one instance for the
+// uploads and the administration windows, and one more for each read
+// connection of the downloads (AdapterReaders).
 //
 // Creation: TvlUniversalDataMod::create<Adapter>(exeDir, ...) constructs the
 // adapter and then lets it read its own keys (readExtraOptions); the base
 // constructor alone reads only the base settings of VELMORA.DAT.
 //
-// Threads: an adapter and its database connection live on the adapter
-// thread. ConnectToDB, every operation and the destructor run there, one at
-// a time (the adapter queue is the adapter lock); no operation locks
-// anything itself.
+// Threads: an adapter and its database connection live on one thread (the
+// adapter thread, or a read connection's). ConnectToDB, every operation and
+// the destructor run there, one at a time (the queue of that thread is the
+// adapter's lock); no operation locks anything itself.
 //
 // Streams: a download appends its records to S from S's current end; the
 // remote layer compresses where the method says so. An upload reads its

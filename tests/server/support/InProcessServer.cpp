@@ -18,12 +18,11 @@ InProcessServer::InProcessServer(Options options)
     if (options.withAdapter) {
         const QString dir = m_dir.path();
         auto probe = m_probe;
+        server::AdapterHost::Factory factory = [dir, probe] { return std::make_unique<RecordingAdapter>(dir, probe); };
         if (options.adapterFactory)
-            m_adapter =
-                std::make_unique<server::AdapterHost>([dir, factory = options.adapterFactory] { return factory(dir); });
-        else
-            m_adapter = std::make_unique<server::AdapterHost>(
-                [dir, probe] { return std::make_unique<RecordingAdapter>(dir, probe); });
+            factory = [dir, made = options.adapterFactory] { return made(dir); };
+        m_adapter = std::make_unique<server::AdapterHost>(factory);
+        m_adapter->startReaders(options.readConnections, factory);
     }
     server::RemoteHosting::Config config;
     config.programDir = m_dir.path();

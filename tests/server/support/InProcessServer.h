@@ -36,6 +36,9 @@ public:
         qint64 maxBodyBytes = server::RemoteHosting::kDefaultMaxBody;
         // Empty: the recording adapter.
         AdapterFactory adapterFactory = {};
+        // The downloads' read connections, each an adapter of the factory's
+        // making; none: the downloads read on the one adapter.
+        std::size_t readConnections = 0;
     };
 
     InProcessServer();
@@ -45,6 +48,8 @@ public:
     quint16 httpPort() const { return m_hosting->httpPort(); }
     server::RemoteHosting& hosting() { return *m_hosting; }
     AdapterProbe& probe() { return *m_probe; }
+    // Null without an adapter.
+    server::AdapterHost* adapter() { return m_adapter.get(); }
     QString programDir() const { return m_dir.path(); }
     // The log file's lines so far.
     QStringList logLines() const;

@@ -123,11 +123,16 @@ FourM1aTestServer::FourM1aTestServer(Setup setup)
     const QByteArray settings = "[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=" + QByteArray::number(setup.pageSize)
         + "\r\n[DATABASE]\r\nDATABASE=" + m_databasePath.toUtf8() + "\r\nUSER=SYSDBA\r\n" + setup.settings;
     InProcessServer::Options options;
-    options.adapterFactory = [settings](const QString& dir) -> std::unique_ptr<server::TvlUniversalDataMod> {
-        QFile f(dir + QStringLiteral("/VELMORA.DAT"));
-        if (!f.open(QIODevice::WriteOnly) || f.write(settings) != settings.size())
-            throw std::runtime_error("cannot write VELMORA.DAT");
-        f.close();
+    options.readConnections = setup.readConnections;
+    // The read connections' adapters, made later on their own threads, read
+    // the file the first adapter wrote.
+    auto written = std::make_shared<std::once_flag>();
+    options.adapterFactory = [settings, written](const QString& dir) -> std::unique_ptr<server::TvlUniversalDataMod> {
+        std::call_once(*written, [&] {
+            QFile f(dir + QStringLiteral("/VELMORA.DAT"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(settings) != settings.size())
+                throw std::runtime_error("cannot write VELMORA.DAT");
+        });
         auto adapter = server::TvlUniversalDataMod::create<server::Tvl4m1ADM>(dir);
         adapter->ConnectToDB();
         return adapter;

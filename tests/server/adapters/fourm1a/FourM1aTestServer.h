@@ -40,6 +40,9 @@ public:
         // Serve the back office with the server's extra tables (duplicate
         // log, visits, GPS points, activity log, ...).
         bool extraTables = false;
+        // The downloads' read connections; none: the downloads read on the
+        // one adapter.
+        std::size_t readConnections = 0;
     };
 
     explicit FourM1aTestServer(Setup setup);
@@ -58,6 +61,14 @@ public:
     QString programDir() const { return m_server->programDir(); }
     QString databasePath() const { return m_databasePath; }
     int pageSize() const { return m_pageSize; }
+    quint16 httpPort() const { return m_server->httpPort(); }
+    server::AdapterHost& adapter() { return *m_server->adapter(); }
+    // Runs f on a thread of its own while this thread serves; f's result.
+    template <class F>
+    auto onClient(F f)
+    {
+        return m_server->onClient(std::move(f));
+    }
 
     // One call over HTTP: "Method" or "Method/arg".
     HttpResult get(const QByteArray& path);

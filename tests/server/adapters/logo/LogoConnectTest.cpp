@@ -1,13 +1,16 @@
 // The way to the LOGO firm and period: the connect batch answered from the
 // firm and period lists (on the double by a rule over the fixture's rows,
 // with VL_TEST_MSSQL by a real SQL Server), the numbers that do not fit, an
-// empty database name, the session option after the batch, and the
-// failures on the way.
+// empty database name, the session option after the batch, a read
+// connection of the downloads set up as the adapter's own, and the failures
+// on the way.
 
 #include "LogoWorldTest.h"
 #include "SqliteErpServer.h"
 #include "TsqlLiterals.h"
 #include "UnreachableServer.h"
+
+#include "AdapterRegistry.h"
 
 #include "adapters/base/DatabaseError.h"
 #include "logo/LogoConnectBatch.h"
@@ -75,6 +78,26 @@ TEST_P(LogoConnect, TheSessionOptionFollowsTheBatchOnTheDatabase)
     ASSERT_EQ(statements.size(), 2);
     EXPECT_EQ(statements[0], vl::server::LogoConnectBatch::build(QStringLiteral("MERKEZ"), QStringLiteral("2024")));
     EXPECT_EQ(statements[1], QStringLiteral("SET ARITHABORT ON"));
+}
+
+TEST_P(LogoConnect, AReadConnectionOpensAndSetsUpAsTheAdaptersOwnAndReadsTheSame)
+{
+    server().clearLog();
+    auto adapter = world().adapter();
+    const QStringList opened = server().opened();
+    const QStringList statements = server().statementsOn(world().database());
+    server().clearLog();
+    const auto reader = vl::server::AdapterRegistry::readers(
+        [this](const QString&) -> std::unique_ptr<vl::server::TvlUniversalDataMod> { return world().adapter(false); },
+        world().programDir())();
+    EXPECT_EQ(server().opened(), opened);
+    EXPECT_EQ(server().statementsOn(world().database()), statements);
+    QByteArray fromAdapter;
+    QByteArray fromReader;
+    adapter->StartSend(fromAdapter);
+    reader->StartSend(fromReader);
+    EXPECT_FALSE(fromReader.isEmpty());
+    EXPECT_EQ(fromReader, fromAdapter);
 }
 
 TEST_P(LogoConnect, WithoutADatabaseNameNothingIsOpened)
