@@ -11,15 +11,25 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace vl::server {
 
 namespace {
 
-// None when the page could not be read or compressed ahead.
+// None when the page could not be read or compressed.
 using Reply = std::optional<QByteArray>;
 using ReplyPromise = std::shared_ptr<std::promise<Reply>>;
+using PageId = std::pair<QString, qint32>; // method and key
+
+// One page, read and compressed once for every device that asks for it.
+struct Prepared {
+    std::shared_future<Reply> reply;
+    bool read = false;          // next is known
+    std::optional<qint32> next; // the key asked for after this page
+    QDateTime made;
+};
 
 } // namespace
 
@@ -51,19 +61,27 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
     {
     }
 
-    // Under lock: queues the read of the download's next page when it has
-    // room for one and no read under way.
+    // Under lock: takes the download's next pages from those prepared, and
+    // queues the read of the next one missing when it has room for it and
+    // no read under way.
     void readMore(const std::shared_ptr<Download>& download);
     // Under lock: readMore for every download, the fewest pages ahead first.
     void readMoreAll();
-    // Under lock: the pages read or being read ahead of all downloads.
-    std::size_t prepared() const;
+    // Under lock: the page of id prepared within the idle time, or null.
+    std::shared_ptr<Prepared> preparedPage(const PageId& id);
+    // Under lock: whether a page may be added to those prepared, making room
+    // by forgetting the oldest one that no download waits for.
+    bool makeRoom();
     // Under lock: the read connection for a download about to start, the
     // one with the fewest downloads; counted as starting until started().
     std::size_t chooseReader();
     void started(std::size_t reader);
-    // On a read connection: the queued read of key.
-    void read(TvlUniversalDataMod& adapter, const std::weak_ptr<Download>& weak, qint32 key, const ReplyPromise& reply);
+    // Under lock: follows the download that goes on at next from the page
+    // just answered.
+    void follow(const QString& method, std::optional<qint32> next, std::size_t reader);
+    // On a read connection: the queued read of the download's page.
+    void read(TvlUniversalDataMod& adapter, const std::weak_ptr<Download>& weak, const PageId& id,
+              const std::shared_ptr<Prepared>& page, const ReplyPromise& reply);
     // Under lock.
     void forgetIdle();
 
@@ -77,37 +95,79 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
 
     std::mutex lock;
     std::vector<std::shared_ptr<Download>> followed; // the one asked least recently first
-    std::vector<std::size_t> starting;               // by read connection: first pages being read
+    std::map<PageId, std::shared_ptr<Prepared>> prepared;
+    std::vector<std::size_t> starting; // by read connection: first pages being read
     bool stopping = false;
     QThreadPool compressors;
 };
 
-std::size_t PageReadAhead::Shared::prepared() const
+std::shared_ptr<Prepared> PageReadAhead::Shared::preparedPage(const PageId& id)
 {
-    std::size_t n = 0;
-    for (const auto& d : followed)
-        n += d->pages.size();
-    return n;
+    const auto found = prepared.find(id);
+    if (found == prepared.end())
+        return nullptr;
+    if (found->second->made.msecsTo(Clock::now()) > idle.count()) {
+        prepared.erase(found);
+        return nullptr;
+    }
+    return found->second;
+}
+
+bool PageReadAhead::Shared::makeRoom()
+{
+    if (prepared.size() < pages)
+        return true;
+    const auto awaited = [&](const PageId& id) {
+        return std::any_of(followed.begin(), followed.end(), [&](const auto& d) {
+            return d->method == id.first
+                && std::any_of(d->pages.begin(), d->pages.end(), [&](const auto& p) { return p.key == id.second; });
+        });
+    };
+    auto oldest = prepared.end();
+    for (auto it = prepared.begin(); it != prepared.end(); ++it)
+        if (it->second->read && !awaited(it->first)
+            && (oldest == prepared.end() || it->second->made < oldest->second->made))
+            oldest = it;
+    if (oldest == prepared.end())
+        return false;
+    prepared.erase(oldest);
+    return true;
 }
 
 void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download)
 {
-    if (stopping || download->reading || !download->next || download->pages.size() >= depth || prepared() >= pages)
+    while (!stopping && download->next && download->pages.size() < depth) {
+        const qint32 key = *download->next;
+        const PageId id{download->method, key};
+        if (const std::shared_ptr<Prepared> page = preparedPage(id)) {
+            // Another device's page, or one being read: taken once read.
+            if (!page->read)
+                return;
+            download->pages.push_back({key, page->reply});
+            download->next = page->next;
+            continue;
+        }
+        if (download->reading || !makeRoom())
+            return;
+        auto reply = std::make_shared<std::promise<Reply>>();
+        auto page = std::make_shared<Prepared>();
+        page->reply = reply->get_future().share();
+        page->made = Clock::now();
+        prepared[id] = page;
+        download->pages.push_back({key, page->reply});
+        download->reading = true;
+        const std::weak_ptr<Download> weak = download;
+        adapter.readLater([self = shared_from_this(), weak, id, page,
+                           reply](TvlUniversalDataMod& a) { self->read(a, weak, id, page, reply); },
+                          download->reader,
+                          [reply](std::exception_ptr stopped) {
+                              // read() settles the reply itself; only a host that
+                              // stopped before running it reports here.
+                              if (stopped)
+                                  reply->set_value(std::nullopt);
+                          });
         return;
-    const qint32 key = *download->next;
-    auto reply = std::make_shared<std::promise<Reply>>();
-    download->pages.push_back({key, reply->get_future().share()});
-    download->reading = true;
-    const std::weak_ptr<Download> weak = download;
-    adapter.readLater(
-        [self = shared_from_this(), weak, key, reply](TvlUniversalDataMod& a) { self->read(a, weak, key, reply); },
-        download->reader,
-        [reply](std::exception_ptr stopped) {
-            // read() settles the reply itself; only a host that
-            // stopped before running it reports here.
-            if (stopped)
-                reply->set_value(std::nullopt);
-        });
+    }
 }
 
 void PageReadAhead::Shared::readMoreAll()
@@ -140,35 +200,60 @@ void PageReadAhead::Shared::started(std::size_t reader)
         --starting[reader];
 }
 
-void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Download>& weak, qint32 key,
-                                 const ReplyPromise& reply)
+void PageReadAhead::Shared::follow(const QString& method, std::optional<qint32> next, std::size_t reader)
+{
+    if (!next || stopping)
+        return;
+    auto download = std::make_shared<Download>();
+    download->method = method;
+    download->reader = reader;
+    download->next = next;
+    download->used = Clock::now();
+    followed.push_back(download);
+    if (followed.size() > downloads)
+        followed.erase(followed.begin());
+    readMore(download);
+}
+
+void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Download>& weak, const PageId& id,
+                                 const std::shared_ptr<Prepared>& prepared, const ReplyPromise& reply)
 {
     const auto forget = [&] {
-        reply->set_value(std::nullopt);
         std::lock_guard guard(lock);
+        if (const auto found = this->prepared.find(id); found != this->prepared.end() && found->second == prepared)
+            this->prepared.erase(found);
         std::erase(followed, weak.lock());
+        reply->set_value(std::nullopt);
         readMoreAll();
     };
-    QString method;
     {
         std::lock_guard guard(lock);
-        const std::shared_ptr<Download> download = weak.lock();
-        if (stopping || !download) {
+        if (stopping || weak.expired()) {
             reply->set_value(std::nullopt);
             return;
         }
-        method = download->method;
     }
-    const Method& how = methods.at(method);
+    const Method& how = methods.at(id.first);
     QByteArray page;
     std::optional<qint32> next;
     try {
-        page = how.read(a, key);
-        next = how.next(page, key);
+        page = how.read(a, id.second);
+        next = how.next(page, id.second);
     } catch (...) {
         // The device's own request for this page reads it again and reports the error.
         forget();
         return;
+    }
+    {
+        std::lock_guard guard(lock);
+        prepared->next = next;
+        prepared->read = true;
+        if (const std::shared_ptr<Download> download = weak.lock()) {
+            download->next = next;
+            download->reading = false;
+        }
+        // Downloads waiting for this page's read go on too.
+        readMoreAll();
     }
     // The compression runs beside the adapter's read of the next page. The
     // task holds no reference to this object, so the pool is never waited
@@ -180,18 +265,13 @@ void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Dow
             reply->set_value(std::nullopt);
         }
     });
-    std::lock_guard guard(lock);
-    if (const std::shared_ptr<Download> download = weak.lock()) {
-        download->next = next;
-        download->reading = false;
-        readMore(download);
-    }
 }
 
 void PageReadAhead::Shared::forgetIdle()
 {
     const QDateTime now = Clock::now();
     std::erase_if(followed, [&](const auto& d) { return d->used.msecsTo(now) > idle.count(); });
+    std::erase_if(prepared, [&](const auto& p) { return p.second->made.msecsTo(now) > idle.count(); });
 }
 
 PageReadAhead::PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress)
@@ -210,6 +290,7 @@ PageReadAhead::~PageReadAhead()
         std::lock_guard guard(m_shared->lock);
         m_shared->stopping = true;
         m_shared->followed.clear();
+        m_shared->prepared.clear();
     }
     m_shared->compressors.waitForDone();
 }
@@ -223,11 +304,14 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
 {
     Shared& shared = *m_shared;
     const Method& how = shared.methods.at(method);
+    const PageId id{method, key};
     std::optional<std::shared_future<Reply>> ahead;
+    std::shared_ptr<Prepared> another; // another device's page, this download's first here
+    std::shared_ptr<Prepared> mine;    // the page this request reads for the others too
+    ReplyPromise myReply;
     std::size_t reader = AdapterReaders::kAnyReader;
     {
         std::lock_guard guard(shared.lock);
-        const std::size_t before = shared.followed.size();
         shared.forgetIdle();
         auto& followed = shared.followed;
         const auto found = std::find_if(followed.begin(), followed.end(), [&](const auto& d) {
@@ -240,49 +324,75 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             download->used = Clock::now();
             followed.erase(found);
             followed.push_back(download);
-            // The page taken makes room for this download, and for the
-            // others when all together had none.
-            shared.readMoreAll();
-        } else {
-            if (followed.size() < before)
-                shared.readMoreAll();
-            reader = shared.chooseReader();
+        } else if (std::shared_ptr<Prepared> page = shared.preparedPage(id)) {
+            ahead = page->reply;
+            another = page;
+        } else if (!shared.stopping && shared.makeRoom()) {
+            myReply = std::make_shared<std::promise<Reply>>();
+            mine = std::make_shared<Prepared>();
+            mine->reply = myReply->get_future().share();
+            mine->made = Clock::now();
+            shared.prepared[id] = mine;
         }
+        // The page taken makes room for the others when all together had none.
+        shared.readMoreAll();
     }
     if (ahead) {
-        if (Reply reply = ahead->get())
+        if (Reply reply = ahead->get()) {
+            if (another) {
+                std::lock_guard guard(shared.lock);
+                if (another->read) {
+                    const std::size_t to = shared.chooseReader();
+                    shared.started(to);
+                    shared.follow(method, another->next, to);
+                }
+            }
             return std::move(*reply);
+        }
+    }
+
+    {
         std::lock_guard guard(shared.lock);
         reader = shared.chooseReader();
     }
-
+    const auto settle = [&](Reply reply) {
+        if (myReply)
+            myReply->set_value(std::move(reply));
+    };
     QByteArray page;
+    std::optional<qint32> next;
     try {
         shared.adapter.read([&](TvlUniversalDataMod& a) { page = how.read(a, key); }, reader);
+        next = how.next(page, key);
     } catch (...) {
         std::lock_guard guard(shared.lock);
         shared.started(reader);
+        if (const auto found = shared.prepared.find(id);
+            mine && found != shared.prepared.end() && found->second == mine)
+            shared.prepared.erase(found);
+        settle(std::nullopt);
         throw;
     }
-    // The adapter reads on while this thread compresses.
-    const std::optional<qint32> next = how.next(page, key);
-    auto download = std::make_shared<Download>();
-    download->method = method;
-    download->reader = reader;
-    download->next = next;
-    download->used = Clock::now();
     {
         std::lock_guard guard(shared.lock);
         shared.started(reader);
-        if (next && !shared.stopping) {
-            auto& followed = shared.followed;
-            followed.push_back(download);
-            if (followed.size() > shared.downloads)
-                followed.erase(followed.begin());
-            shared.readMore(download);
+        if (mine) {
+            mine->next = next;
+            mine->read = true;
         }
+        shared.follow(method, next, reader);
+        shared.readMoreAll();
     }
-    return shared.compress(page);
+    // The adapter reads on while this thread compresses.
+    QByteArray compressed;
+    try {
+        compressed = shared.compress(page);
+    } catch (...) {
+        settle(std::nullopt);
+        throw;
+    }
+    settle(compressed);
+    return compressed;
 }
 
 } // namespace vl::server

@@ -11,9 +11,13 @@
 // threads of this object's own while the adapter reads the next; a request
 // for such a page is answered with it.
 //
-// At most `depth` pages wait for each download and `pages` for the whole
-// server, so that many devices at once cannot make it hold more; with no
-// room left the downloads with the fewest pages waiting are read ahead first.
+// A page is read and compressed once for all devices that ask for it within
+// the idle time: devices refreshing at once (the morning's rush) share the
+// work of the same pages, each one read and compressed once. At most `depth`
+// pages wait for each download and `pages` for the whole server, so that
+// many devices at once cannot make it hold more (a page no download waits
+// for any more is forgotten first to make room); with no room left the
+// downloads with the fewest pages waiting are read ahead first.
 // `downloads` downloads are followed at once (the one asked least recently
 // goes first); a download not asked for within the idle time is forgotten.
 // A page read ahead shows the database as it was a few pages before it is

@@ -1,10 +1,10 @@
 // Pages read and compressed before the device asks for them: every reply is
 // the page of the key asked for, each page is read once, nothing is read past
 // the download's end or more than the depth ahead, nor more than the server's
-// bound for all devices together, a failure ahead is met again by the
-// device's own request, a page left too long is read again, reads still
-// queued when the object goes find nothing to touch, and with read
-// connections each download reads all its pages on one of its own.
+// bound for all devices together, devices at once share the pages read, a
+// failure ahead is met again by the device's own request, a page left too
+// long is read again, and reads still queued when the object goes find
+// nothing to touch.
 
 #include "PageReadAhead.h"
 #include "AdapterHost.h"
@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -202,41 +203,39 @@ TEST_F(PageReadAheadTest, DevicesAtOnceHoldNoMoreThanTheServersBoundAhead)
     PageReadAhead::Limits l = limits();
     l.pages = 4;
     auto pages = readAhead(l);
-    // Three devices each take their first page and stop: without the bound
-    // each would leave the depth read ahead.
-    for (int device = 0; device < 3; ++device)
-        download(*pages, kFirstPageKey, 1);
+    // Three devices at three places each take a page and stop: without the
+    // bound each would leave the depth read ahead.
+    for (const qint32 start : {kFirstPageKey, 60, 105})
+        download(*pages, start, 1);
     backOffice.waitForReads(3 + 4);
     settle();
     EXPECT_EQ(backOffice.totalReads(), 3 + 4);
     {
         SCOPED_TRACE("a page taken makes room for the others");
-        download(*pages, kFirstPageKey, 2);
-        backOffice.waitForReads(3 + 4 + 2);
+        download(*pages, 21, 1);
+        backOffice.waitForReads(3 + 4 + 1);
         settle();
-        EXPECT_EQ(backOffice.totalReads(), 3 + 4 + 2);
+        EXPECT_EQ(backOffice.totalReads(), 3 + 4 + 1);
     }
 }
 
-TEST_F(PageReadAheadTest, WithReadConnectionsEachDownloadReadsAllItsPagesOnOneOfItsOwn)
+TEST_F(PageReadAheadTest, DevicesAtOnceShareThePagesEachReadOnceAndInOrderOnItsConnection)
 {
     AdapterHost readers{recordingAdapter};
     readers.startReaders(2, recordingAdapter);
     auto pages = readAhead(limits(), &readers);
     std::vector<std::future<qint32>> devices;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 4; ++i)
         devices.push_back(std::async(std::launch::async, [&] { return download(*pages, kFirstPageKey); }));
     for (auto& device : devices)
         EXPECT_EQ(device.get(), 150);
     pages.reset();
     readers.stop();
-    std::vector<qint32> whole{kFirstPageKey};
-    for (qint32 k = 21; k <= 150; k += 21)
-        whole.push_back(k);
-    whole.push_back(150);
-    ASSERT_EQ(backOffice.readsByThread.size(), 2u);
+    EXPECT_EQ(backOffice.totalReads(), 9);
+    for (const auto& [key, count] : backOffice.reads)
+        EXPECT_EQ(count, 1) << "key " << key;
     for (const auto& [thread, keys] : backOffice.readsByThread)
-        EXPECT_EQ(keys, whole);
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
 }
 
 TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
@@ -268,6 +267,7 @@ TEST_F(PageReadAheadTest, AFailureAheadIsMetAgainByTheDevicesOwnRequest)
     }
     {
         SCOPED_TRACE("a lasting failure: the device gets the error");
+        pages = readAhead(); // none of the pages read before
         backOffice.failing = {42};
         const qint32 key = download(*pages, kFirstPageKey, 2);
         ASSERT_EQ(key, 42);

@@ -2,9 +2,7 @@
 
 // The abstract ERP adapter: the one interface through which the server reads
 // master data out of an ERP database and writes device documents into it.
-// Each ERP product has one subclass; the server creates one instance for the
-// uploads and the administration windows, and one more for each read
-// connection of the downloads (AdapterReaders).
+// Each ERP product has one subclass; one instance per ERP connection.
 //
 // Creation: TvlUniversalDataMod::create<Adapter>(exeDir, ...) constructs the
 // adapter and then lets it read its own keys (readExtraOptions); the base
