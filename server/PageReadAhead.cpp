@@ -3,11 +3,13 @@
 #include "AdapterHost.h"
 
 #include "core/Clock.h"
+#include "records/Paging.h"
 
 #include <QDateTime>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -28,6 +30,7 @@ struct Prepared {
     std::shared_future<Reply> reply;
     bool read = false;          // next is known
     std::optional<qint32> next; // the key asked for after this page
+    std::uint64_t order = 0;    // when its read was decided, among the requests and reads
     QDateTime made;
 };
 
@@ -44,6 +47,7 @@ struct PageReadAhead::Download {
     std::deque<Page> pages;     // read or being read ahead, in the order they will be asked for
     std::optional<qint32> next; // the key to read ahead next; none past the download's end
     bool reading = false;       // a read of this download is queued or running
+    std::uint64_t since = 0;    // its first request: it takes no page prepared before
     QDateTime used;
 };
 
@@ -77,8 +81,8 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
     std::size_t chooseReader();
     void started(std::size_t reader);
     // Under lock: follows the download that goes on at next from the page
-    // just answered.
-    void follow(const QString& method, std::optional<qint32> next, std::size_t reader);
+    // just answered, asked for at since.
+    void follow(const QString& method, std::optional<qint32> next, std::size_t reader, std::uint64_t since);
     // On a read connection: the queued read of the download's page.
     void read(TvlUniversalDataMod& adapter, const std::weak_ptr<Download>& weak, const PageId& id,
               const std::shared_ptr<Prepared>& page, const ReplyPromise& reply);
@@ -96,6 +100,7 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
     std::mutex lock;
     std::vector<std::shared_ptr<Download>> followed; // the one asked least recently first
     std::map<PageId, std::shared_ptr<Prepared>> prepared;
+    std::uint64_t sequence = 0;        // orders requests and reads; a clock may stand still
     std::vector<std::size_t> starting; // by read connection: first pages being read
     bool stopping = false;
     QThreadPool compressors;
@@ -139,19 +144,24 @@ void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download)
     while (!stopping && download->next && download->pages.size() < depth) {
         const qint32 key = *download->next;
         const PageId id{download->method, key};
-        if (const std::shared_ptr<Prepared> page = preparedPage(id)) {
-            // Another device's page, or one being read: taken once read.
-            if (!page->read)
+        const std::shared_ptr<Prepared> known = preparedPage(id);
+        // Another device's page, or one being read, taken once read; never
+        // one older than this download, which shows the database of its start
+        // or later.
+        if (known && known->order > download->since) {
+            if (!known->read)
                 return;
-            download->pages.push_back({key, page->reply});
-            download->next = page->next;
+            download->pages.push_back({key, known->reply});
+            download->next = known->next;
             continue;
         }
-        if (download->reading || !makeRoom())
+        // An older page is replaced, so it needs no room.
+        if (download->reading || (!known && !makeRoom()))
             return;
         auto reply = std::make_shared<std::promise<Reply>>();
         auto page = std::make_shared<Prepared>();
         page->reply = reply->get_future().share();
+        page->order = ++sequence;
         page->made = Clock::now();
         prepared[id] = page;
         download->pages.push_back({key, page->reply});
@@ -200,7 +210,8 @@ void PageReadAhead::Shared::started(std::size_t reader)
         --starting[reader];
 }
 
-void PageReadAhead::Shared::follow(const QString& method, std::optional<qint32> next, std::size_t reader)
+void PageReadAhead::Shared::follow(const QString& method, std::optional<qint32> next, std::size_t reader,
+                                   std::uint64_t since)
 {
     if (!next || stopping)
         return;
@@ -208,6 +219,7 @@ void PageReadAhead::Shared::follow(const QString& method, std::optional<qint32> 
     download->method = method;
     download->reader = reader;
     download->next = next;
+    download->since = since;
     download->used = Clock::now();
     followed.push_back(download);
     if (followed.size() > downloads)
@@ -305,13 +317,15 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
     Shared& shared = *m_shared;
     const Method& how = shared.methods.at(method);
     const PageId id{method, key};
+    std::uint64_t asked = 0;
     std::optional<std::shared_future<Reply>> ahead;
-    std::shared_ptr<Prepared> another; // another device's page, this download's first here
+    std::shared_ptr<Prepared> another; // a page prepared for another download
     std::shared_ptr<Prepared> mine;    // the page this request reads for the others too
     ReplyPromise myReply;
     std::size_t reader = AdapterReaders::kAnyReader;
     {
         std::lock_guard guard(shared.lock);
+        asked = ++shared.sequence;
         shared.forgetIdle();
         auto& followed = shared.followed;
         const auto found = std::find_if(followed.begin(), followed.end(), [&](const auto& d) {
@@ -324,13 +338,19 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             download->used = Clock::now();
             followed.erase(found);
             followed.push_back(download);
-        } else if (std::shared_ptr<Prepared> page = shared.preparedPage(id)) {
+        } else if (const std::shared_ptr<Prepared> page = shared.preparedPage(id);
+                   page && key != records::kFirstPageKey) {
+            // A download going on at a page another one prepared (its own
+            // was forgotten, or taken by a device at the same key).
             ahead = page->reply;
             another = page;
-        } else if (!shared.stopping && shared.makeRoom()) {
+        } else if (!shared.stopping && (page || shared.makeRoom())) {
+            // The first page of a download is read anew: one prepared earlier
+            // may show the database as it was before the device asked.
             myReply = std::make_shared<std::promise<Reply>>();
             mine = std::make_shared<Prepared>();
             mine->reply = myReply->get_future().share();
+            mine->order = asked;
             mine->made = Clock::now();
             shared.prepared[id] = mine;
         }
@@ -341,11 +361,10 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
         if (Reply reply = ahead->get()) {
             if (another) {
                 std::lock_guard guard(shared.lock);
-                if (another->read) {
-                    const std::size_t to = shared.chooseReader();
-                    shared.started(to);
-                    shared.follow(method, another->next, to);
-                }
+                const std::size_t to = shared.chooseReader();
+                shared.started(to);
+                if (another->read)
+                    shared.follow(method, another->next, to, another->order);
             }
             return std::move(*reply);
         }
@@ -380,7 +399,7 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             mine->next = next;
             mine->read = true;
         }
-        shared.follow(method, next, reader);
+        shared.follow(method, next, reader, asked);
         shared.readMoreAll();
     }
     // The adapter reads on while this thread compresses.

@@ -11,9 +11,12 @@
 // threads of this object's own while the adapter reads the next; a request
 // for such a page is answered with it.
 //
-// A page is read and compressed once for all devices that ask for it within
-// the idle time: devices refreshing at once (the morning's rush) share the
-// work of the same pages, each one read and compressed once. At most `depth`
+// A page is read and compressed once for the downloads that need it, of
+// any device, when it was read after each of them started: devices
+// refreshing at once (the morning's rush) share the work of the same pages,
+// while a download never gets a page that shows the database as it was
+// before the device first asked for it (its first page is always read
+// anew). At most `depth`
 // pages wait for each download and `pages` for the whole server, so that
 // many devices at once cannot make it hold more (a page no download waits
 // for any more is forgotten first to make room); with no room left the

@@ -1,8 +1,8 @@
 // Pages read and compressed before the device asks for them: every reply is
 // the page of the key asked for, each page is read once, nothing is read past
 // the download's end or more than the depth ahead, nor more than the server's
-// bound for all devices together, devices at once share the pages read, a
-// failure ahead is met again by the device's own request, a page left too
+// bound for all devices together, devices at once share the pages read but
+// none read before they asked, a failure ahead is met again by the device's own request, a page left too
 // long is read again, and reads still queued when the object goes find
 // nothing to touch.
 
@@ -219,23 +219,53 @@ TEST_F(PageReadAheadTest, DevicesAtOnceHoldNoMoreThanTheServersBoundAhead)
     }
 }
 
-TEST_F(PageReadAheadTest, DevicesAtOnceShareThePagesEachReadOnceAndInOrderOnItsConnection)
+TEST_F(PageReadAheadTest, DevicesAtOnceShareThePagesReadAfterAllOfThemStarted)
 {
     AdapterHost readers{recordingAdapter};
     readers.startReaders(2, recordingAdapter);
     auto pages = readAhead(limits(), &readers);
-    std::vector<std::future<qint32>> devices;
+    // Four devices take their first pages one after the other, then go on at once.
+    std::vector<qint32> next;
     for (int i = 0; i < 4; ++i)
-        devices.push_back(std::async(std::launch::async, [&] { return download(*pages, kFirstPageKey); }));
+        next.push_back(download(*pages, kFirstPageKey, 1));
+    std::vector<std::future<qint32>> devices;
+    for (const qint32 key : next)
+        devices.push_back(std::async(std::launch::async, [&, key] { return download(*pages, key); }));
     for (auto& device : devices)
         EXPECT_EQ(device.get(), 150);
     pages.reset();
     readers.stop();
-    EXPECT_EQ(backOffice.totalReads(), 9);
-    for (const auto& [key, count] : backOffice.reads)
-        EXPECT_EQ(count, 1) << "key " << key;
-    for (const auto& [thread, keys] : backOffice.readsByThread)
-        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(backOffice.readsOf(kFirstPageKey), 4) << "each device's first page is its own";
+    // No more than the depth was read ahead of the first device before the
+    // last had started; the pages after those were read for all four at once
+    // (again only for a device that went on from another's page read later).
+    int later = 0;
+    int laterReads = 0;
+    for (const auto& [key, count] : backOffice.reads) {
+        if (key > 21 * int(kDepth)) {
+            ++later;
+            laterReads += count;
+        }
+    }
+    EXPECT_EQ(later, 5);
+    EXPECT_LT(laterReads, 2 * later);
+}
+
+TEST_F(PageReadAheadTest, ADeviceStartingAgainGetsNoPageReadBeforeItAsked)
+{
+    const QDateTime start(QDate(2026, 12, 17), QTime(9, 0));
+    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start));
+    auto pages = readAhead();
+    download(*pages, kFirstPageKey);
+    settle();
+    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start.addSecs(1)));
+    backOffice.keys.push_back(22);
+    std::sort(backOffice.keys.begin(), backOffice.keys.end());
+    download(*pages, kFirstPageKey);
+    settle();
+    vl::Clock::setInstance(nullptr);
+    EXPECT_EQ(backOffice.readsOf(kFirstPageKey), 2);
+    EXPECT_EQ(backOffice.readsOf(21), 2) << "the page read ahead for the first download is not the second's";
 }
 
 TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)

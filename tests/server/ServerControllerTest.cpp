@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <future>
 
 using vl::ServerLog;
@@ -95,7 +97,7 @@ TEST_F(ServerControllerTest, AdapterIsConnectedAndPreparedOnItsThread)
          {Case{{}, {QStringLiteral("ConnectToDB()")}},
           Case{{QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()"), QStringLiteral("checkExtraTable()")}},
           Case{{QStringLiteral("-D"), QStringLiteral("-U")}, {QStringLiteral("ConnectToDB()")}}}) {
-        writeSettings("[GENEL]\nERP=4m1a\n[SERVER]\nPORT=0\n");
+        writeSettings("[GENEL]\nERP=4m1a\n[SERVER]\nPORT=0\nREADCONNECTIONS=0\n");
         auto server = controller(c.arguments);
         ASSERT_EQ(server->start(), ServerController::Outcome::Running);
         EXPECT_EQ(probe->takeCalls(), c.calls);
@@ -111,6 +113,40 @@ TEST_F(ServerControllerTest, AdapterIsConnectedAndPreparedOnItsThread)
     EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));
     EXPECT_EQ(logMessages().back(), QStringLiteral("Server Durduruldu"));
     EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+TEST_F(ServerControllerTest, TheDownloadsReadConnectionsAreConnectedAsTheAdapterWithoutTheTableCheck)
+{
+    const int byCores = std::clamp(QThread::idealThreadCount(), 1, 8);
+    struct Case {
+        QByteArray setting;
+        int readers;
+        bool warned;
+    };
+    const auto warnings = [this] {
+        const QStringList messages = logMessages();
+        return messages.filter(QStringLiteral("READCONNECTIONS")).size();
+    };
+    for (const Case& c :
+         {Case{"", byCores, false}, Case{"READCONNECTIONS=0\n", 0, false}, Case{"READCONNECTIONS=3\n", 3, false},
+          Case{"READCONNECTIONS=drei\n", byCores, true}, Case{"READCONNECTIONS=65\n", byCores, true}}) {
+        SCOPED_TRACE(c.setting.constData());
+        writeSettings("[GENEL]\nERP=4m1a\n[SERVER]\nPORT=0\n" + c.setting);
+        const qsizetype warnedBefore = warnings();
+        auto server = controller({QStringLiteral("-U")});
+        ASSERT_EQ(server->start(), ServerController::Outcome::Running);
+        ASSERT_EQ(server->adapter()->readerCount(), std::size_t(c.readers));
+        for (std::size_t reader = 0; reader < server->adapter()->readerCount(); ++reader) {
+            bool useAracYukleme = true;
+            server->adapter()->read([&](TvlUniversalDataMod& a) { useAracYukleme = a.UseAracYukleme(); }, reader);
+            EXPECT_FALSE(useAracYukleme);
+        }
+        const QStringList calls = probe->takeCalls();
+        EXPECT_EQ(calls.count(QStringLiteral("ConnectToDB()")), 1 + c.readers);
+        EXPECT_EQ(calls.count(QStringLiteral("checkExtraTable()")), 1);
+        EXPECT_EQ(warnings() - warnedBefore, c.warned ? 1 : 0);
+        server->stop();
+    }
 }
 
 TEST_F(ServerControllerTest, AnErpThatCannotBeServedEndsTheProgram)
