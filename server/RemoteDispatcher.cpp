@@ -2,6 +2,7 @@
 
 #include "NoAdapterError.h"
 #include "TvlServerMethods.h"
+#include "UploadTooLargeError.h"
 #include "core/ServerLog.h"
 
 #include "core/Error.h"
@@ -126,6 +127,8 @@ RemoteReply RemoteDispatcher::handle(const RemoteRequest& request) const
         return {200, m_methods.call(*method, *args, request.body), {}};
     } catch (const NoAdapterError&) {
         return refuse(503, QStringLiteral("no ERP adapter"));
+    } catch (const UploadTooLargeError& e) {
+        return refuse(413, e.message());
     } catch (const records::WireError& e) {
         return fail(400, e.message());
     } catch (const AdapterError& e) {

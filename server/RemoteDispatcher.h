@@ -2,8 +2,9 @@
 
 // Routes a remote call, whichever transport brought it, through the method
 // catalogue: unknown method 404, wrong verb 405, a bad argument 400 (and the
-// method is never run), an upload without adapter 503, a malformed stream
-// 400, any other failure 500. Every refused or failed call is logged with
+// method is never run), an upload without adapter 503, an upload with more
+// records than its method takes 413, a malformed stream 400, any other
+// failure 500. Every refused or failed call is logged with
 // one line; the caller gets the reply either way and the server goes on.
 //
 // Calls run on worker pools, never on the network thread: adapter-served

@@ -3,6 +3,7 @@
 #include "AdapterHost.h"
 #include "NoAdapterError.h"
 #include "PageReadAhead.h"
+#include "UploadLimits.h"
 
 #include "records/Paging.h"
 #include "records/RecordLayouts.h"
@@ -158,6 +159,8 @@ QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteAr
             throw NoAdapterError();
         return {};
     }
+    if (method.isUpload())
+        UploadLimits::check(method, stream);
     if (m_readAhead && m_readAhead->follows(method.qName()))
         return m_readAhead->page(method.qName(), args.integers[0]);
     const Route& route = routeOf(method);

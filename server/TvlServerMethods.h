@@ -35,8 +35,10 @@ public:
 
     // Runs method with arguments already checked against the catalogue.
     // Without an adapter a download answers an empty stream (a compressed
-    // one included) and an upload throws NoAdapterError. Throws AdapterError
-    // or records::WireError from the adapter, and what the store throws.
+    // one included) and an upload throws NoAdapterError. An upload over its
+    // limits (UploadLimits) throws before it reaches the adapter queue.
+    // Throws AdapterError or records::WireError from the adapter, and what
+    // the store throws.
     QByteArray call(const wire::MethodInfo& method, const RemoteArgs& args, const QByteArray& stream) const;
 
 private:

@@ -244,3 +244,42 @@ TEST(FourM1aUploads, APriceChangeSetsTheFourPricesOfCardAndUnit)
         EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 1.2346);
     }
 }
+
+TEST(FourM1aUploads, AStockRequestNamingNoStockOrTooLongWritesNothingAndSavesNoScript)
+{
+    const BackOffice& b = BackOffice::get();
+    FourM1aTestServer server(imports());
+    auto h = zeroed<TTalepBaslikRecord>();
+    h.TARIH = dayNumber(moment(9, 0, 0, 0));
+    h.PLASIYER = b.personel;
+    const auto line = [](qint32 stok, qint32 birim) {
+        auto l = zeroed<TTalepSatirRecord>();
+        l.STOKID = stok;
+        l.BIRIMID = birim;
+        l.MIKTAR = 1;
+        return l;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TTalepSatirRecord> lines;
+        int status;
+    };
+    const Case cases[] = {
+        {"lines of stock key 0", {line(b.units[0].stokId, b.units[0].birimId), line(0, 0), line(0, 0)}, 400},
+        {"more lines than a request has", std::vector<TTalepSatirRecord>(100000, line(b.units[0].stokId, 1)), 413},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult r = server.post("ReadTalep", {}, writeDocument(h, c.lines));
+        EXPECT_EQ(r.status, c.status) << r.body.constData();
+    }
+    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPBASLIK")), 0);
+    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPDETAY")), 0);
+    EXPECT_TRUE(scriptFiles(server, "RUN").isEmpty());
+    EXPECT_TRUE(scriptFiles(server, "HATA").isEmpty());
+
+    const HttpResult sound =
+        server.post("ReadTalep", {}, writeDocument(h, std::vector<TTalepSatirRecord>{line(b.units[0].stokId, 1)}));
+    EXPECT_EQ(sound.status, 200) << sound.body.constData();
+    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPDETAY")), 1);
+}

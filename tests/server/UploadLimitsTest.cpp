@@ -1,0 +1,202 @@
+// What one upload may carry: a ceiling on its records that no real document
+// reaches, and stock lines that name a stock card. An upload over the
+// ceiling gets 413, one with a line of stock key 0 gets 400; either is
+// refused before it is queued for the adapter, with one log line.
+
+#include "BlockingHttpClient.h"
+#include "BlockingTcpClient.h"
+#include "InProcessServer.h"
+
+#include "UploadLimits.h"
+#include "UploadTooLargeError.h"
+
+#include "records/RecordLayouts.h"
+#include "transport/FrameCodec.h"
+#include "wire/MethodCatalogue.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+
+using namespace vl::test;
+namespace rec = vl::records;
+using vl::server::UploadLimits;
+
+namespace {
+
+const QByteArray kPrefix = vl::wire::kRestPrefix;
+
+// A header and n lines, each naming stock card i + 1; the rest zero.
+template <class Head, class Line>
+QByteArray document(qint64 n)
+{
+    QByteArray s(qsizetype(sizeof(Head)) + n * qsizetype(sizeof(Line)), '\0');
+    for (qint64 i = 0; i < n; ++i) {
+        const qint32 stok = static_cast<qint32>(i + 1);
+        std::memcpy(s.data() + sizeof(Head) + i * sizeof(Line) + offsetof(Line, STOKID), &stok, sizeof stok);
+    }
+    return s;
+}
+
+// A cash collection of n items.
+QByteArray collection(qint64 n)
+{
+    QByteArray s(qsizetype(sizeof(rec::TCariGirisRecord)) + n * qsizetype(sizeof(rec::TCariGirisSatirRecord)), '\0');
+    const qint32 items = static_cast<qint32>(n);
+    std::memcpy(s.data() + offsetof(rec::TCariGirisRecord, HAREKETSAYISI), &items, sizeof items);
+    return s;
+}
+
+template <class Rec>
+QByteArray plain(qint64 n)
+{
+    return QByteArray(n * qsizetype(sizeof(Rec)), '\0');
+}
+
+struct Upload {
+    const char* method;
+    QByteArray args; // path segments after the method, with their slashes
+    qint64 most;
+    std::function<QByteArray(qint64)> stream;
+};
+
+const Upload kUploads[] = {
+    {"ReadFatura", "/1", UploadLimits::kMostLines, document<rec::TFaturaBaslikRecord, rec::TFaturaSatirRecord>},
+    {"ReadDepoHareket", "/0", UploadLimits::kMostLines,
+     document<rec::TDepoHareketBaslikRecord, rec::TDepoHareketSatirRecord>},
+    {"ReadTalep", "", UploadLimits::kMostLines, document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>},
+    {"ReadCariIslem", "/0", UploadLimits::kMostLines, collection},
+    {"ReadSayim", "/AMBAR", UploadLimits::kMostCountLines, plain<rec::TSayimRecord>},
+    {"gunSonu", "/7", UploadLimits::kMostLines, plain<rec::TGunSonuRecord>},
+    {"ReadZiyaret", "", 1, plain<rec::TZiyaretRecord>},
+    {"ReadGPSData", "", 1, plain<rec::TGPSDataRecord>},
+    {"ReadLOG", "", 1, plain<rec::TLogRecord>},
+    {"ReadMendilSiparis", "", 1, plain<rec::TMendilSiparisRecord>},
+    {"readYeniStok", "", 1, plain<rec::TYeniStokRecord>},
+    {"readYeniCari", "", 1, plain<rec::TYeniCariRecord>},
+    {"stokFiyatDegistir", "/5/6", 1, plain<rec::TStokFiyatRecord>},
+};
+
+QString errorText(const HttpResult& r)
+{
+    return QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString();
+}
+
+HttpResult post(InProcessServer& server, const char* method, const QByteArray& args, const QByteArray& stream)
+{
+    return server.onClient([&] {
+        return BlockingHttpClient(server.httpPort())
+            .call("POST", kPrefix + "%22" + method + "%22" + args, kTestKey, stream);
+    });
+}
+
+} // namespace
+
+TEST(UploadLimits, EachUploadTakesRecordsUpToItsCeilingAndRefusesOneMore)
+{
+    // Every upload with records of its own is in the table.
+    for (const vl::wire::MethodInfo& m : vl::wire::methodCatalogue()) {
+        if (m.isUpload() && QByteArray(m.name) != "readSevkiyat") {
+            EXPECT_TRUE(std::any_of(std::begin(kUploads), std::end(kUploads), [&](const Upload& u) {
+                return QByteArray(u.method) == m.name;
+            })) << m.name;
+        }
+    }
+    for (const Upload& u : kUploads) {
+        SCOPED_TRACE(u.method);
+        const vl::wire::MethodInfo& method = *vl::wire::findMethod(QString::fromLatin1(u.method));
+        EXPECT_NO_THROW(UploadLimits::check(method, u.stream(u.most)));
+        try {
+            UploadLimits::check(method, u.stream(u.most + 1));
+            ADD_FAILURE() << "one record over the ceiling passed";
+        } catch (const vl::server::UploadTooLargeError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("carries %1 ").arg(u.most + 1)))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("one upload takes at most %1").arg(u.most)));
+        }
+    }
+}
+
+TEST(UploadLimits, AnUploadOverItsCeilingGets413AndOneLogLineAndNeverReachesTheAdapter)
+{
+    InProcessServer server;
+    server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartRead", kTestKey); });
+    server.probe().takeCalls();
+    const auto talep = document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>;
+    const HttpResult under = post(server, "ReadTalep", {}, talep(UploadLimits::kMostLines));
+    EXPECT_EQ(under.status, 200) << errorText(under).toStdString();
+    EXPECT_EQ(server.probe().takeCalls().size(), 1);
+
+    const qsizetype linesBefore = server.logLines().size();
+    const HttpResult over = post(server, "ReadTalep", {}, talep(UploadLimits::kMostLines + 1));
+    EXPECT_EQ(over.status, 413);
+    EXPECT_EQ(errorText(over), QStringLiteral("ReadTalep carries 10001 lines; one upload takes at most 10000"));
+    EXPECT_TRUE(server.probe().takeCalls().isEmpty()) << "refused before the adapter queue";
+    const QStringList lines = server.logLines();
+    ASSERT_EQ(lines.size(), linesBefore + 1);
+    EXPECT_TRUE(lines.back().contains(QStringLiteral("\"ReadTalep\" refused (413)"))) << lines.back().toStdString();
+}
+
+TEST(UploadLimits, StockLinesMustNameAStockCard)
+{
+    struct Case {
+        const char* method;
+        QByteArray args;
+        QByteArray stream;
+        qsizetype stockAt; // where the second line's stock key is
+    };
+    const auto second = [](qsizetype head, qsizetype line) { return head + line; };
+    const Case cases[] = {
+        {"ReadFatura", "/1", document<rec::TFaturaBaslikRecord, rec::TFaturaSatirRecord>(3),
+         second(sizeof(rec::TFaturaBaslikRecord), sizeof(rec::TFaturaSatirRecord))
+             + qsizetype(offsetof(rec::TFaturaSatirRecord, STOKID))},
+        {"ReadDepoHareket", "/0", document<rec::TDepoHareketBaslikRecord, rec::TDepoHareketSatirRecord>(3),
+         second(sizeof(rec::TDepoHareketBaslikRecord), sizeof(rec::TDepoHareketSatirRecord))
+             + qsizetype(offsetof(rec::TDepoHareketSatirRecord, STOKID))},
+        {"ReadTalep", "", document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>(3),
+         second(sizeof(rec::TTalepBaslikRecord), sizeof(rec::TTalepSatirRecord))},
+    };
+    InProcessServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        QByteArray stream = c.stream;
+        std::memset(stream.data() + c.stockAt, 0, sizeof(qint32));
+        const HttpResult r = post(server, c.method, c.args, stream);
+        EXPECT_EQ(r.status, 400);
+        EXPECT_TRUE(errorText(r).contains(QStringLiteral("line 2 names no stock card"))) << errorText(r).toStdString();
+        EXPECT_TRUE(server.probe().takeCalls().isEmpty());
+    }
+}
+
+TEST(UploadLimits, ACompressedTcpFrameInflatingToMillionsOfLinesIsRefusedBeforeTheAdapter)
+{
+    InProcessServer server;
+    server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartRead", kTestKey); });
+    server.probe().takeCalls();
+    const quint16 port = server.hosting().tcpPort();
+    server.onClient([&] {
+        BlockingTcpClient client;
+        ASSERT_TRUE(client.connectTo(port));
+        ASSERT_TRUE(client.authenticate(kTestKey)->ok);
+        // 16 MiB of zeros: a few kilobytes on the wire.
+        const QByteArray request =
+            vl::server::FrameCodec::encodeRequest(QStringLiteral("ReadTalep"), {}, QByteArray(16 * 1024 * 1024, '\0'));
+        client.sendFrame(request);
+        const auto frame = client.readFrame();
+        ASSERT_TRUE(frame.has_value());
+        const auto reply = vl::server::FrameCodec::decodeReply(frame->payload);
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_FALSE(reply->ok);
+        EXPECT_TRUE(reply->data.contains("ReadTalep carries 1048575 lines")) << reply->data.toStdString();
+        const auto after = client.call(QStringLiteral("StartRead"), {});
+        ASSERT_TRUE(after.has_value());
+        EXPECT_TRUE(after->ok) << "a refused upload keeps the connection";
+    });
+    EXPECT_EQ(server.probe().takeCalls(), QStringList{QStringLiteral("StartRead()")});
+}
