@@ -9,6 +9,7 @@
 // adapter. Lives on the thread that runs its event loop.
 
 #include "ApiKey.h"
+#include "transport/ConnectionLimits.h"
 
 #include <QObject>
 
@@ -23,6 +24,7 @@ namespace vl::server {
 
 class AdapterHost;
 class Notifier;
+class OpenConnections;
 class RemoteDispatcher;
 class RestServer;
 class TcpTransport;
@@ -37,6 +39,7 @@ public:
         QString programDir;  // holds www/ and VELMORA.DB
         QString programFile; // the executable, for the age of serverfunctions.js
         qint64 maxBodyBytes = kDefaultMaxBody;
+        ConnectionLimits limits;      // HTTP and TCP connections together
         std::function<int()> tcpPort; // asked once, when the first request arrives
     };
 
@@ -63,6 +66,8 @@ private:
     ApiKey m_key;
     ServerLog& m_log;
     Notifier& m_notifier;
+    // Before the listeners: their sockets report to it until they are gone.
+    std::unique_ptr<OpenConnections> m_connections;
     std::unique_ptr<TvlServerMethods> m_methods;
     std::unique_ptr<RemoteDispatcher> m_dispatcher;
     std::unique_ptr<RestServer> m_rest;

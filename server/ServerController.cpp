@@ -27,6 +27,8 @@ constexpr int kDefaultTcpBase = 211;
 // pages are compressed on the same cores.
 constexpr int kMaxDefaultReaders = 8;
 constexpr int kMaxReaders = 64;
+// More connections than a process may open file handles by default anywhere.
+constexpr int kMostConnections = 65535;
 
 } // namespace
 
@@ -88,14 +90,18 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
     }
 
     const bool checkExtraTables = m_commandLine.checkExtraTables;
+    bool connected = false;
     try {
-        m_adapter->run(
-            [checkExtraTables, periodPrefix = m_commandLine.periodPrefix, &log = m_log](TvlUniversalDataMod& a) {
-                a.ConnectToDB();
-                if (checkExtraTables)
-                    a.checkExtraTable(periodPrefix, [&log](const QString& text) { log.add(text); });
-                a.SetUseAracYukleme(false);
-            });
+        m_adapter->run([checkExtraTables, periodPrefix = m_commandLine.periodPrefix, &log = m_log,
+                        &connected](TvlUniversalDataMod& a) {
+            a.ConnectToDB();
+            connected = a.isConnected();
+            if (!connected)
+                return;
+            if (checkExtraTables)
+                a.checkExtraTable(periodPrefix, [&log](const QString& text) { log.add(text); });
+            a.SetUseAracYukleme(false);
+        });
     } catch (const AdapterError& e) {
         m_notifier.error(e.message());
         return Outcome::Halted;
@@ -104,6 +110,13 @@ ServerController::Outcome ServerController::createAdapter(const IniFile& setting
         return Outcome::Halted;
     } catch (const std::exception& e) {
         m_notifier.error(vl::messageOf(e));
+        return Outcome::Halted;
+    }
+    if (!connected) {
+        // Every call would fail; a service manager must see that at start.
+        m_notifier.error(QStringLiteral("The ERP adapter %1 did not connect to a database: [DATABASE] DATABASE in %2 "
+                                        "is empty, or its firm and period name no database")
+                             .arg(erp.toUpper(), settings.path()));
         return Outcome::Halted;
     }
     m_adapter->startReaders(readConnections(settings), AdapterRegistry::readers(factory, m_commandLine.programDir));
@@ -162,6 +175,7 @@ ServerController::Outcome ServerController::startServer(IniFile& settings)
                               .arg(settings.value(kServer, QStringLiteral("MAXBODYMB")))
                               .arg(RemoteHosting::kDefaultMaxBody / (1024 * 1024)));
     }
+    config.limits.maxConnections = maxConnectionsFromSettings(settings);
     m_hosting = std::make_unique<RemoteHosting>(std::move(config), m_adapter.get(), *key, m_log, m_notifier);
 
     m_log.add(QStringLiteral("Server Başladı"));
@@ -173,6 +187,21 @@ ServerController::Outcome ServerController::startServer(IniFile& settings)
     m_log.add(QStringLiteral("Server Hatası: ") + error);
     m_hosting.reset();
     return Outcome::Running;
+}
+
+int ServerController::maxConnectionsFromSettings(const IniFile& settings) const
+{
+    constexpr int kDefault = ConnectionLimits::kDefaultMaxConnections;
+    if (!settings.contains(kServer, QStringLiteral("MAXCONNECTIONS")))
+        return kDefault;
+    const std::optional<int> count = settings.strictInt(kServer, QStringLiteral("MAXCONNECTIONS"));
+    if (count && *count >= 1 && *count <= kMostConnections)
+        return *count;
+    m_log.warning(QStringLiteral("[SERVER] MAXCONNECTIONS \"%1\" is not a number from 1 to %2; %3 is used")
+                      .arg(settings.value(kServer, QStringLiteral("MAXCONNECTIONS")))
+                      .arg(kMostConnections)
+                      .arg(kDefault));
+    return kDefault;
 }
 
 int ServerController::tcpPortFromSettings() const

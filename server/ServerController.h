@@ -4,12 +4,16 @@
 // adapter named by [GENEL] ERP and prepare it (ConnectToDB, checkExtraTable
 // with "-U", vehicle loading off), then start HTTP on [SERVER] PORT; stop
 // closes the listeners, frees the adapter and logs "Server Durduruldu".
+// An adapter left without a database connection cannot serve: the start
+// halts as when connecting fails.
 //
 // Settings read here: [SERVER] PORT (absent or "0": HTTP off), APIKEY
 // (see ApiKey), MAXBODYMB (largest request body in MiB, default 64),
 // READCONNECTIONS (the read connections of the downloads, default the
-// cores up to 8; 0 reads on the adapter's one connection), [GENEL] ERP
-// (absent: no adapter). The main thread owns the controller.
+// cores up to 8; 0 reads on the adapter's one connection), MAXCONNECTIONS
+// (connections open at once over HTTP and TCP, default
+// ConnectionLimits::kDefaultMaxConnections), [GENEL] ERP (absent: no
+// adapter). The main thread owns the controller.
 
 #include "AdapterRegistry.h"
 #include "ServerCommandLine.h"
@@ -37,8 +41,11 @@ class ServerController : public QObject {
 public:
     enum class Outcome {
         Running, // HTTP on, or off by the settings
-        Halted,  // an error was shown; the program stays without HTTP until ended
-        Fatal,   // no adapter can be created for the configured ERP: the program ends
+        // The start cannot serve and the reason was shown: with a screen the
+        // program stays without HTTP, so the settings can be mended; headless
+        // it ends with an error status.
+        Halted,
+        Fatal, // no adapter can be created for the configured ERP: the program ends
     };
 
     // registry, log and notifier must outlive the controller.
@@ -62,6 +69,7 @@ private:
     Outcome createAdapter(const IniFile& settings);
     Outcome startServer(IniFile& settings);
     std::size_t readConnections(const IniFile& settings) const;
+    int maxConnectionsFromSettings(const IniFile& settings) const;
     int tcpPortFromSettings() const;
 
     ServerCommandLine m_commandLine;

@@ -49,7 +49,10 @@ int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
     LogNotifier notifier(log);
     const AdapterRegistry registry = AdapterRegistry::builtIn();
     ServerController controller(commandLine, registry, log, notifier);
-    if (controller.start() == ServerController::Outcome::Fatal)
+    // Without a screen nobody can mend the settings of a start that cannot
+    // serve: a service manager must see it fail, with the reason already
+    // logged (and so on stderr).
+    if (controller.start() != ServerController::Outcome::Running)
         return 1;
     const int rc = QCoreApplication::exec();
     controller.stop();

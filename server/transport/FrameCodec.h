@@ -23,6 +23,8 @@ public:
 
     // maxPayload: the largest payload accepted, as sent and once inflated.
     explicit FrameCodec(qint64 maxPayload);
+    // For the frames not yet taken.
+    void setMaxPayload(qint64 maxPayload) { m_maxPayload = maxPayload; }
 
     static QByteArray encodeFrame(const QByteArray& payload);
     static QByteArray encodeReply(bool ok, const QByteArray& streamOrError);

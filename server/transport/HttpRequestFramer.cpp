@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <limits>
+#include <optional>
 
 namespace vl::server {
 
@@ -29,6 +30,11 @@ HttpRequestFramer::HttpRequestFramer(qint64 maxBodyBytes, qsizetype maxHeadBytes
     : m_maxBody(maxBodyBytes)
     , m_maxHead(maxHeadBytes)
 {
+}
+
+void HttpRequestFramer::requireKeyForBodies(std::function<bool(QByteArrayView)> matches)
+{
+    m_keyMatches = std::move(matches);
 }
 
 HttpRequestFramer::Verdict HttpRequestFramer::feed(QByteArrayView bytes)
@@ -73,7 +79,11 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
         return Verdict::HeadTooLarge;
     m_declared = 0;
     bool sawLength = false;
+    std::optional<QByteArray> authorization;
     const QList<QByteArray> lines = head.toByteArray().split('\n');
+    // "METHOD target HTTP/1.1": the version is left out.
+    m_requestLine = lines.front().trimmed();
+    m_requestLine.truncate(qMax<qsizetype>(0, m_requestLine.lastIndexOf(' ')));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines.at(i).trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -83,6 +93,8 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
         const QByteArray value = line.sliced(colon + 1).trimmed();
         if (name == "transfer-encoding")
             return Verdict::LengthRequired;
+        if (name == "authorization" && !authorization)
+            authorization = value;
         if (name != "content-length")
             continue;
         if (value.isEmpty())
@@ -104,6 +116,8 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
     }
     if (m_declared > m_maxBody)
         return Verdict::BodyTooLarge;
+    if (m_declared > 0 && m_keyMatches && !m_keyMatches(authorization.value_or(QByteArray())))
+        return Verdict::Unauthorized;
     m_bodyLeft = m_declared;
     return Verdict::Accept;
 }

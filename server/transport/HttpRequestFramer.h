@@ -2,7 +2,8 @@
 
 // Follows the requests on one HTTP/1.1 connection as their bytes arrive and
 // tells, from each request's head, whether its body may be read at all: a
-// declared body above the limit is refused before a byte of it is kept.
+// declared body above the limit, or (once a key is required) a body whose
+// request does not carry the key, is refused before a byte of it is kept.
 // Pure logic: feed it what the socket delivers, in order.
 //
 // A request's body is its Content-Length bytes (none without the header);
@@ -11,6 +12,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+
+#include <functional>
 
 namespace vl::server {
 
@@ -22,9 +25,15 @@ public:
         HeadTooLarge,   // 431
         LengthRequired, // 411: a body without Content-Length
         Malformed,      // 400: an unreadable Content-Length
+        Unauthorized,   // 401: a body without the key
     };
 
     explicit HttpRequestFramer(qint64 maxBodyBytes, qsizetype maxHeadBytes = 64 * 1024);
+
+    // From now on a request with a body must carry the key: matches is given
+    // the value of its (first) Authorization header, empty without one. A
+    // body over the limit is refused as too large first.
+    void requireKeyForBodies(std::function<bool(QByteArrayView authorization)> matches);
 
     // Once a verdict other than Accept is given, every later feed repeats it.
     Verdict feed(QByteArrayView bytes);
@@ -35,6 +44,14 @@ public:
     // Requests received whole (head and body) so far on this connection.
     qint64 completedRequests() const { return m_completed; }
 
+    // Part of a request head has come, not yet all of it.
+    bool midHead() const { return !m_head.isEmpty(); }
+    // A head has come whole, not yet all of its body.
+    bool midBody() const { return m_bodyLeft > 0; }
+
+    // Method and target of the refused (or last) request, for the log.
+    const QByteArray& requestLine() const { return m_requestLine; }
+
 private:
     Verdict readHead(QByteArrayView head);
 
@@ -44,6 +61,8 @@ private:
     qint64 m_bodyLeft = 0; // body bytes still to pass before the next head
     qint64 m_declared = 0;
     qint64 m_completed = 0;
+    QByteArray m_requestLine;
+    std::function<bool(QByteArrayView)> m_keyMatches;
     Verdict m_verdict = Verdict::Accept;
 };
 

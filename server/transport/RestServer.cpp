@@ -3,7 +3,7 @@
 #include "RemoteDispatcher.h"
 #include "ServerFunctionsScript.h"
 #include "core/ServerLog.h"
-#include "transport/BodyLimitTcpServer.h"
+#include "transport/HttpListener.h"
 
 #include "wire/MethodCatalogue.h"
 
@@ -96,11 +96,13 @@ RemoteRequest remoteRequestFrom(const QHttpServerRequest& request, const QString
 
 } // namespace
 
-RestServer::RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, ServerLog& log, QObject* parent)
+RestServer::RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, OpenConnections& connections,
+                       ServerLog& log, QObject* parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_dispatcher(dispatcher)
     , m_key(std::move(key))
+    , m_connections(connections)
     , m_log(log)
     , m_files(m_config.wwwDir)
 {
@@ -115,11 +117,15 @@ RestServer::~RestServer() = default;
 
 bool RestServer::listen(quint16 port, QString* error)
 {
-    auto listener = std::make_unique<BodyLimitTcpServer>(
-        m_config.maxBodyBytes, [this](const QString& peer, int status, const QString& reason) {
-            m_log.warning(QStringLiteral("HTTP %1: request refused (%2): %3").arg(peer).arg(status).arg(reason));
-        });
-    if (!listener->listen(QHostAddress::Any, port)) {
+    HttpConnectionGuard::Rules rules;
+    rules.maxBodyBytes = m_config.maxBodyBytes;
+    rules.limits = m_config.limits;
+    rules.keyMatches = [key = m_key](QByteArrayView authorization) { return key.matchesBearer(authorization); };
+    rules.refused = [this](const QString& peer, const QString& request, int status, const QString& reason) {
+        m_log.warning(QStringLiteral("HTTP %1: %2 refused (%3): %4").arg(peer, request).arg(status).arg(reason));
+    };
+    auto listener = std::make_unique<HttpListener>(std::move(rules), m_connections, m_log);
+    if (!listener->startListening(QHostAddress::Any, port)) {
         if (error)
             *error = listener->errorString();
         return false;
@@ -137,7 +143,7 @@ quint16 RestServer::port() const
 void RestServer::close()
 {
     if (m_listener)
-        m_listener->close();
+        m_listener->stopListening();
 }
 
 QFuture<QHttpServerResponse> RestServer::answerRemote(const QHttpServerRequest& request)

@@ -11,6 +11,7 @@
 // Lives on the thread that runs its event loop (the main thread).
 
 #include "ApiKey.h"
+#include "transport/ConnectionLimits.h"
 #include "transport/StaticFiles.h"
 
 #include <QFuture>
@@ -23,7 +24,8 @@ class ServerLog;
 
 namespace vl::server {
 
-class BodyLimitTcpServer;
+class HttpListener;
+class OpenConnections;
 class RemoteDispatcher;
 
 class RestServer : public QObject {
@@ -33,10 +35,13 @@ public:
         QString wwwDir;      // static files
         QString programFile; // serverfunctions.js is rewritten when older than this
         qint64 maxBodyBytes; // larger request bodies get 413 before they are read
+        ConnectionLimits limits;
     };
 
-    // dispatcher and log must outlive the server.
-    RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, ServerLog& log, QObject* parent = nullptr);
+    // dispatcher, connections and log must outlive the server. A request
+    // with a body and without the key gets 401 from its head, unread.
+    RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, OpenConnections& connections, ServerLog& log,
+               QObject* parent = nullptr);
     ~RestServer() override;
 
     // Listens on every interface; port 0 picks a free one. On failure error
@@ -57,10 +62,11 @@ private:
     Config m_config;
     RemoteDispatcher& m_dispatcher;
     ApiKey m_key;
+    OpenConnections& m_connections;
     ServerLog& m_log;
     StaticFiles m_files;
     QHttpServer m_http;
-    BodyLimitTcpServer* m_listener = nullptr; // owned by m_http once bound
+    HttpListener* m_listener = nullptr; // owned by m_http once bound
 };
 
 } // namespace vl::server

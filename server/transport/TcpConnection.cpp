@@ -3,6 +3,7 @@
 #include "ApiKey.h"
 #include "RemoteDispatcher.h"
 #include "core/ServerLog.h"
+#include "transport/ThrottledLog.h"
 
 #include <QTcpSocket>
 
@@ -19,24 +20,34 @@ constexpr qint64 kRequestLineRoom = 64 * 1024;
 } // namespace
 
 TcpConnection::TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
-                             qint64 maxPayload)
+                             const Limits& limits, ThrottledLog& lateAuth)
     : QObject(socket)
     , m_socket(socket)
     , m_dispatcher(dispatcher)
     , m_key(key)
     , m_log(log)
-    , m_codec(maxPayload + kRequestLineRoom)
+    , m_limits(limits)
+    , m_lateAuth(lateAuth)
+    , m_codec(kAuthFrameLimit)
+    , m_deadline(limits.connection, this)
     , m_origin(QStringLiteral("TCP ") + peerName(socket->peerAddress()))
 {
     m_socket->setReadBufferSize(kSocketBuffer);
     connect(m_socket, &QTcpSocket::readyRead, this, &TcpConnection::readFrames);
     connect(m_socket, &QTcpSocket::disconnected, m_socket, &QObject::deleteLater);
+    connect(&m_deadline, &ConnectionDeadline::expired, this, &TcpConnection::expired);
+    m_deadline.awaitHead();
 }
 
 void TcpConnection::readFrames()
 {
     while (!m_busy && !m_closing) {
-        m_codec.feed(m_socket->readAll());
+        const QByteArray bytes = m_socket->readAll();
+        // Before AUTH nothing extends the deadline; after it, any arrival
+        // shows the peer is there.
+        if (m_authenticated && !bytes.isEmpty())
+            m_deadline.awaitActivity();
+        m_codec.feed(bytes);
         std::optional<QByteArray> frame = m_codec.next();
         if (!frame) {
             if (m_codec.failed())
@@ -57,6 +68,7 @@ void TcpConnection::serve(const QByteArray& payload)
         return reply(false, QByteArrayLiteral("a request starts with one UTF-8 line: Method<TAB>arguments"));
     }
     m_busy = true;
+    m_deadline.suspend();
     RemoteRequest call{request->method, std::nullopt, request->args, request->stream, m_origin};
     m_dispatcher
         .dispatch(std::move(call),
@@ -67,6 +79,7 @@ void TcpConnection::serve(const QByteArray& payload)
         .then(this, [this](const QByteArray& frame) {
             m_socket->write(frame);
             m_busy = false;
+            m_deadline.awaitActivity();
             readFrames();
         });
 }
@@ -79,6 +92,8 @@ void TcpConnection::authenticate(const QByteArray& payload)
         return refuseAndClose(QStringLiteral("missing or wrong API key"));
     }
     m_authenticated = true;
+    m_codec.setMaxPayload(m_limits.maxPayload + kRequestLineRoom);
+    m_deadline.awaitActivity();
     reply(true, {});
 }
 
@@ -92,8 +107,23 @@ void TcpConnection::refuseAndClose(const QString& error)
     if (m_codec.failed())
         m_log.warning(QStringLiteral("%1: connection closed: %2").arg(m_origin, error));
     m_closing = true;
+    m_deadline.suspend();
     reply(false, error.toUtf8());
     m_socket->disconnectFromHost();
+}
+
+void TcpConnection::expired(ConnectionDeadline::Kind kind)
+{
+    if (kind == ConnectionDeadline::Kind::Head) {
+        m_lateAuth.warning([&](qint64 closed) {
+            return QStringLiteral("%1: connection closed: no whole AUTH frame within %2 s (%3 closed so since the "
+                                  "last report)")
+                .arg(m_origin)
+                .arg(double(m_limits.connection.headTimeout.count()) / 1000.0)
+                .arg(closed);
+        });
+    }
+    m_socket->abort();
 }
 
 } // namespace vl::server

@@ -1,25 +1,32 @@
 #include "transport/TcpTransport.h"
 
+#include "RemoteCall.h"
+#include "transport/FrameCodec.h"
+#include "transport/OpenConnections.h"
 #include "transport/TcpConnection.h"
 
 #include <QTcpSocket>
 
 namespace vl::server {
 
-TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload,
-                           QObject* parent)
+TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, OpenConnections& connections,
+                           ServerLog& log, qint64 maxPayload, const ConnectionLimits& limits, QObject* parent)
     : QObject(parent)
     , m_dispatcher(dispatcher)
     , m_key(key)
+    , m_connections(connections)
     , m_log(log)
     , m_maxPayload(maxPayload)
+    , m_limits(limits)
+    , m_lateAuth(log)
+    , m_server(QStringLiteral("TCP transport"), log)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &TcpTransport::accept);
 }
 
 bool TcpTransport::listen(quint16 port, QString* error)
 {
-    if (m_server.listen(QHostAddress::Any, port))
+    if (m_server.startListening(QHostAddress::Any, port))
         return true;
     if (error)
         *error = m_server.errorString();
@@ -28,15 +35,23 @@ bool TcpTransport::listen(quint16 port, QString* error)
 
 void TcpTransport::close()
 {
-    m_server.close();
+    m_server.stopListening();
     for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
         socket->abort();
 }
 
 void TcpTransport::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection())
-        new TcpConnection(socket, m_dispatcher, m_key, m_log, m_maxPayload);
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (m_connections.admit(*socket, QStringLiteral("TCP ") + peerName(socket->peerAddress()))) {
+            new TcpConnection(socket, m_dispatcher, m_key, m_log, {m_maxPayload, m_limits}, m_lateAuth);
+            continue;
+        }
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(FrameCodec::encodeFrame(FrameCodec::encodeReply(
+            false, QByteArrayLiteral("the server has too many connections open; try again later"))));
+        socket->disconnectFromHost();
+    }
 }
 
 } // namespace vl::server

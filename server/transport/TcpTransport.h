@@ -1,11 +1,17 @@
 #pragma once
 
 // The TCP transport of the remote methods: the same dispatcher and key as
-// HTTP, with the framing of FrameCodec. One TcpConnection per client.
-// Lives on the thread that runs its event loop (the main thread).
+// HTTP, with the framing of FrameCodec. One TcpConnection per client; each
+// is counted among the open connections, and a surplus one gets an error
+// frame and is closed at once. Accepting that fails is retried after pauses
+// (BackOffTcpServer). Lives on the thread that runs its event loop (the main
+// thread).
+
+#include "transport/BackOffTcpServer.h"
+#include "transport/ConnectionLimits.h"
+#include "transport/ThrottledLog.h"
 
 #include <QObject>
-#include <QTcpServer>
 
 namespace vl {
 class ServerLog;
@@ -14,14 +20,15 @@ class ServerLog;
 namespace vl::server {
 
 class ApiKey;
+class OpenConnections;
 class RemoteDispatcher;
 
 class TcpTransport : public QObject {
     Q_OBJECT
 public:
-    // dispatcher, key and log must outlive the transport.
-    TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log, qint64 maxPayload,
-                 QObject* parent = nullptr);
+    // dispatcher, key, connections and log must outlive the transport.
+    TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, OpenConnections& connections, ServerLog& log,
+                 qint64 maxPayload, const ConnectionLimits& limits, QObject* parent = nullptr);
 
     // Listens on every interface; port 0 picks a free one.
     bool listen(quint16 port, QString* error);
@@ -34,9 +41,12 @@ private:
 
     RemoteDispatcher& m_dispatcher;
     const ApiKey& m_key;
+    OpenConnections& m_connections;
     ServerLog& m_log;
     qint64 m_maxPayload;
-    QTcpServer m_server;
+    ConnectionLimits m_limits;
+    ThrottledLog m_lateAuth;
+    BackOffTcpServer m_server;
 };
 
 } // namespace vl::server

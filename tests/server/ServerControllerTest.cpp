@@ -180,6 +180,20 @@ TEST_F(ServerControllerTest, ConnectionFailureIsShownAndHttpStaysOff)
     EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));
 }
 
+TEST_F(ServerControllerTest, AnAdapterLeftWithoutADatabaseCannotServe)
+{
+    writeSettings("[GENEL]\nERP=4M1A\n[SERVER]\nPORT=1453\n");
+    probe->leaveUnconnected = true;
+    auto server = controller({QStringLiteral("-U")});
+    EXPECT_EQ(server->start(), ServerController::Outcome::Halted);
+    ASSERT_EQ(notifier.errors.size(), 1);
+    EXPECT_TRUE(notifier.errors.front().contains(QStringLiteral("did not connect to a database")))
+        << notifier.errors.front().toStdString();
+    EXPECT_EQ(probe->takeCalls(), QStringList{QStringLiteral("ConnectToDB()")}) << "no table check without a database";
+    EXPECT_EQ(server->hosting(), nullptr);
+    EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));
+}
+
 TEST_F(ServerControllerTest, PortThatIsNoNumberIsShown)
 {
     writeSettings("[SERVER]\nPORT=abc\n");

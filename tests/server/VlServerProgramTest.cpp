@@ -19,6 +19,13 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
 using namespace vl::test;
 
 namespace {
@@ -282,4 +289,163 @@ TEST_F(VlServerWithWebFiles, ServerFunctionsScriptIsGeneratedOnce)
     EXPECT_EQ(client.request("GET", "/templates/serverfunctions.js").status, 404);
     EXPECT_EQ(client.request("GET", "/sub/serverfunctions.js").status, 404);
     EXPECT_FALSE(QFileInfo::exists(program.path(QStringLiteral("www/sub/serverfunctions.js"))));
+}
+
+TEST(VlServerProgram, AHeadlessStartThatCannotServeEndsWithTheReasonForEveryAdapterKind)
+{
+    // SQL Server kinds point at a loopback port nothing listens on; the
+    // driver fails at once.
+    const QByteArray unreachable =
+        "[DATABASE]\r\nSERVER=127.0.0.1,1\r\nDATABASE=VLERP\r\nUSER=sa\r\nPASSWORD=x\r\nFIRMAADI=1\r\nDONEMADI=1\r\n";
+    struct Case {
+        const char* name;
+        QByteArray settings;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"VEGA without a period", "[GENEL]\r\nERP=VEGA\r\n[DATABASE]\r\nSERVER=127.0.0.1,1\r\nDATABASE=VLERP\r\n",
+         "DONEMADI"},
+        {"VEGA unreachable", "[GENEL]\r\nERP=VEGA\r\n" + unreachable, "VLERP"},
+        {"LOGO unreachable", "[GENEL]\r\nERP=LOGO\r\n" + unreachable, "VLERP"},
+        {"Mikro unreachable", "[GENEL]\r\nERP=MIKRO\r\n" + unreachable, "VLERP"},
+        {"Codes unreachable", "[GENEL]\r\nERP=CODES\r\n" + unreachable, "VLERP"},
+        {"VELMORA unreachable", "[GENEL]\r\nERP=VELMORA\r\n" + unreachable, "VLERP"},
+        {"4M1A without its database file", "[GENEL]\r\nERP=4M1A\r\n[DATABASE]\r\nDATABASE=/nonexistent/VLERP.FDB\r\n",
+         "VLERP"},
+        {"LOGO naming no database", "[GENEL]\r\nERP=LOGO\r\n[DATABASE]\r\nSERVER=127.0.0.1,1\r\n",
+         "did not connect to a database"},
+        {"Mikro naming no database", "[GENEL]\r\nERP=MIKRO\r\n", "did not connect to a database"},
+        {"Codes naming no database", "[GENEL]\r\nERP=CODES\r\n", "did not connect to a database"},
+        {"4M1A naming no database", "[GENEL]\r\nERP=4M1A\r\n", "did not connect to a database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerProcess program;
+        program.writeSettings(c.settings + "[SERVER]\r\nPORT=" + QByteArray::number(ServerProcess::freePortPair())
+                              + "\r\nAPIKEY=" + kKey + "\r\n");
+        program.start();
+        EXPECT_EQ(program.waitForExit(), 1);
+        const QStringList lines = program.logLines();
+        EXPECT_FALSE(lines.filter(QLatin1String(c.reason)).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(program.standardError().contains(c.reason));
+        EXPECT_TRUE(lines.filter(QStringLiteral("Server Başladı")).isEmpty());
+    }
+}
+
+TEST_F(VlServerRunning, AWrongKeyWithABodyAtTheLimitIsRefusedFromTheHeadAndTheBodyIsNeverKept)
+{
+    ASSERT_EQ(call("GET", "StartRead").status, 200);
+    const qint64 before = program.memoryKiB("VmHWM");
+    ASSERT_GT(before, 0);
+    constexpr qint64 kBody = qint64(64) * 1024 * 1024; // MAXBODYMB's default
+    const QByteArray head = "POST " + kPrefix + "%22ReadFatura%22/1 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
+        + kKey + "x\r\nContent-Length: " + QByteArray::number(kBody) + "\r\n\r\n";
+    // Each peer sends the whole body, as a device would, a chunk at a time.
+    const auto peer = [&] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000))
+            return QByteArray();
+        socket.write(head);
+        const QByteArray chunk(1024 * 1024, 'b');
+        for (qint64 sent = 0; sent < kBody && socket.state() == QAbstractSocket::ConnectedState; sent += chunk.size()) {
+            socket.write(chunk);
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+            }
+        }
+        QByteArray answer;
+        while (socket.waitForReadyRead(5000))
+            answer += socket.readAll();
+        return answer + socket.readAll();
+    };
+    std::vector<std::future<QByteArray>> peers;
+    for (int i = 0; i < 8; ++i)
+        peers.push_back(std::async(std::launch::async, peer));
+    for (auto& p : peers) {
+        const QByteArray answer = p.get();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 401 ")) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.contains("missing or wrong API key"));
+    }
+    const qint64 after = program.memoryKiB("VmHWM");
+    // One body kept would be 65,536 KiB; eight, as before, half a gigabyte.
+    EXPECT_LT(after - before, 32 * 1024) << before << " KiB at most before, " << after << " KiB after";
+    EXPECT_EQ(call("GET", "StartRead").status, 200);
+    EXPECT_EQ(program.logLines().filter(QStringLiteral("refused (401): missing or wrong API key")).size(), 8);
+}
+
+class VlServerWithConnectionLimit : public RunningServer {
+protected:
+    void prepare() override { program.writeSettings(settingsWithPort(port) + "MAXCONNECTIONS=2\r\n"); }
+};
+
+TEST_F(VlServerWithConnectionLimit, TheSurplusIsRefusedAndACallSucceedsOnceTheHeldOnesClose)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    HttpResult refused;
+    // The start's own probes of the port count until the program has seen them close.
+    for (int attempt = 0; attempt < 50 && refused.status != 503; ++attempt) {
+        held.clear();
+        QThread::msleep(100);
+        for (int i = 0; i < 2; ++i) {
+            held.push_back(std::make_unique<QTcpSocket>());
+            held.back()->connectToHost(QHostAddress::LocalHost, port);
+            ASSERT_TRUE(held.back()->waitForConnected(5000));
+        }
+        if (std::any_of(held.begin(), held.end(), [](const auto& h) { return h->waitForReadyRead(100); }))
+            continue; // one of the held ones was the surplus
+        refused = call("GET", "StartRead");
+    }
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_TRUE(QJsonDocument::fromJson(refused.body)
+                    .object()
+                    .value(QStringLiteral("error"))
+                    .toString()
+                    .contains(QStringLiteral("too many connections")));
+    held.clear();
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+        QThread::msleep(100);
+        status = call("GET", "StartRead").status;
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("connections are open, the most [SERVER] MAXCONNECTIONS allows")));
+}
+
+class VlServerShortOfHandles : public RunningServer {
+protected:
+    void prepare() override
+    {
+        program.writeSettings(settingsWithPort(port) + "MAXCONNECTIONS=5000\r\n");
+        program.limitOpenFiles(kHandles);
+    }
+    static constexpr int kHandles = 96;
+};
+
+TEST_F(VlServerShortOfHandles, AcceptingThatFailsIsLoggedOnceAndRetriedWithoutSpinning)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    // More connections than the program has handles; the system's backlog takes the rest.
+    for (int i = 0; i < kHandles; ++i) {
+        held.push_back(std::make_unique<QTcpSocket>());
+        held.back()->connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(held.back()->waitForConnected(5000));
+    }
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("HTTP: connections cannot be accepted")));
+    // Still failing, it retries several times in two seconds, quietly.
+    const qsizetype logged = program.logLines().size();
+    const qint64 ticksBefore = program.cpuTicks();
+    QThread::sleep(2);
+    const qint64 ticksSpent = program.cpuTicks() - ticksBefore;
+    EXPECT_LT(ticksSpent, sysconf(_SC_CLK_TCK) / 2) << "a core spinning would spend two seconds' worth";
+    EXPECT_EQ(program.logLines().size(), logged);
+    EXPECT_EQ(program.logLines().filter(QStringLiteral("connections cannot be accepted")).size(), 1);
+
+    held.clear();
+    int status = 0;
+    for (int attempt = 0; attempt < 200 && status != 200; ++attempt) {
+        QThread::msleep(100);
+        status = call("GET", "StartRead").status;
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("HTTP: connections are accepted again")));
 }

@@ -130,7 +130,12 @@ public:
     // Server a script's own result (the first it selects, for example the
     // keys an INSERT ... OUTPUT gave its rows) is returned; on Firebird none.
     virtual QueryRows ExecQuery(const QString& SQLStr, bool openExecute);
+    // Connects as the settings say. Settings that name no database (or, in
+    // some adapters, no period database) leave it unconnected without an
+    // error; isConnected() tells.
     virtual void ConnectToDB();
+    // Whether the adapter holds an open connection to its ERP database.
+    bool isConnected() const;
     // Called on the adapter thread when no call has come for a while:
     // closes the page cursors left idle. Never throws.
     virtual void whileIdle() noexcept;
@@ -362,7 +367,6 @@ protected:
     // The connection of the settings ([DATABASE] SERVER, DATABASE, USER,
     // PASSWORD) in this adapter's dialect, not yet open.
     std::unique_ptr<ErpConnection> settingsConnection() const;
-    bool isConnected() const;
     // The open connection; throws AdapterError when there is none.
     ErpConnection& conn();
 

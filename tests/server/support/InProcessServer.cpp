@@ -28,6 +28,7 @@ InProcessServer::InProcessServer(Options options)
     config.programDir = m_dir.path();
     config.programFile = QCoreApplication::applicationFilePath();
     config.maxBodyBytes = options.maxBodyBytes;
+    config.limits = options.limits;
     config.tcpPort = [] { return 0; };
     m_hosting = std::make_unique<server::RemoteHosting>(
         config, m_adapter.get(), server::ApiKey(QString::fromLatin1(kTestKey)), *m_log, *m_notifier);

@@ -34,6 +34,7 @@ public:
     struct Options {
         bool withAdapter = true;
         qint64 maxBodyBytes = server::RemoteHosting::kDefaultMaxBody;
+        server::ConnectionLimits limits = {};
         // Empty: the recording adapter.
         AdapterFactory adapterFactory = {};
         // The downloads' read connections, each an adapter of the factory's

@@ -1,5 +1,6 @@
 #include "RecordingAdapter.h"
 
+#include "adapters/base/ErpConnection.h"
 #include "records/WireError.h"
 
 #include <chrono>
@@ -7,6 +8,30 @@
 namespace vl::test {
 
 using server::AdapterError;
+
+namespace {
+
+// What the recording adapter connects to: open, and no database behind it.
+class NoDatabaseConnection : public server::ErpConnection {
+public:
+    server::ErpDialect dialect() const override { return server::ErpDialect::Firebird; }
+    void open() override { m_open = true; }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    server::QueryRows query(const QString&) override
+    {
+        throw AdapterError(QStringLiteral("the recording adapter has no database"));
+    }
+    void beginTransaction() override {}
+    void commit() override {}
+    void rollback() override {}
+    bool inTransaction() const override { return false; }
+
+private:
+    bool m_open = false;
+};
+
+} // namespace
 
 QStringList AdapterProbe::takeCalls()
 {
@@ -88,6 +113,8 @@ void RecordingAdapter::ConnectToDB()
     Visit visit(*m_probe, QStringLiteral("ConnectToDB()"));
     if (m_probe->throwOnConnect)
         throw AdapterError(QStringLiteral("cannot reach the ERP database"));
+    if (!m_probe->leaveUnconnected)
+        connectWith(std::make_unique<NoDatabaseConnection>());
 }
 
 void RecordingAdapter::whileIdle() noexcept

@@ -36,6 +36,8 @@ struct AdapterProbe {
     std::thread::id createdOn;
     std::thread::id destroyedOn;
     bool throwOnConnect = false;
+    // ConnectToDB returns without a connection, as with settings naming no database.
+    bool leaveUnconnected = false;
     // Calls of whileIdle; apart from calls, as they come whenever the adapter waits.
     int idleCalls = 0;
 

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace vl::test {
 
 namespace {
@@ -48,6 +50,38 @@ void ServerProcess::writeFile(const QString& name, const QByteArray& content) co
     QFile f(m_dir.filePath(name));
     if (f.open(QIODevice::WriteOnly))
         f.write(content);
+}
+
+void ServerProcess::limitOpenFiles(int handles)
+{
+    m_process.setChildProcessModifier([handles] {
+        const rlimit limit{rlim_t(handles), rlim_t(handles)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+}
+
+qint64 ServerProcess::memoryKiB(const char* figure) const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(figure) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').front().toLongLong();
+    return -1;
+}
+
+qint64 ServerProcess::cpuTicks() const
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command name (which may hold spaces) in its parentheses.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are fields 14 and 15 of the whole line, 12 and 13 here.
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
 }
 
 bool ServerProcess::start(const QStringList& arguments)

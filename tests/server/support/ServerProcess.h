@@ -19,6 +19,8 @@ public:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void writeFile(const QString& name, const QByteArray& content) const;
     void writeSettings(const QByteArray& ini) const { writeFile(QStringLiteral("VELMORA.DAT"), ini); }
+    // The program starts with at most this many open file handles.
+    void limitOpenFiles(int handles);
 
     // Starts the program and waits until its log file exists (its signal
     // handling is in place by then; with a log left from before, wait for a
@@ -30,6 +32,11 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     // The running program's process id (0 when it is not running).
     qint64 processId() const { return m_process.processId(); }
+    // A figure of the running program's /proc/<pid>/status in KiB ("VmRSS",
+    // "VmHWM"); -1 when it cannot be read.
+    qint64 memoryKiB(const char* figure) const;
+    // Processor time the program has used so far (user and system), in clock ticks.
+    qint64 cpuTicks() const;
     // SIGTERM, then waits for the end. The exit code, or -1 when it crashed
     // or would not end; other than 0, the program's error output is written
     // to this process's stderr.

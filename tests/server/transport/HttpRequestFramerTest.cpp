@@ -83,3 +83,56 @@ TEST(HttpRequestFramer, FollowsRequestsOnAKeptAliveConnection)
         EXPECT_EQ(framer.feed(kGet), Verdict::BodyTooLarge) << "a verdict stays";
     }
 }
+
+TEST(HttpRequestFramer, OnceAKeyIsRequiredABodyWithoutItIsRefusedFromTheHead)
+{
+    const auto withAuth = [](QByteArray request, const QByteArray& header) {
+        return request.replace("Host: x\r\n", "Host: x\r\n" + header + "\r\n");
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"body with the key", withAuth(post(1000, QByteArray(1000, 'x')), "Authorization: Bearer k"), Verdict::Accept},
+        {"body without a key", post(1000, {}), Verdict::Unauthorized},
+        {"body with a wrong key", withAuth(post(1000, {}), "Authorization: Bearer kk"), Verdict::Unauthorized},
+        {"the first of two keys counts", withAuth(post(10, {}), "Authorization: Bearer kk\r\nAuthorization: Bearer k"),
+         Verdict::Unauthorized},
+        {"no body needs no key", kGet, Verdict::Accept},
+        {"an empty body needs no key", post(0, {}), Verdict::Accept},
+        {"too large is told first", post(1001, {}), Verdict::BodyTooLarge},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype chunk : {qsizetype(1), c.bytes.size()}) {
+            HttpRequestFramer framer(1000);
+            framer.requireKeyForBodies([](QByteArrayView authorization) { return authorization == "Bearer k"; });
+            EXPECT_EQ(feedInChunks(framer, c.bytes, chunk), c.verdict) << c.name << " in chunks of " << chunk;
+        }
+    }
+    HttpRequestFramer framer(1000);
+    framer.requireKeyForBodies([](QByteArrayView) { return false; });
+    framer.feed(post(10, {}));
+    EXPECT_EQ(framer.requestLine(), QByteArray("POST /datasnap/rest/TvlServerMethods/%22ReadTalep%22"));
+}
+
+TEST(HttpRequestFramer, TellsWhetherAHeadOrABodyIsUnderWay)
+{
+    HttpRequestFramer framer(1000);
+    EXPECT_FALSE(framer.midHead());
+    framer.feed("\r\n");
+    EXPECT_FALSE(framer.midHead()) << "blank lines between requests are no head";
+    framer.feed(kGet.first(10));
+    EXPECT_TRUE(framer.midHead());
+    framer.feed(kGet.sliced(10));
+    EXPECT_FALSE(framer.midHead());
+    EXPECT_FALSE(framer.midBody());
+    const QByteArray upload = post(4, "ab");
+    framer.feed(upload);
+    EXPECT_FALSE(framer.midHead());
+    EXPECT_TRUE(framer.midBody());
+    framer.feed("cd");
+    EXPECT_FALSE(framer.midBody());
+    EXPECT_EQ(framer.completedRequests(), 2);
+}

@@ -1,0 +1,38 @@
+#include "transport/ConnectionDeadline.h"
+
+#include <utility>
+
+namespace vl::server {
+
+ConnectionDeadline::ConnectionDeadline(const ConnectionLimits& limits, QObject* parent)
+    : QObject(parent)
+    , m_limits(limits)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const Kind kind = std::exchange(m_kind, Kind::None);
+        emit expired(kind);
+    });
+}
+
+void ConnectionDeadline::awaitHead()
+{
+    if (m_kind == Kind::Head)
+        return;
+    m_kind = Kind::Head;
+    m_timer.start(m_limits.headTimeout);
+}
+
+void ConnectionDeadline::awaitActivity()
+{
+    m_kind = Kind::Idle;
+    m_timer.start(m_limits.idleTimeout);
+}
+
+void ConnectionDeadline::suspend()
+{
+    m_kind = Kind::None;
+    m_timer.stop();
+}
+
+} // namespace vl::server

@@ -1,0 +1,147 @@
+#include "transport/HttpConnectionGuard.h"
+
+#include "RemoteCall.h"
+#include "transport/HttpConnectionSocket.h"
+#include "transport/HttpErrorResponse.h"
+#include "transport/ThrottledLog.h"
+
+#include <QTimer>
+
+#include <sys/socket.h>
+
+namespace vl::server {
+
+namespace {
+
+// Request lines quoted in the log are cut to this length.
+constexpr qsizetype kQuotedRequestLine = 200;
+
+struct Refusal {
+    int status;
+    QString reason;
+};
+
+Refusal refusalFor(HttpRequestFramer::Verdict verdict, const HttpRequestFramer& framer, qint64 maxBody)
+{
+    using V = HttpRequestFramer::Verdict;
+    switch (verdict) {
+    case V::BodyTooLarge:
+        return {413,
+                QStringLiteral("request body of %1 bytes is over the limit of %2 bytes")
+                    .arg(framer.declaredLength())
+                    .arg(maxBody)};
+    case V::HeadTooLarge: return {431, QStringLiteral("request head is too large")};
+    case V::LengthRequired: return {411, QStringLiteral("a request body needs a Content-Length")};
+    case V::Unauthorized: return {401, QStringLiteral("missing or wrong API key")};
+    case V::Malformed:
+    case V::Accept: break;
+    }
+    return {400, QStringLiteral("unreadable Content-Length")};
+}
+
+QString seconds(std::chrono::milliseconds limit)
+{
+    return QString::number(double(limit.count()) / 1000.0);
+}
+
+} // namespace
+
+HttpConnectionGuard::HttpConnectionGuard(HttpConnectionSocket& socket, const Rules& rules, ThrottledLog& lateHeads)
+    : QObject(&socket)
+    , m_socket(socket)
+    , m_rules(rules)
+    , m_lateHeads(lateHeads)
+    , m_peer(peerName(socket.peerAddress()))
+    , m_framer(rules.maxBodyBytes)
+    , m_deadline(rules.limits, this)
+{
+    if (m_rules.keyMatches)
+        m_framer.requireKeyForBodies(m_rules.keyMatches);
+    // Connected before the HTTP server connects its own reader, so this runs
+    // first on every arrival and sees exactly the bytes not yet read.
+    connect(&m_socket, &QTcpSocket::readyRead, this, &HttpConnectionGuard::arrived);
+    connect(&m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (!m_refused)
+            rearm(Progress::Written);
+    });
+    connect(&m_deadline, &ConnectionDeadline::expired, this, &HttpConnectionGuard::expired);
+    m_deadline.awaitHead();
+}
+
+void HttpConnectionGuard::arrived()
+{
+    const auto verdict = m_framer.feed(m_socket.peek(m_socket.bytesAvailable()));
+    m_socket.setRequestsReceived(m_framer.completedRequests());
+    if (verdict != HttpRequestFramer::Verdict::Accept)
+        return refuse(verdict);
+    rearm(Progress::Read);
+}
+
+void HttpConnectionGuard::rearm(Progress progress)
+{
+    if (m_socket.answersOwed() > 0)
+        m_deadline.suspend();
+    else if (m_framer.midHead())
+        m_deadline.awaitHead();
+    else if (m_framer.midBody() || progress == Progress::Written || m_deadline.kind() == ConnectionDeadline::Kind::None)
+        m_deadline.awaitActivity();
+    // Otherwise bytes between requests (blank lines) extend nothing.
+}
+
+void HttpConnectionGuard::refuse(HttpRequestFramer::Verdict verdict)
+{
+    m_refused = true;
+    m_deadline.suspend();
+    const Refusal refusal = refusalFor(verdict, m_framer, m_rules.maxBodyBytes);
+    // The HTTP server must not read this request any further.
+    disconnect(&m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    if (m_socket.isTransactionStarted())
+        m_socket.commitTransaction();
+    m_socket.readAll();
+    connect(&m_socket, &QTcpSocket::readyRead, this, [this] { m_socket.readAll(); });
+    m_socket.write(httpErrorResponse(refusal.status, refusal.reason));
+    closeAfterAnswer();
+    if (m_rules.refused)
+        m_rules.refused(m_peer, QString::fromLatin1(m_framer.requestLine().left(kQuotedRequestLine)), refusal.status,
+                        refusal.reason);
+}
+
+void HttpConnectionGuard::closeAfterAnswer()
+{
+    // Once the answer is out only the sending side is shut: the peer reads
+    // the answer and its end while what it still sends is dropped here.
+    // Closing at once would make the peer's system answer that with a reset,
+    // which a peer still sending can take before it reads the answer.
+    m_socket.flush();
+    if (m_socket.bytesToWrite() == 0)
+        shutWriteSide();
+    else
+        connect(&m_socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (m_socket.bytesToWrite() == 0)
+                shutWriteSide();
+        });
+    QTimer::singleShot(kLingerLimit, this, [this] { m_socket.abort(); });
+}
+
+void HttpConnectionGuard::shutWriteSide()
+{
+    if (std::exchange(m_writeShut, true) || m_socket.socketDescriptor() < 0)
+        return;
+    ::shutdown(static_cast<int>(m_socket.socketDescriptor()), SHUT_WR);
+}
+
+void HttpConnectionGuard::expired(ConnectionDeadline::Kind kind)
+{
+    if (kind == ConnectionDeadline::Kind::Head) {
+        m_lateHeads.warning([&](qint64 closed) {
+            return QStringLiteral("HTTP %1: connection closed: no whole request head within %2 s (%3 closed so "
+                                  "since the last report)")
+                .arg(m_peer)
+                .arg(seconds(m_rules.limits.headTimeout))
+                .arg(closed);
+        });
+    }
+    m_socket.abort();
+}
+
+} // namespace vl::server
