@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -39,6 +40,16 @@ QByteArray bytes(int size, char fill = 'x')
 {
     QByteArray b(size, fill);
     b[0] = '\0'; // streams are binary: a zero byte must travel as it is
+    return b;
+}
+
+// A collection header and one item: the server takes no more items than the
+// header announces.
+QByteArray oneItemCollection()
+{
+    QByteArray b = bytes(5264);
+    const qint32 items = 1;
+    std::memcpy(b.data(), &items, sizeof items);
     return b;
 }
 
@@ -91,7 +102,7 @@ std::vector<MethodCase> methodCases()
          "CreateEnvanterStream"},
         {"CreateBorcVadesiStream", [](P& p) { return p.CreateBorcVadesiStream(); }, q("CreateBorcVadesiStream()"),
          "CreateBorcVadesiStream"},
-        {"ReadCariIslem", none([](P& p) { p.ReadCariIslem(0, bytes(5264)); }), q("ReadCariIslem(0,5264)"), {}},
+        {"ReadCariIslem", none([](P& p) { p.ReadCariIslem(0, oneItemCollection()); }), q("ReadCariIslem(0,5264)"), {}},
         {"ReadDepoHareket", none([](P& p) { p.ReadDepoHareket(0, bytes(8128)); }), q("ReadDepoHareket(0,8128)"), {}},
         {"ReadFatura", none([](P& p) { p.ReadFatura(6, bytes(9192)); }), q("ReadFatura(6,9192)"), {}},
         // A count's name is typed by the user: slashes, spaces, '%' and
