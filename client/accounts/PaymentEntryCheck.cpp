@@ -10,7 +10,8 @@ QString PaymentEntryCheck::amountRefusal(const QString& text)
     if (text.trimmed().isEmpty())
         return QString::fromUtf8(kEmptyAmount);
     try {
-        if (StrToFloatDot(text.trimmed()) <= 0)
+        // A negative amount is refused as not above 0, not as no number.
+        if (ReadTypedNumber(QString::fromUtf8(kAmountField), text, {.negative = true}) <= 0)
             return QString::fromUtf8(kEmptyAmount);
     } catch (const ConvertError& e) {
         return e.message();
@@ -21,11 +22,11 @@ QString PaymentEntryCheck::amountRefusal(const QString& text)
 QString PaymentEntryCheck::instalmentsRefusal(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    bool fits = false;
+    trimmed.toInt(&fits);
+    if (trimmed.isEmpty() || (TypedNumber::read(trimmed, kInstalmentsKind) && fits))
         return {};
-    bool ok = false;
-    trimmed.toInt(&ok);
-    return ok ? QString() : QStringLiteral("'%1' is not a valid integer value").arg(trimmed);
+    return TypedNumber::refusal(QString::fromUtf8(kInstalmentsField), trimmed, kInstalmentsKind);
 }
 
 int PaymentEntryCheck::instalments(const QString& text, int fallback)

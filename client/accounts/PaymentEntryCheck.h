@@ -5,6 +5,8 @@
 // half-way: the amount must be a number above 0, and the card's number of
 // instalments empty or a whole number. QtCore only, no state.
 
+#include "core/TypedNumber.h"
+
 #include <QString>
 
 namespace vl::client {
@@ -13,13 +15,19 @@ class PaymentEntryCheck {
 public:
     static constexpr char kTitle[] = "Hata";
     static constexpr char kEmptyAmount[] = "Tutar Boş Olamaz";
+    // The fields' captions, named in a refusal.
+    static constexpr char kAmountField[] = "Tutarı";
+    static constexpr char kInstalmentsField[] = "Taksit Sayısı";
+    // What the fields take as typed.
+    static constexpr TypedNumber::Kind kAmountKind{};
+    static constexpr TypedNumber::Kind kInstalmentsKind{.whole = true};
 
     // Empty when the amount may be stored; kEmptyAmount for an empty text or
-    // a value not above 0; the conversion error's text for one that is no
-    // number at all.
+    // a value not above 0; the Turkish refusal naming the field for one that
+    // is no number at all. A ',' is the decimal point ("12,5" is 12.5).
     static QString amountRefusal(const QString& text);
     // Empty when the text is empty (the part keeps its number) or a whole
-    // number; the conversion error's text otherwise.
+    // number; the Turkish refusal naming the field otherwise.
     static QString instalmentsRefusal(const QString& text);
     // The number of instalments in text; fallback for an empty text. Only
     // for a text instalmentsRefusal accepts.

@@ -69,10 +69,10 @@ bool ClientSettings::load()
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly))
-        throw SettingsError(QStringLiteral("cannot read %1: %2").arg(m_path, file.errorString()));
+        throw SettingsError(QStringLiteral("%1 okunamadı: %2").arg(m_path, file.errorString()));
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String(kRoot))
-        throw SettingsError(QStringLiteral("%1 is not a Velmora settings file").arg(m_path));
+        throw SettingsError(QStringLiteral("%1 bir Velmora ayar dosyası değil").arg(m_path));
     m_web = xml.attributes().value(QLatin1String(kWebAttribute)).toString();
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
@@ -80,7 +80,7 @@ bool ClientSettings::load()
         m_elements.append({name, text});
     }
     if (xml.hasError())
-        throw SettingsError(QStringLiteral("%1 is damaged: %2").arg(m_path, xml.errorString()));
+        throw SettingsError(QStringLiteral("%1 bozuk: %2").arg(m_path, xml.errorString()));
     return true;
 }
 
@@ -118,7 +118,7 @@ vl::SecretBox ClientSettings::secretBox() const
     // The key file lives beside the settings file, whose folder may not exist yet.
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw SettingsError(QStringLiteral("cannot create the folder %1").arg(folder));
+        throw SettingsError(QStringLiteral("%1 klasörü oluşturulamadı").arg(folder));
     try {
         return vl::SecretBox(vl::SecretBox::keyFileFor(m_path));
     } catch (const vl::SecretError& e) {
@@ -135,13 +135,13 @@ QString ClientSettings::revealedSetting(const char* key, const char* what) const
     try {
         return box.reveal(stored);
     } catch (const vl::SecretError& e) {
-        throw SettingsError(QStringLiteral("%1 cannot be read: %2").arg(QString::fromLatin1(what), e.message()));
+        throw SettingsError(QStringLiteral("%1 okunamadı: %2").arg(QString::fromLatin1(what), e.message()));
     }
 }
 
 QString ClientSettings::rememberedPassword() const
 {
-    return revealedSetting(kSecretKey, "the remembered password");
+    return revealedSetting(kSecretKey, "Hatırlanan şifre");
 }
 
 void ClientSettings::setRememberedPassword(const QString& password)
@@ -151,7 +151,7 @@ void ClientSettings::setRememberedPassword(const QString& password)
 
 QString ClientSettings::apiKey() const
 {
-    return revealedSetting(kApiKeyKey, "the server's API key");
+    return revealedSetting(kApiKeyKey, "Sunucunun API anahtarı");
 }
 
 void ClientSettings::setApiKey(const QString& key)
@@ -197,10 +197,10 @@ void ClientSettings::save()
 
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw SettingsError(QStringLiteral("cannot create the folder %1").arg(folder));
+        throw SettingsError(QStringLiteral("%1 klasörü oluşturulamadı").arg(folder));
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        throw SettingsError(QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString()));
+        throw SettingsError(QStringLiteral("%1 yazılamadı: %2").arg(m_path, file.errorString()));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
@@ -212,7 +212,7 @@ void ClientSettings::save()
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit())
-        throw SettingsError(QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString()));
+        throw SettingsError(QStringLiteral("%1 yazılamadı: %2").arg(m_path, file.errorString()));
 }
 
 } // namespace vl::client

@@ -119,7 +119,7 @@ QDateTime parseDbDateTime(const QVariant& value)
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (date.isValid())
         return QDateTime(date, QTime(0, 0));
-    throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    throw ConvertError(QStringLiteral("\"%1\" geçerli bir tarih değil").arg(text));
 }
 
 } // namespace vl::client

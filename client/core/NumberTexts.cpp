@@ -2,8 +2,7 @@
 
 #include "client/core/ConvertError.h"
 
-#include <QLocale>
-#include <QRegularExpression>
+#include <QList>
 
 #include <charconv>
 #include <cmath>
@@ -140,7 +139,7 @@ QString groupThousands(const QString& digits)
 void requireFinite(double x)
 {
     if (!std::isfinite(x))
-        throw ConvertError(QStringLiteral("a number is not finite (NaN or infinity) and cannot be shown or written"));
+        throw ConvertError(QStringLiteral("Sonlu olmayan bir sayı (NaN ya da sonsuz) gösterilemez ya da yazılamaz"));
 }
 
 } // namespace
@@ -213,32 +212,23 @@ QString FormatBalance(double x)
 
 double StrToFloatDot(const QString& text)
 {
-    static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
-    QString t = text;
-    if (t.contains(QLatin1Char(','))) {
-        if (!grouped.match(t).hasMatch())
-            throw ConvertError(QStringLiteral("'%1' is not a valid number").arg(text));
-        t.remove(QLatin1Char(','));
-    }
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        throw ConvertError(QStringLiteral("'%1' is not a valid number").arg(text));
-    return v;
+    const std::optional<double> value = TypedNumber::read(text, {.negative = true});
+    if (!value)
+        throw ConvertError(QStringLiteral("\"%1\" geçerli bir sayı değil.").arg(text.trimmed()));
+    return *value;
 }
 
 double SafeStrToFloat(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    try {
-        return StrToFloatDot(t);
-    } catch (const ConvertError&) {
-        return 0;
-    }
+    return TypedNumber::read(text, {.negative = true}).value_or(0);
+}
+
+double ReadTypedNumber(const QString& field, const QString& text, TypedNumber::Kind kind)
+{
+    const std::optional<double> value = TypedNumber::read(text, kind);
+    if (!value)
+        throw ConvertError(TypedNumber::refusal(field, text, kind));
+    return *value;
 }
 
 double RoundToDecimals(int n, double x)

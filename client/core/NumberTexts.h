@@ -13,6 +13,8 @@
 // Rounding is half away from zero on the shortest decimal form of the double,
 // so 1.005 gives 1.01 with two places, as the user reads the number.
 
+#include "core/TypedNumber.h"
+
 #include <QString>
 
 namespace vl::client {
@@ -28,13 +30,19 @@ QString FormatTwoDecimalsDot(double x);
 // ",0.00" for 0; ",0.00B" for a debit (x > 0); ",0.00A" of -x for a credit.
 QString FormatBalance(double x);
 
-// Reads '.' as the decimal point and ',' only as grouping in groups of three
-// before it ("1,234.5"); an empty text is 0. Throws ConvertError for anything
-// that is not a finite number, and for a ',' that is not such grouping
-// ("12,5" is refused, never read as 125).
+// Numbers in texts a person typed or the program wrote, by the one rule of
+// typed numbers (core/TypedNumber.h): '.' is the decimal point; with both ','
+// and '.', ',' groups thousands ("1,234.5"); ',' alone is the decimal point
+// ("12,5" is 12.5, never 125). Texts the program writes (FormatFloatDot) hold
+// no ',' and read back as written. An empty text is 0; throws ConvertError
+// for anything that is not a finite number ("12,5,3", "1.234,5", "abc").
 double StrToFloatDot(const QString& text);
 // Trimmed; empty or not a number gives 0. Never throws.
 double SafeStrToFloat(const QString& text);
+// The number a person typed into the field named field; an empty text is 0.
+// Throws ConvertError with the Turkish refusal naming the field for a text
+// that is no number of kind.
+double ReadTypedNumber(const QString& field, const QString& text, TypedNumber::Kind kind = {});
 
 // Rounds x to n decimals, exactly half staying down (1.125 -> 1.12); a
 // negative x is cut towards zero at n decimals (-1.129 -> -1.12). Callers

@@ -52,14 +52,14 @@ QVariant Query::value(const QString& name) const
 {
     const int column = columnIndex(name);
     if (column < 0)
-        throw DbError(QStringLiteral("the query has no column %1").arg(name));
+        throw DbError(QStringLiteral("Sorguda %1 sütunu yok").arg(name));
     return value(column);
 }
 
 QVariant Query::value(int column) const
 {
     if (column < 0 || column >= m_names.size())
-        throw DbError(QStringLiteral("the query has no column number %1").arg(column));
+        throw DbError(QStringLiteral("Sorguda %1 numaralı sütun yok").arg(column));
     if (eof())
         return {};
     return m_rows[m_pos][column];

@@ -1,41 +1,31 @@
 #include "client/core/ReadMiktarLogic.h"
 
-#include "client/core/NumberTexts.h"
-
-#include <QRegularExpression>
-
 namespace vl::client {
 
-void ReadMiktarLogic::press(const QString& key)
+bool ReadMiktarLogic::press(const QString& key)
 {
-    const QString point = QString::fromLatin1(kDecimalKey);
-    const bool digit = key.size() == 1 && key.at(0).isDigit() && key.at(0).unicode() < 128;
-    if (!digit && key != point)
-        return;
-    if (m_text == QLatin1String("0"))
-        m_text.clear();
-    if (key == point && m_text.contains(point))
-        return;
-    m_text += key;
+    if (key.size() != 1)
+        return false;
+    const QString start = m_text == QLatin1String("0") ? QString() : m_text;
+    const std::optional<QString> text = TypedNumber::entryText(start + key, kKind);
+    if (!text)
+        return false;
+    m_text = *text;
+    return true;
 }
 
 bool ReadMiktarLogic::type(const QString& typed)
 {
-    if (!acceptable(typed))
+    const std::optional<QString> text = TypedNumber::entryText(typed, kKind);
+    if (!text)
         return false;
-    m_text = typed;
+    m_text = *text;
     return true;
-}
-
-bool ReadMiktarLogic::acceptable(const QString& text)
-{
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QString::fromLatin1(kEntryPattern)));
-    return pattern.match(text).hasMatch();
 }
 
 double ReadMiktarLogic::value() const
 {
-    return SafeStrToFloat(m_text);
+    return TypedNumber::read(m_text, kKind).value_or(0);
 }
 
 } // namespace vl::client

@@ -4,10 +4,12 @@
 // the typed text it accepts, and the number it gives on confirm. The window
 // (TreadMiktarFrm) binds its keys and entry field to this. QtCore only.
 //
-// The entry holds digits and at most one '.', whichever way it is filled, so
-// what the salesperson sees is the number confirmed: a typed "12,5" is
-// refused rather than read as 125, and zeros among the decimals stay
-// (1 . 0 5 gives 1.05).
+// Keys and typing follow the one rule of typed numbers (core/TypedNumber.h):
+// the entry holds digits and at most one decimal point, a ',' being that
+// point (a typed "12,5" is 12.5); what the salesperson sees is the number
+// confirmed, and zeros among the decimals stay (1 . 0 5 gives 1.05).
+
+#include "core/TypedNumber.h"
 
 #include <QString>
 
@@ -19,20 +21,20 @@ public:
     static constexpr char kPrompt[] = "Tutar";
     // The decimal key's text, whatever the system's locale says.
     static constexpr char kDecimalKey[] = ".";
-    // What the entry field accepts as typed: digits and one '.'.
-    static constexpr char kEntryPattern[] = "[0-9]*\\.?[0-9]*";
+    // The pad takes amounts and quantities: no sign.
+    static constexpr TypedNumber::Kind kKind{};
 
     const QString& text() const { return m_text; }
 
-    // A digit key "0".."9" or the decimal key: a first digit replaces a lone
-    // "0", and a second decimal point is dropped. Any other text is ignored.
-    void press(const QString& key);
+    // A digit key "0".."9" or a decimal key: a first digit replaces a lone
+    // "0". false, keeping the text, for a key the number cannot take (a
+    // second decimal point, anything but a digit).
+    bool press(const QString& key);
     // "C".
     void clear() { m_text.clear(); }
-    // Text typed on the system keyboard; false, keeping the text, unless it
-    // matches kEntryPattern.
+    // The entry field's text after the salesperson typed in it; false,
+    // keeping the text, when it would be no number.
     bool type(const QString& typed);
-    static bool acceptable(const QString& text);
 
     // The entry read as a number; empty (or a lone '.') gives 0.
     double value() const;

@@ -11,7 +11,7 @@ namespace vl::client {
 QString FloatSqlStr(double value)
 {
     if (!std::isfinite(value))
-        throw ConvertError(QStringLiteral("a number is not finite (NaN or infinity) and cannot go into SQL"));
+        throw ConvertError(QStringLiteral("Sonlu olmayan bir sayı (NaN ya da sonsuz) SQL'e yazılamaz"));
     if (value == 0)
         return QStringLiteral("0");
 

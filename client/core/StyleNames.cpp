@@ -18,9 +18,9 @@ QString loginStyleName(const QString& styleText)
     bool ok = false;
     const int n = text.toInt(&ok, 10);
     if (!ok)
-        throw ConvertError(QStringLiteral("Setting STYLE: '%1' is not a valid integer").arg(text));
+        throw ConvertError(QStringLiteral("Ayar STYLE: \"%1\" geçerli bir tam sayı değil").arg(text));
     if (n > int(kSchemes.size()))
-        throw ConvertError(QStringLiteral("Setting STYLE: %1 is not a known colour scheme").arg(n));
+        throw ConvertError(QStringLiteral("Ayar STYLE: %1 bilinen bir renk şeması değil").arg(n));
     return n <= 0 ? QString() : QString::fromLatin1(kSchemes[std::size_t(n - 1)]);
 }
 

@@ -95,7 +95,7 @@ int toInteger(const QString& key, const QString& text)
     bool ok = false;
     const int v = text.toInt(&ok, 10);
     if (!ok)
-        throw ConvertError(QStringLiteral("Setting %1: '%2' is not a valid integer").arg(key, text));
+        throw ConvertError(QStringLiteral("Ayar %1: \"%2\" geçerli bir tam sayı değil").arg(key, text));
     return v;
 }
 
@@ -104,7 +104,7 @@ double toReal(const QString& key, const QString& text)
     bool ok = false;
     const double v = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(v))
-        throw ConvertError(QStringLiteral("Setting %1: '%2' is not a valid number").arg(key, text));
+        throw ConvertError(QStringLiteral("Ayar %1: \"%2\" geçerli bir sayı değil").arg(key, text));
     return v;
 }
 

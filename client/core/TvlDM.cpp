@@ -49,7 +49,7 @@ void bindValue(SQLite::Statement& st, int index, const QVariant& v)
     case QMetaType::Float: {
         const double d = v.toDouble();
         if (!std::isfinite(d))
-            throw DbError(QStringLiteral("a number bound to a statement is not finite"));
+            throw DbError(QStringLiteral("Sorguya verilen bir sayı sonlu değil"));
         st.bind(index, d);
         return;
     }
@@ -168,7 +168,7 @@ void TvlDM::ConnectToDB(const QString& DBName)
         conn->exec("PRAGMA cache_size = -32768");
         m_db = std::move(conn);
     } catch (const SQLite::Exception& e) {
-        fail(QStringLiteral("cannot open %1: %2").arg(DBName, vl::messageOf(e)));
+        fail(QStringLiteral("%1 açılamadı: %2").arg(DBName, vl::messageOf(e)));
     }
     const QVariant tables = GetDBValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 0);
     if (tables.toLongLong() > 0)
@@ -195,7 +195,7 @@ std::unique_lock<std::recursive_mutex> TvlDM::lock() const
 SQLite::Database& TvlDM::db()
 {
     if (!m_db)
-        fail(QStringLiteral("the local database is not open"));
+        fail(QStringLiteral("Yerel veritabanı açık değil"));
     return *m_db;
 }
 
@@ -216,11 +216,11 @@ TvlDM::Result TvlDM::run(const QString& sql, const QVariantMap& params, bool fet
             const QString name = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
             const int index = st.getIndex(name.toStdString().c_str());
             if (index == 0)
-                fail(QStringLiteral("the statement has no parameter %1").arg(name));
+                fail(QStringLiteral("Sorguda %1 parametresi yok").arg(name));
             bindValue(st, index, it.value());
         }
         if (params.size() < st.getBindParameterCount())
-            fail(QStringLiteral("a parameter of the statement has no value: %1").arg(sql));
+            fail(QStringLiteral("Sorgunun bir parametresinin değeri yok: %1").arg(sql));
         if (fetchRows) {
             const int columns = st.getColumnCount();
             for (int i = 0; i < columns; ++i)
@@ -265,7 +265,7 @@ void TvlDM::commitTransaction()
 {
     const int level = m_transactionDepth - 1;
     if (!m_db || sqlite3_get_autocommit(m_db->getHandle()))
-        fail(QStringLiteral("the transaction was ended by an earlier error and nothing of it was kept"));
+        fail(QStringLiteral("İşlem önceki bir hatayla sona erdi; hiçbir kısmı saklanmadı"));
     if (level == 0)
         execRaw("COMMIT");
     else
@@ -355,7 +355,7 @@ int TvlDM::ExecBatch(const QString& SQL, const QList<QVariantList>& rows)
         SQLite::Statement st(db(), SQL.toStdString());
         for (const QVariantList& row : rows) {
             if (row.size() != st.getBindParameterCount())
-                fail(QStringLiteral("a batch row has %1 values for %2 parameters")
+                fail(QStringLiteral("Toplu yazılan bir satırda %2 parametre için %1 değer var")
                          .arg(row.size())
                          .arg(st.getBindParameterCount()));
             for (qsizetype i = 0; i < row.size(); ++i)
@@ -391,7 +391,9 @@ int TvlDM::ExecBatch(const QString& SQL, const PackedRows& rows)
         if (values.kind() == PackedRows::Kind::RowEnd) {
             values.next();
             if (index != parameters)
-                fail(QStringLiteral("a batch row has %1 values for %2 parameters").arg(index).arg(parameters));
+                fail(QStringLiteral("Toplu yazılan bir satırda %2 parametre için %1 değer var")
+                         .arg(index)
+                         .arg(parameters));
             int rc = SQLITE_ROW;
             while (rc == SQLITE_ROW)
                 rc = sqlite3_step(raw);
@@ -402,7 +404,7 @@ int TvlDM::ExecBatch(const QString& SQL, const PackedRows& rows)
             continue;
         }
         if (++index > parameters)
-            fail(QStringLiteral("a batch row has more values than the %1 parameters").arg(parameters));
+            fail(QStringLiteral("Toplu yazılan bir satırda %1 parametreden fazla değer var").arg(parameters));
         switch (values.kind()) {
         case PackedRows::Kind::Null:
             values.next();
@@ -412,7 +414,7 @@ int TvlDM::ExecBatch(const QString& SQL, const PackedRows& rows)
         case PackedRows::Kind::Real: {
             const double d = values.real();
             if (!std::isfinite(d))
-                throw DbError(QStringLiteral("a number bound to a statement is not finite"));
+                throw DbError(QStringLiteral("Sorguya verilen bir sayı sonlu değil"));
             check(sqlite3_bind_double(raw, index, d));
             break;
         }

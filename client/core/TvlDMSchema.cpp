@@ -23,7 +23,7 @@ void removeDatabaseFiles(const QString& fileName)
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(fileName + QLatin1String(suffix));
     if (QFileInfo::exists(fileName))
-        throw DbError(QStringLiteral("the old database file %1 cannot be deleted").arg(fileName));
+        throw DbError(QStringLiteral("Eski veritabanı dosyası %1 silinemedi").arg(fileName));
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void DocumentSession::BarkodAra()
     try {
         scanned = ParseScaleBarcode(t, FBayrakKodList, fields.cbFast ? 1 : SafeStrToFloat(fields.miktar));
         if (scanned.quantity <= 0.001 && !fields.miktar.trimmed().isEmpty())
-            scanned.quantity = StrToFloatDot(fields.miktar.trimmed());
+            scanned.quantity = ReadTypedNumber(QStringLiteral("Miktar"), fields.miktar);
         row = findByText(scanned.searchText, prefix7);
     } catch (const ConvertError& e) {
         refuse(kHata, e.message());

@@ -40,7 +40,7 @@ ScaleBarcode ParseScaleBarcode(const QString& code, const QStringList& flagCodes
     const QString item = code.mid(flag.size(), kItemCodeLength);
     const QString weight = code.mid(flag.size() + kItemCodeLength, kWeightLength);
     if (weight.size() != kWeightLength || !allDigits(weight))
-        throw ConvertError(QStringLiteral("'%1' is not a valid number").arg(weight));
+        throw ConvertError(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(weight));
     return {item, StrToFloatDot(weight.left(2) + QLatin1Char('.') + weight.mid(2)), true};
 }
 

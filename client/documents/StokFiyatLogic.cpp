@@ -42,10 +42,9 @@ std::optional<FormMessage> StokFiyatLogic::read(const std::array<QString, 4>& te
     std::array<double, 4> values{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         try {
-            values[i] = StrToFloatDot(texts[i].trimmed());
+            values[i] = ReadTypedNumber(QStringLiteral("%1. Satış Fiyatı").arg(i + 1), texts[i], {.negative = true});
         } catch (const ConvertError& e) {
-            return FormMessage{QStringLiteral("Hata"),
-                               QStringLiteral("%1. Satış Fiyatı: %2").arg(i + 1).arg(e.message())};
+            return FormMessage{QStringLiteral("Hata"), e.message()};
         }
     }
     m_record = records::zeroed<records::TStokFiyatRecord>();

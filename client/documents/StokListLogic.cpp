@@ -28,7 +28,7 @@ QString groupColumn(const TvlDM& dm)
     bool ok = false;
     const int index = text.trimmed().toInt(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConvertError(QStringLiteral("Ayar STOKGRUP: \"%1\" geçerli bir tam sayı değil").arg(text));
     return QStringLiteral("S.") + QString::fromLatin1(kColumns[std::size_t(std::clamp(index, 0, 5))]);
 }
 

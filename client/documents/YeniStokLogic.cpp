@@ -9,13 +9,13 @@ namespace {
 
 int readKdv(const QString& text)
 {
+    const QString field = QStringLiteral("KDV");
+    ReadTypedNumber(field, text, YeniStokLogic::kKdvKind);
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-    bool ok = false;
-    const int value = trimmed.toInt(&ok);
-    if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    bool fits = trimmed.isEmpty();
+    const int value = fits ? 0 : trimmed.toInt(&fits);
+    if (!fits)
+        throw ConvertError(TypedNumber::refusal(field, text, YeniStokLogic::kKdvKind));
     return value;
 }
 
@@ -30,7 +30,7 @@ TStokKart YeniStokLogic::kart(const YeniStokTexts& texts)
     k.FBarkod = texts.barkod;
     k.FKDV = readKdv(texts.kdv);
     k.FKDVDahil = texts.kdvDahil;
-    k.FSatisFiyati = StrToFloatDot(texts.fiyati.trimmed());
+    k.FSatisFiyati = ReadTypedNumber(QStringLiteral("Satış Fiyatı"), texts.fiyati, kFiyatKind);
     k.FGrup = texts.grupAdi;
     k.FAltGrup = texts.altGrupAdi;
     k.FKod1 = texts.ozelKod[0];

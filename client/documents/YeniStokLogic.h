@@ -6,6 +6,7 @@
 // only.
 
 #include "client/core/TStokKart.h"
+#include "core/TypedNumber.h"
 
 #include <QString>
 
@@ -28,10 +29,14 @@ struct YeniStokTexts {
 
 class YeniStokLogic {
 public:
-    // The card of the typed texts: texts as typed, VAT an integer and the
-    // price a number ('.' decimals), each 0 when its trimmed text is empty.
-    // Throws ConvertError, naming the text, for a VAT that is no integer or a
-    // price that is no number.
+    // What the VAT and price fields take as typed.
+    static constexpr TypedNumber::Kind kKdvKind{.whole = true};
+    static constexpr TypedNumber::Kind kFiyatKind{};
+
+    // The card of the typed texts: texts as typed, VAT a whole number and
+    // the price a number (a ',' or '.' the decimal point), each 0 when its
+    // trimmed text is empty. Throws ConvertError, with the Turkish refusal
+    // naming the field, for a VAT or price that is no such number.
     static TStokKart kart(const YeniStokTexts& texts);
 };
 

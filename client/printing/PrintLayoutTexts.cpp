@@ -17,7 +17,7 @@ int readNumber(const QString& part, const QString& itemText, MessageSink* messag
         return value;
     if (messages)
         messages->showMessage(itemText + QStringLiteral("\r\nYazımında Hata:\r\n")
-                              + QStringLiteral("'%1' is not a valid integer value").arg(part));
+                              + QStringLiteral("\"%1\" geçerli bir tam sayı değil").arg(part));
     return 0;
 }
 

@@ -24,7 +24,7 @@ QDate belgeTarih(const QVariant& value)
         return shown;
     const QDateTime stored = parseDbDateTime(value);
     if (!stored.isValid())
-        throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(Query::toText(value)));
+        throw ConvertError(QStringLiteral("\"%1\" geçerli bir tarih değil").arg(Query::toText(value)));
     return stored.date();
 }
 

@@ -22,7 +22,7 @@ void removeJournals(const QString& file)
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const QString journal = file + QLatin1String(suffix);
         if (QFileInfo::exists(journal) && !QFile::remove(journal))
-            throw MaintenanceError(QStringLiteral("cannot remove %1").arg(journal));
+            throw MaintenanceError(QStringLiteral("%1 silinemedi").arg(journal));
     }
 }
 
@@ -32,29 +32,29 @@ void requireSettled(const QString& file)
 {
     const QFileInfo wal(file + QStringLiteral("-wal"));
     if (wal.exists() && wal.size() > 0)
-        throw MaintenanceError(QStringLiteral("%1 is still in use; try again").arg(file));
+        throw MaintenanceError(QStringLiteral("%1 hâlâ kullanımda; tekrar deneyin").arg(file));
 }
 
 void copyReplacing(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        throw MaintenanceError(QStringLiteral("cannot read %1: %2").arg(from, source.errorString()));
+        throw MaintenanceError(QStringLiteral("%1 okunamadı: %2").arg(from, source.errorString()));
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-        throw MaintenanceError(QStringLiteral("cannot create the folder of %1").arg(to));
+        throw MaintenanceError(QStringLiteral("%1 için klasör oluşturulamadı").arg(to));
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
-        throw MaintenanceError(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+        throw MaintenanceError(QStringLiteral("%1 yazılamadı: %2").arg(to, target.errorString()));
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kCopyChunk);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-            throw MaintenanceError(QStringLiteral("cannot read %1: %2").arg(from, source.errorString()));
+            throw MaintenanceError(QStringLiteral("%1 okunamadı: %2").arg(from, source.errorString()));
         if (target.write(chunk) != chunk.size())
-            throw MaintenanceError(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+            throw MaintenanceError(QStringLiteral("%1 yazılamadı: %2").arg(to, target.errorString()));
     }
     removeJournals(to);
     if (!target.commit())
-        throw MaintenanceError(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+        throw MaintenanceError(QStringLiteral("%1 yazılamadı: %2").arg(to, target.errorString()));
 }
 
 } // namespace

@@ -174,7 +174,7 @@ bool LoginLogic::checkKilometre(const QString& kilometre, Result& result)
         return true;
     double reading = 0;
     try {
-        reading = StrToFloatDot(kilometre);
+        reading = ReadTypedNumber(QStringLiteral("Araç Kilometresi"), kilometre, {.negative = true});
     } catch (const ConvertError& e) {
         result = refuse(e.message());
         return false;

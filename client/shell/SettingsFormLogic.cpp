@@ -139,7 +139,7 @@ bool SettingsFormLogic::load()
         bool ok = false;
         const int v = text.toInt(&ok, 10);
         if (!ok)
-            throw ConvertError(QStringLiteral("Setting %1: '%2' is not a valid integer").arg(f.key, text));
+            throw ConvertError(QStringLiteral("Ayar %1: \"%2\" geçerli bir tam sayı değil").arg(f.key, text));
         m_values.insert(f.key, v);
     }
     return true;

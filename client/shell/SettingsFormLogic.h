@@ -9,6 +9,8 @@
 // The administrator password is never shown: the field starts empty, and
 // only a typed password replaces the stored hash.
 
+#include "core/TypedNumber.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -32,6 +34,8 @@ public:
     };
 
     static constexpr int kNumberMaximum = 10000;
+    // Numbers are whole: seconds, columns, copies.
+    static constexpr TypedNumber::Kind kNumberKind{.whole = true};
 
     static const QList<Field>& fields();
     // Throws std::out_of_range for a key that is not in the table.

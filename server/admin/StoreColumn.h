@@ -4,6 +4,7 @@
 // is shown, edited and stored.
 
 #include "admin/ChoiceList.h"
+#include "core/TypedNumber.h"
 
 #include <QString>
 #include <QVector>
@@ -15,11 +16,18 @@ namespace vl::server {
 enum class StoreColumnKind {
     Text,    // stored as text, at most maxLength characters when set
     Integer, // whole number
-    Decimal, // number with '.' decimals
+    Decimal, // number; typed with ',' or '.' for the decimal point
     Date,    // a day, stored as "yyyy-MM-dd HH:mm:ss" at midnight
     Tick,    // 1 ticked, 0 not
     Choice,  // a code, shown by its caption from choices
 };
+
+// What a number column takes as typed (a sign, decimals); codes and whole
+// numbers take no decimal point.
+inline TypedNumber::Kind numberKind(StoreColumnKind kind)
+{
+    return {.negative = true, .whole = kind != StoreColumnKind::Decimal};
+}
 
 struct StoreColumn {
     StoreColumn(QString name_, QString header_, StoreColumnKind kind_ = StoreColumnKind::Text)

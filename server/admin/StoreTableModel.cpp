@@ -330,7 +330,7 @@ QVariant StoreTableModel::storedValue(const StoreColumn& column, const QVariant&
     case StoreColumnKind::Date: {
         const QDate day = value.toDate();
         if (!day.isValid()) {
-            refusal = QStringLiteral("\"%1\" is not a date.").arg(value.toString());
+            refusal = QStringLiteral("%1: \"%2\" bir tarih değil.").arg(column.header, value.toString());
             return {};
         }
         return day.startOfDay().toString(kStoredDateFormat);
@@ -340,26 +340,25 @@ QVariant StoreTableModel::storedValue(const StoreColumn& column, const QVariant&
         const QString text = value.toString().trimmed();
         if (text.isEmpty())
             return QVariant(QMetaType(QMetaType::LongLong));
-        bool ok = false;
-        const qlonglong n = text.toLongLong(&ok);
-        if (!ok || n < INT32_MIN || n > INT32_MAX) {
-            refusal = QStringLiteral("\"%1\" is not a whole number.").arg(text);
+        const TypedNumber::Kind kind = numberKind(column.kind);
+        const std::optional<double> n = TypedNumber::read(text, kind);
+        if (!n || *n < INT32_MIN || *n > INT32_MAX) {
+            refusal = TypedNumber::refusal(column.header, text, kind);
             return {};
         }
-        return n;
+        return qlonglong(*n);
     }
     case StoreColumnKind::Decimal: {
         const QString text = value.toString().trimmed();
         if (text.isEmpty())
             return QVariant(QMetaType(QMetaType::Double));
-        bool ok = false;
-        // The C form only: "12,5" is refused rather than read as another number.
-        const double d = text.toDouble(&ok);
-        if (!ok) {
-            refusal = QStringLiteral("\"%1\" is not a number; use '.' for decimals.").arg(text);
+        // Typed on a Turkish keyboard: "12,5" is 12.5, never 125 nor refused.
+        const std::optional<double> d = TypedNumber::read(text, numberKind(column.kind));
+        if (!d) {
+            refusal = TypedNumber::refusal(column.header, text, numberKind(column.kind));
             return {};
         }
-        return d;
+        return *d;
     }
     }
     return {};

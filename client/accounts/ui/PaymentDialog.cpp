@@ -6,6 +6,7 @@
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/ui/KeyboardButton.h"
 #include "core/Clock.h"
+#include "core/ui/NumberField.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -82,7 +83,8 @@ void PaymentDialog::addRow(const QString& label, QWidget* field)
 
 QLineEdit* PaymentDialog::addAmount()
 {
-    m_tutari = addText("tutari", QStringLiteral("Tutarı"));
+    m_tutari = addText("tutari", QString::fromUtf8(PaymentEntryCheck::kAmountField));
+    setUpNumberField(m_tutari, PaymentEntryCheck::kAmountKind);
     m_tutari->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return m_tutari;
 }

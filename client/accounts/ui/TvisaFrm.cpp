@@ -4,6 +4,7 @@
 #include "client/core/DbError.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
+#include "core/ui/NumberField.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +28,9 @@ TvisaFrm::TvisaFrm(QWidget* parent)
     m_onayKodu = addText("onayKodu", QStringLiteral("Onay Kodu"), QStringLiteral("1"));
     m_kartNo = addText("kartNo", QStringLiteral("Kart Nosu"), QStringLiteral("1"));
     m_sonKulTarihi = addDate("sonKulTarihi", QStringLiteral("Son. Kul. Tarihi"));
-    m_taksitSayisi = addText("taksitSayisi", QStringLiteral("Taksit Sayısı"), QStringLiteral("1"));
+    m_taksitSayisi =
+        addText("taksitSayisi", QString::fromUtf8(PaymentEntryCheck::kInstalmentsField), QStringLiteral("1"));
+    setUpNumberField(m_taksitSayisi, PaymentEntryCheck::kInstalmentsKind);
     m_tarih = addDate("tarih", QStringLiteral("Tarih"));
     addAmount();
 

@@ -27,13 +27,13 @@ QString DownloadEngine::Result::message() const
     switch (outcome) {
     case Outcome::Completed: return QStringLiteral("Veri Güncelleme %1 sn. de Tamamlandı.").arg(seconds);
     case Outcome::Cancelled:
-        return QStringLiteral("The download was cancelled at %1. Tables not yet refreshed keep their earlier data; "
-                              "no setting was changed.")
+        return QStringLiteral("Veri güncelleme %1 adımında iptal edildi. Henüz yenilenmeyen tablolar eski verilerini "
+                              "korur; hiçbir ayar değişmedi.")
             .arg(step);
     case Outcome::Failed: break;
     }
-    return QStringLiteral("The download did not complete.\r\n%1: %2\r\nTables not yet refreshed keep their earlier "
-                          "data; no setting was changed.")
+    return QStringLiteral("Veri güncelleme tamamlanamadı.\r\n%1: %2\r\nHenüz yenilenmeyen tablolar eski verilerini "
+                          "korur; hiçbir ayar değişmedi.")
         .arg(step, error);
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 QString pagingError(const char* method, qint32 asked, qint32 highest)
 {
-    return QStringLiteral("%1 answered the key %2 with records up to %3 only; the server does not move on")
+    return QStringLiteral("%1, %2 anahtarına yalnız %3 anahtarına kadar kayıtla yanıt verdi; sunucu ilerlemiyor")
         .arg(QLatin1String(method))
         .arg(asked)
         .arg(highest);

@@ -17,7 +17,7 @@ QByteArray replyPayload(const wire::MethodInfo& method, const QByteArray& reply)
         return DecompressStream(reply);
     } catch (const records::WireError& e) {
         throw RemoteError(RemoteError::Kind::BadReply,
-                          QStringLiteral("the reply of %1 cannot be unpacked: %2").arg(method.qName(), e.message()));
+                          QStringLiteral("%1 yanıtı açılamadı: %2").arg(method.qName(), e.message()));
     }
 }
 

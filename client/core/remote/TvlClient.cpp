@@ -57,7 +57,7 @@ int TvlClient::portFromText(const QString& text)
     bool ok = false;
     const int port = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConvertError(QStringLiteral("Port: \"%1\" geçerli bir tam sayı değil").arg(text));
     return port;
 }
 
@@ -85,10 +85,10 @@ void TvlClient::checkAddress() const
 {
     if (m_host.isEmpty())
         throw RemoteError(RemoteError::Kind::Unreachable,
-                          QStringLiteral("Server Bulunamadı: no server address is set"));
+                          QStringLiteral("Server Bulunamadı: sunucu adresi girilmemiş"));
     if (m_port < 1 || m_port > 65535)
         throw RemoteError(RemoteError::Kind::Unreachable,
-                          QStringLiteral("Server Bulunamadı: %1 is not a port number").arg(m_port));
+                          QStringLiteral("Server Bulunamadı: %1 geçerli bir port numarası değil").arg(m_port));
 }
 
 QUrl TvlClient::urlFor(const QString& path) const
@@ -100,7 +100,7 @@ QUrl TvlClient::urlFor(const QString& path) const
     url.setPath(path, QUrl::StrictMode);
     if (!url.isValid())
         throw RemoteError(RemoteError::Kind::Unreachable,
-                          QStringLiteral("Server Bulunamadı: '%1' is not a server address").arg(m_host));
+                          QStringLiteral("Server Bulunamadı: \"%1\" geçerli bir sunucu adresi değil").arg(m_host));
     return url;
 }
 
@@ -171,15 +171,16 @@ void TvlClient::checkReached(const Answer& answer, const QString& cancelled, con
     if (answer.cancelled)
         throw RemoteError(RemoteError::Kind::Cancelled, cancelled);
     if (answer.timedOut)
-        throw RemoteError(
-            RemoteError::Kind::Timeout,
-            QStringLiteral("Server Bulunamadı: %1 %2 %3 s").arg(serverName(), unanswered).arg(m_timeoutMs / 1000.0));
+        throw RemoteError(RemoteError::Kind::Timeout,
+                          QStringLiteral("Server Bulunamadı: %1 %2 %3 saniye içinde yanıt vermedi")
+                              .arg(serverName(), unanswered)
+                              .arg(m_timeoutMs / 1000.0));
     if (answer.status == 0)
         throw RemoteError(RemoteError::Kind::Unreachable,
                           QStringLiteral("Server Bulunamadı: %1 (%2)").arg(serverName(), answer.errorString));
     if (answer.status == 401)
         throw RemoteError(RemoteError::Kind::Unauthorized,
-                          QStringLiteral("the server at %1 refused the API key: %2")
+                          QStringLiteral("%1 sunucusu API anahtarını kabul etmedi: %2")
                               .arg(serverName(), errorText(answer.body, answer.errorString)),
                           answer.status);
 }
@@ -203,11 +204,10 @@ QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& ar
 
     const Answer answer = exchange(urlFor(path), method.verb, stream);
     const QString name = method.qName();
-    checkReached(answer, QStringLiteral("%1 was cancelled").arg(name),
-                 QStringLiteral("did not answer %1 within").arg(name));
+    checkReached(answer, QStringLiteral("%1 çağrısı iptal edildi").arg(name), QStringLiteral("%1 çağrısına").arg(name));
     if (answer.status < 200 || answer.status > 299)
         throw RemoteError(RemoteError::Kind::ServerError,
-                          QStringLiteral("%1 failed on the server (HTTP %2): %3")
+                          QStringLiteral("%1 sunucuda başarısız oldu (HTTP %2): %3")
                               .arg(name)
                               .arg(answer.status)
                               .arg(errorText(answer.body, answer.errorString)),
@@ -215,7 +215,7 @@ QByteArray TvlClient::call(const wire::MethodInfo& method, const QStringList& ar
     if (answer.error != QNetworkReply::NoError
         || (answer.declaredLength.isValid() && answer.declaredLength.toLongLong() != answer.body.size()))
         throw RemoteError(RemoteError::Kind::BadReply,
-                          QStringLiteral("the reply of %1 was cut off after %2 bytes: %3")
+                          QStringLiteral("%1 yanıtı %2 bayttan sonra kesildi: %3")
                               .arg(name)
                               .arg(answer.body.size())
                               .arg(answer.errorString));
@@ -260,10 +260,10 @@ void TvlClient::testConnection()
     if (connected)
         return;
     if (cancelled)
-        throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("the connection test was cancelled"));
+        throw RemoteError(RemoteError::Kind::Cancelled, QStringLiteral("Bağlantı testi iptal edildi"));
     if (timedOut)
         throw RemoteError(RemoteError::Kind::Timeout,
-                          QStringLiteral("Server Bulunamadı: %1 did not answer within %2 s")
+                          QStringLiteral("Server Bulunamadı: %1 %2 saniye içinde yanıt vermedi")
                               .arg(serverName())
                               .arg(m_timeoutMs / 1000.0));
     throw RemoteError(RemoteError::Kind::Unreachable,

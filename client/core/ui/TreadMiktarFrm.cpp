@@ -1,12 +1,12 @@
 #include "client/core/ui/TreadMiktarFrm.h"
 
 #include "client/core/ui/ButtonImage.h"
+#include "core/ui/NumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace vl::client {
@@ -48,8 +48,7 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
     m_entry->setObjectName(QStringLiteral("uTutar"));
     m_entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_entry->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(ReadMiktarLogic::kEntryPattern)), m_entry));
+    setUpNumberField(m_entry, ReadMiktarLogic::kKind);
     setPointSize(m_entry, 26);
     connect(m_entry, &QLineEdit::textEdited, this, [this](const QString& typed) { m_logic.type(typed); });
 
@@ -102,7 +101,8 @@ void TreadMiktarFrm::showEvent(QShowEvent* event)
 
 void TreadMiktarFrm::press(const QString& key)
 {
-    m_logic.press(key);
+    if (!m_logic.press(key))
+        showNumberHint(m_entry, ReadMiktarLogic::kKind);
     m_entry->setText(m_logic.text());
 }
 

@@ -202,7 +202,7 @@ void TVLSender::reportEmpty(const DocumentKind& kind, const QString& unsent)
         if (m_reported.contains(tag))
             continue;
         m_reported.insert(tag);
-        noteFailure(QStringLiteral("%1 %2 has no lines and is not sent; the server accepts no empty document")
+        noteFailure(QStringLiteral("%1 %2 satırsız olduğu için gönderilmedi; sunucu boş belge kabul etmez")
                         .arg(kind.head, q.asString(QStringLiteral("HEADERKEY"))));
     }
 }
@@ -605,7 +605,7 @@ bool TVLSender::sendYeniCari()
             return false;
         const std::optional<qint32> key = readNewCustomerKey(answer);
         if (!key) {
-            noteFailure(QStringLiteral("The server gave the new customer %1 (%2) no key")
+            noteFailure(QStringLiteral("Sunucu yeni cari %1 (%2) için anahtar vermedi")
                             .arg(q.asString(QStringLiteral("FIRMAADI")))
                             .arg(oldKey));
             return false;
@@ -655,7 +655,8 @@ bool TVLSender::sendYeniStok()
             continue;
         const std::optional<NewStockKeys> keys = readNewStockKeys(answer);
         if (!keys) {
-            noteFailure(QStringLiteral("The server gave the new stock card %1 (%2) no key").arg(stokKodu).arg(oldStok));
+            noteFailure(
+                QStringLiteral("Sunucu yeni stok kartı %1 (%2) için anahtar vermedi").arg(stokKodu).arg(oldStok));
             result = false;
             break;
         }
@@ -665,8 +666,8 @@ bool TVLSender::sendYeniStok()
                             {{QStringLiteral("STOK"), keys->stokKey}})
                 .toLongLong();
         if (otherUnits > 0) {
-            noteFailure(QStringLiteral("Stock card %1 was created on the server with one unit; its %2 other unit(s) "
-                                       "are not on the server, and documents that use them are not sent")
+            noteFailure(QStringLiteral("Stok kartı %1 sunucuda tek birimle açıldı; diğer %2 birimi sunucuda yok, "
+                                       "onları kullanan belgeler gönderilmedi")
                             .arg(stokKodu)
                             .arg(otherUnits));
         }

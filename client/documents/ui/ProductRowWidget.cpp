@@ -1,6 +1,6 @@
 #include "client/documents/ui/ProductRowWidget.h"
 
-#include "client/documents/ui/NumberEntry.h"
+#include "client/core/ui/NumberEntry.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "client/core/DbError.h"
 #include "client/core/InputHints.h"
 #include "client/core/NumberTexts.h"
+#include "client/core/ui/NumberEntry.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/FaturaFormLogic.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/ListRowDelegate.h"
-#include "client/documents/ui/NumberEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

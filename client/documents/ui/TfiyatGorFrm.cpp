@@ -19,6 +19,7 @@
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
+#include "core/ui/NumberField.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,6 +107,7 @@ TfiyatGorFrm::TfiyatGorFrm(const ScreenRegistry& registry, std::shared_ptr<Bluet
     m_prnIPEdit->setText(m_logic->printServerIp());
     m_kopyaSayisi->setObjectName(QStringLiteral("kopyaSayisi"));
     m_kopyaSayisi->setPlaceholderText(QStringLiteral("KOPYA"));
+    setUpNumberField(m_kopyaSayisi, {.whole = true});
     m_kopyaSayisi->setInputMethodHints(Qt::ImhDigitsOnly);
     m_autoCheck->setObjectName(QStringLiteral("CheckBox1"));
     auto* searchButton = makeButton(QString(), "searchButton", 7, 32, this);

@@ -3,11 +3,11 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/NumberEntry.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/DiscountLimit.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
-#include "client/documents/ui/NumberEntry.h"
 #include "client/documents/ui/TfiyatGrubuForm.h"
 
 #include <QFormLayout>

@@ -2,16 +2,15 @@
 
 #include "client/core/ConvertError.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/NumberEntry.h"
 #include "client/documents/YeniStokLogic.h"
 #include "client/documents/ui/CardFormLayout.h"
 #include "client/documents/ui/DocumentsUi.h"
-#include "client/documents/ui/NumberEntry.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace vl::client {
@@ -44,9 +43,9 @@ TyeniStokForm::TyeniStokForm(QWidget* parent)
     const YeniStokTexts presets;
     m_birim->setText(presets.birim);
     m_kdv->setText(presets.kdv);
-    m_kdv->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_kdv));
+    setUpNumberEntry(m_kdv, 1, YeniStokLogic::kKdvKind);
     m_kdv->setInputMethodHints(Qt::ImhDigitsOnly);
-    setUpNumberEntry(m_fiyati, 1);
+    setUpNumberEntry(m_fiyati, 1, YeniStokLogic::kFiyatKind);
     m_kdvCheck->setObjectName(QStringLiteral("KDVCheck"));
 
     const CardFormLayout frame = layOutCardForm(this, QStringLiteral("Stok Bilgileri"));

@@ -2,6 +2,7 @@
 
 #include "client/core/ClientSettings.h"
 #include "client/core/ConvertError.h"
+#include "client/core/NumberTexts.h"
 #include "client/core/SendStatus.h"
 #include "client/core/StyleNames.h"
 #include "client/core/TvlDM.h"
@@ -9,9 +10,9 @@
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/shell/ui/TyetkilerForm.h"
+#include "core/ui/NumberField.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +50,11 @@ QWidget* makeControl(const SettingsFormLogic::Field& field, QWidget* parent)
         return list;
     }
     case Kind::Number: {
-        auto* number = new QDoubleSpinBox(parent);
-        number->setRange(0, SettingsFormLogic::kNumberMaximum);
-        number->setDecimals(2);
-        number->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        number->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        auto* number = new QLineEdit(parent);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        number->setMaxLength(int(QString::number(SettingsFormLogic::kNumberMaximum).size()));
+        setUpNumberField(number, SettingsFormLogic::kNumberKind);
+        number->setInputMethodHints(Qt::ImhDigitsOnly);
         return number;
     }
     }
@@ -125,7 +126,7 @@ void TayarlarForm::fillControls()
         case Kind::Text:
         case Kind::Password: static_cast<QLineEdit*>(c)->setText(m_logic.text(field.key)); break;
         case Kind::List: static_cast<QComboBox*>(c)->setCurrentIndex(m_logic.value(field.key)); break;
-        case Kind::Number: static_cast<QDoubleSpinBox*>(c)->setValue(m_logic.value(field.key)); break;
+        case Kind::Number: static_cast<QLineEdit*>(c)->setText(QString::number(m_logic.value(field.key))); break;
         }
     }
 }
@@ -157,7 +158,7 @@ void TayarlarForm::accept()
         case Kind::Text:
         case Kind::Password: m_logic.setText(field.key, static_cast<QLineEdit*>(c)->text()); break;
         case Kind::List: m_logic.setValue(field.key, static_cast<QComboBox*>(c)->currentIndex()); break;
-        case Kind::Number: m_logic.setNumber(field.key, static_cast<QDoubleSpinBox*>(c)->value()); break;
+        case Kind::Number: m_logic.setNumber(field.key, SafeStrToFloat(static_cast<QLineEdit*>(c)->text())); break;
         }
     }
     if (runShowingSettingsError([this] { m_logic.save(); }, this))

@@ -30,7 +30,7 @@ protected:
 private:
     void fillControls();
     void styleChanged(int index);
-    // The control of a settings key: a QLineEdit, QComboBox or QDoubleSpinBox.
+    // The control of a settings key: a QLineEdit (texts, passwords, numbers) or a QComboBox.
     QWidget* control(const QString& key) const { return m_controls.value(key); }
 
     QPushButton* yetkilerButton;

@@ -12,6 +12,7 @@
 #include "client/shell/ui/AdminPasswordForm.h"
 #include "client/shell/ui/TadminForm.h"
 #include "client/shell/ui/TmainForm.h"
+#include "core/ui/NumberField.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ TloginForm::TloginForm(const ScreenRegistry& registry, QWidget* parent)
     addShowPasswordButton(uPass);
     KMEdit->setObjectName(QStringLiteral("KMEdit"));
     KMEdit->setPlaceholderText(QStringLiteral("Araç Kilometresi"));
+    setUpNumberField(KMEdit);
     KMEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     KMEdit->setVisible(false);
     hatirlaCB->setObjectName(QStringLiteral("hatirlaCB"));

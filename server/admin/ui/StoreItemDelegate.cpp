@@ -2,6 +2,7 @@
 
 #include "admin/ChoiceListModel.h"
 #include "admin/StoreTableModel.h"
+#include "core/ui/NumberField.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -37,12 +38,17 @@ QWidget* StoreItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         return date;
     }
-    case StoreColumnKind::Text:
-    case StoreColumnKind::Integer:
-    case StoreColumnKind::Decimal: {
+    case StoreColumnKind::Text: {
         auto* edit = new QLineEdit(parent);
         if (column.maxLength > 0)
             edit->setMaxLength(column.maxLength);
+        return edit;
+    }
+    case StoreColumnKind::Integer:
+    case StoreColumnKind::Decimal: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("numberEditor"));
+        setUpNumberField(edit, numberKind(column.kind));
         return edit;
     }
     case StoreColumnKind::Tick: break;

@@ -2,7 +2,9 @@
 
 // Cell editors of a store grid, by the column's kind: a searchable
 // drop-down of captions for codes (its list shared, not copied), a day
-// picker for dates, a line edit limited to the column's length for texts.
+// picker for dates, a line edit limited to the column's length for texts,
+// and for numbers a line edit where a typed ',' is the decimal point
+// (core/ui/NumberField.h).
 // The view's model is the StoreTableModel or a proxy over it.
 
 #include <QStyledItemDelegate>

@@ -17,7 +17,9 @@ TEST(PaymentEntryCheck, AnAmountMustBeANumberAboveZero)
         {"0", "Tutar Boş Olamaz"},
         {"-5", "Tutar Boş Olamaz"},
         {"abc", "*"},
-        {"12,5", "*"},
+        {"12,5,3", "*"},
+        {"1.234,5", "*"},
+        {"12,5", ""},
         {"12.5", ""},
         {"1,234.50", ""},
     };
@@ -25,7 +27,7 @@ TEST(PaymentEntryCheck, AnAmountMustBeANumberAboveZero)
         SCOPED_TRACE(c.text);
         const QString refused = PaymentEntryCheck::amountRefusal(QString::fromUtf8(c.text));
         if (QByteArray(c.refusal) == "*") {
-            EXPECT_TRUE(refused.contains(QString::fromUtf8(c.text))) << refused.toStdString();
+            EXPECT_EQ(refused, QStringLiteral("Tutarı: \"%1\" geçerli bir sayı değil.").arg(QString::fromUtf8(c.text)));
         } else {
             EXPECT_EQ(refused, QString::fromUtf8(c.refusal));
         }
@@ -40,7 +42,8 @@ TEST(PaymentEntryCheck, InstalmentsAreEmptyOrAWholeNumber)
         int value; // with the part's old number 7
     };
     const Case cases[] = {
-        {"", true, 7}, {" ", true, 7}, {"2", true, 2}, {" 3 ", true, 3}, {"2.5", false, 0}, {"iki", false, 0},
+        {"", true, 7},     {" ", true, 7},    {"2", true, 2},   {" 3 ", true, 3},          {"2.5", false, 0},
+        {"2,5", false, 0}, {"iki", false, 0}, {"-2", false, 0}, {"99999999999", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

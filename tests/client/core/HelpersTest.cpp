@@ -93,8 +93,10 @@ TEST_F(Helpers, NumberTextsForSqlAndScreen)
     EXPECT_DOUBLE_EQ(StrToFloatDot(QStringLiteral("-0.25")), -0.25);
     EXPECT_THROW(StrToFloatDot(QStringLiteral("abc")), ConvertError);
     EXPECT_THROW(StrToFloatDot(QStringLiteral("12,5x")), ConvertError);
-    EXPECT_DOUBLE_EQ(StrToFloatDot(QStringLiteral("1,234,567")), 1234567);
-    for (const char* misread : {"12,5", "1,23", "1234,567", ",5", "1,234,56.7", "1.234,5"}) {
+    // A ',' alone is the decimal point, as a person typing on a Turkish keyboard means it.
+    EXPECT_DOUBLE_EQ(StrToFloatDot(QStringLiteral("12,5")), 12.5);
+    EXPECT_DOUBLE_EQ(StrToFloatDot(QStringLiteral(",5")), 0.5);
+    for (const char* misread : {"1,234,567", "12,5,3", "1,234,56.7", "1.234,5"}) {
         SCOPED_TRACE(misread);
         EXPECT_THROW(StrToFloatDot(QString::fromLatin1(misread)), ConvertError);
         EXPECT_DOUBLE_EQ(SafeStrToFloat(QString::fromLatin1(misread)), 0);

@@ -27,7 +27,8 @@ TEST(ReadMiktarLogic, KeysBuildTheEntryText)
         {{"0", "0", "7"}, "7", 7},
         {{"2", "0", "0", "0", "0", "0", ".", "0", "1"}, "200000.01", 200000.01},
         {{"8", "6", "9", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, "8690123456789", 8690123456789.0},
-        {{"1", ",", "a", "-", "2"}, "12", 12},
+        {{"1", ",", "a", "-", "2"}, "1.2", 1.2},
+        {{"1", ",", "5", ",", "3"}, "1.53", 1.53},
         {{}, "", 0},
     };
     for (const Case& c : cases) {
@@ -40,22 +41,23 @@ TEST(ReadMiktarLogic, KeysBuildTheEntryText)
     }
 }
 
-TEST(ReadMiktarLogic, TypingTakesDigitsAndOnePointOnly)
+TEST(ReadMiktarLogic, TypingTakesDigitsAndOneDecimalPointOnly)
 {
     struct Case {
         const char* typed;
-        bool taken;
+        const char* text; // nullptr: refused, the entry keeps "9"
     };
     const Case cases[] = {
-        {"12.5", true},   {"", true},    {".5", true},   {"12,5", false},
-        {"1.2.3", false}, {"-4", false}, {"1e5", false}, {" 7", false},
+        {"12.5", "12.5"},      {"", ""},           {".5", ".5"},        {"12,5", "12.5"},
+        {"1,234.5", "1234.5"}, {"1.2.3", nullptr}, {"12,5,3", nullptr}, {"-4", nullptr},
+        {"1e5", nullptr},      {" 7", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ReadMiktarLogic pad;
         pad.press(QStringLiteral("9"));
-        EXPECT_EQ(pad.type(QString::fromLatin1(c.typed)), c.taken);
-        EXPECT_EQ(pad.text(), c.taken ? QString::fromLatin1(c.typed) : QStringLiteral("9"));
+        EXPECT_EQ(pad.type(QString::fromLatin1(c.typed)), c.text != nullptr);
+        EXPECT_EQ(pad.text(), QString::fromLatin1(c.text ? c.text : "9"));
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(LineEntry, WhatCannotBeReadOrFoundAddsNothing)
 {
     auto s = scan(QStringLiteral("27123450A2503"));
     EXPECT_TRUE(s->lines().isEmpty());
-    EXPECT_EQ(world.ui.messages, QStringList{QStringLiteral("Hata|'0A250' is not a valid number")});
+    EXPECT_EQ(world.ui.messages, QStringList{QStringLiteral("Hata|\"0A250\" geçerli bir sayı değil")});
 
     world.ui.messages.clear();
     s = scan(QStringLiteral("999"));

@@ -47,7 +47,7 @@ TEST(ScaleBarcode, WeightThatIsNoNumberGivesAMessage)
             ParseScaleBarcode(QString::fromLatin1(code), {QStringLiteral("27")}, 1);
             ADD_FAILURE() << "accepted";
         } catch (const ConvertError& e) {
-            EXPECT_TRUE(e.message().endsWith(QStringLiteral("is not a valid number")));
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("geçerli bir sayı değil")));
         }
     }
 }

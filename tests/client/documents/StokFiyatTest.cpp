@@ -120,7 +120,7 @@ TEST_F(StokFiyatTest, ARefusalOrAServerOutOfReachLeavesTheDevicesPrices)
 
 TEST_F(StokFiyatTest, APriceThatIsNoNumberIsRefusedBeforeAnyCall)
 {
-    for (const char* typed : {"abc", "12,5", "1.2.3"}) {
+    for (const char* typed : {"abc", "12,5,3", "1.234,5", "1.2.3"}) {
         SCOPED_TRACE(typed);
         StokFiyatLogic logic(device.dm(), 20, 21);
         const auto message = logic.read({QStringLiteral("10"), QString::fromLatin1(typed), QString(), QString()});

@@ -41,7 +41,12 @@ TEST(YeniStokLogic, TheCardOfTheTypedTexts)
     typed.fiyati = QStringLiteral("200000.01");
     EXPECT_DOUBLE_EQ(YeniStokLogic::kart(typed).FSatisFiyati, 200000.01);
 
-    for (const auto& [kdv, fiyati] : {std::pair{"8a", "1"}, std::pair{"8", "12,5"}, std::pair{"8", "abc"}}) {
+    // A ',' typed for the decimal point.
+    typed.fiyati = QStringLiteral("12,5");
+    EXPECT_DOUBLE_EQ(YeniStokLogic::kart(typed).FSatisFiyati, 12.5);
+
+    for (const auto& [kdv, fiyati] : {std::pair{"8a", "1"}, std::pair{"8,5", "1"}, std::pair{"99999999999", "1"},
+                                      std::pair{"8", "12,5,3"}, std::pair{"8", "abc"}}) {
         SCOPED_TRACE(std::string(kdv) + " / " + fiyati);
         typed.kdv = QString::fromLatin1(kdv);
         typed.fiyati = QString::fromLatin1(fiyati);

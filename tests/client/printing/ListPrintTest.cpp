@@ -87,7 +87,7 @@ TEST_F(ListPrintTest, AQueryErrorIsShownAndPrintsNothing)
         const char* message;
     } cases[] = {
         {"SELECT * FROM NOSUCHTABLE", "no such table"},
-        {"SELECT 'dün' AS BELGETARIH", "'dün' is not a valid date"},
+        {"SELECT 'dün' AS BELGETARIH", "\"dün\" geçerli bir tarih değil"},
     };
     world.layout(998, {{9, "(1,3,10)"}});
     for (const auto& c : cases) {

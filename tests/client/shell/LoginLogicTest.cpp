@@ -177,7 +177,7 @@ TEST_F(Login, KilometreReadingOncePerDay)
     }
     const LoginLogic::Result notNumber = signIn(QStringLiteral("ali"), QStringLiteral("Sifre1"), QStringLiteral("abc"));
     EXPECT_EQ(notNumber.kind, Kind::Refused);
-    EXPECT_TRUE(notNumber.text.contains(QStringLiteral("abc")));
+    EXPECT_EQ(notNumber.text, QStringLiteral("Araç Kilometresi: \"abc\" geçerli bir sayı değil."));
     EXPECT_EQ(kilometreRows(998), 0);
 
     EXPECT_EQ(signIn(QStringLiteral("ali"), QStringLiteral("Sifre1"), QStringLiteral("12,500.5")).kind,

@@ -104,6 +104,6 @@ TEST_F(PrintLayout, ABadNumberIsRefusedWithAMessage)
     QStringList errors;
     QObject::connect(&logic.dzQ(), &StoreTableModel::storeError, [&](const QString& m) { errors.append(m); });
     EXPECT_FALSE(logic.dzQ().setData(cell(logic.dzQ(), 0, "ISLEM"), QStringLiteral("4x"), Qt::EditRole));
-    ASSERT_EQ(errors, QStringList{QStringLiteral("\"4x\" is not a whole number.")});
+    ASSERT_EQ(errors, QStringList{QStringLiteral("İşlem: \"4x\" geçerli bir sayı değil.")});
     EXPECT_EQ(logic.dzQ().valueAt(0, QStringLiteral("ISLEM")).toInt(), 4242);
 }

@@ -185,8 +185,8 @@ TEST_F(DemoDeviceTest, WhatCannotWorkIsRefusedWithAReason)
         {"no key", [](DemoDevice::Options& o) { o.apiKey = QStringLiteral(" "); }, "no API key"},
         {"blank password", [](DemoDevice::Options& o) { o.adminPassword = QStringLiteral("  "); },
          "administrator password"},
-        {"wrong key", [](DemoDevice::Options& o) { o.apiKey = QStringLiteral("not the key"); }, "did not complete"},
-        {"no server", [nobody](DemoDevice::Options& o) { o.port = nobody; }, "did not complete"},
+        {"wrong key", [](DemoDevice::Options& o) { o.apiKey = QStringLiteral("not the key"); }, "tamamlanamadı"},
+        {"no server", [nobody](DemoDevice::Options& o) { o.port = nobody; }, "tamamlanamadı"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

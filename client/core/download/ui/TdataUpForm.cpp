@@ -10,6 +10,7 @@
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"
+#include "core/ui/NumberField.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -67,6 +68,7 @@ TdataUpForm::TdataUpForm(QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     ipPort = new QLineEdit(QStringLiteral("1453"), this);
     ipPort->setObjectName(QStringLiteral("ipPort"));
+    setUpNumberField(ipPort, {.whole = true});
     ipPort->setPlaceholderText(QStringLiteral("Server Port Numarasını Girin"));
     form->addRow(Label2, ipPort);
     layout->addLayout(form);

@@ -102,8 +102,9 @@ TEST_F(CollectionWindows, KaydetLetsOnlyAnAmountAboveZeroThrough)
         {"", "Tutar Boş Olamaz"},
         {"0", "Tutar Boş Olamaz"},
         {"-5", "Tutar Boş Olamaz"},
-        {"abc", "'abc' is not a valid number"},
+        {"abc", "Tutarı: \"abc\" geçerli bir sayı değil."},
         {"12.5", ""},
+        {"12,5", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);

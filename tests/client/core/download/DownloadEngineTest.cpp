@@ -432,7 +432,7 @@ TEST_F(DownloadTest, AServerThatDoesNotMoveOnEndsTheDownloadWithAnError)
         }
         const Run run = download();
         EXPECT_EQ(run.result.outcome, Outcome::Failed);
-        EXPECT_TRUE(run.result.error.contains(QStringLiteral("does not move on"))) << run.result.error.toStdString();
+        EXPECT_TRUE(run.result.error.contains(QStringLiteral("sunucu ilerlemiyor"))) << run.result.error.toStdString();
     }
 }
 

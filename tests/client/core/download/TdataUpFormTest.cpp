@@ -125,7 +125,7 @@ TEST_F(TdataUpFormTest, ClosingDuringTheDownloadCancelsItAndThenCloses)
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
         return child<QLabel>(f, "mainLabel")
             ->text()
-            .startsWith(QStringLiteral("The download was cancelled at Kasalar Okunuyor"));
+            .startsWith(QStringLiteral("Veri güncelleme Kasalar Okunuyor adımında iptal edildi"));
     }));
     EXPECT_EQ(m_home.dm().ReadSetting(QStringLiteral("YENIKAYIT"), QStringLiteral("<none>")), QStringLiteral("<none>"));
 }
@@ -137,7 +137,7 @@ TEST_F(TdataUpFormTest, ABadPortOrNoLocalDatabaseStartsNothing)
     child<QPushButton>(form, "Button3")->click();
     EXPECT_FALSE(form->isRunning());
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
-        return child<QLabel>(f, "mainLabel")->text() == QStringLiteral("'14x3' is not a valid integer value");
+        return child<QLabel>(f, "mainLabel")->text() == QStringLiteral("Port: \"14x3\" geçerli bir tam sayı değil");
     }));
 
     child<QLineEdit>(form, "ipPort")->setText(QString::number(m_server.port()));

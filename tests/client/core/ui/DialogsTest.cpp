@@ -1,7 +1,9 @@
 #include "ChildByName.h"
+#include "client/core/NumberTexts.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/GuiMessageSink.h"
+#include "client/core/ui/NumberEntry.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/TreadStringForm.h"
 #include "client/core/ui/VirtualKeyboard.h"
@@ -10,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <thread>
 
@@ -217,7 +221,7 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
         const char* shown;
         double value;
     };
-    const Case cases[] = {{"12.5", "12.5", 12.5}, {"12,5", "125", 125}, {"3.2.1", "3.21", 3.21}};
+    const Case cases[] = {{"12.5", "12.5", 12.5}, {"12,5", "12.5", 12.5}, {"3.2.1", "3.21", 3.21}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         PadResult r;
@@ -228,6 +232,59 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
         child<QPushButton>(pad, "Button6")->click();
         settle();
         EXPECT_EQ(r.value, c.value);
+    }
+}
+
+TEST(Dialogs, NumberPadSaysWhyItRefusesAKey)
+{
+    app();
+    PadResult r;
+    QPointer<TreadMiktarFrm> pad = openPad(r);
+    auto* entry = child<QLineEdit>(pad, "uTutar");
+    QToolTip::hideText();
+    for (const char* key : {"digit1", "Button2", "digit5", "Button2"})
+        child<QPushButton>(pad, key)->click();
+    EXPECT_EQ(entry->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(QToolTip::text(), vl::TypedNumber::entryHint(ReadMiktarLogic::kKind));
+    pad->reject();
+    settle();
+}
+
+namespace {
+
+// Each character as a key pressed on the system keyboard.
+void keyIn(QWidget* field, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+} // namespace
+
+TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
+{
+    app();
+    QLineEdit edit;
+    setUpNumberEntry(&edit, 0);
+    edit.show();
+    keyIn(&edit, QStringLiteral("12,5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
+    EXPECT_EQ(SafeStrToFloat(edit.text()), 12.5);
+
+    QToolTip::hideText();
+    keyIn(&edit, QStringLiteral(",x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
+    EXPECT_EQ(QToolTip::text(), vl::TypedNumber::entryHint({}));
+
+    // A paste: grouping beside a point goes, a ',' alone is the point, anything else leaves the field as it was.
+    for (const auto& [pasted, shown] : {std::pair{"1,234.5", "1234.5"}, std::pair{"7,25", "7.25"},
+                                        std::pair{"1.234,5", ""}, std::pair{"12,5,3", ""}}) {
+        SCOPED_TRACE(pasted);
+        edit.clear();
+        edit.insert(QString::fromLatin1(pasted));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(shown));
     }
 }
 

@@ -272,7 +272,8 @@ TEST_F(TVLSenderTest, ARefusedNewCustomerHoldsTheTradeDocumentsOfThatCall)
     bed.onClient([&] { sender->SendFatura(TFaturaType::ftSatis); });
     EXPECT_EQ(bed.office->callCount(QStringLiteral("ReadFatura")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLCARI WHERE KARTNO = -1")), 1);
-    EXPECT_TRUE(device.errorText().contains(QStringLiteral("no key"))) << device.errorText().toStdString();
+    EXPECT_TRUE(device.errorText().contains(QStringLiteral("için anahtar vermedi")))
+        << device.errorText().toStdString();
 }
 
 TEST_F(TVLSenderTest, DocumentsWithoutLinesAndCollectionsWithoutItemsAreNeverSentAndReportedOnce)
@@ -299,7 +300,7 @@ TEST_F(TVLSenderTest, DocumentsWithoutLinesAndCollectionsWithoutItemsAreNeverSen
     EXPECT_EQ(bed.office->callCount(QStringLiteral("ReadCariIslem")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATBASLIK WHERE ENTEGRE = 0")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS WHERE ENTEGRE = 0")), 1);
-    const QStringList reports = status.texts().filter(QStringLiteral("has no lines"));
+    const QStringList reports = status.texts().filter(QStringLiteral("satırsız olduğu için gönderilmedi"));
     ASSERT_EQ(reports.size(), 2) << status.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(reports[0].startsWith(QStringLiteral("TBLSATFATBASLIK 40")));
     EXPECT_TRUE(reports[1].startsWith(QStringLiteral("TBLCARIGIRIS 41")));

@@ -1,0 +1,16 @@
+#include "client/core/ui/NumberEntry.h"
+
+#include "client/core/InputHints.h"
+#include "core/ui/NumberField.h"
+
+#include <QLineEdit>
+
+namespace vl::client {
+
+void setUpNumberEntry(QLineEdit* edit, int keyboardSetting, TypedNumber::Kind kind)
+{
+    setUpNumberField(edit, kind);
+    edit->setInputMethodHints(KeyboardTypeFromSetting(keyboardSetting));
+}
+
+} // namespace vl::client
