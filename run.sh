@@ -14,7 +14,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config git
+    build-essential cmake ninja-build ccache lld pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-ibase libqt6sql6-odbc
     qt6-websockets-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libvulkan-dev
     libsqlitecpp-dev libsqlite3-dev sqlite3 libsimpleini-dev libicu-dev libsodium-dev zlib1g-dev

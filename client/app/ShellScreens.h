@@ -2,7 +2,8 @@
 
 // The one place that ties the screens of every part of the client to the
 // names the shell's menus open them by, and gives the main menu its upload
-// side. A screen not registered here shows a "not available" notice.
+// side. Every ShellScreen has its window here; one left out would answer with
+// the registry's "not available" notice.
 
 namespace vl::client {
 

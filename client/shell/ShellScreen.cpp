@@ -45,12 +45,7 @@ QString notAvailableTitle()
 
 QString notAvailableText(ShellScreen screen)
 {
-    return notAvailableText(shellScreenCaption(screen));
-}
-
-QString notAvailableText(const QString& caption)
-{
-    return caption + QStringLiteral("\rBu bölüm bu sürümde henüz kullanılamıyor");
+    return shellScreenCaption(screen) + QStringLiteral("\rBu bölüm bu sürümde henüz kullanılamıyor");
 }
 
 } // namespace vl::client

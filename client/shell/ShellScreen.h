@@ -4,8 +4,8 @@
 // part of the client, open. A screen never creates another subsystem's
 // screen itself: it asks for one of these by name (with arguments where the
 // screen takes some), and the program's screen registry knows which window
-// (if any) stands behind it. A screen that is not built yet answers with a
-// "not available" notice.
+// (if any) stands behind it. A screen with no window registered behind it
+// answers with a "not available" notice.
 
 #include <QString>
 
@@ -60,10 +60,8 @@ enum class ShellScreen {
 // The name the user knows the screen by.
 QString shellScreenCaption(ShellScreen screen);
 
-// The notice shown for a screen that this build does not have yet.
+// The notice shown for a screen with no window registered behind it.
 QString notAvailableTitle();
 QString notAvailableText(ShellScreen screen);
-// The same notice for a button whose screen has no ShellScreen name.
-QString notAvailableText(const QString& caption);
 
 } // namespace vl::client

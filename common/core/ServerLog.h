@@ -2,7 +2,8 @@
 
 // The log file of vlServer and vlPrint: one line per entry, appended and
 // flushed at once, so that earlier runs' entries stay and a crash loses at
-// most the line being written. Line format (kept from the program's earlier log):
+// most the line being written. Line format (the same for both programs, so one
+// reader serves either log):
 //   "[" time "]" severity ">" title with '>' doubled ">" message CR LF
 // where time and title are the entry's local date and time as text. UTF-8.
 //

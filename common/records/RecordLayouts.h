@@ -5,7 +5,7 @@
 // query columns the server's fillers read and the columns of the client's
 // local tables.
 //
-// Deliberate differences from the layouts as first published:
+// Two layouts chosen on purpose:
 // - TEkstreRecord carries BORC and ALACAK as Doubles (544 bytes): 32-bit
 //   floats give wrong cents on balances above about 100,000.
 // - TMendilSiparisRecord holds the salesperson's name at 1048 (PLASIYERADI),

@@ -4,7 +4,7 @@
 // the upload side the main menu runs. The program fills it at start
 // (registerShellScreens); a screen asks for a ShellScreen, with arguments
 // where that screen takes some, and the registry opens what stands behind it
-// or, for a screen this build does not have, a "not available" notice. So a
+// or, for a screen nothing is registered for, a "not available" notice. So a
 // caller needs neither the library nor the header of the screen it opens.
 // GUI thread only.
 //

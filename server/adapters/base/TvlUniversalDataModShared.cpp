@@ -294,7 +294,8 @@ void TvlUniversalDataMod::ReadLOG(const QByteArray& S)
     const QDateTime tarih = records::fromDayNumber(rec->TARIH);
     if (!tarih.isValid())
         throw AdapterError(QStringLiteral("the log row's date is not valid"));
-    // The stored time keeps the minute only, written as the log always has been.
+    // The activity log keeps the minute only (no seconds): its reports show
+    // the date and the time to the minute.
     const QString time = dia == ErpDialect::SqlServer
         ? QLatin1Char('\'') + tarih.toString(QStringLiteral("dd.MM.yyyy  HH:mm")) + QLatin1Char('\'')
         : dateTimeLiteral(dia, tarih, TimePrecision::Minute);

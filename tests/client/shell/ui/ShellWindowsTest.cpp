@@ -266,7 +266,7 @@ TEST_F(ShellWindows, WrongPasswordShowsTheMessageAndKeepsTheLogin)
     EXPECT_TRUE(visible<TmainForm>().isEmpty());
 }
 
-TEST_F(ShellWindows, SalespersonGetsTheMainMenuWithUnbuiltScreensNotAvailable)
+TEST_F(ShellWindows, SalespersonGetsTheMainMenuOpensAScreenAndLeavesAfterAsking)
 {
     // No background sender, whose own status texts would mix with the menu's.
     ClientSettings::modify(home.dm().settingsPath(),

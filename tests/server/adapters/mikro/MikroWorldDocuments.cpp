@@ -1,5 +1,5 @@
-// The tables the Mikro imports write, with the columns the Parts give them
-// in either schema form (so one table takes both forms' rows), and the
+// The tables the Mikro imports write, with the columns the adapter's
+// statements name in either schema form (so one table takes both forms' rows), and the
 // duplicate log.
 
 #include "MikroWorld.h"

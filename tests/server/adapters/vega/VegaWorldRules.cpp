@@ -1,6 +1,6 @@
 // What the adapter's T-SQL means, restated for the double's SQLite: each
-// rule reads the tables the way the VEGA statement is meant to (the Parts'
-// meaning), so a download's edge cases show in the records. On a live
+// rule reads the tables the way the VEGA statement means them, so a
+// download's edge cases show in the records. On a live
 // server the real statements run instead.
 
 #include "VegaWorld.h"
