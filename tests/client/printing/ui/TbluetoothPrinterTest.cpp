@@ -143,7 +143,8 @@ TEST_F(TbluetoothPrinterTest, YazdirSaysWhatItDid)
     };
     const QString noLayout = QString::fromUtf8(BluetoothPrinterLogic::kNoLayoutText);
     const Case cases[] = {
-        {"printed", TPrintType::ptFatura, "Zebra", true, QStringLiteral("Yazdırıldı"), 1},
+        // The one copy the settings ask for, after the document itself.
+        {"printed", TPrintType::ptFatura, "Zebra", true, QStringLiteral("Yazdırıldı"), 2},
         {"no printer chosen", TPrintType::ptFatura, "", true, QStringLiteral("Yazıcı Seçiniz"), 0},
         {"adapter off", TPrintType::ptFatura, "", false, QStringLiteral("Bluetooth Açık Değil"), 0},
         // The device holds no receipt layout (5).
