@@ -17,6 +17,8 @@
 #include "client/core/SendStatus.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/ui/TdataUpForm.h"
+#include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/TAskForm.h"
 #include "client/core/upload/SendingSession.h"
 #include "client/core/upload/ui/TdataSendFrm.h"
 #include "client/core/upload/ui/TgunKapatForm.h"
@@ -129,18 +131,28 @@ void registerShellScreens(ScreenRegistry& registry)
                  }));
     // The menu learns the picker has closed (and lets the sender go on) before
     // the dispatch form opens: the dispatch runs with sending active.
-    registry.add(ShellScreen::OrderDispatch,
-                 [&registry](QWidget* p, const QVariantMap&, const ScreenRegistry::Done& done) {
-                     auto* picker = new TsevkiyatSiparisSecForm(p);
-                     QObject::connect(picker, &QDialog::finished, picker, [&registry, p, picker, done](int result) {
-                         const int siparisID = picker->FSiparisID();
-                         if (done)
-                             done(result, {});
-                         if (siparisID > 0)
-                             (new TsiparisSevkFrm(registry, siparisID, p))->open();
-                     });
-                     picker->open();
-                 });
+    registry.add(
+        ShellScreen::OrderDispatch, [&registry](QWidget* p, const QVariantMap&, const ScreenRegistry::Done& done) {
+            auto* picker = new TsevkiyatSiparisSecForm(p);
+            if (!picker->hasOrders()) {
+                delete picker;
+                TAskForm* box =
+                    vlMessageBox(QStringLiteral("Sevkiyat"), QStringLiteral("Sevk Edilecek Bekleyen Sipariş Yok"), p);
+                QObject::connect(box, &QDialog::finished, box, [done](int) {
+                    if (done)
+                        done(QDialog::Rejected, {});
+                });
+                return;
+            }
+            QObject::connect(picker, &QDialog::finished, picker, [&registry, p, picker, done](int result) {
+                const int siparisID = picker->FSiparisID();
+                if (done)
+                    done(result, {});
+                if (siparisID > 0)
+                    (new TsiparisSevkFrm(registry, siparisID, p))->open();
+            });
+            picker->open();
+        });
     registry.add(ShellScreen::WarehouseTransfer,
                  ScreenRegistry::dialog([&registry](QWidget* p, const QVariantMap& args) {
                      return new TdepoHareketFrm(registry, StockFormRequest::fromArgs(args), p);

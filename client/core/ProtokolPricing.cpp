@@ -1,8 +1,8 @@
 #include "client/core/ProtokolPricing.h"
 
+#include "client/core/ProtokolPriceBook.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
 #include "core/Clock.h"
 
 #include <array>
@@ -108,77 +108,7 @@ bool FindCariProtokol(TvlDM& dm, int CariKartNo, int& ProtokolID)
 
 bool ApplyProtokolPrice(TvlDM& dm, TFaturaType F, int ProtokolID, TFaturaSatirObject& Satir, bool* vatTakenOut)
 {
-    if (vatTakenOut)
-        *vatTakenOut = false;
-    if (!isTradeKind(F))
-        return false;
-    auto guard = dm.lock();
-    const bool vatIncluded = dm.GetDBValue(QStringLiteral("Select KDVDAHIL From TBLPROTOKOLBASLIK WHERE ID = :ID"), 0,
-                                           {{QStringLiteral("ID"), ProtokolID}})
-                                 .toLongLong()
-        == 1;
-
-    Query rules;
-    dm.openQ(QStringLiteral(
-                 "Select ID, FIELDNAME, OPERAND, FLDVALUE from TBLPROTOKOLSTOK WHERE PROTOKOLID = :ID ORDER BY ID"),
-             &rules, {{QStringLiteral("ID"), ProtokolID}});
-    QVariant ruleId;
-    for (; !rules.eof() && !ruleId.isValid(); rules.next()) {
-        const auto condition =
-            conditionOf(protokolStokColumn(rules.asInteger(QStringLiteral("FIELDNAME"))),
-                        rules.asInteger(QStringLiteral("OPERAND")), rules.asString(QStringLiteral("FLDVALUE")));
-        if (!condition)
-            continue;
-        QVariantMap params = condition->params;
-        params.insert(QStringLiteral("KARTNO"), Satir.stokID);
-        const QVariant count = dm.GetDBValue(
-            QStringLiteral("SELECT Count(*) AS SAYAC FROM TBLSTOKLAR WHERE KARTNO = :KARTNO AND ") + condition->sql, 0,
-            params);
-        if (count.toLongLong() > 0)
-            ruleId = rules.value(QStringLiteral("ID"));
-    }
-    if (!ruleId.isValid())
-        return false;
-
-    const PriceSide side = usesSalePrices(F) ? PriceSide::Satis : PriceSide::Alis;
-    QString lists;
-    QString joins;
-    for (int group = 1; group <= 4; ++group) {
-        const ListPriceSql list = listPriceSql(side, group, QStringLiteral("D%1").arg(group));
-        lists += QStringLiteral(", %1 AS F%2").arg(list.price).arg(group);
-        joins += list.join;
-    }
-    Query price;
-    dm.openQ(QStringLiteral("Select FIYATTIP, FIYAT, ISKONTO1, ISKONTO2, ISKONTO3, ISKONTO4, S.KDV, SATISINDIRIM%1 "
-                            "From TBLPROTOKOLSTOK P, TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = "
-                            "B.STOKID%2 WHERE P.ID = :RULE AND B.KARTNO = :BIRIM")
-                 .arg(lists, joins),
-             &price, {{QStringLiteral("RULE"), ruleId}, {QStringLiteral("BIRIM"), Satir.BirimID}});
-
-    Satir.Isk1 = price.asDouble(QStringLiteral("ISKONTO1"));
-    Satir.Isk2 = price.asDouble(QStringLiteral("ISKONTO2"));
-    Satir.Isk3 = price.asDouble(QStringLiteral("ISKONTO3"));
-    Satir.Isk4 = price.asDouble(QStringLiteral("ISKONTO4"));
-    if (dm.activeUser().FFaturaStokIndirimYuzde && takesUnitDiscount(F))
-        Satir.Isk4 = price.asDouble(QStringLiteral("SATISINDIRIM"));
-
-    if (price.asInteger(QStringLiteral("FIYATTIP")) == 1) {
-        Satir.Fiyati = price.asDouble(QStringLiteral("FIYAT"));
-    } else {
-        switch (price.asInteger(QStringLiteral("FIYAT"))) {
-        case 2: Satir.Fiyati = price.asDouble(QStringLiteral("F2")); break;
-        case 3: Satir.Fiyati = price.asDouble(QStringLiteral("F3")); break;
-        case 4: Satir.Fiyati = price.asDouble(QStringLiteral("F4")); break;
-        default: Satir.Fiyati = price.asDouble(QStringLiteral("F1")); break;
-        }
-    }
-    const double kdv = price.asDouble(QStringLiteral("KDV"));
-    if (vatIncluded && kdv > 0) {
-        Satir.Fiyati = Satir.Fiyati / ((kdv + 100) / 100);
-        if (vatTakenOut)
-            *vatTakenOut = true;
-    }
-    return true;
+    return ProtokolPriceBook(dm, F, ProtokolID, Satir.stokID, Satir.BirimID).apply(Satir, vatTakenOut);
 }
 
 } // namespace vl::client

@@ -1,6 +1,6 @@
 #include "client/core/UnitPrice.h"
 
-#include "client/core/ProtokolPricing.h"
+#include "client/core/ProtokolPriceBook.h"
 
 namespace vl::client {
 
@@ -20,9 +20,19 @@ double vatOut(double price, bool kdvDahil, double kdv)
 
 void priceLine(TvlDM& dm, TFaturaType kind, int protokolID, bool kdvDahil, double kdv, TFaturaSatirObject& line)
 {
+    if (protokolID <= 0) {
+        priceLine(nullptr, kdvDahil, kdv, line);
+        return;
+    }
+    const ProtokolPriceBook protokol(dm, kind, protokolID, line.stokID, line.BirimID);
+    priceLine(&protokol, kdvDahil, kdv, line);
+}
+
+void priceLine(const ProtokolPriceBook* protokol, bool kdvDahil, double kdv, TFaturaSatirObject& line)
+{
     bool vatTakenOut = false;
-    if (protokolID > 0)
-        ApplyProtokolPrice(dm, kind, protokolID, line, &vatTakenOut);
+    if (protokol)
+        protokol->apply(line, &vatTakenOut);
     if (!vatTakenOut)
         line.Fiyati = vatOut(line.Fiyati, kdvDahil, kdv);
     line.KKFiyat = vatOut(line.KKFiyat, kdvDahil, kdv);

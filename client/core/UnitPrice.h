@@ -22,6 +22,7 @@
 
 namespace vl::client {
 
+class ProtokolPriceBook;
 class TvlDM;
 
 struct ListPriceSql {
@@ -47,5 +48,8 @@ double vatOut(double price, bool kdvDahil, double kdv);
 // kdvDahil and kdv are the stock card's KDVDAHIL (not 0) and KDV. Throws
 // DbError.
 void priceLine(TvlDM& dm, TFaturaType kind, int protokolID, bool kdvDahil, double kdv, TFaturaSatirObject& line);
+// The same with the protocol's rules already loaded (none when protokol is
+// null), for lists that price many units at once. Reads nothing.
+void priceLine(const ProtokolPriceBook* protokol, bool kdvDahil, double kdv, TFaturaSatirObject& line);
 
 } // namespace vl::client

@@ -8,14 +8,30 @@ namespace vl::client {
 TFaturaSatirObject StockPricing::unitPrice(TvlDM& dm, int stokID, int birimID, double listPrice, bool kdvDahil,
                                            double kdv) const
 {
+    if (!hasProtokol())
+        return unitPrice(nullptr, stokID, birimID, listPrice, kdvDahil, kdv);
+    const ProtokolPriceBook protokol(dm, FaturaType, ProtokolID, stokID, birimID);
+    return unitPrice(&protokol, stokID, birimID, listPrice, kdvDahil, kdv);
+}
+
+TFaturaSatirObject StockPricing::unitPrice(const ProtokolPriceBook* protokol, int stokID, int birimID, double listPrice,
+                                           bool kdvDahil, double kdv) const
+{
     TFaturaSatirObject line;
     line.stokID = stokID;
     line.BirimID = birimID;
     line.Fiyati = listPrice;
-    priceLine(dm, FaturaType, hasProtokol() ? ProtokolID : -1, kdvDahil, kdv, line);
+    priceLine(protokol, kdvDahil, kdv, line);
     line.Fiyati /= FKur;
     line.KKFiyat = 0;
     return line;
+}
+
+std::optional<ProtokolPriceBook> StockPricing::priceBook(TvlDM& dm) const
+{
+    if (!hasProtokol())
+        return std::nullopt;
+    return ProtokolPriceBook(dm, FaturaType, ProtokolID);
 }
 
 double StockPricing::shownPrice(double price, double kdv, bool ekranFiyat) const

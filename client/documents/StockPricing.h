@@ -12,6 +12,7 @@
 // PriceGroupError.
 
 #include "client/core/PriceColumns.h"
+#include "client/core/ProtokolPriceBook.h"
 #include "client/core/TActiveUser.h"
 #include "client/core/TFaturaSatirObject.h"
 #include "client/core/TFaturaType.h"
@@ -44,6 +45,11 @@ struct StockPricing {
     // then divided by FKur. kdvDahil, kdv: the stock card's KDVDAHIL (not 0)
     // and KDV. The line carries stokID, BirimID, Fiyati, Isk1..Isk4.
     TFaturaSatirObject unitPrice(TvlDM& dm, int stokID, int birimID, double listPrice, bool kdvDahil, double kdv) const;
+    // The same for a list: the protocol's rules loaded once (priceBook).
+    TFaturaSatirObject unitPrice(const ProtokolPriceBook* protokol, int stokID, int birimID, double listPrice,
+                                 bool kdvDahil, double kdv) const;
+    // The protocol's rules for every unit; none without a protocol. Throws DbError.
+    std::optional<ProtokolPriceBook> priceBook(TvlDM& dm) const;
     // price with its VAT added when the salesperson sees prices with VAT
     // (ekranFiyat) and the document carries VAT; price otherwise.
     double shownPrice(double price, double kdv, bool ekranFiyat) const;

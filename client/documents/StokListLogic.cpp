@@ -106,6 +106,7 @@ const QList<StokListRow>& StokListLogic::fillGroup(const QString& group)
     QVariantMap params = filter.params;
     params.insert(stock.params);
     params.insert(QStringLiteral("GRUP"), group);
+    const std::optional<ProtokolPriceBook> protokol = pricing.priceBook(m_dm);
     Query q;
     // A card without a group value is listed under the empty group name.
     m_dm.openQ(QStringLiteral("SELECT S.KARTNO AS SKARTNO, S.STOKKODU, S.CINSI, S.RESIM, B.SATISINDIRIM, "
@@ -129,8 +130,8 @@ const QList<StokListRow>& StokListLogic::fillGroup(const QString& group)
         row.depo = q.asDouble(QStringLiteral("DEPO"));
         const double kdv = q.asDouble(QStringLiteral("KDV"));
         const TFaturaSatirObject priced =
-            pricing.unitPrice(m_dm, row.stokID, row.birimID, q.asDouble(QStringLiteral("FIYATI")),
-                              q.asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
+            pricing.unitPrice(protokol ? &*protokol : nullptr, row.stokID, row.birimID,
+                              q.asDouble(QStringLiteral("FIYATI")), q.asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
         double net = 0;
         if (pricing.hasProtokol()) {
             net = discounted(priced.Fiyati, {priced.Isk1, priced.Isk2, priced.Isk3, priced.Isk4});

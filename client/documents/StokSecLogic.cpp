@@ -37,6 +37,7 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
         where.append(QStringLiteral("COALESCE(S.KARTNO, 0) > 0 AND (S.STOKKODU LIKE :TEXT OR S.CINSI LIKE :TEXT)"));
         params.insert(QStringLiteral("TEXT"), QLatin1Char('%') + *text + QLatin1Char('%'));
     }
+    const std::optional<ProtokolPriceBook> protokol = m_pricing.priceBook(m_dm);
     Query q;
     m_dm.openQ(QStringLiteral("SELECT S.KARTNO AS SKARTNO, S.STOKKODU, S.CINSI, B.BARKOD, COALESCE(S.KDV, 0) AS KDV, "
                               "COALESCE(S.KDVDAHIL, 0) AS KDVDAHIL, B.KARTNO AS BKARTNO, B.BIRIMADI, "
@@ -56,9 +57,9 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
         row.carpan = q.asDouble(QStringLiteral("CARPAN"));
         row.depo = q.asDouble(QStringLiteral("DEPO"));
         const double kdv = q.asDouble(QStringLiteral("KDV"));
-        TFaturaSatirObject priced =
-            m_pricing.unitPrice(m_dm, row.stokID, row.birimID, q.asDouble(QStringLiteral("FIYATI")),
-                                q.asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
+        TFaturaSatirObject priced = m_pricing.unitPrice(protokol ? &*protokol : nullptr, row.stokID, row.birimID,
+                                                        q.asDouble(QStringLiteral("FIYATI")),
+                                                        q.asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
         double net = priced.Fiyati;
         for (double discount : {priced.Isk1, priced.Isk2, priced.Isk3, priced.Isk4})
             TvlDM::IskontoDus(net, discount);

@@ -1,6 +1,7 @@
 #include "client/printing/BluetoothPrinterLogic.h"
 
 #include "client/core/ClientPaths.h"
+#include "client/core/MessageSink.h"
 #include "client/core/TvlDM.h"
 #include "client/printing/PrintFiles.h"
 #include "client/printing/TDocumentToBlueTooth.h"
@@ -25,6 +26,31 @@ const LayoutEntry kLayouts[] = {
 };
 
 constexpr int kReceiptLayout = 5;
+
+// Passes every page to the writer that sends it and notes whether all went out.
+class PageCheck : public TDocumentWriter {
+public:
+    explicit PageCheck(TDocumentWriter& writer)
+        : m_writer(writer)
+    {
+    }
+
+    bool Write(const QStringList& Doc, int P) override
+    {
+        m_writer.FWaitTime = FWaitTime;
+        m_writer.FLineCount = FLineCount;
+        const bool sent = m_writer.Write(Doc, P);
+        ++pages;
+        failed = failed || !sent;
+        return sent;
+    }
+
+    int pages = 0;
+    bool failed = false;
+
+private:
+    TDocumentWriter& m_writer;
+};
 
 } // namespace
 
@@ -103,27 +129,55 @@ std::optional<BluetoothDevice> BluetoothPrinterLogic::findDevice(const QString& 
     return std::nullopt;
 }
 
+bool BluetoothPrinterLogic::hasLayoutFor(TPrintType type)
+{
+    if (type == TPrintType::ptFatura)
+        return !m_layouts.isEmpty();
+    if (type == TPrintType::ptTahsilat)
+        return m_dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLPRINTER WHERE PRNTYPE = :T"), 0,
+                               {{QStringLiteral("T"), kReceiptLayout}})
+                   .toLongLong()
+            > 0;
+    return true;
+}
+
 bool BluetoothPrinterLogic::print(const Choice& choice)
 {
     const TPrintType type = m_request.printType;
+    if (type == TPrintType::ptNone)
+        return false;
+    MessageSink& messages = m_dm.messages();
     if (type == TPrintType::ptFatura && m_printServer) {
+        // Only the print server's row is shown: the Bluetooth printers are not offered.
         TFaturaPrinter printer(m_dm);
         printer.CreateData(m_request.faturaType, m_request.kartNo);
-        printer.printLocal(choice.printServerIp, m_request.printServerPort);
-    }
-    if (choice.device.isEmpty() || (type == TPrintType::ptFatura && choice.layout.isEmpty())
-        || !m_bluetooth.adapterOn())
+        if (printer.printLocal(choice.printServerIp, m_request.printServerPort))
+            messages.showMessage(QString::fromUtf8(kSentText));
         return false;
+    }
+    if (!hasLayoutFor(type) || (type == TPrintType::ptFatura && choice.layout.isEmpty())) {
+        messages.showMessage(QString::fromUtf8(kNoLayoutText));
+        return false;
+    }
+    if (!m_bluetooth.adapterOn()) {
+        messages.showMessage(kBluetoothOff);
+        return false;
+    }
+    if (choice.device.isEmpty()) {
+        messages.showMessage(QString::fromUtf8(kNoPrinterText));
+        return false;
+    }
     m_device = findDevice(choice.device);
     if (!m_device)
         return false;
     if (type == TPrintType::ptSelect)
         return true;
     const TActiveUser user = m_dm.activeUser();
-    TDocumentToBlueTooth writer(m_bluetooth, m_dm.messages());
-    writer.FWaitTime = user.FYaziciBekleme;
-    writer.FSecure = choice.secure;
-    writer.FDevice = m_device;
+    TDocumentToBlueTooth bluetooth(m_bluetooth, m_dm.messages());
+    bluetooth.FWaitTime = user.FYaziciBekleme;
+    bluetooth.FSecure = choice.secure;
+    bluetooth.FDevice = m_device;
+    PageCheck writer(bluetooth);
     if (type == TPrintType::ptFatura) {
         TFaturaPrinter printer(m_dm);
         printer.CreateData(m_request.faturaType, m_request.kartNo);
@@ -139,6 +193,9 @@ bool BluetoothPrinterLogic::print(const Choice& choice)
         printer.FDocumentWriter = &writer;
         printer.Print();
     }
+    // A page that did not go out has told the user why.
+    if (writer.pages > 0 && !writer.failed)
+        messages.showMessage(QString::fromUtf8(kPrintedText));
     return false;
 }
 

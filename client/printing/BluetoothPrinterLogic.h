@@ -44,6 +44,11 @@ public:
     // The entry shown when the adapter is off.
     static const QString kBluetoothOff;
     static constexpr char kSaveFileName[] = "VELMORA.TXT";
+    // What "Yazdır" tells the user when it printed nothing, and when it did.
+    static constexpr char kNoLayoutText[] = "Cihazda Yazdırma Dizaynı Yok\r\n\"Dizayn Güncelle\" ile Serverdan Alınız";
+    static constexpr char kNoPrinterText[] = "Yazıcı Seçiniz";
+    static constexpr char kPrintedText[] = "Yazdırıldı";
+    static constexpr char kSentText[] = "Yazıcı Servere Gönderildi";
 
     // dm and bluetooth must outlive the logic.
     BluetoothPrinterLogic(TvlDM& dm, BluetoothManager& bluetooth, Request request);
@@ -65,7 +70,10 @@ public:
     const QString& printServerIp() const { return m_printServerIp; }
 
     // "Yazdır". True when the dialog closes with OK: a printer was picked
-    // for a caller that prints itself.
+    // for a caller that prints itself. Says what happened: no layout for the
+    // print on the device, the adapter off, no printer chosen, the pages
+    // printed or the document handed to the print server (its and the
+    // printer's errors are told where they happen).
     bool print(const Choice& choice);
     // "Sakla".
     void save(const Choice& choice);
@@ -80,6 +88,8 @@ public:
 
 private:
     void fillLayouts();
+    // The device holds a layout the print can use.
+    bool hasLayoutFor(TPrintType type);
     std::optional<BluetoothDevice> findDevice(const QString& name) const;
 
     TvlDM& m_dm;

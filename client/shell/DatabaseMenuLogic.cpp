@@ -8,6 +8,8 @@
 #include "client/shell/UnsentItems.h"
 #include "core/Error.h"
 
+#include <memory>
+
 namespace vl::client {
 
 namespace {
@@ -192,22 +194,30 @@ void DatabaseMenuLogic::openUsers()
 
 void DatabaseMenuLogic::refreshLayouts()
 {
-    refreshOnWorker(&PrintDesignRefresh::refreshLayouts);
+    TvlDM& dm = m_dm;
+    refreshOnWorker(&PrintDesignRefresh::refreshLayouts, [&dm] {
+        return QStringLiteral("%1 Dizayn Okundu")
+            .arg(dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLPRINTER"), 0).toLongLong());
+    });
 }
 
 void DatabaseMenuLogic::refreshLabelTemplates()
 {
-    refreshOnWorker(&PrintDesignRefresh::refreshLabelTemplates);
+    refreshOnWorker(&PrintDesignRefresh::refreshLabelTemplates,
+                    [] { return QStringLiteral("Etiket Dizaynlar Okundu"); });
 }
 
-void DatabaseMenuLogic::refreshOnWorker(bool (PrintDesignRefresh::*refresh)())
+void DatabaseMenuLogic::refreshOnWorker(bool (PrintDesignRefresh::*refresh)(), std::function<QString()> doneText)
 {
     TvlDM& dm = m_dm;
+    // Filled on the worker, read once it has finished.
+    auto done = std::make_shared<QString>();
     m_ui.runInBackground(
-        [&dm, refresh]() -> QString {
+        [&dm, refresh, doneText, done]() -> QString {
             try {
                 PrintDesignRefresh job(dm);
-                (job.*refresh)();
+                if ((job.*refresh)())
+                    *done = doneText();
             } catch (const DbError&) {
                 // The data module has shown it.
             } catch (const std::runtime_error& e) {
@@ -216,9 +226,11 @@ void DatabaseMenuLogic::refreshOnWorker(bool (PrintDesignRefresh::*refresh)())
             }
             return {};
         },
-        [this](const QString& failure) {
+        [this, done](const QString& failure) {
             if (!failure.isEmpty())
                 m_ui.message(QStringLiteral("Hata"), failure);
+            else if (!done->isEmpty())
+                m_ui.message(QStringLiteral("Bilgi"), *done);
         });
 }
 

@@ -39,7 +39,8 @@ public:
     void openSettings();
     void openUsers();
     // "Dizayn Güncelle" and "Etiket Dizayn Güncelle" of the database form:
-    // on a worker, a failure shown once it is over.
+    // on a worker; once it is over, a failure, or what was read ("<n> Dizayn
+    // Okundu", "Etiket Dizaynlar Okundu") when the server was called.
     void refreshLayouts();
     void refreshLabelTemplates();
 
@@ -57,7 +58,8 @@ private:
     void copyFromBackup();
     // The signed-in salesperson's row again, after a download replaced it.
     void reloadSalesperson();
-    void refreshOnWorker(bool (PrintDesignRefresh::*refresh)());
+    // doneText runs on the worker after a refresh that called the server.
+    void refreshOnWorker(bool (PrintDesignRefresh::*refresh)(), std::function<QString()> doneText);
     // Runs work, showing a failure of the file or the database.
     template <typename Work>
     bool attempt(Work work);

@@ -6,10 +6,12 @@
 #include "client/core/TvlDM.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/download/TUpdateThread.h"
+#include "client/printing/FileBluetoothManager.h"
 #include "client/shell/AdminPasswordSetup.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -39,6 +41,8 @@ bool writeSettings(const DemoDevice::Options& options, const QString& path)
             s.setValue(QStringLiteral("SERVERICIP"), options.address);
             s.setValue(QStringLiteral("PORT"), QString::number(options.port));
             s.setApiKey(options.apiKey);
+            if (!options.printServer.isEmpty())
+                s.setValue(QStringLiteral("PRINTSERVERIP"), options.printServer);
             if (!s.hasAdminPassword()) {
                 s.setAdminPassword(options.adminPassword);
                 adminPasswordSet = true;
@@ -48,6 +52,16 @@ bool writeSettings(const DemoDevice::Options& options, const QString& path)
         throw failure(QStringLiteral("the device's settings %1 cannot be written: %2").arg(path, e.message()));
     }
     return adminPasswordSet;
+}
+
+void writeBluetoothPrinter(const DemoDevice::Options& options)
+{
+    if (options.bluetoothPrinterFile.isEmpty())
+        return;
+    QFile file(QDir(options.home).filePath(QString::fromLatin1(client::FileBluetoothManager::kFileName)));
+    const QByteArray line = QStringLiteral("Demo Yazıcı\tfile:%1\n").arg(options.bluetoothPrinterFile).toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size() || !file.flush())
+        throw failure(QStringLiteral("the device's printer list %1 cannot be written").arg(file.fileName()));
 }
 
 DownloadEngine::Result download(client::TvlDM& dm, const DemoDevice::Options& options,
@@ -91,6 +105,7 @@ DemoDevice::Result DemoDevice::prepare(const Options& options, const Progress& p
 
     Result result;
     result.adminPasswordSet = writeSettings(options, ClientSettings::fileIn(options.home));
+    writeBluetoothPrinter(options);
 
     client::TvlDM dm(options.home);
     try {

@@ -11,6 +11,10 @@
 //   o.home = ...; o.port = 14530; o.apiKey = ...; o.adminPassword = ...;
 //   const auto result = vl::tools::DemoDevice::prepare(o, [](const QString& line) { ... });
 //
+// Given a print server and a printer file, the device prints through both:
+// documents to the print server when "Yerel Yazıcıdan Yazdır" is on, and
+// every page to the Bluetooth printer, which writes into the file.
+//
 // A home folder prepared before is refreshed: the address, port and key are
 // stored anew, the database is kept (with whatever the device has not sent)
 // and downloaded into again, and an administrator password set earlier on
@@ -34,6 +38,10 @@ public:
         int port = 0;
         QString apiKey;
         QString adminPassword; // stored as a hash when the device has none
+        QString printServer;   // the print server's address (PRINTSERVERIP); none when empty
+        // A file the device's Bluetooth printer "Demo Yazıcı" appends its
+        // bytes to (BLUETOOTH.TXT); none when empty.
+        QString bluetoothPrinterFile;
     };
 
     struct Result {

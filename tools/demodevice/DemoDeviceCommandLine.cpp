@@ -21,6 +21,10 @@ DemoDeviceCommandLine::DemoDeviceCommandLine(const QStringList& arguments)
             m_apiKeyFile = value;
         } else if (name == QLatin1String("--admin-password-file")) {
             m_adminPasswordFile = value;
+        } else if (name == QLatin1String("--print-server")) {
+            m_printServer = value;
+        } else if (name == QLatin1String("--bluetooth-file")) {
+            m_bluetoothFile = value;
         } else {
             return QStringLiteral("unknown option ") + name;
         }
@@ -42,11 +46,14 @@ QString DemoDeviceCommandLine::usage()
 {
     return QStringLiteral(
         "usage: vl-demo-device --home DIR --port N --api-key-file FILE --admin-password-file FILE [--address HOST]\n"
+        "                      [--print-server HOST] [--bluetooth-file FILE]\n"
         "Sets up a Velmora device for a running vlServer and downloads its data, so its salespeople can sign in.\n"
         "  --home DIR                 the device's home folder (VELMORA_HOME); refreshed when prepared before\n"
         "  --address HOST, --port N   the server (address default 127.0.0.1)\n"
         "  --api-key-file FILE        the server's API key, on the file's first line\n"
-        "  --admin-password-file FILE the administrator password for a device that has none, on the first line\n");
+        "  --admin-password-file FILE the administrator password for a device that has none, on the first line\n"
+        "  --print-server HOST        the print server (vlPrint) the device sends documents to\n"
+        "  --bluetooth-file FILE      a Bluetooth printer \"Demo Yazıcı\" whose bytes are appended to FILE\n");
 }
 
 } // namespace vl::tools

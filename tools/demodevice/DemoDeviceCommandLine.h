@@ -2,6 +2,7 @@
 
 // The command line of vl-demo-device:
 //   vl-demo-device --home DIR --port N --api-key-file FILE --admin-password-file FILE [--address HOST]
+//                  [--print-server HOST] [--bluetooth-file FILE]
 // The secrets come from files (their first line), never from the command
 // line, which other users of the machine can read.
 
@@ -22,6 +23,8 @@ public:
     int port() const { return m_port; }
     const QString& apiKeyFile() const { return m_apiKeyFile; }
     const QString& adminPasswordFile() const { return m_adminPasswordFile; }
+    const QString& printServer() const { return m_printServer; }
+    const QString& bluetoothFile() const { return m_bluetoothFile; }
 
     static QString usage();
 
@@ -31,6 +34,8 @@ private:
     int m_port = 0;
     QString m_apiKeyFile;
     QString m_adminPasswordFile;
+    QString m_printServer;
+    QString m_bluetoothFile;
 };
 
 } // namespace vl::tools

@@ -45,6 +45,9 @@ int main(int argc, char* argv[])
     options.home = QFileInfo(commandLine.home()).absoluteFilePath();
     options.address = commandLine.address();
     options.port = commandLine.port();
+    options.printServer = commandLine.printServer();
+    if (!commandLine.bluetoothFile().isEmpty())
+        options.bluetoothPrinterFile = QFileInfo(commandLine.bluetoothFile()).absoluteFilePath();
     const std::optional<QString> apiKey = firstLine(commandLine.apiKeyFile());
     const std::optional<QString> adminPassword = firstLine(commandLine.adminPasswordFile());
     if (!apiKey || !adminPassword) {

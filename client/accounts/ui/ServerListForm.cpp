@@ -7,6 +7,7 @@
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/shell/CariScreenRequest.h"
@@ -57,6 +58,10 @@ ServerListForm::ServerListForm(const ScreenRegistry& registry, const QString& ti
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     enableKineticScrolling(m_grid);
+    m_bosLabel = new QLabel(QStringLiteral("Kayıt Bulunamadı"), this);
+    m_bosLabel->setObjectName(QStringLiteral("bosLabel"));
+    m_bosLabel->setAlignment(Qt::AlignCenter);
+    m_bosLabel->hide();
 
     m_keys = new QWidget(this);
     auto* keys = new QGridLayout(m_keys);
@@ -75,6 +80,7 @@ ServerListForm::ServerListForm(const ScreenRegistry& registry, const QString& ti
     layout->addWidget(makeHeaderBand(title, this));
     layout->addLayout(info);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_bosLabel);
     layout->addWidget(m_keys);
 
     connect(guncelle, &QPushButton::clicked, this, &ServerListForm::Guncelle);
@@ -163,6 +169,9 @@ void ServerListForm::Guncelle()
                   }
                   for (int c : list.hiddenColumns)
                       m_grid->setColumnHidden(c, true);
+                  // Dates and amounts are read whole, never cut.
+                  m_grid->resizeColumnsToContents();
+                  m_bosLabel->setVisible(list.rows.isEmpty());
                   listShown();
               });
 }
@@ -172,6 +181,7 @@ void ServerListForm::runRemote(Work work, std::function<void(const Reply&)> done
     if (isFetching())
         return;
     setKeysEnabled(false);
+    m_busy = std::make_unique<BusyCursor>();
     m_done = std::move(done);
     const ServerListFetch* fetch = &m_fetch;
     m_watcher.setFuture(QtConcurrent::run([work = std::move(work), fetch]() -> Reply {
@@ -186,6 +196,7 @@ void ServerListForm::runRemote(Work work, std::function<void(const Reply&)> done
 void ServerListForm::finished()
 {
     const Reply reply = m_watcher.result();
+    m_busy.reset();
     setKeysEnabled(true);
     const auto done = std::move(m_done);
     m_done = {};

@@ -4,9 +4,10 @@
 // a header, the customer (with the customer-card key) and the balance, or
 // the stock item, a grid that starts empty, "Güncelle", the form's own keys
 // and "Kapat". "Güncelle" fetches on a worker thread with the keys
-// disabled (the form cannot be closed meanwhile); the rows replace the
-// grid's, and a failure says "Server Bulunamadı" and keeps the grid as it
-// was. An empty reply gives an empty grid and no message. The form deletes
+// disabled and the busy cursor (the form cannot be closed meanwhile); the
+// rows replace the grid's, their columns as wide as what they hold, and a
+// failure says "Server Bulunamadı" and keeps the grid as it was. An empty
+// reply empties the grid and says "Kayıt Bulunamadı" under it. The form deletes
 // itself when closed. GUI thread only; reads vlDM().
 
 #include "client/accounts/ServerList.h"
@@ -17,6 +18,7 @@
 #include <QFutureWatcher>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +26,7 @@ class QTableWidget;
 
 namespace vl::client {
 
+class BusyCursor;
 class ScreenRegistry;
 
 class ServerListForm : public QDialog {
@@ -85,11 +88,15 @@ private:
     QLabel* m_secondLabel;
     QPushButton* m_cardButton;
     QTableWidget* m_grid;
+    // Under the grid when the server had no rows.
+    QLabel* m_bosLabel;
     QWidget* m_keys;
     // Güncelle, the form's own keys, Kapat.
     QList<QPushButton*> m_keyList;
     std::function<void(const Reply&)> m_done;
     QFutureWatcher<Reply> m_watcher;
+    // While the worker waits on the server.
+    std::unique_ptr<BusyCursor> m_busy;
 };
 
 } // namespace vl::client

@@ -2,6 +2,7 @@
 
 #include "client/core/SendStatus.h"
 #include "client/core/upload/TVLSender.h"
+#include "core/Clock.h"
 
 #include <chrono>
 
@@ -106,8 +107,13 @@ bool TSendThread::mayRunStep() const
 void TSendThread::run()
 {
     int backoff = 0;
+    // The last pass ran whole without a failure: its text stands.
+    bool done = false;
     while (!m_stop.load()) {
-        SetSendStatus(QString::fromUtf8(FWait.load() ? kWaitingText : kSendingText));
+        if (FWait.load())
+            SetSendStatus(QString::fromUtf8(kWaitingText));
+        else if (!done)
+            SetSendStatus(QString::fromUtf8(kSendingText));
         {
             std::unique_lock guard(m_mutex);
             if (FWait.load()) {
@@ -122,13 +128,18 @@ void TSendThread::run()
         }
         m_sender.takeFailureCount();
         bool failed = false;
+        bool whole = true;
         try {
             for (const Step& step : steps()) {
-                if (!mayRunStep())
+                if (!mayRunStep()) {
+                    whole = false;
                     break;
+                }
                 step(m_sender);
-                if (!sleepFor(m_timing.stepPauseMs, true))
+                if (!sleepFor(m_timing.stepPauseMs, true)) {
+                    whole = false;
                     break;
+                }
             }
         } catch (...) {
             // The step reported what went wrong; the pass ends here and the
@@ -136,6 +147,10 @@ void TSendThread::run()
             failed = true;
         }
         failed = m_sender.takeFailureCount() > 0 || failed;
+        done = whole && !failed;
+        if (done)
+            SetSendStatus(QString::fromUtf8(kDoneText) + QLatin1Char(' ')
+                          + vl::Clock::now().toString(QStringLiteral("hh:mm")));
         ++m_passes;
         if (!failed) {
             backoff = 0;

@@ -12,6 +12,12 @@
 // by a back-off that doubles up to a limit, so a failing server is not
 // called again at once; a pass without failures resets it.
 //
+// Status: "Gönderiyor..." at the start of a pass, the operations' own texts
+// while they send, and after a whole pass without a failure "Gönderim
+// Tamamlandı" with the time it ended; that text stands through the passes
+// after it until one sends something or fails, so the line never says the
+// sender is busy when it has nothing left to do.
+//
 // Stopping: the destructor (or stop()) ends the thread after the row in
 // progress has been sent and marked, and waits for it. setWait and stop may
 // be called from any thread and return at once; the status texts go through
@@ -43,6 +49,8 @@ public:
 
     static constexpr char kWaitingText[] = "Bekliyor";
     static constexpr char kSendingText[] = "Gönderiyor...";
+    // Followed by a blank and the time ("hh:mm") the pass ended.
+    static constexpr char kDoneText[] = "Gönderim Tamamlandı";
 
     // The steps of one pass, in order.
     static const std::vector<Step>& steps();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <algorithm>
 
 namespace vl::client {
 
@@ -32,6 +33,45 @@ ListRowDelegate::ListRowDelegate(RowLook look, QObject* parent)
 {
 }
 
+QList<RowPiece> ListRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QFont titleFont = sized(option.font, m_look.titleSize, m_look.titleBold);
+    const QFont rightFont = sized(option.font, m_look.line2Size, true);
+    const QRect area = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+    const int titleHeight = QFontMetrics(titleFont).height();
+    const QString right = index.data(kRightRole).toString();
+    // An amount is never cut: it takes the room it needs, the title gives way.
+    const int rightWidth = right.isEmpty() || m_look.rightWidth == 0
+        ? 0
+        : std::min(area.width(), std::max(m_look.rightWidth, QFontMetrics(rightFont).horizontalAdvance(right)));
+    const int badge = index.data(kBadgeRole).toInt();
+    const int badgeWidth = badge > 0 ? kBadgeWidth : 0;
+
+    QList<RowPiece> out;
+    out.append({QRect(area.left(), area.top(), std::max(0, area.width() - rightWidth - badgeWidth), titleHeight),
+                titleFont, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(),
+                QColor()});
+    if (rightWidth > 0)
+        out.append({QRect(area.right() + 1 - rightWidth, area.top(), rightWidth, titleHeight), rightFont, right,
+                    Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
+    if (badgeWidth > 0)
+        out.append({QRect(area.right() + 1 - rightWidth - badgeWidth, area.top(), badgeWidth, titleHeight), titleFont,
+                    QString::number(badge), Qt::AlignCenter, false, kBadgeColor, QColor(Qt::white)});
+    int top = area.top() + titleHeight;
+    for (const auto& [role, size] :
+         {std::pair{kLine2Role, m_look.line2Size}, std::pair{kLine3Role, m_look.line3Size}}) {
+        const QString text = index.data(role).toString();
+        if (text.isEmpty())
+            continue;
+        const QFont font = sized(option.font, size, false);
+        const int height = QFontMetrics(font).height();
+        out.append({QRect(area.left(), top, area.width(), height), font, text, Qt::AlignLeft | Qt::AlignVCenter, true,
+                    QColor(), QColor()});
+        top += height;
+    }
+    return out;
+}
+
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem background = option;
@@ -41,54 +81,40 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
-    const QFont titleFont = sized(option.font, m_look.titleSize, m_look.titleBold);
-    const QRect area = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
-    const int titleHeight = QFontMetrics(titleFont).height();
-    const QString right = index.data(kRightRole).toString();
-    const int rightWidth = right.isEmpty() ? 0 : m_look.rightWidth;
-    const int badge = index.data(kBadgeRole).toInt();
-    const int badgeWidth = badge > 0 ? kBadgeWidth : 0;
-
+    const QColor text =
+        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
-    painter->setPen(
-        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(titleFont);
-    const QRect titleRect(area.left(), area.top(), area.width() - rightWidth - badgeWidth, titleHeight);
-    painter->drawText(
-        titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(titleFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, titleRect.width()));
-    if (rightWidth > 0) {
-        painter->setFont(sized(option.font, m_look.line2Size, true));
-        painter->drawText(QRect(area.right() - rightWidth, area.top(), rightWidth, titleHeight),
-                          Qt::AlignRight | Qt::AlignVCenter, right);
-    }
-    if (badgeWidth > 0) {
-        const QRect box(area.right() - rightWidth - badgeWidth, area.top(), badgeWidth, titleHeight);
-        painter->fillRect(box, kBadgeColor);
-        painter->setPen(Qt::white);
-        painter->setFont(sized(option.font, 26, true));
-        painter->drawText(box, Qt::AlignCenter, QString::number(badge));
-        painter->setPen(
-            option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    }
-    int top = area.top() + titleHeight;
-    for (const auto& [role, size] :
-         {std::pair{kLine2Role, m_look.line2Size}, std::pair{kLine3Role, m_look.line3Size}}) {
-        const QString text = index.data(role).toString();
-        if (text.isEmpty())
-            continue;
-        const QFont font = sized(option.font, size, false);
-        const int height = QFontMetrics(font).height();
-        painter->setFont(font);
-        painter->drawText(QRect(area.left(), top, area.width(), height), Qt::AlignLeft | Qt::AlignVCenter, text);
-        top += height;
+    for (const RowPiece& piece : pieces(option, index)) {
+        painter->setPen(piece.color.isValid() ? piece.color : text);
+        drawPiece(painter, piece);
     }
     painter->restore();
 }
 
-QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), m_look.height};
+    return {option.rect.width(), std::max(m_look.height, paintedHeight(option.font, index))};
+}
+
+void drawPiece(QPainter* painter, const RowPiece& piece)
+{
+    if (piece.background.isValid())
+        painter->fillRect(piece.rect, piece.background);
+    painter->setFont(piece.font);
+    painter->drawText(piece.rect, int(piece.alignment),
+                      piece.elide ? QFontMetrics(piece.font).elidedText(piece.text, Qt::ElideRight, piece.rect.width())
+                                  : piece.text);
+}
+
+int ListRowDelegate::paintedHeight(const QFont& font, const QModelIndex& index) const
+{
+    int height = kMargin + QFontMetrics(sized(font, m_look.titleSize, m_look.titleBold)).height();
+    for (const auto& [role, size] :
+         {std::pair{kLine2Role, m_look.line2Size}, std::pair{kLine3Role, m_look.line3Size}}) {
+        if (!index.data(role).toString().isEmpty())
+            height += QFontMetrics(sized(font, size, false)).height();
+    }
+    return height;
 }
 
 QStringList ListRowDelegate::rowTexts(const QListWidgetItem* item)
@@ -100,7 +126,10 @@ QStringList ListRowDelegate::rowTexts(const QListWidgetItem* item)
 void setUpRowList(QListWidget* list, const RowLook& look, QLineEdit* filter)
 {
     list->setItemDelegate(new ListRowDelegate(look, list));
+    // The rows of a list hold the same lines, so the first row's height serves all.
     list->setUniformItemSizes(true);
+    // A row is drawn within the list's width; nothing is ever to the side.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     enableKineticScrolling(list);
     if (!filter)
         return;

@@ -1,12 +1,17 @@
 #pragma once
 
 // Draws a row of the stock lists: a title with a text at its right, and up
-// to two smaller lines under it, at the row height the list asks for. The
+// to two smaller lines under it. A row is at least the look's height and as
+// high as what it draws; the right-hand text (an amount) is never cut, the
+// title and the lines are elided to the room left. The
 // texts are the item's display text and kRightRole, kLine2Role, kLine3Role;
 // a count above 0 under kBadgeRole is drawn white in a blue box left of the
 // right-hand text; the key the row stands for is kept under kKeyRole. GUI
 // thread only.
 
+#include "client/documents/ui/RowPiece.h"
+
+#include <QList>
 #include <QStyledItemDelegate>
 
 class QLineEdit;
@@ -37,15 +42,22 @@ public:
 
     explicit ListRowDelegate(RowLook look, QObject* parent = nullptr);
 
+    // What the row draws over its background, in drawing order.
+    QList<RowPiece> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Every text of the row, for the filter box.
     static QStringList rowTexts(const QListWidgetItem* item);
+    // The height the row's texts take with the list's font.
+    int paintedHeight(const QFont& font, const QModelIndex& index) const;
 
 private:
     RowLook m_look;
 };
+
+// Draws piece's text in its rectangle with its font, elided when it may be.
+void drawPiece(QPainter* painter, const RowPiece& piece);
 
 // Makes list draw its rows with a ListRowDelegate of look, and filter narrow
 // them as the salesperson types.

@@ -5,11 +5,13 @@
 #include "client/core/PriceGroupError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BusyCursor.h"
+#include "client/core/ui/ShellStyle.h"
 #include "client/documents/ListFilter.h"
 #include "client/documents/ui/BasketList.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/ListRowDelegate.h"
-#include "client/documents/ui/ProductRowWidget.h"
+#include "client/documents/ui/ProductRowDelegate.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -46,6 +48,10 @@ TbasitTopluGirisForm::TbasitTopluGirisForm(const StokListOptions& options, QWidg
     m_stokFilter->setPlaceholderText(QStringLiteral("Ürün Cinsi Girin"));
     m_stokLB->setObjectName(QStringLiteral("stokLB"));
     m_stokLB->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_stokLB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_stokLB->setUniformItemSizes(true);
+    m_stokLB->setItemDelegate(new ProductRowDelegate(false, vlDM().activeUser().FMiktarKB, {}, m_stokLB));
+    enableKineticScrolling(m_stokLB);
     m_sipFilter->setObjectName(QStringLiteral("sipFilter"));
     m_sipFilter->setPlaceholderText(QStringLiteral("Ürün Cinsi Girin"));
     m_sipList->setObjectName(QStringLiteral("sipList"));
@@ -128,6 +134,7 @@ void TbasitTopluGirisForm::keyPressEvent(QKeyEvent* event)
 
 void TbasitTopluGirisForm::chooseGroup(int index)
 {
+    const BusyCursor busy;
     commit(this);
     m_stokLB->clear();
     try {
@@ -138,13 +145,16 @@ void TbasitTopluGirisForm::chooseGroup(int index)
     } catch (const DbError&) {
         return;
     }
-    const int keyboard = m_logic->user().FMiktarKB;
+    m_stokLB->setUpdatesEnabled(false);
     for (const StokListRow& row : m_logic->rows()) {
-        auto* item = new QListWidgetItem(m_stokLB);
+        auto* item = new QListWidgetItem(row.cinsi, m_stokLB);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setData(ListRowDelegate::kKeyRole, row.birimID);
-        item->setSizeHint(QSize(0, ProductRowWidget::kBulkHeight));
-        m_stokLB->setItemWidget(item, new ProductRowWidget(row, false, QImage(), keyboard));
+        item->setData(ListRowDelegate::kRightRole, row.fiyatText);
+        item->setData(ListRowDelegate::kLine2Role, row.stokKodu);
+        item->setData(ListRowDelegate::kLine3Role, row.depoText);
     }
+    m_stokLB->setUpdatesEnabled(true);
 }
 
 void TbasitTopluGirisForm::commit(QWidget* messageParent)
@@ -152,12 +162,14 @@ void TbasitTopluGirisForm::commit(QWidget* messageParent)
     if (!m_logic)
         return;
     m_stokFilter->clear();
+    // A field still being typed in counts too.
+    if (const auto* rows = qobject_cast<const ProductRowDelegate*>(m_stokLB->itemDelegate()))
+        rows->commitEditing(m_stokLB);
     QStringList typed;
     for (int row = 0; row < m_stokLB->count(); ++row) {
-        auto* widget = qobject_cast<ProductRowWidget*>(m_stokLB->itemWidget(m_stokLB->item(row)));
-        typed.append(widget ? widget->adet() : QString());
-        if (widget)
-            widget->clearAdet();
+        QListWidgetItem* item = m_stokLB->item(row);
+        typed.append(item->data(ProductRowDelegate::kAdetRole).toString());
+        item->setData(ProductRowDelegate::kAdetRole, QVariant());
     }
     QList<FormMessage> refused;
     try {

@@ -102,6 +102,8 @@ TfiyatGorFrm::TfiyatGorFrm(const ScreenRegistry& registry, std::shared_ptr<Bluet
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setFixedSize(kPictureWidth, kPictureHeight);
     m_image->setIconSize(m_image->size());
+    m_image->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_image->setText(QStringLiteral("Resim Yok"));
     m_prnIPEdit->setObjectName(QStringLiteral("prnIPEdit"));
     m_prnIPEdit->setPlaceholderText(QStringLiteral("Printer Server IP Adresini Girin"));
     m_prnIPEdit->setText(m_logic->printServerIp());
@@ -272,11 +274,15 @@ void TfiyatGorFrm::showProduct()
     m_fiyatlar->setText(shown.fiyatlar);
     m_fiyatlar2->setText(shown.fiyatlar2);
     m_picture = shown.resim.isEmpty() ? QImage() : QImage::fromData(shown.resim);
-    QPixmap face(m_image->size());
-    face.fill(Qt::black);
-    if (!m_picture.isNull())
-        face = QPixmap::fromImage(m_picture.scaled(m_image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    m_image->setIcon(face);
+    // A stock without a picture says so in place of one.
+    if (m_picture.isNull()) {
+        m_image->setIcon(QIcon());
+        m_image->setText(QStringLiteral("Resim Yok"));
+    } else {
+        m_image->setText(QString());
+        m_image->setIcon(
+            QPixmap::fromImage(m_picture.scaled(m_image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
     refreshKeys();
     m_barkodEdit->clear();
     m_barkodEdit->setFocus();

@@ -82,6 +82,11 @@ void TsevkiyatSiparisSecForm::fillOrders()
     m_okBtn->setEnabled(m_siparisLB->count() > 0);
 }
 
+bool TsevkiyatSiparisSecForm::hasOrders() const
+{
+    return m_grupCB->count() > 0;
+}
+
 void TsevkiyatSiparisSecForm::okClick()
 {
     const QListWidgetItem* current = m_siparisLB->currentItem();

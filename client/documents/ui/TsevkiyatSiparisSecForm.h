@@ -23,6 +23,9 @@ public:
 
     // The chosen order's SIPARISID; -1 until one was chosen.
     int FSiparisID() const { return m_siparisID; }
+    // Some customer has an order still expecting goods; without one the
+    // opener says so instead of showing an empty picker.
+    bool hasOrders() const;
 
 signals:
     void OnOkClick(int siparisID);

@@ -5,11 +5,13 @@
 #include "client/core/PriceGroupError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BusyCursor.h"
+#include "client/core/ui/ShellStyle.h"
 #include "client/documents/ListFilter.h"
 #include "client/documents/ui/BasketList.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/ListRowDelegate.h"
-#include "client/documents/ui/ProductRowWidget.h"
+#include "client/documents/ui/ProductRowDelegate.h"
 #include "client/documents/ui/TviewPictureForm.h"
 
 #include <QBuffer>
@@ -30,15 +32,25 @@ namespace {
 // From this width the groups and the basket stand beside the products.
 constexpr int kWideWidth = 800;
 
-// The picture of a RESIM value: black when there is none; a null image, with
-// the reader's error, when the bytes are no picture.
+// The group of the cards without a group value.
+const char kNoGroupText[] = "(Grubu Olmayanlar)";
+
+// A filter box with a caption before it, so the two boxes are told apart.
+QHBoxLayout* captioned(const QString& caption, QLineEdit* box, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, parent));
+    row->addWidget(box, 1);
+    return row;
+}
+
+// The picture of a RESIM value: none when there is none (the row shows a
+// neutral box); a null image, with the reader's error, when the bytes are no
+// picture.
 QImage decodePicture(const QByteArray& bytes, QString& error)
 {
-    if (bytes.isEmpty()) {
-        QImage black(100, 80, QImage::Format_RGB32);
-        black.fill(Qt::black);
-        return black;
-    }
+    if (bytes.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -77,11 +89,26 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     setUpRowList(m_grupLB, {.height = 50, .titleSize = 16, .titleBold = true}, m_grupFilter);
     setUpRowList(m_sipList, {.height = 80, .titleSize = 16, .titleBold = false, .rightWidth = 70, .line2Size = 14});
     m_stokLB->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_stokLB->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Room for two groups and two basket lines on a phone; the products take the rest.
     m_grupLB->setMinimumHeight(110);
     m_sipList->setMinimumHeight(170);
     for (QListWidget* list : {m_grupLB, m_sipList, m_stokLB})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Decoded as its row is first drawn, kept while the group is shown.
+    m_products = new ProductRowDelegate(
+        true, vlDM().activeUser().FMiktarKB, [this](int row) { return productPicture(row); }, m_stokLB);
+    m_stokLB->setItemDelegate(m_products);
+    enableKineticScrolling(m_stokLB);
+    connect(m_products, &ProductRowDelegate::ekleClicked, this, [this](int row) {
+        m_products->commitEditing(m_stokLB);
+        addRow(row, m_stokLB->item(row)->data(ProductRowDelegate::kAdetRole).toString());
+    });
+    connect(m_products, &ProductRowDelegate::pictureTapped, this, [this](int row) {
+        const QPixmap picture = productPicture(row);
+        if (!picture.isNull())
+            PictureView(picture.toImage(), this);
+    });
     connect(m_stokFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         for (int row = 0; row < m_stokLB->count() && row < m_logic->rows().size(); ++row) {
             const StokListRow& r = m_logic->rows().at(row);
@@ -96,7 +123,7 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     m_groupBlock = new QWidget(this);
     auto* groupLayout = new QVBoxLayout(m_groupBlock);
     groupLayout->setContentsMargins(0, 0, 0, 0);
-    groupLayout->addWidget(m_grupFilter);
+    groupLayout->addLayout(captioned(QStringLiteral("Grup"), m_grupFilter, m_groupBlock));
     groupLayout->addWidget(m_grupLB, 1);
     m_basketBlock = new QWidget(this);
     auto* basketLayout = new QVBoxLayout(m_basketBlock);
@@ -107,14 +134,15 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     m_productBlock = new QWidget(this);
     auto* productLayout = new QVBoxLayout(m_productBlock);
     productLayout->setContentsMargins(0, 0, 0, 0);
-    productLayout->addWidget(m_stokFilter);
+    productLayout->addLayout(captioned(QStringLiteral("Ürün"), m_stokFilter, m_productBlock));
     productLayout->addWidget(m_stokLB, 1);
     m_blocks = new QGridLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_blocks, 1);
     layout->addLayout(bottomKeys(kaydet, iptal));
 
-    connect(m_grupLB, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { fillProducts(item->text()); });
+    connect(m_grupLB, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { fillProducts(item->data(ListRowDelegate::kKeyRole).toString()); });
     connectBasketKeys(
         sil, miktar, m_sipList, m_logic, [this] { refreshBasket(); }, this);
     connect(kaydet, &QPushButton::clicked, this, [this] {
@@ -152,12 +180,21 @@ void TstokListFrm::fillGroups()
     } catch (const DbError&) {
         return;
     }
-    for (const QString& group : groups)
-        new QListWidgetItem(group, m_grupLB);
+    for (const QString& group : groups) {
+        // Cards without a group value are listed under the empty group.
+        auto* item = new QListWidgetItem(group.isEmpty() ? QString::fromUtf8(kNoGroupText) : group, m_grupLB);
+        item->setData(ListRowDelegate::kKeyRole, group);
+    }
+    // The first group's products are shown at once.
+    if (m_grupLB->count() > 0) {
+        m_grupLB->setCurrentRow(0);
+        fillProducts(groups.first());
+    }
 }
 
 void TstokListFrm::fillProducts(const QString& group)
 {
+    const BusyCursor busy;
     m_stokFilter->clear();
     m_stokLB->clear();
     try {
@@ -168,21 +205,37 @@ void TstokListFrm::fillProducts(const QString& group)
     } catch (const DbError&) {
         return;
     }
-    const int keyboard = m_logic->user().FMiktarKB;
-    for (int row = 0; row < m_logic->rows().size(); ++row) {
-        const StokListRow& r = m_logic->rows().at(row);
-        QString error;
-        const QImage picture = decodePicture(r.resim, error);
-        if (!error.isEmpty())
-            vlMessageBox(QStringLiteral("Hata"), error, this);
-        auto* item = new QListWidgetItem(m_stokLB);
+    m_pictures.clear();
+    m_stokLB->setUpdatesEnabled(false);
+    for (const StokListRow& r : m_logic->rows()) {
+        auto* item = new QListWidgetItem(r.cinsi, m_stokLB);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setData(ListRowDelegate::kKeyRole, r.birimID);
-        auto* widget = new ProductRowWidget(r, true, picture, keyboard);
-        m_stokLB->setItemWidget(item, widget);
-        connect(widget, &ProductRowWidget::ekleClicked, this, [this, row, widget] { addRow(row, widget->adet()); });
-        connect(widget, &ProductRowWidget::pictureTapped, this, [this](const QImage& p) { PictureView(p, this); });
+        item->setData(ListRowDelegate::kRightRole, r.fiyatText);
+        item->setData(ListRowDelegate::kLine2Role, r.stokKodu);
+        item->setData(ListRowDelegate::kLine3Role, r.depoText);
+        item->setData(ProductRowDelegate::kAdetRole, QStringLiteral("1"));
     }
+    m_stokLB->setUpdatesEnabled(true);
     layOutProducts();
+}
+
+QPixmap TstokListFrm::productPicture(int row)
+{
+    if (!m_logic || row < 0 || row >= m_logic->rows().size())
+        return {};
+    const auto cached = m_pictures.constFind(row);
+    if (cached != m_pictures.constEnd())
+        return *cached;
+    QString error;
+    const QImage image = decodePicture(m_logic->rows().at(row).resim, error);
+    const QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    m_pictures.insert(row, picture);
+    // Told once, after the drawing that found it.
+    if (!error.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, error] { vlMessageBox(QStringLiteral("Hata"), error, this); }, Qt::QueuedConnection);
+    return picture;
 }
 
 void TstokListFrm::addRow(int row, const QString& adet)
@@ -251,11 +304,10 @@ void TstokListFrm::layOutProducts()
     if (columns == 1) {
         m_stokLB->setViewMode(QListView::ListMode);
         m_stokLB->setGridSize(QSize());
-        for (int row = 0; row < m_stokLB->count(); ++row)
-            m_stokLB->item(row)->setSizeHint(QSize(0, ProductRowWidget::kCatalogueHeight));
+        m_stokLB->setUniformItemSizes(true);
         return;
     }
-    const QSize cell(std::max(1, m_stokLB->viewport()->width() / columns - 2), ProductRowWidget::kCatalogueHeight);
+    const QSize cell(std::max(1, m_stokLB->viewport()->width() / columns - 2), m_products->rowHeight(m_stokLB->font()));
     m_stokLB->setViewMode(QListView::IconMode);
     m_stokLB->setMovement(QListView::Static);
     m_stokLB->setResizeMode(QListView::Adjust);

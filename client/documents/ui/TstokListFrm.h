@@ -3,7 +3,8 @@
 // "Stok Listesi", the picture catalogue: stock groups with the basket under
 // them beside the chosen group's products (one above the other on a phone's
 // narrow screen), each product with
-// its picture, stock, a quantity field and its own "Ekle" key. The caller
+// its picture, stock, a quantity field and its own "Ekle" key, drawn as the
+// list scrolls (pictures decoded as their rows are first drawn). The caller
 // creates it with the document's pricing and customer, connects OnOkClick
 // and open()s it; "Kaydet" emits OnOkClick with the basket and closes,
 // "İptal" closes without it. Deletes itself when closed. GUI thread only;
@@ -13,7 +14,9 @@
 #include "client/documents/StokListLogic.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 
 #include <memory>
 #include <optional>
@@ -24,6 +27,8 @@ class QLineEdit;
 class QListWidget;
 
 namespace vl::client {
+
+class ProductRowDelegate;
 
 class TstokListFrm : public QDialog {
     Q_OBJECT
@@ -43,6 +48,8 @@ private:
     void fillGroups();
     void fillProducts(const QString& group);
     void addRow(int row, const QString& adet);
+    // The row's picture, decoded once; null when it has none or it is no picture.
+    QPixmap productPicture(int row);
     void refreshBasket();
     void layOutProducts();
     // Side by side on a wide screen, one above the other on a phone.
@@ -54,6 +61,8 @@ private:
     QListWidget* m_sipList;
     QLabel* m_toplamLabel;
     QListWidget* m_stokLB;
+    ProductRowDelegate* m_products = nullptr;
+    QHash<int, QPixmap> m_pictures;
     QLineEdit* m_stokFilter;
     QWidget* m_groupBlock;
     QWidget* m_basketBlock;

@@ -4,6 +4,7 @@
 #include "client/core/PriceGroupError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BusyCursor.h"
 #include "client/documents/StokSecLogic.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
@@ -80,6 +81,7 @@ void TstokSecFrm::keyPressEvent(QKeyEvent* event)
 
 void TstokSecFrm::fill(const std::optional<QString>& text)
 {
+    const BusyCursor busy;
     m_search->clear();
     try {
         m_logic->SearchStock(text);

@@ -1,8 +1,8 @@
 #include "client/printing/ui/ListPrintScreen.h"
 
+#include "client/core/ui/BusyCursor.h"
 #include "client/printing/BluetoothManager.h"
 #include "client/printing/ListPrint.h"
-#include "client/printing/ui/BusyCursor.h"
 #include "client/shell/ListPrintRequest.h"
 #include "client/shell/PrintDialogAnswer.h"
 #include "client/shell/PrintDialogRequest.h"

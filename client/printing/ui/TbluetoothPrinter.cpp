@@ -1,7 +1,7 @@
 #include "client/printing/ui/TbluetoothPrinter.h"
 
+#include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ButtonImage.h"
-#include "client/printing/ui/BusyCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

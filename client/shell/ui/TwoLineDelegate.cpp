@@ -44,11 +44,14 @@ void TwoLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(
         option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(titleFont);
-    painter->drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(Qt::DisplayRole).toString());
+    painter->drawText(
+        QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(titleFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
     painter->setFont(detailFont);
-    painter->drawText(QRect(area.left(), area.top() + titleHeight, area.width(), area.height() - titleHeight),
-                      Qt::AlignLeft | Qt::AlignTop, index.data(kDetailRole).toString());
+    painter->drawText(
+        QRect(area.left(), area.top() + titleHeight, area.width(), area.height() - titleHeight),
+        Qt::AlignLeft | Qt::AlignTop,
+        QFontMetrics(detailFont).elidedText(index.data(kDetailRole).toString(), Qt::ElideRight, area.width()));
     painter->restore();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Draws a list row as a bold first line over a smaller second line: the
-// item's display text, then the text under kDetailRole. The key a row
-// stands for is kept under kKeyRole. GUI thread only.
+// item's display text, then the text under kDetailRole, each elided to the
+// row's width. The key a row stands for is kept under kKeyRole. GUI thread
+// only.
 
 #include <QStyledItemDelegate>
 

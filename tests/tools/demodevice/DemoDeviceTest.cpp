@@ -3,7 +3,9 @@
 // with sign in on the device with the passwords the demo prints, the
 // administrator with the demo's password; the secrets are not in the
 // settings file in clear; a second preparation refreshes the device without
-// losing what it holds; and what cannot work is refused with a reason.
+// losing what it holds; the demo's print layouts and label templates reach
+// the device through the download, with its print server and file printer;
+// and what cannot work is refused with a reason.
 
 #include "demodevice/DemoDevice.h"
 #include "demodevice/DemoDeviceCommandLine.h"
@@ -11,8 +13,10 @@
 #include "ServerProcess.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
+#include "client/printing/FileBluetoothManager.h"
 #include "client/shell/LoginLogic.h"
 #include "demoerp/DemoBackOffice.h"
+#include "demoprint/DemoPrintLayouts.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -63,6 +67,7 @@ protected:
 
         s_server = std::make_unique<vl::test::ServerProcess>();
         s_port = vl::test::ServerProcess::freePortPair();
+        s_written = vl::tools::DemoPrintLayouts::write(s_server->dir());
         s_server->writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(s_port) + "\r\nAPIKEY=" + kApiKey.toUtf8()
                                 + "\r\n[GENEL]\r\nERP=4M1A\r\n[DATABASE]\r\nDATABASE=" + database.toUtf8()
                                 + "\r\nUSER=SYSDBA\r\n");
@@ -104,6 +109,7 @@ protected:
     static inline std::unique_ptr<vl::test::ServerProcess> s_server;
     static inline vl::tools::DemoErpSummary s_summary;
     static inline quint16 s_port = 0;
+    static inline vl::tools::DemoPrintLayouts::Written s_written;
     QTemporaryDir m_device;
 };
 
@@ -168,6 +174,59 @@ TEST_F(DemoDeviceTest, ARefreshKeepsTheDevicesDataAndItsAdministratorPassword)
     EXPECT_EQ(signIn(home, QStringLiteral("ADMIN"), again.adminPassword), Kind::Refused);
     const vl::tools::DemoSalesperson& p = s_summary.salespeople.first();
     EXPECT_EQ(signIn(home, p.userName, p.password), Kind::Salesperson);
+}
+
+TEST_F(DemoDeviceTest, TheDemosPrintLayoutsAndLabelTemplatesReachTheDeviceThroughTheDownload)
+{
+    using vl::tools::DemoPrintLayouts;
+    EXPECT_EQ(s_written.layoutRows, DemoPrintLayouts::items().size());
+    EXPECT_EQ(
+        s_written.templates,
+        (QStringList{QStringLiteral("EAN8.COD"), QStringLiteral("EAN13.COD"), QStringLiteral("GENELBARKOD.COD")}));
+    // Every document kind, the collection receipt and both lists.
+    EXPECT_EQ(DemoPrintLayouts::layoutNumbers(), (QList<int>{0, 1, 2, 3, 4, 6, 5, 998, 999}));
+    // A second start keeps what the store and the folder hold.
+    const DemoPrintLayouts::Written again = DemoPrintLayouts::write(s_server->dir());
+    EXPECT_EQ(again.layoutRows, 0);
+    EXPECT_TRUE(again.templates.isEmpty());
+
+    const QString home = m_device.filePath(QStringLiteral("device"));
+    DemoDevice::Options o = options(home);
+    o.printServer = QStringLiteral("127.0.0.1");
+    o.bluetoothPrinterFile = m_device.filePath(QStringLiteral("printer.txt"));
+    DemoDevice::prepare(o);
+
+    TvlDM dm(home);
+    dm.ConnectToDB(dm.databasePath());
+    for (const int prnType : DemoPrintLayouts::layoutNumbers()) {
+        SCOPED_TRACE(prnType);
+        int expected = 0;
+        for (const DemoPrintLayouts::Item& item : DemoPrintLayouts::items())
+            expected += item.prnType == prnType ? 1 : 0;
+        EXPECT_EQ(dm.GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLPRINTER WHERE PRNTYPE = :T"), 0,
+                                {{QStringLiteral("T"), prnType}})
+                      .toInt(),
+                  expected);
+    }
+    EXPECT_EQ(
+        dm.GetDBValue(QStringLiteral("SELECT PRNDATA FROM TBLPRINTER WHERE PRNTYPE = 5 AND ISLEM = 45"), QString())
+            .toString(),
+        QStringLiteral("Toplam      : (1,2,12,2)"));
+    for (const char* column : {"EAN8", "EAN13", "DIGER"}) {
+        SCOPED_TRACE(column);
+        EXPECT_TRUE(dm.GetDBValue(QStringLiteral("SELECT %1 FROM TBLBARKODPRINT").arg(QLatin1String(column)), QString())
+                        .toString()
+                        .contains(QStringLiteral("<SATISFIYAT1>")));
+    }
+    dm.disconnect();
+
+    ClientSettings settings(ClientSettings::fileIn(home));
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("PRINTSERVERIP"), QString()), QStringLiteral("127.0.0.1"));
+    const vl::client::FileBluetoothManager bluetooth(home);
+    ASSERT_TRUE(bluetooth.adapterOn());
+    ASSERT_EQ(bluetooth.pairedDevices().size(), 1);
+    EXPECT_EQ(bluetooth.pairedDevices().first().name, QStringLiteral("Demo Yazıcı"));
 }
 
 TEST_F(DemoDeviceTest, WhatCannotWorkIsRefusedWithAReason)

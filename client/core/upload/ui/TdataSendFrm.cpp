@@ -3,6 +3,7 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 
@@ -16,6 +17,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace vl::client {
+
+namespace {
+
+const char kNothingToSend[] = "Gönderilecek Veri Yok";
+
+} // namespace
 
 TdataSendFrm::TdataSendFrm(QWidget* parent, int waitMs)
     : QDialog(parent)
@@ -34,6 +41,12 @@ TdataSendFrm::TdataSendFrm(QWidget* parent, int waitMs)
         list->addWidget(box);
         boxes.push_back(box);
     }
+    bosLabel = new QLabel(QString::fromUtf8(kNothingToSend), column);
+    bosLabel->setObjectName(QStringLiteral("bosLabel"));
+    bosLabel->setAlignment(Qt::AlignCenter);
+    bosLabel->setWordWrap(true);
+    bosLabel->hide();
+    list->addWidget(bosLabel);
     list->addStretch();
     QScrollArea* scroll = makeTouchScrollArea(column, this);
 
@@ -83,12 +96,15 @@ void TdataSendFrm::refresh()
         // The data module has shown the message.
         return;
     }
+    bool any = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const qint64 n = counts.value(qsizetype(i));
         boxes[i]->setVisible(n > 0);
         if (n > 0)
             boxes[i]->setText(DataSendLogic::boxText(DataSendLogic::kinds()[i], n));
+        any = any || n > 0;
     }
+    bosLabel->setVisible(!any);
 }
 
 void TdataSendFrm::Gonder()
@@ -103,11 +119,13 @@ void TdataSendFrm::Gonder()
             ticked.append(int(i));
     }
     m_cancel.store(false);
+    m_busy = std::make_unique<BusyCursor>();
     m_watcher.setFuture(QtConcurrent::run([this, ticked] { return m_logic.send(ticked, &m_cancel); }));
 }
 
 void TdataSendFrm::finished()
 {
+    m_busy.reset();
     const QString error = m_watcher.result();
     if (!error.isEmpty())
         vlMessageBox(QString::fromLatin1(DataSendLogic::kErrorTitle), error, this);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The manual send "Verileri Gönder": a check box per kind with something
-// unsent (its count in the text), "Gönder" and "İptal". "Gönder" runs the
-// ticked kinds through the active upload engine on a worker thread with both
-// buttons disabled, shows "Hata" when an operation failed, then counts again.
+// unsent (its count in the text), or "Gönderilecek Veri Yok" when nothing
+// waits; "Gönder" and "İptal". "Gönder" runs the ticked kinds through the
+// active upload engine on a worker thread with both buttons disabled and the
+// busy cursor, shows "Hata" when an operation failed, then counts again.
 // The form cannot be closed while it sends. Uses the program's data module
 // (vlDM()); deletes itself when closed when opened through the registry.
 // GUI thread only.
@@ -14,6 +15,7 @@
 #include <QFutureWatcher>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -21,6 +23,8 @@ class QLabel;
 class QPushButton;
 
 namespace vl::client {
+
+class BusyCursor;
 
 class TdataSendFrm : public QDialog {
     Q_OBJECT
@@ -49,6 +53,8 @@ private:
     void finished();
 
     QLabel* headerLabel;
+    // Shown instead of the check boxes when nothing waits to be sent.
+    QLabel* bosLabel;
     // In the order of DataSendLogic::kinds().
     std::vector<QCheckBox*> boxes;
     QPushButton* gonderButton;
@@ -57,6 +63,8 @@ private:
     DataSendLogic m_logic;
     QFutureWatcher<QString> m_watcher;
     std::atomic_bool m_cancel{false};
+    // While the worker sends.
+    std::unique_ptr<BusyCursor> m_busy;
 };
 
 } // namespace vl::client

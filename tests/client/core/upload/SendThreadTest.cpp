@@ -1,13 +1,15 @@
 // The background sender against the real server: it stands aside while a
 // screen is open and sends when it closes, it stops cleanly with a call in
 // progress (the row is sent and marked first), and after a failure it backs
-// off until it is stopped. The main thread serves while the tests wait.
+// off until it is stopped; after a pass that sent everything the status line
+// says so and stays so. The main thread serves while the tests wait.
 
 #include "UploadTestBed.h"
 
 #include "client/core/SendStatus.h"
 #include "client/core/upload/SendingSession.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,37 @@ TEST_F(SendThreadTest, PausedWhileAScreenIsOpenItSendsNothingAndGoesOnWhenTheScr
     });
     session.reset();
     EXPECT_EQ(activeSender(), nullptr);
+}
+
+TEST_F(SendThreadTest, AfterAPassThatSentEverythingTheStatusLineSaysSoAndStaysSo)
+{
+    device.fatura(TFaturaType::ftSatis, 10, {{20, 21, 1, 10}});
+    QStringList texts;
+    std::mutex lock;
+    setSendStatusReceiver([&](const QString& t) {
+        std::lock_guard guard(lock);
+        texts.append(t);
+    });
+    auto session = startSession();
+    bed.onClient([&] {
+        while (session->thread()->passesCompleted() < 3)
+            QThread::msleep(1);
+    });
+    session.reset();
+    setSendStatusReceiver({});
+    EXPECT_EQ(device.count(QStringLiteral("SELECT ENTEGRE FROM TBLSATFATBASLIK")), 1);
+
+    const QString done = QString::fromUtf8(TSendThread::kDoneText);
+    const QString all = texts.join(QLatin1Char('|'));
+    // The first pass starts sending and says what it sends; every pass
+    // ends with the same truth, and none after the first claims to be sending.
+    ASSERT_GE(texts.size(), 3) << all.toStdString();
+    EXPECT_EQ(texts.first(), QStringLiteral("Gönderiyor...")) << all.toStdString();
+    EXPECT_EQ(texts.count(QStringLiteral("Gönderiyor...")), 1) << all.toStdString();
+    EXPECT_GE(texts.filter(QRegularExpression(QStringLiteral("^1 .* Gönderiliyor$"))).size(), 1) << all.toStdString();
+    EXPECT_GE(texts.indexOf(QRegularExpression(QStringLiteral("^") + done + QStringLiteral(" \\d\\d:\\d\\d$"))), 0)
+        << all.toStdString();
+    EXPECT_TRUE(texts.last().startsWith(done)) << all.toStdString();
 }
 
 TEST_F(SendThreadTest, StoppingWaitsForTheCallInProgressAndItsMark)

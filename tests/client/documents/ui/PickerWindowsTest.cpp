@@ -4,10 +4,12 @@
 
 #include "ChildByName.h"
 #include "PickerFixture.h"
+#include "RowFitCheck.h"
 #include "WindowTestSupport.h"
 
 #include "client/core/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
+#include "client/documents/ui/ProductRowDelegate.h"
 #include "client/documents/ui/TbasitTopluGirisForm.h"
 #include "client/documents/ui/TdepoDagilimForm.h"
 #include "client/documents/ui/TextStokEkleFrm.h"
@@ -20,10 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -35,6 +39,24 @@ using namespace vl::client;
 using vl::test::child;
 
 namespace {
+
+// Taps a part of a product row, as a finger would.
+void tapPart(QListWidget* list, int row, ProductRowDelegate::Part part)
+{
+    const auto* rows = qobject_cast<const ProductRowDelegate*>(list->itemDelegate());
+    ASSERT_NE(rows, nullptr);
+    list->scrollToItem(list->item(row));
+    const QPoint at = rows->partRect(part, list->visualItemRect(list->item(row)), list->font()).center();
+    // A device of the test's own: the program's default one would outlive the application.
+    const QPointingDevice finger(QStringLiteral("test finger"), 3, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier, &finger);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    vl::test::settle();
+}
 
 class PickerWindows : public ::testing::Test {
 protected:
@@ -114,6 +136,38 @@ TEST_F(PickerWindows, EveryWindowFitsAPhoneAndDraws)
         form->close();
         vl::test::settle();
         EXPECT_TRUE(form.isNull());
+    }
+}
+
+TEST_F(PickerWindows, ListRowsHoldWhatTheyDrawWithLongNamesAndLargeAmounts)
+{
+    // A 40-character name, a price in the millions, a stock in the hundred thousands.
+    fixture.dm().ExecQ(QStringLiteral("UPDATE TBLSTOKLAR SET CINSI = 'Çok Uzun Ürün Adı Tam Kırk Karakter Olan', "
+                                      "STOKKODU = 'KOD-UZUN-0123456789', GIREN = 987654.32 WHERE KARTNO = 10"),
+                       false);
+    fixture.dm().ExecQ(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATI1 = 1234567.89 WHERE STOKID = 10"), false);
+    const WindowCase windows[] = {
+        {"TstokSecFrm", [] { return new TstokSecFrm(StockPricing()); }},
+        {"TstokListFrm", [] { return new TstokListFrm(basketOptions()); }},
+        {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(basketOptions()); }},
+    };
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QDialog> form = opened(w.make());
+        ASSERT_TRUE(form);
+        if (auto* all = form->findChild<QPushButton*>(QStringLiteral("searchAllButton"))) {
+            all->click();
+            vl::test::settle();
+        }
+        int rows = 0;
+        for (const QListWidget* list : form->findChildren<QListWidget*>())
+            rows += list->isVisible() ? list->count() : 0;
+        EXPECT_GT(rows, 1);
+        const QStringList problems = vl::test::rowFitProblems(form);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        vl::test::grabWindow(form, QString::fromLatin1(w.name) + QStringLiteral("-rows"));
+        form->close();
+        vl::test::settle();
     }
 }
 
@@ -259,8 +313,12 @@ TEST_F(PickerWindows, TheBulkEntryCommitsTypedQuantitiesWhenTheGroupChanges)
     auto* products = child<QListWidget>(form, "stokLB");
     ASSERT_EQ(groups->currentText(), QStringLiteral("İÇECEK"));
     ASSERT_EQ(products->count(), 3);
-    for (int row = 0; row < 3; ++row)
-        child<QLineEdit>(products->itemWidget(products->item(row)), "ADET")->setText(QStringLiteral("3"));
+    // Typed into the first row's field, set straight into the others.
+    tapPart(products, 0, ProductRowDelegate::Part::Adet);
+    auto* field = child<QLineEdit>(products->viewport(), "ADET");
+    field->setText(QStringLiteral("3"));
+    for (int row = 1; row < 3; ++row)
+        products->item(row)->setData(ProductRowDelegate::kAdetRole, QStringLiteral("3"));
     groups->setCurrentIndex(1);
     emit groups->activated(1);
     vl::test::settle();
@@ -288,9 +346,9 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     ASSERT_EQ(products->count(), 3);
     vl::test::grabWindow(form, QStringLiteral("TstokListFrm-Urunler"));
     // The second row's key, while no row is selected.
-    QWidget* second = products->itemWidget(products->item(1));
-    child<QLineEdit>(second, "ADET")->setText(QStringLiteral("2"));
-    child<QPushButton>(second, "ekleButton")->click();
+    products->item(1)->setData(ProductRowDelegate::kAdetRole, QStringLiteral("2"));
+    emit qobject_cast<ProductRowDelegate*>(products->itemDelegate())->ekleClicked(1);
+    vl::test::settle();
     vl::test::settle();
     auto* basket = child<QListWidget>(form, "sipList");
     ASSERT_EQ(basket->count(), 1);

@@ -130,6 +130,40 @@ TEST_F(TbluetoothPrinterTest, WithTheAdapterOffNothingIsPrinted)
     EXPECT_TRUE(bluetooth->events.isEmpty());
 }
 
+TEST_F(TbluetoothPrinterTest, YazdirSaysWhatItDid)
+{
+    const int k = world.saveFatura(TFaturaType::ftSatis, 1);
+    struct Case {
+        const char* name;
+        TPrintType type;
+        const char* device;
+        bool adapterOn;
+        QString message;
+        int connects;
+    };
+    const QString noLayout = QString::fromUtf8(BluetoothPrinterLogic::kNoLayoutText);
+    const Case cases[] = {
+        // The one copy the settings ask for, after the document itself.
+        {"printed", TPrintType::ptFatura, "Zebra", true, QStringLiteral("Yazdırıldı"), 2},
+        {"no printer chosen", TPrintType::ptFatura, "", true, QStringLiteral("Yazıcı Seçiniz"), 0},
+        {"adapter off", TPrintType::ptFatura, "", false, QStringLiteral("Bluetooth Açık Değil"), 0},
+        // The device holds no receipt layout (5).
+        {"no layout", TPrintType::ptTahsilat, "Zebra", true, noLayout, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.home.sink().clear();
+        bluetooth->events.clear();
+        bluetooth->on = c.adapterOn;
+        auto d = dialog(c.type, k);
+        if (*c.device)
+            pick(*d, QString::fromUtf8(c.device));
+        test::click(d.get(), "Button1");
+        EXPECT_EQ(world.home.sink().messages(), QStringList{c.message});
+        EXPECT_EQ(bluetooth->events.count(QStringLiteral("connect spp plain")), c.connects);
+    }
+}
+
 TEST_F(TbluetoothPrinterTest, ThroughThePrintServerEveryKindGoesAsPrintFatura)
 {
     setting(QStringLiteral("LOCALPRINTER"), QStringLiteral("1"));
@@ -145,6 +179,7 @@ TEST_F(TbluetoothPrinterTest, ThroughThePrintServerEveryKindGoesAsPrintFatura)
     EXPECT_EQ(QString(jobs[0].command->name), QStringLiteral("PRINTFATURA"));
     EXPECT_EQ(d.result(), int(QDialog::Rejected));
     EXPECT_TRUE(bluetooth->events.isEmpty());
+    EXPECT_EQ(world.home.sink().messages(), QStringList{QString::fromUtf8(BluetoothPrinterLogic::kSentText)});
 }
 
 TEST_F(TbluetoothPrinterTest, SaklaWritesThePageToTheDownloadsFolder)

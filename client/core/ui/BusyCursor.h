@@ -1,6 +1,7 @@
 #pragma once
 
-// Shows the wait cursor while a page goes out, for the life of the object.
+// Shows the wait cursor for the life of the object: while a page goes out,
+// a list fills or a screen waits on the device.
 // GUI thread only.
 
 #include <QApplication>

@@ -1,0 +1,241 @@
+#include "client/documents/ui/ProductRowDelegate.h"
+
+#include "client/documents/ui/ListRowDelegate.h"
+#include "client/core/ui/NumberEntry.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace vl::client {
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kGap = 6;
+constexpr int kEkleWidth = 100;
+// The quantity field: narrower beside "Ekle" in the catalogue.
+constexpr int kCatalogueAdetWidth = 80;
+constexpr int kBulkAdetWidth = 100;
+// A touch target is never lower than this.
+constexpr int kMinBoxHeight = 44;
+
+QFont sized(QFont font, int pointSize, bool bold)
+{
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+int boxHeight(const QFont& adet)
+{
+    return std::max(kMinBoxHeight, QFontMetrics(adet).height() + 10);
+}
+
+} // namespace
+
+ProductRowDelegate::ProductRowDelegate(bool catalogue, int miktarKeyboard, std::function<QPixmap(int row)> picture,
+                                       QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_catalogue(catalogue)
+    , m_miktarKeyboard(miktarKeyboard)
+    , m_picture(std::move(picture))
+{
+}
+
+QSize ProductRowDelegate::pictureSize()
+{
+    return {100, 80};
+}
+
+ProductRowDelegate::Fonts ProductRowDelegate::fonts(const QFont& base) const
+{
+    return {sized(base, 20, true), sized(base, 14, true), sized(base, m_catalogue ? 12 : 13, false),
+            sized(base, 20, false)};
+}
+
+void ProductRowDelegate::commitEditing(QAbstractItemView* view) const
+{
+    const QModelIndex current = view->currentIndex();
+    if (QWidget* editor = view->indexWidget(current))
+        setModelData(editor, view->model(), current);
+}
+
+int ProductRowDelegate::rowHeight(const QFont& font) const
+{
+    const Fonts f = fonts(font);
+    const int title = QFontMetrics(f.title).height();
+    const int lines = 2 * QFontMetrics(f.line).height();
+    const int box = boxHeight(f.adet);
+    const int body = m_catalogue ? std::max(pictureSize().height(), lines + kGap + box) : std::max(lines, box);
+    return kMargin + title + kGap + body + kMargin;
+}
+
+QRect ProductRowDelegate::partRect(Part part, const QRect& rect, const QFont& font) const
+{
+    const Fonts f = fonts(font);
+    const QRect area = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const int bodyTop = area.top() + QFontMetrics(f.title).height() + kGap;
+    const int box = boxHeight(f.adet);
+    switch (part) {
+    case Part::Picture: return m_catalogue ? QRect(QPoint(area.left(), bodyTop), pictureSize()) : QRect();
+    case Part::Ekle:
+        return m_catalogue ? QRect(area.right() + 1 - kEkleWidth, area.bottom() + 1 - box, kEkleWidth, box) : QRect();
+    case Part::Adet:
+        if (m_catalogue)
+            return {area.right() + 1 - kEkleWidth - kGap - kCatalogueAdetWidth, area.bottom() + 1 - box,
+                    kCatalogueAdetWidth, box};
+        return {area.right() + 1 - kBulkAdetWidth, bodyTop, kBulkAdetWidth, box};
+    case Part::None: break;
+    }
+    return {};
+}
+
+ProductRowDelegate::Part ProductRowDelegate::partAt(const QPoint& point, const QRect& rect, const QFont& font) const
+{
+    for (Part part : {Part::Ekle, Part::Adet, Part::Picture}) {
+        if (partRect(part, rect, font).contains(point))
+            return part;
+    }
+    return Part::None;
+}
+
+QList<RowPiece> ProductRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Fonts f = fonts(option.font);
+    const QRect area = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    QList<RowPiece> out;
+    // The price is read whole; the name gives way to it.
+    const QString price = index.data(ListRowDelegate::kRightRole).toString();
+    const int priceWidth = price.isEmpty() ? 0 : QFontMetrics(f.price).horizontalAdvance(price);
+    const int titleHeight = QFontMetrics(f.title).height();
+    out.append({QRect(area.left(), area.top(), area.width() - priceWidth - (priceWidth > 0 ? kGap : 0), titleHeight),
+                f.title, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(),
+                QColor()});
+    if (priceWidth > 0)
+        out.append({QRect(area.right() + 1 - priceWidth, area.top(), priceWidth, titleHeight), f.price, price,
+                    Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
+
+    const QRect adet = partRect(Part::Adet, option.rect, option.font);
+    const int textLeft =
+        m_catalogue ? partRect(Part::Picture, option.rect, option.font).right() + 1 + kGap : area.left();
+    // Beside the quantity field in the bulk entry, above it in the catalogue.
+    const int textRight = m_catalogue ? area.right() : adet.left() - kGap;
+    const int lineHeight = QFontMetrics(f.line).height();
+    int top = area.top() + titleHeight + kGap;
+    for (int role : {ListRowDelegate::kLine2Role, ListRowDelegate::kLine3Role}) {
+        out.append({QRect(textLeft, top, textRight - textLeft + 1, lineHeight), f.line, index.data(role).toString(),
+                    Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});
+        top += lineHeight;
+    }
+    // The field and the key keep their own colours on a selected row.
+    out.append({adet.adjusted(4, 0, -4, 0), f.adet, index.data(kAdetRole).toString(), Qt::AlignRight | Qt::AlignVCenter,
+                false, QColor(), option.palette.color(QPalette::Text)});
+    if (m_catalogue)
+        out.append({partRect(Part::Ekle, option.rect, option.font), f.adet, QStringLiteral("Ekle"), Qt::AlignCenter,
+                    false, QColor(), option.palette.color(QPalette::ButtonText)});
+    return out;
+}
+
+void ProductRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    const QColor text =
+        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+    painter->save();
+    if (m_catalogue) {
+        const QRect box = partRect(Part::Picture, option.rect, option.font);
+        const QPixmap picture = m_picture ? m_picture(index.row()) : QPixmap();
+        if (picture.isNull()) {
+            // A neutral box where a stock has no picture.
+            painter->setPen(option.palette.color(QPalette::Mid));
+            painter->drawRect(box.adjusted(0, 0, -1, -1));
+        } else {
+            const QSize shown = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
+            painter->drawPixmap(
+                QRect(box.topLeft() + QPoint((box.width() - shown.width()) / 2, (box.height() - shown.height()) / 2),
+                      shown),
+                picture);
+        }
+        QStyleOptionButton ekle;
+        ekle.rect = partRect(Part::Ekle, option.rect, option.font);
+        ekle.state = QStyle::State_Enabled | QStyle::State_Raised;
+        style->drawControl(QStyle::CE_PushButtonBevel, &ekle, painter, widget);
+    }
+    const QRect adet = partRect(Part::Adet, option.rect, option.font);
+    painter->fillRect(adet, option.palette.color(QPalette::Base));
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawRect(adet.adjusted(0, 0, -1, -1));
+    for (const RowPiece& piece : pieces(option, index)) {
+        painter->setPen(piece.color.isValid() ? piece.color : text);
+        drawPiece(painter, piece);
+    }
+    painter->restore();
+}
+
+QSize ProductRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width(), rowHeight(option.font)};
+}
+
+QWidget* ProductRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("ADET"));
+    edit->setFont(fonts(option.font).adet);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setUpNumberEntry(edit, m_miktarKeyboard);
+    return edit;
+}
+
+void ProductRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(index.data(kAdetRole).toString());
+        edit->selectAll();
+    }
+}
+
+void ProductRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, edit->text(), kAdetRole);
+}
+
+void ProductRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex&) const
+{
+    editor->setGeometry(partRect(Part::Adet, option.rect, option.font));
+}
+
+bool ProductRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    switch (partAt(mouse->position().toPoint(), option.rect, option.font)) {
+    case Part::Ekle: emit ekleClicked(index.row()); return true;
+    case Part::Picture: emit pictureTapped(index.row()); return true;
+    case Part::Adet:
+        if (auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)))
+            view->edit(index);
+        return true;
+    case Part::None: break;
+    }
+    return false;
+}
+
+} // namespace vl::client

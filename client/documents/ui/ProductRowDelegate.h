@@ -1,0 +1,82 @@
+#pragma once
+
+// Draws the product rows of the basket pickers as the list scrolls, instead
+// of a widget per row: the name in bold with the price at its right (the
+// price always whole, the name elided before it), then the stock code, the
+// stock text and the quantity field. The picture catalogue adds the picture
+// at the left (a tap on it asks for it full size) and an "Ekle" key; the
+// bulk entry's field starts empty. The texts are the item's display text
+// and ListRowDelegate's kRightRole, kLine2Role, kLine3Role; the quantity
+// typed is kept under kAdetRole and edited in place with a number field
+// (NumberEntry) when its box is tapped. Rows are as high as they paint.
+// GUI thread only.
+
+#include "client/documents/ui/RowPiece.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QAbstractItemView;
+
+namespace vl::client {
+
+class ProductRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kAdetRole = Qt::UserRole + 10;
+
+    // The parts of a row a tap can reach.
+    enum class Part { None, Picture, Adet, Ekle };
+
+    // catalogue: the picture catalogue, else the bulk entry. picture(row)
+    // gives the row's picture scaled to pictureSize(); a null pixmap when it
+    // has none (a neutral box is drawn). miktarKeyboard: TActiveUser FMiktarKB.
+    ProductRowDelegate(bool catalogue, int miktarKeyboard, std::function<QPixmap(int row)> picture,
+                       QObject* parent = nullptr);
+
+    static QSize pictureSize();
+    // Where each part lies in a row drawn in rect with font (the view's).
+    QRect partRect(Part part, const QRect& rect, const QFont& font) const;
+    Part partAt(const QPoint& point, const QRect& rect, const QFont& font) const;
+    // A quantity still being typed in view's current row goes into its item.
+    void commitEditing(QAbstractItemView* view) const;
+    // The height every row needs with the view's font.
+    int rowHeight(const QFont& font) const;
+
+    // The texts the row draws, in drawing order.
+    QList<RowPiece> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+signals:
+    void ekleClicked(int row);
+    void pictureTapped(int row);
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    struct Fonts {
+        QFont title;
+        QFont price;
+        QFont line;
+        QFont adet;
+    };
+    Fonts fonts(const QFont& base) const;
+
+    bool m_catalogue;
+    int m_miktarKeyboard;
+    std::function<QPixmap(int row)> m_picture;
+};
+
+} // namespace vl::client
