@@ -1,7 +1,7 @@
 #include "client/documents/ui/ProductRowDelegate.h"
 
-#include "client/documents/ui/ListRowDelegate.h"
 #include "client/core/ui/NumberEntry.h"
+#include "client/documents/ui/ListRowDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

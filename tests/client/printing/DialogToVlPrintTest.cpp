@@ -57,7 +57,8 @@ TEST(DialogToVlPrint, ASavedDocumentSentThroughTheDialogComesOutAsAPdfWithItsTex
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << text.toStdString();
     }
-    EXPECT_TRUE(world.home.sink().messages().isEmpty());
+    // The one word the salesperson gets: the job went to the print server.
+    EXPECT_EQ(world.home.sink().messages(), QStringList{QString::fromUtf8(BluetoothPrinterLogic::kSentText)});
 }
 
 } // namespace

@@ -32,8 +32,10 @@ QApplication& app()
     static int argc = 1;
     static char name[] = "vl_client_ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: Qt's own statics (the input devices a key event makes) go before a static application
+    // would, and its destructor would then reach them.
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 void settle()
