@@ -346,7 +346,7 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             another = page;
         } else if (!shared.stopping && (page || shared.makeRoom())) {
             // The first page of a download is read anew: one prepared earlier
-            // may show the database as it was before the device asked.
+            // may show the database of a moment before the device asked.
             myReply = std::make_shared<std::promise<Reply>>();
             mine = std::make_shared<Prepared>();
             mine->reply = myReply->get_future().share();

@@ -367,7 +367,7 @@ TEST_F(VlServerRunning, AWrongKeyWithABodyAtTheLimitIsRefusedFromTheHeadAndTheBo
         EXPECT_TRUE(answer.contains("missing or wrong API key"));
     }
     const qint64 after = program.memoryKiB("VmHWM");
-    // One body kept would be 65,536 KiB; eight, as before, half a gigabyte.
+    // One body kept would be 65,536 KiB; eight kept at once, half a gigabyte.
     EXPECT_LT(after - before, 32 * 1024) << before << " KiB at most before, " << after << " KiB after";
     EXPECT_EQ(call("GET", "StartRead").status, 200);
     EXPECT_EQ(program.logLines().filter(QStringLiteral("refused (401): missing or wrong API key")).size(), 8);

@@ -33,7 +33,7 @@ ListRowDelegate::ListRowDelegate(RowLook look, QObject* parent)
 {
 }
 
-QList<RowPiece> ListRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QFont titleFont = sized(option.font, m_look.titleSize, m_look.titleBold);
     const QFont rightFont = sized(option.font, m_look.line2Size, true);
@@ -47,7 +47,7 @@ QList<RowPiece> ListRowDelegate::pieces(const QStyleOptionViewItem& option, cons
     const int badge = index.data(kBadgeRole).toInt();
     const int badgeWidth = badge > 0 ? kBadgeWidth : 0;
 
-    QList<RowPiece> out;
+    QList<RowSegment> out;
     out.append({QRect(area.left(), area.top(), std::max(0, area.width() - rightWidth - badgeWidth), titleHeight),
                 titleFont, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(),
                 QColor()});
@@ -84,7 +84,7 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QColor text =
         option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
-    for (const RowPiece& piece : pieces(option, index)) {
+    for (const RowSegment& piece : pieces(option, index)) {
         painter->setPen(piece.color.isValid() ? piece.color : text);
         drawPiece(painter, piece);
     }
@@ -96,7 +96,7 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     return {option.rect.width(), std::max(m_look.height, paintedHeight(option.font, index))};
 }
 
-void drawPiece(QPainter* painter, const RowPiece& piece)
+void drawPiece(QPainter* painter, const RowSegment& piece)
 {
     if (piece.background.isValid())
         painter->fillRect(piece.rect, piece.background);

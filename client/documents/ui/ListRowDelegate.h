@@ -9,7 +9,7 @@
 // right-hand text; the key the row stands for is kept under kKeyRole. GUI
 // thread only.
 
-#include "client/documents/ui/RowPiece.h"
+#include "client/documents/ui/RowSegment.h"
 
 #include <QList>
 #include <QStyledItemDelegate>
@@ -43,7 +43,7 @@ public:
     explicit ListRowDelegate(RowLook look, QObject* parent = nullptr);
 
     // What the row draws over its background, in drawing order.
-    QList<RowPiece> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -57,7 +57,7 @@ private:
 };
 
 // Draws piece's text in its rectangle with its font, elided when it may be.
-void drawPiece(QPainter* painter, const RowPiece& piece);
+void drawPiece(QPainter* painter, const RowSegment& piece);
 
 // Makes list draw its rows with a ListRowDelegate of look, and filter narrow
 // them as the salesperson types.

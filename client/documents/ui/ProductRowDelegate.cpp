@@ -104,11 +104,11 @@ ProductRowDelegate::Part ProductRowDelegate::partAt(const QPoint& point, const Q
     return Part::None;
 }
 
-QList<RowPiece> ProductRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const Fonts f = fonts(option.font);
     const QRect area = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    QList<RowPiece> out;
+    QList<RowSegment> out;
     // The price is read whole; the name gives way to it.
     const QString price = index.data(ListRowDelegate::kRightRole).toString();
     const int priceWidth = price.isEmpty() ? 0 : QFontMetrics(f.price).horizontalAdvance(price);
@@ -176,7 +176,7 @@ void ProductRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->fillRect(adet, option.palette.color(QPalette::Base));
     painter->setPen(option.palette.color(QPalette::Mid));
     painter->drawRect(adet.adjusted(0, 0, -1, -1));
-    for (const RowPiece& piece : pieces(option, index)) {
+    for (const RowSegment& piece : pieces(option, index)) {
         painter->setPen(piece.color.isValid() ? piece.color : text);
         drawPiece(painter, piece);
     }

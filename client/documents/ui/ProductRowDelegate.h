@@ -11,7 +11,7 @@
 // (NumberEntry) when its box is tapped. Rows are as high as they paint.
 // GUI thread only.
 
-#include "client/documents/ui/RowPiece.h"
+#include "client/documents/ui/RowSegment.h"
 
 #include <QList>
 #include <QPixmap>
@@ -48,7 +48,7 @@ public:
     int rowHeight(const QFont& font) const;
 
     // The texts the row draws, in drawing order.
-    QList<RowPiece> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

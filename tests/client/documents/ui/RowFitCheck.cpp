@@ -13,9 +13,9 @@ namespace {
 
 using vl::client::ListRowDelegate;
 using vl::client::ProductRowDelegate;
-using vl::client::RowPiece;
+using vl::client::RowSegment;
 
-QList<RowPiece> piecesOf(const QListWidget& list, const QStyleOptionViewItem& option, const QModelIndex& index)
+QList<RowSegment> piecesOf(const QListWidget& list, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (const auto* rows = qobject_cast<const ListRowDelegate*>(list.itemDelegate()))
         return rows->pieces(option, index);
@@ -46,7 +46,7 @@ QStringList rowFitProblems(const QWidget* window)
             option.font = list->font();
             option.widget = list;
             option.rect = list->visualItemRect(item);
-            for (const RowPiece& piece : piecesOf(*list, option, list->model()->index(row, 0))) {
+            for (const RowSegment& piece : piecesOf(*list, option, list->model()->index(row, 0))) {
                 if (piece.text.isEmpty())
                     continue;
                 const QString where = QStringLiteral("%1 row %2 '%3'").arg(list->objectName()).arg(row).arg(piece.text);

@@ -13,7 +13,7 @@
 
 namespace vl::client {
 
-struct RowPiece {
+struct RowSegment {
     QRect rect;
     QFont font;
     QString text;
