@@ -30,7 +30,8 @@ public:
 
     // The client's message box (vlMessageBox) with its title.
     virtual void message(const QString& title, const QString& text) = 0;
-    // The platform's plain message box, without a title of its own.
+    // A message without a title of its own: the client's message box under
+    // the program's name.
     virtual void plainMessage(const QString& text) = 0;
     // "Danışma" question: "Tamam" runs onOk, "İptal" runs onCancel.
     virtual void ask(const QString& text, Action onOk, Action onCancel = {}) = 0;

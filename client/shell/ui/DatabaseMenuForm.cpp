@@ -12,7 +12,7 @@ DatabaseMenuForm::DatabaseMenuForm(DatabaseMenuLogic::Menu menu, const QString& 
     : QDialog(parent)
     , m_ui(this, registry)
     , m_logic(menu, vlDM(), m_ui, publicDownloadsFolder())
-    , m_menu(this, title)
+    , m_menu(this, title, MenuLayout::Kind::Submenu)
 {
     setWindowTitle(title);
     createButton = addButton(QStringLiteral("createButton"), QStringLiteral("Database Oluştur"), 12,

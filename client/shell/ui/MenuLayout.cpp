@@ -1,5 +1,6 @@
 #include "client/shell/ui/MenuLayout.h"
 
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 
@@ -11,7 +12,7 @@
 
 namespace vl::client {
 
-MenuLayout::MenuLayout(QDialog* form, const QString& title)
+MenuLayout::MenuLayout(QDialog* form, const QString& title, Kind kind)
     : m_header(makeHeaderBand(title, form))
     , m_column(new QWidget)
     , m_buttons(new QVBoxLayout(m_column))
@@ -21,7 +22,7 @@ MenuLayout::MenuLayout(QDialog* form, const QString& title)
 
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_header);
+    layout->addWidget(kind == Kind::Submenu ? withBackButton(m_header, form) : m_header);
     layout->addWidget(scroll, 1);
     m_buttons->addStretch();
 }

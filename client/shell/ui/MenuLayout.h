@@ -1,7 +1,8 @@
 #pragma once
 
 // The body of a menu window: a coloured header band over a column of large
-// buttons that scrolls with a finger when the screen is short. Built into a
+// buttons that scrolls with a finger when the screen is short. A menu that
+// leads back to another has the back control left of its band. Built into a
 // dialog that has no layout yet; the dialog owns every widget.
 
 #include <QString>
@@ -16,7 +17,11 @@ namespace vl::client {
 
 class MenuLayout {
 public:
-    MenuLayout(QDialog* form, const QString& title);
+    // The program's first menu, which leaving ends the program, has no back
+    // control.
+    enum class Kind { Submenu, ProgramMenu };
+
+    MenuLayout(QDialog* form, const QString& title, Kind kind);
 
     QLabel* header() const { return m_header; }
     // A button with icon index of the program's icon list, left of the text.

@@ -19,7 +19,7 @@ TmainForm::TmainForm(const ScreenRegistry& registry, QWidget* parent)
     , m_logic(vlDM(), registry.backgroundSending())
 {
     setWindowTitle(QString::fromLatin1(MainMenuLogic::kTitle));
-    MenuLayout menu(this, QString::fromLatin1(MainMenuLogic::kTitle));
+    MenuLayout menu(this, QString::fromLatin1(MainMenuLogic::kTitle), MenuLayout::Kind::ProgramMenu);
     Label1 = menu.header();
     Label1->setObjectName(QStringLiteral("Label1"));
     for (int i = 0; i < MainMenuLogic::kButtonCount; ++i) {

@@ -4,7 +4,6 @@
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,12 +28,7 @@ void WidgetShellUi::message(const QString& title, const QString& text)
 
 void WidgetShellUi::plainMessage(const QString& text)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), lines, QMessageBox::Ok, m_owner);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    vlMessageBox(QCoreApplication::applicationName(), text, m_owner);
 }
 
 void WidgetShellUi::ask(const QString& text, Action onOk, Action onCancel)

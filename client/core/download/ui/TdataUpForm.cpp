@@ -7,6 +7,7 @@
 #include "client/core/download/ui/ProgressArc.h"
 #include "client/core/remote/TvlClient.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,14 +50,6 @@ TdataUpForm::TdataUpForm(QWidget* parent)
     // width and scrolls down instead.
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-
-    auto* header = new QLabel(QStringLiteral("Velmora Veri Güncelle"), this);
-    QFont headerFont = header->font();
-    headerFont.setPointSize(18);
-    headerFont.setBold(true);
-    header->setFont(headerFont);
-    header->setAlignment(Qt::AlignCenter);
-    layout->addWidget(header);
 
     auto* form = new QFormLayout;
     ipEdit = new QLineEdit(this);
@@ -125,6 +117,7 @@ TdataUpForm::TdataUpForm(QWidget* parent)
     layout->addStretch();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(withBackButton(makeHeaderBand(windowTitle(), this), this));
     outer->addWidget(makeTouchScrollArea(content, this));
     resize(kMainWindowSize);
 
@@ -255,13 +248,7 @@ void TdataUpForm::endUpdate()
     const bool completed = result.outcome == DownloadEngine::Result::Outcome::Completed;
     // After a close during the download the message outlives the form.
     QWidget* owner = m_closeWhenDone ? parentWidget() : this;
-    if (completed) {
-        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, owner);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    } else {
-        vlMessageBox(QStringLiteral("Hata"), message, owner);
-    }
+    vlMessageBox(completed ? windowTitle() : QStringLiteral("Hata"), message, owner);
     emit downloadFinished(completed, message);
     if (m_closeWhenDone)
         close();

@@ -4,6 +4,7 @@
 #include "client/core/DbError.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
+#include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/TreadMiktarFrm.h"
@@ -33,7 +34,7 @@ TgunKapatForm::TgunKapatForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header);
+    layout->addWidget(withBackButton(header, this));
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(10, 10, 10, 10);
     buttons->setSpacing(10);

@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -106,8 +105,9 @@ TEST_F(TdataUpFormTest, DownloadsAndShowsTheStepsAndTheEnd)
     EXPECT_EQ(child<QLabel>(form, "progressText")->text(), QStringLiteral("%100"));
     // The counts filled in do not widen the form past the main window.
     EXPECT_LE(form->width(), vl::client::kMainWindowSize.width());
-    EXPECT_TRUE(shown<QMessageBox>(
-        [](QMessageBox* b) { return b->text() == QStringLiteral("Veri Güncelleme 0 sn. de Tamamlandı."); }));
+    EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {
+        return child<QLabel>(f, "mainLabel")->text() == QStringLiteral("Veri Güncelleme 0 sn. de Tamamlandı.");
+    }));
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLCARI")), 5);
     form->close();
 }

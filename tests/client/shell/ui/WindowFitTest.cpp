@@ -41,10 +41,8 @@ namespace {
 // Screens with faults not yet mended: their faults are printed, not failed.
 // A screen leaves the list when it passes (the test says so).
 const QStringList kKnownFaults = {
-    QStringLiteral("AdminMenu"),      QStringLiteral("AracDepo"),      QStringLiteral("DatabaseForm"),
-    QStringLiteral("DayClose"),       QStringLiteral("Download"),      QStringLiteral("FaturaFormView"),
-    QStringLiteral("MainMenu"),       QStringLiteral("OrderDispatch"), QStringLiteral("Reports"),
-    QStringLiteral("SatisFiyatlari"),
+    QStringLiteral("AracDepo"),      QStringLiteral("FaturaFormView"), QStringLiteral("MainMenu"),
+    QStringLiteral("OrderDispatch"), QStringLiteral("Reports"),        QStringLiteral("SatisFiyatlari"),
 };
 
 bool stillShown(const QPointer<QWidget>& window)
