@@ -9,15 +9,20 @@ namespace vl::client {
 
 ProtokolPriceBook::ProtokolPriceBook(TvlDM& dm, TFaturaType kind, int protokolID)
 {
-    load(dm, kind, protokolID, std::nullopt, std::nullopt);
+    load(dm, kind, protokolID, {QStringLiteral("1=1"), {}}, std::nullopt);
+}
+
+ProtokolPriceBook::ProtokolPriceBook(TvlDM& dm, TFaturaType kind, int protokolID, const FilterCondition& stocks)
+{
+    load(dm, kind, protokolID, stocks, std::nullopt);
 }
 
 ProtokolPriceBook::ProtokolPriceBook(TvlDM& dm, TFaturaType kind, int protokolID, int stokID, int birimID)
 {
-    load(dm, kind, protokolID, stokID, birimID);
+    load(dm, kind, protokolID, {QStringLiteral("S.KARTNO = :KARTNO"), {{QStringLiteral("KARTNO"), stokID}}}, birimID);
 }
 
-void ProtokolPriceBook::load(TvlDM& dm, TFaturaType kind, int protokolID, std::optional<int> stokID,
+void ProtokolPriceBook::load(TvlDM& dm, TFaturaType kind, int protokolID, const FilterCondition& stocks,
                              std::optional<int> birimID)
 {
     if (!isTradeKind(kind))
@@ -51,15 +56,12 @@ void ProtokolPriceBook::load(TvlDM& dm, TFaturaType kind, int protokolID, std::o
             rule.iskonto[i] = rules.asDouble(QStringLiteral("ISKONTO%1").arg(i + 1));
 
         QVariantMap params = condition.params;
-        QString sql = QStringLiteral("SELECT KARTNO FROM TBLSTOKLAR WHERE ") + condition.sql;
-        if (stokID) {
-            sql += QStringLiteral(" AND KARTNO = :KARTNO");
-            params.insert(QStringLiteral("KARTNO"), *stokID);
-        }
-        Query stocks;
-        dm.openQ(sql, &stocks, params);
-        for (; !stocks.eof(); stocks.next()) {
-            const int kartNo = stocks.asInteger(QStringLiteral("KARTNO"));
+        params.insert(stocks.params);
+        Query matched;
+        dm.openQ(QStringLiteral("SELECT S.KARTNO FROM TBLSTOKLAR S WHERE (%1) AND (%2)").arg(condition.sql, stocks.sql),
+                 &matched, params);
+        for (; !matched.eof(); matched.next()) {
+            const int kartNo = matched.asInteger(QStringLiteral("KARTNO"));
             if (!m_ruleOfStock.contains(kartNo))
                 m_ruleOfStock.insert(kartNo, int(m_rules.size()));
         }
@@ -84,9 +86,10 @@ void ProtokolPriceBook::load(TvlDM& dm, TFaturaType kind, int protokolID, std::o
         where = QStringLiteral("B.KARTNO = :BIRIM");
         params.insert(QStringLiteral("BIRIM"), *birimID);
     } else {
-        where = QStringLiteral("B.STOKID IN (SELECT KARTNO FROM TBLSTOKLAR WHERE %1)")
-                    .arg(anyRule.join(QStringLiteral(" OR ")));
+        where = QStringLiteral("B.STOKID IN (SELECT S.KARTNO FROM TBLSTOKLAR S WHERE (%1) AND (%2))")
+                    .arg(anyRule.join(QStringLiteral(" OR ")), stocks.sql);
         params = anyRuleParams;
+        params.insert(stocks.params);
     }
     Query units;
     dm.openQ(QStringLiteral("Select B.KARTNO AS BKARTNO, S.KDV, SATISINDIRIM%1 From TBLBIRIMLEREX B LEFT OUTER JOIN "

@@ -9,6 +9,7 @@
 // while it loads (DbError); afterwards it reads nothing and is used on one
 // thread.
 
+#include "client/core/ProtokolPricing.h"
 #include "client/core/TFaturaSatirObject.h"
 #include "client/core/TFaturaType.h"
 
@@ -27,6 +28,9 @@ public:
     // card, as ApplyProtokolPrice asks). A kind that is no trade kind prices
     // nothing.
     ProtokolPriceBook(TvlDM& dm, TFaturaType kind, int protokolID);
+    // Only the stock cards that meet stocks, a condition on TBLSTOKLAR S: a
+    // list that shows a part of the cards (a catalogue group) loads no more.
+    ProtokolPriceBook(TvlDM& dm, TFaturaType kind, int protokolID, const FilterCondition& stocks);
     ProtokolPriceBook(TvlDM& dm, TFaturaType kind, int protokolID, int stokID, int birimID);
 
     // Sets line's Fiyati and Isk1..Isk4 from the rule that prices
@@ -46,7 +50,7 @@ private:
         double kdv = 0;
         double satisIndirim = 0;
     };
-    void load(TvlDM& dm, TFaturaType kind, int protokolID, std::optional<int> stokID, std::optional<int> birimID);
+    void load(TvlDM& dm, TFaturaType kind, int protokolID, const FilterCondition& stocks, std::optional<int> birimID);
 
     bool m_vatIncluded = false;
     bool m_unitDiscount = false;

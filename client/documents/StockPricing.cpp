@@ -27,10 +27,12 @@ TFaturaSatirObject StockPricing::unitPrice(const ProtokolPriceBook* protokol, in
     return line;
 }
 
-std::optional<ProtokolPriceBook> StockPricing::priceBook(TvlDM& dm) const
+std::optional<ProtokolPriceBook> StockPricing::priceBook(TvlDM& dm, const std::optional<FilterCondition>& stocks) const
 {
     if (!hasProtokol())
         return std::nullopt;
+    if (stocks)
+        return ProtokolPriceBook(dm, FaturaType, ProtokolID, *stocks);
     return ProtokolPriceBook(dm, FaturaType, ProtokolID);
 }
 

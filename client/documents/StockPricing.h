@@ -48,8 +48,10 @@ struct StockPricing {
     // The same for a list: the protocol's rules loaded once (priceBook).
     TFaturaSatirObject unitPrice(const ProtokolPriceBook* protokol, int stokID, int birimID, double listPrice,
                                  bool kdvDahil, double kdv) const;
-    // The protocol's rules for every unit; none without a protocol. Throws DbError.
-    std::optional<ProtokolPriceBook> priceBook(TvlDM& dm) const;
+    // The protocol's rules for every unit (for the units of the stock cards
+    // that meet stocks, when given); none without a protocol. Throws DbError.
+    std::optional<ProtokolPriceBook> priceBook(TvlDM& dm,
+                                               const std::optional<FilterCondition>& stocks = std::nullopt) const;
     // price with its VAT added when the salesperson sees prices with VAT
     // (ekranFiyat) and the document carries VAT; price otherwise.
     double shownPrice(double price, double kdv, bool ekranFiyat) const;

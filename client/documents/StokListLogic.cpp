@@ -103,19 +103,26 @@ const QList<StokListRow>& StokListLogic::fillGroup(const QString& group)
     const ListPriceSql price = listPriceSql(pricing.side(), pricing.group(m_user), QStringLiteral("D"));
     const StockOnHandSql stock = stockOnHandSql(m_user);
     const RowFilter filter = stockFilter();
-    QVariantMap params = filter.params;
+    // A card without a group value is listed under the empty group name. A
+    // named group is a plain equality, so the group column's index serves it.
+    FilterCondition inGroup{group.isEmpty() ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(m_grupFieldName)
+                                            : QStringLiteral("%1 = :GRUP").arg(m_grupFieldName),
+                            {}};
+    if (!group.isEmpty())
+        inGroup.params.insert(QStringLiteral("GRUP"), group);
+    // The protocol is read for the group's cards only (the narrower filter
+    // would cost more to apply than the few cards it drops).
+    const std::optional<ProtokolPriceBook> protokol = pricing.priceBook(m_dm, inGroup);
+    QVariantMap params = inGroup.params;
+    params.insert(filter.params);
     params.insert(stock.params);
-    params.insert(QStringLiteral("GRUP"), group);
-    const std::optional<ProtokolPriceBook> protokol = pricing.priceBook(m_dm);
     Query q;
-    // A card without a group value is listed under the empty group name.
     m_dm.openQ(QStringLiteral("SELECT S.KARTNO AS SKARTNO, S.STOKKODU, S.CINSI, S.RESIM, B.SATISINDIRIM, "
                               "B.KARTNO AS BKARTNO, B.BIRIMADI, COALESCE(S.KDV, 0) AS KDV, "
                               "COALESCE(S.KDVDAHIL, 0) AS KDVDAHIL, %1 AS FIYATI, %2 AS DEPO "
                               "FROM TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%3%4 "
-                              "WHERE (%5 = :GRUP OR (%5 IS NULL AND :GRUP = '')) AND %6 "
-                              "GROUP BY S.STOKKODU, S.CINSI, B.BIRIMADI ORDER BY %7")
-                   .arg(price.price, stock.onHand, price.join, stock.join, m_grupFieldName, filter.sql,
+                              "WHERE %5 AND %6 GROUP BY S.STOKKODU, S.CINSI, B.BIRIMADI ORDER BY %7")
+                   .arg(price.price, stock.onHand, price.join, stock.join, inGroup.sql, filter.sql,
                         StokSortField(m_user.FStokSirala)),
                &q, params);
     const TMusteri& cari = m_options.FCariKart;
