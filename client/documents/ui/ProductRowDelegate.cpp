@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kGap = 6;
-constexpr int kEkleWidth = 100;
-// The quantity field: narrower beside "Ekle" in the catalogue.
-constexpr int kCatalogueAdetWidth = 80;
+// The catalogue's rows are low, so that a phone shows five of them.
+constexpr int kCatalogueMargin = 4;
+constexpr int kCatalogueEkleWidth = 80;
+constexpr int kCatalogueAdetWidth = 70;
 constexpr int kBulkAdetWidth = 100;
 // A touch target is never lower than this.
 constexpr int kMinBoxHeight = 44;
@@ -36,6 +37,11 @@ int boxHeight(const QFont& adet)
     return std::max(kMinBoxHeight, QFontMetrics(adet).height() + 10);
 }
 
+int heightOf(const QFont& font)
+{
+    return QFontMetrics(font).height();
+}
+
 } // namespace
 
 ProductRowDelegate::ProductRowDelegate(bool catalogue, int miktarKeyboard, std::function<QPixmap(int row)> picture,
@@ -49,13 +55,14 @@ ProductRowDelegate::ProductRowDelegate(bool catalogue, int miktarKeyboard, std::
 
 QSize ProductRowDelegate::pictureSize()
 {
-    return {100, 80};
+    return {64, 64};
 }
 
 ProductRowDelegate::Fonts ProductRowDelegate::fonts(const QFont& base) const
 {
-    return {sized(base, 20, true), sized(base, 14, true), sized(base, m_catalogue ? 12 : 13, false),
-            sized(base, 20, false)};
+    if (m_catalogue)
+        return {sized(base, 14, true), sized(base, 13, true), sized(base, 11, false), sized(base, 16, false)};
+    return {sized(base, 20, true), sized(base, 14, true), sized(base, 13, false), sized(base, 20, false)};
 }
 
 void ProductRowDelegate::commitEditing(QAbstractItemView* view) const
@@ -68,28 +75,43 @@ void ProductRowDelegate::commitEditing(QAbstractItemView* view) const
 int ProductRowDelegate::rowHeight(const QFont& font) const
 {
     const Fonts f = fonts(font);
-    const int title = QFontMetrics(f.title).height();
-    const int lines = 2 * QFontMetrics(f.line).height();
+    const int lines = 2 * heightOf(f.line);
     const int box = boxHeight(f.adet);
-    const int body = m_catalogue ? std::max(pictureSize().height(), lines + kGap + box) : std::max(lines, box);
-    return kMargin + title + kGap + body + kMargin;
+    if (m_catalogue) {
+        // The picture | the name over two lines | the price over the field and the key.
+        const int body = std::max({pictureSize().height(), heightOf(f.title) + lines, heightOf(f.price) + 2 + box});
+        return kCatalogueMargin + body + kCatalogueMargin;
+    }
+    return kMargin + heightOf(f.title) + kGap + std::max(lines, box) + kMargin;
+}
+
+QRect ProductRowDelegate::area(const QRect& rect) const
+{
+    return m_catalogue ? rect.adjusted(kMargin, kCatalogueMargin, -kMargin, -kCatalogueMargin)
+                       : rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
 
 QRect ProductRowDelegate::partRect(Part part, const QRect& rect, const QFont& font) const
 {
     const Fonts f = fonts(font);
-    const QRect area = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const int bodyTop = area.top() + QFontMetrics(f.title).height() + kGap;
+    const QRect a = area(rect);
     const int box = boxHeight(f.adet);
+    if (m_catalogue) {
+        const int boxTop = a.bottom() + 1 - box;
+        switch (part) {
+        case Part::Picture:
+            return {QPoint(a.left(), a.top() + (a.height() - pictureSize().height()) / 2), pictureSize()};
+        case Part::Ekle: return {a.right() + 1 - kCatalogueEkleWidth, boxTop, kCatalogueEkleWidth, box};
+        case Part::Adet:
+            return {a.right() + 1 - kCatalogueEkleWidth - kGap - kCatalogueAdetWidth, boxTop, kCatalogueAdetWidth, box};
+        case Part::None: break;
+        }
+        return {};
+    }
     switch (part) {
-    case Part::Picture: return m_catalogue ? QRect(QPoint(area.left(), bodyTop), pictureSize()) : QRect();
+    case Part::Adet: return {a.right() + 1 - kBulkAdetWidth, a.top() + heightOf(f.title) + kGap, kBulkAdetWidth, box};
+    case Part::Picture:
     case Part::Ekle:
-        return m_catalogue ? QRect(area.right() + 1 - kEkleWidth, area.bottom() + 1 - box, kEkleWidth, box) : QRect();
-    case Part::Adet:
-        if (m_catalogue)
-            return {area.right() + 1 - kEkleWidth - kGap - kCatalogueAdetWidth, area.bottom() + 1 - box,
-                    kCatalogueAdetWidth, box};
-        return {area.right() + 1 - kBulkAdetWidth, bodyTop, kBulkAdetWidth, box};
     case Part::None: break;
     }
     return {};
@@ -107,26 +129,27 @@ ProductRowDelegate::Part ProductRowDelegate::partAt(const QPoint& point, const Q
 QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const Fonts f = fonts(option.font);
-    const QRect area = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRect a = area(option.rect);
     QList<RowSegment> out;
     // The price is read whole; the name gives way to it.
     const QString price = index.data(ListRowDelegate::kRightRole).toString();
     const int priceWidth = price.isEmpty() ? 0 : QFontMetrics(f.price).horizontalAdvance(price);
-    const int titleHeight = QFontMetrics(f.title).height();
-    out.append({QRect(area.left(), area.top(), area.width() - priceWidth - (priceWidth > 0 ? kGap : 0), titleHeight),
-                f.title, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(),
-                QColor()});
-    if (priceWidth > 0)
-        out.append({QRect(area.right() + 1 - priceWidth, area.top(), priceWidth, titleHeight), f.price, price,
-                    Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
-
+    const int titleHeight = heightOf(f.title);
     const QRect adet = partRect(Part::Adet, option.rect, option.font);
-    const int textLeft =
-        m_catalogue ? partRect(Part::Picture, option.rect, option.font).right() + 1 + kGap : area.left();
-    // Beside the quantity field in the bulk entry, above it in the catalogue.
-    const int textRight = m_catalogue ? area.right() : adet.left() - kGap;
-    const int lineHeight = QFontMetrics(f.line).height();
-    int top = area.top() + titleHeight + kGap;
+    // The catalogue's texts stand right of the picture, its price over the
+    // field and the key; the lines under the name beside the field.
+    const int textLeft = m_catalogue ? partRect(Part::Picture, option.rect, option.font).right() + 1 + kGap : a.left();
+    const int titleRight = a.right() - priceWidth - (priceWidth > 0 ? kGap : 0);
+    out.append({QRect(textLeft, a.top(), titleRight - textLeft + 1, titleHeight), f.title,
+                index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});
+    if (priceWidth > 0) {
+        const int priceHeight = m_catalogue ? heightOf(f.price) : titleHeight;
+        out.append({QRect(a.right() + 1 - priceWidth, a.top(), priceWidth, priceHeight), f.price, price,
+                    Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
+    }
+    const int textRight = adet.left() - kGap - 1;
+    const int lineHeight = heightOf(f.line);
+    int top = a.top() + titleHeight + (m_catalogue ? 0 : kGap);
     for (int role : {ListRowDelegate::kLine2Role, ListRowDelegate::kLine3Role}) {
         out.append({QRect(textLeft, top, textRight - textLeft + 1, lineHeight), f.line, index.data(role).toString(),
                     Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});

@@ -4,8 +4,9 @@
 // of a widget per row: the name in bold with the price at its right (the
 // price always whole, the name elided before it), then the stock code, the
 // stock text and the quantity field. The picture catalogue adds the picture
-// at the left (a tap on it asks for it full size) and an "Ekle" key; the
-// bulk entry's field starts empty. The texts are the item's display text
+// at the left (a tap on it asks for it full size) and an "Ekle" key beside
+// the field, under the price, in a row low enough for five to show on a
+// phone; the bulk entry's field starts empty. The texts are the item's display text
 // and ListRowDelegate's kRightRole, kLine2Role, kLine3Role; the quantity
 // typed is kept under kAdetRole and edited in place with a number field
 // (NumberEntry) when its box is tapped. Rows are as high as they paint.
@@ -73,6 +74,8 @@ private:
         QFont adet;
     };
     Fonts fonts(const QFont& base) const;
+    // The row's rectangle less its margins.
+    QRect area(const QRect& rect) const;
 
     bool m_catalogue;
     int m_miktarKeyboard;

@@ -36,13 +36,22 @@ constexpr int kWideWidth = 800;
 const char kNoGroupText[] = "(Grubu Olmayanlar)";
 
 // A filter box with a caption before it, so the two boxes are told apart.
-QHBoxLayout* captioned(const QString& caption, QLineEdit* box, QWidget* parent)
+QWidget* captioned(const QString& caption, QLineEdit* box, QWidget* parent)
 {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(caption, parent));
-    row->addWidget(box, 1);
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(caption, row));
+    layout->addWidget(box, 1);
     return row;
 }
+
+// The rows a list shows on a phone, whatever the rest of the window needs.
+constexpr int kGroupRows = 1;
+constexpr int kProductRows = 5;
+constexpr int kBasketRows = 2;
+constexpr int kGroupRowHeight = 50;
+constexpr int kBasketRowHeight = 56;
 
 // The picture of a RESIM value: none when there is none (the row shows a
 // neutral box); a null image, with the reader's error, when the bytes are no
@@ -86,13 +95,11 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     m_sipList->setObjectName(QStringLiteral("sipList"));
     m_stokLB->setObjectName(QStringLiteral("stokLB"));
     m_toplamLabel->setObjectName(QStringLiteral("toplamLabel"));
-    setUpRowList(m_grupLB, {.height = 50, .titleSize = 16, .titleBold = true}, m_grupFilter);
-    setUpRowList(m_sipList, {.height = 80, .titleSize = 16, .titleBold = false, .rightWidth = 70, .line2Size = 14});
+    setUpRowList(m_grupLB, {.height = kGroupRowHeight, .titleSize = 16, .titleBold = true}, m_grupFilter);
+    setUpRowList(m_sipList,
+                 {.height = kBasketRowHeight, .titleSize = 16, .titleBold = false, .rightWidth = 70, .line2Size = 14});
     m_stokLB->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_stokLB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Room for two groups and two basket lines on a phone; the products take the rest.
-    m_grupLB->setMinimumHeight(110);
-    m_sipList->setMinimumHeight(170);
     for (QListWidget* list : {m_grupLB, m_sipList, m_stokLB})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Decoded as its row is first drawn, kept while the group is shown.
@@ -120,22 +127,21 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     auto* miktar = makeButton(QStringLiteral("Miktar"), "SpeedButton2", 0, 32, this);
     auto* kaydet = makeButton(QStringLiteral("Kaydet"), "Button1", 2, 48, this);
     auto* iptal = makeButton(QStringLiteral("İptal"), "Button2", 3, 48, this);
-    m_groupBlock = new QWidget(this);
-    auto* groupLayout = new QVBoxLayout(m_groupBlock);
-    groupLayout->setContentsMargins(0, 0, 0, 0);
-    groupLayout->addLayout(captioned(QStringLiteral("Grup"), m_grupFilter, m_groupBlock));
-    groupLayout->addWidget(m_grupLB, 1);
+    m_grupFilterRow = captioned(QStringLiteral("Grup"), m_grupFilter, this);
+    m_stokFilterRow = captioned(QStringLiteral("Ürün"), m_stokFilter, this);
     m_basketBlock = new QWidget(this);
     auto* basketLayout = new QVBoxLayout(m_basketBlock);
     basketLayout->setContentsMargins(0, 0, 0, 0);
     basketLayout->addWidget(m_sipList, 1);
-    basketLayout->addWidget(m_toplamLabel);
-    basketLayout->addLayout(bottomKeys(sil, miktar));
-    m_productBlock = new QWidget(this);
-    auto* productLayout = new QVBoxLayout(m_productBlock);
-    productLayout->setContentsMargins(0, 0, 0, 0);
-    productLayout->addLayout(captioned(QStringLiteral("Ürün"), m_stokFilter, m_productBlock));
-    productLayout->addWidget(m_stokLB, 1);
+    // The total beside the basket's keys, so the products keep the height.
+    auto* basketKeys = new QHBoxLayout;
+    basketKeys->addWidget(m_toplamLabel, 1);
+    basketKeys->addWidget(sil);
+    basketKeys->addWidget(miktar);
+    basketLayout->addLayout(basketKeys);
+    m_grupLB->setMinimumHeight(kGroupRows * kGroupRowHeight + 2 * m_grupLB->frameWidth());
+    m_sipList->setMinimumHeight(kBasketRows * kBasketRowHeight + 2 * m_sipList->frameWidth());
+    m_stokLB->setMinimumHeight(kProductRows * m_products->rowHeight(m_stokLB->font()) + 2 * m_stokLB->frameWidth());
     m_blocks = new QGridLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_blocks, 1);
@@ -274,28 +280,38 @@ void TstokListFrm::arrangeBlocks(bool wide)
     if (m_wide == wide)
         return;
     m_wide = wide;
-    for (QWidget* block : {m_groupBlock, m_basketBlock, m_productBlock})
+    for (QWidget* block : {m_grupFilterRow, static_cast<QWidget*>(m_grupLB), m_stokFilterRow,
+                           static_cast<QWidget*>(m_stokLB), m_basketBlock})
         m_blocks->removeWidget(block);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         m_blocks->setRowStretch(i, 0);
         m_blocks->setColumnStretch(i, 0);
     }
     if (wide) {
-        m_blocks->addWidget(m_groupBlock, 0, 0);
-        m_blocks->addWidget(m_basketBlock, 1, 0);
-        m_blocks->addWidget(m_productBlock, 0, 1, 2, 1);
+        m_blocks->addWidget(m_grupFilterRow, 0, 0);
+        m_blocks->addWidget(m_grupLB, 1, 0);
+        m_blocks->addWidget(m_basketBlock, 2, 0);
+        m_blocks->addWidget(m_stokFilterRow, 0, 1);
+        m_blocks->addWidget(m_stokLB, 1, 1, 2, 1);
         m_blocks->setColumnStretch(0, 2);
         m_blocks->setColumnStretch(1, 3);
-        m_blocks->setRowStretch(0, 1);
         m_blocks->setRowStretch(1, 1);
+        m_blocks->setRowStretch(2, 1);
+        for (QListWidget* list : {m_grupLB, m_sipList})
+            list->setMaximumHeight(QWIDGETSIZE_MAX);
         return;
     }
-    m_blocks->addWidget(m_groupBlock, 0, 0);
-    m_blocks->addWidget(m_productBlock, 1, 0);
-    m_blocks->addWidget(m_basketBlock, 2, 0);
-    m_blocks->setRowStretch(0, 1);
-    m_blocks->setRowStretch(1, 3);
+    // The groups and the basket keep their few rows; the products take the rest.
+    m_blocks->addWidget(m_grupFilterRow, 0, 0);
+    m_blocks->addWidget(m_stokFilterRow, 0, 1);
+    m_blocks->addWidget(m_grupLB, 1, 0, 1, 2);
+    m_blocks->addWidget(m_stokLB, 2, 0, 1, 2);
+    m_blocks->addWidget(m_basketBlock, 3, 0, 1, 2);
+    m_blocks->setColumnStretch(0, 1);
+    m_blocks->setColumnStretch(1, 1);
     m_blocks->setRowStretch(2, 1);
+    for (QListWidget* list : {m_grupLB, m_sipList})
+        list->setMaximumHeight(list->minimumHeight());
 }
 
 void TstokListFrm::layOutProducts()

@@ -1,10 +1,10 @@
 #pragma once
 
 // "Stok Listesi", the picture catalogue: stock groups with the basket under
-// them beside the chosen group's products (one above the other on a phone's
-// narrow screen), each product with
-// its picture, stock, a quantity field and its own "Ekle" key, drawn as the
-// list scrolls (pictures decoded as their rows are first drawn). The caller
+// them beside the chosen group's products (on a phone's narrow screen the two
+// filter boxes side by side over one group row, at least five products and
+// two basket lines), each product with its picture, stock, a quantity field
+// and its own "Ekle" key, drawn as the list scrolls (pictures decoded as their rows are first drawn). The caller
 // creates it with the document's pricing and customer, connects OnOkClick
 // and open()s it; "Kaydet" emits OnOkClick with the basket and closes,
 // "İptal" closes without it. Deletes itself when closed. GUI thread only;
@@ -64,9 +64,9 @@ private:
     ProductRowDelegate* m_products = nullptr;
     QHash<int, QPixmap> m_pictures;
     QLineEdit* m_stokFilter;
-    QWidget* m_groupBlock;
+    QWidget* m_grupFilterRow;
+    QWidget* m_stokFilterRow;
     QWidget* m_basketBlock;
-    QWidget* m_productBlock;
     QGridLayout* m_blocks;
     std::optional<bool> m_wide;
 };

@@ -171,6 +171,29 @@ TEST_F(PickerWindows, ListRowsHoldWhatTheyDrawWithLongNamesAndLargeAmounts)
     }
 }
 
+TEST_F(PickerWindows, PickListsShowAtLeastFiveRowsOnAPhone)
+{
+    const WindowCase windows[] = {
+        {"TstokSecFrm", [] { return new TstokSecFrm(StockPricing()); }},
+        {"TstokListFrm", [] { return new TstokListFrm(basketOptions()); }},
+        {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(basketOptions()); }},
+    };
+    for (const WindowCase& w : windows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QDialog> form = opened(w.make());
+        ASSERT_TRUE(form);
+        if (auto* all = form->findChild<QPushButton*>(QStringLiteral("searchAllButton"))) {
+            all->click();
+            vl::test::settle();
+        }
+        auto* products = child<QListWidget>(form, "stokLB");
+        ASSERT_GT(products->count(), 0);
+        EXPECT_GE(products->viewport()->height(), 5 * products->sizeHintForRow(0));
+        form->close();
+        vl::test::settle();
+    }
+}
+
 TEST_F(PickerWindows, PictureViewShowsALargePictureAtTheVisibleSize)
 {
     QImage large(3000, 2000, QImage::Format_RGB32);
