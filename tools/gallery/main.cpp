@@ -3,7 +3,10 @@
 // test's device (long names, large amounts, a stored document of each kind),
 // so that a person can look at all of them at once.
 //
-//     build/tools/gallery/vl-screen-gallery [FOLDER]   (default: screens)
+//     build/tools/gallery/vl-screen-gallery [FOLDER [SCREEN...]]
+//
+// FOLDER defaults to screens; SCREENs (the layout test's case names, such
+// as FaturaForm or Reports) limit the pictures to those screens.
 
 #include "ScreenCatalogue.h"
 #include "ScreenFixture.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -45,8 +49,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
         return 1;
     }
+    QStringList only;
+    for (int i = 2; i < argc; ++i)
+        only.append(QString::fromLocal8Bit(argv[i]));
     int written = 0;
     for (const vl::test::ScreenCase& screen : vl::test::screenCases()) {
+        if (!only.isEmpty() && !only.contains(screen.name))
+            continue;
         vl::test::ScreenFixture fixture;
         QWidget host;
         host.resize(vl::client::kMainWindowSize);

@@ -9,6 +9,7 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/NameLabel.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
@@ -33,15 +34,15 @@ ServerListForm::ServerListForm(const ScreenRegistry& registry, const QString& ti
     setModal(true);
     setWindowTitle(title);
 
-    m_musteriLabel = new QLabel(this);
+    // Names of 40 characters take more lines, not more width.
+    m_musteriLabel = new NameLabel(this);
     m_musteriLabel->setObjectName(QStringLiteral("musteriLabel"));
-    m_musteriLabel->setWordWrap(true);
     m_cardButton = new QPushButton(this);
     m_cardButton->setObjectName(QStringLiteral("cbButton"));
     SetButtonImage(m_cardButton, 7, 32, 2);
     m_cardButton->hide();
     m_secondTitle = new QLabel(this);
-    m_secondLabel = new QLabel(this);
+    m_secondLabel = new NameLabel(this);
     auto* info = new QGridLayout;
     info->setContentsMargins(5, 5, 5, 5);
     info->addWidget(new QLabel(QStringLiteral("Müşteri"), this), 0, 0);

@@ -4,14 +4,18 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/CaptionWrap.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vl::client {
 
@@ -29,6 +33,13 @@ TreportBaseFrm::TreportBaseFrm(TvlDM& dm, const ScreenRegistry& registry, TRepor
     content->setObjectName(QStringLiteral("reportLayout"));
     auto* cells = new QGridLayout(content);
     const QList<ReportSql::Button> list = m_logic.buttons();
+    // The cells share the window's width, less a scroll bar should the
+    // buttons outgrow its height.
+    const QMargins margins = cells->contentsMargins();
+    const int cellWidth =
+        (deviceWindowLimit(this).width() - margins.left() - margins.right()
+         - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - (grid.columns - 1) * cells->horizontalSpacing())
+        / grid.columns;
     for (int i = 0; i < list.size(); ++i) {
         auto* button = new QToolButton(content);
         button->setObjectName(QStringLiteral("reportButton%1").arg(i));
@@ -42,7 +53,8 @@ TreportBaseFrm::TreportBaseFrm(TvlDM& dm, const ScreenRegistry& registry, TRepor
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         }
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setFixedHeight(grid.height);
+        wrapCaption(button, cellWidth);
+        button->setFixedHeight(std::max(grid.height, button->sizeHint().height()));
         const int code = list[i].code;
         connect(button, &QToolButton::clicked, this, [this, code] {
             try {

@@ -16,7 +16,8 @@ QToolButton* makeBackButton(QWidget* window, QWidget* parent)
     button->setText(QStringLiteral("Geri"));
     button->setIcon(button->style()->standardIcon(QStyle::SP_ArrowBack));
     button->setIconSize(QSize(28, 28));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The caption under the arrow keeps the header's band and buttons room.
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button, &QToolButton::clicked, window, [window] { pressEscape(window); });
     return button;

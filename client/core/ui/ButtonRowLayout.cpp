@@ -94,8 +94,14 @@ void ButtonRowLayout::setGeometry(const QRect& rect)
     for (int i = 0; i < items.size(); ++i) {
         const int row = i / g.columns;
         const int column = i % g.columns;
-        items[i]->setGeometry(QRect(inner.x() + column * (g.cellWidth + spacing()),
-                                    inner.y() + row * (g.rowHeight + spacing()), g.cellWidth, g.rowHeight));
+        const QRect cell(inner.x() + column * (g.cellWidth + spacing()), inner.y() + row * (g.rowHeight + spacing()),
+                         g.cellWidth, g.rowHeight);
+        // A button fills its cell whatever its own size policy (a tool
+        // button's is fixed), so the row's buttons come out the same size.
+        if (QWidget* widget = items[i]->widget())
+            widget->setGeometry(cell);
+        else
+            items[i]->setGeometry(cell);
     }
 }
 

@@ -2,7 +2,7 @@
 
 // The layout of every tool bar and row of command buttons: the buttons share
 // a row in equal cells, each at least as wide as the widest button needs for
-// its whole caption and icon; what does not fit the width wraps to further
+// its whole caption and icon, and each button fills its cell; what does not fit the width wraps to further
 // rows, shared out so that the rows hold nearly the same number of buttons.
 // Nothing is elided, cut at the edge or hidden in an overflow menu, however
 // narrow the screen. Hidden buttons take no cell. The layout answers

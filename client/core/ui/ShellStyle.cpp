@@ -66,6 +66,9 @@ QLabel* makeHeaderBand(const QString& title, QWidget* parent)
     auto* header = new QLabel(title, parent);
     header->setProperty("headerBand", true);
     header->setAlignment(Qt::AlignCenter);
+    // Beside the back control and a window's own buttons a long title takes
+    // two lines rather than widening the window.
+    header->setWordWrap(true);
     QFont big = header->font();
     big.setPointSize(18);
     header->setFont(big);

@@ -25,7 +25,8 @@ void enableKineticScrolling(QAbstractScrollArea* area);
 // width and scrolls it with a finger.
 QScrollArea* makeTouchScrollArea(QWidget* content, QWidget* parent);
 
-// The coloured title band at the top of a window.
+// The coloured title band at the top of a window; a title too long for the
+// width wraps at its spaces.
 QLabel* makeHeaderBand(const QString& title, QWidget* parent);
 
 // A button inside a password field that shows the typed text while on.

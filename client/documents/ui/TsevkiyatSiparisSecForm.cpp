@@ -31,6 +31,9 @@ TsevkiyatSiparisSecForm::TsevkiyatSiparisSecForm(QWidget* parent)
     setObjectName(QStringLiteral("sevkiyatSiparisSecForm"));
     setWindowTitle(QStringLiteral("Sipariş Seç"));
     m_grupCB->setObjectName(QStringLiteral("grupCB"));
+    // As wide as the window, not as the longest customer's name: a name too
+    // long shows whole in the open list.
+    m_grupCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_siparisLB->setObjectName(QStringLiteral("siparisLB"));
     auto* search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("searchBox"));

@@ -40,10 +40,7 @@ namespace {
 
 // Screens with faults not yet mended: their faults are printed, not failed.
 // A screen leaves the list when it passes (the test says so).
-const QStringList kKnownFaults = {
-    QStringLiteral("AracDepo"),      QStringLiteral("FaturaFormView"), QStringLiteral("MainMenu"),
-    QStringLiteral("OrderDispatch"), QStringLiteral("Reports"),        QStringLiteral("SatisFiyatlari"),
-};
+const QStringList kKnownFaults = {};
 
 bool stillShown(const QPointer<QWidget>& window)
 {
