@@ -43,6 +43,17 @@ QToolButton* toolButton(const QString& caption, const char* name, int icon, QWid
     return button;
 }
 
+// The ten commands under the lines: a smaller icon, caption and padding
+// (still a finger's height) fit them five to a row in two rows on a phone,
+// which leaves the lines list its room.
+QToolButton* commandButton(const QString& caption, const char* name, int icon, QWidget* parent)
+{
+    QToolButton* button = toolButton(caption, name, icon, parent);
+    SetButtonImage(button, icon, 24, 1);
+    button->setStyleSheet(QStringLiteral("QToolButton { padding: 2px 4px; font-size: 12pt; }"));
+    return button;
+}
+
 QLineEdit* lineEdit(const char* name, QWidget* parent)
 {
     return named(new QLineEdit(parent), name);
@@ -117,13 +128,17 @@ QWidget* TfaturaForm::buildTitleBar()
 QWidget* TfaturaForm::buildTotals()
 {
     auto* panel = new QWidget(this);
+    // The six lines of totals in a smaller type leave the lines list its room.
+    QFont small = panel->font();
+    small.setPointSize(small.pointSize() - 2);
+    panel->setFont(small);
     m_toplam = totalLabel("toplam", panel);
     m_iskonto = totalLabel("iskonto", panel);
     m_araToplam = totalLabel("araToplam", panel);
     m_kdv = totalLabel("KDV", panel);
     m_otv = totalLabel("OTV", panel);
     m_genelToplam = totalLabel("genelToplam", panel);
-    QFont big = m_genelToplam->font();
+    QFont big = font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     m_genelToplam->setFont(big);
@@ -195,11 +210,16 @@ QWidget* TfaturaForm::buildLinesTab()
     entry->addWidget(m_cbFast);
     entry->addWidget(m_stokListBtn);
 
+    // The prices and the camera share the command rows (in view mode, alone).
     m_toolBar = named(new QWidget(tab), "ToolBar1");
     auto* tools = new ButtonRowLayout(m_toolBar);
+    m_fiyatlarButton = commandButton(QStringLiteral("Fiyatlar"), "SpeedButton11", 11, m_toolBar);
+    m_kameraButton = commandButton(QStringLiteral("Barkod"), "SpeedButton12", 0, m_toolBar);
+    tools->addWidget(m_fiyatlarButton);
+    tools->addWidget(m_kameraButton);
     for (std::size_t i = 0; i < toolbarCommands().size(); ++i) {
         const ToolbarCommand& c = toolbarCommands()[i];
-        QToolButton* button = toolButton(QString::fromUtf8(c.caption), c.button, kCommandIcons[i], m_toolBar);
+        QToolButton* button = commandButton(QString::fromUtf8(c.caption), c.button, kCommandIcons[i], m_toolBar);
         button->setProperty("Tag", c.tag);
         m_commandButtons[i] = button;
         tools->addWidget(button);
@@ -207,18 +227,8 @@ QWidget* TfaturaForm::buildLinesTab()
                 [this, tag = c.tag] { run([this, tag] { m_logic->KomutCalistir(tag, selectedRow()); }); });
     }
 
-    auto* toolBar2 = named(new QWidget(tab), "ToolBar2");
-    m_fiyatlarButton = toolButton(QStringLiteral("Fiyatlar"), "SpeedButton11", 11, toolBar2);
-    m_kameraButton = toolButton(QStringLiteral("Barkod"), "SpeedButton12", 0, toolBar2);
-    auto* tools2 = new QHBoxLayout(toolBar2);
-    tools2->setContentsMargins(0, 0, 0, 0);
-    tools2->addWidget(m_fiyatlarButton);
-    tools2->addWidget(m_kameraButton);
-    tools2->addStretch(1);
-
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(toolBar2);
     layout->addWidget(m_faturaList, 1);
     layout->addWidget(m_entryRow);
     layout->addWidget(m_toolBar);

@@ -92,11 +92,11 @@ void TfaturaForm::FormShow()
     const bool detail = user.FFaturaListDetay;
     setUpRowList(m_faturaList,
                  {.height = detail ? 65 : 40,
-                  .titleSize = 18,
+                  .titleSize = 16,
                   .titleBold = true,
                   .rightWidth = 150,
-                  .line2Size = 14,
-                  .line3Size = 14});
+                  .line2Size = 12,
+                  .line3Size = 12});
     setUpRowList(m_menuListBox, {.height = 75, .titleSize = 20, .titleBold = true, .line2Size = 16, .line3Size = 16});
     for (const SideMenuItem& entry : m_logic->sideMenu()) {
         auto* item = new QListWidgetItem(QString::fromUtf8(entry.title), m_menuListBox);
@@ -132,7 +132,8 @@ void TfaturaForm::applyViewLock()
 {
     if (!m_logic->viewLock())
         return;
-    m_toolBar->hide();
+    for (QToolButton* button : m_commandButtons)
+        button->hide();
     m_entryRow->hide();
     m_menuButton->hide();
     m_backButton->show();

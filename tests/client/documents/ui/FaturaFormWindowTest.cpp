@@ -13,6 +13,7 @@
 #include "client/core/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/core/ui/TreadMiktarFrm.h"
+#include "client/documents/FaturaCommands.h"
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/documents/ui/TfaturaForm.h"
 #include "client/documents/ui/TkampanyaSecForm.h"
@@ -206,7 +207,11 @@ TEST_F(FaturaFormWindow, EscapeClosesOnlyAViewedDocumentWhoseControlsAreLocked)
     vl::test::settle();
 
     QPointer<TfaturaForm> viewing = show({TFaturaType::ftSatis, 0, TEditType::edtView, kartNo});
-    EXPECT_FALSE(child<QWidget>(viewing, "ToolBar1")->isVisible());
+    // Of the commands under the lines only the prices and the camera stay.
+    for (const ToolbarCommand& c : toolbarCommands())
+        EXPECT_FALSE(child<QToolButton>(viewing, c.button)->isVisible()) << c.button;
+    for (const char* name : {"SpeedButton11", "SpeedButton12"})
+        EXPECT_TRUE(child<QToolButton>(viewing, name)->isVisible()) << name;
     EXPECT_FALSE(child<QWidget>(viewing, "Layout3")->isVisible());
     EXPECT_FALSE(child<QToolButton>(viewing, "SpeedButton1")->isVisible());
     EXPECT_EQ(child<QListWidget>(viewing, "menuListBox")->count(), 0);
@@ -291,6 +296,22 @@ TEST_F(FaturaFormWindow, EveryKindAndModeFitsAPhoneAndDraws)
         SCOPED_TRACE(name.toStdString());
         QPointer<TfaturaForm> form = show(request);
         EXPECT_GT(vl::test::grabWindow(form, name).height(), 100);
+        form->done(QDialog::Rejected);
+        vl::test::settle();
+    }
+}
+
+TEST_F(FaturaFormWindow, TheLinesListShowsThreeDetailedLinesOnAPhoneInEveryMode)
+{
+    world.settings([](TActiveUser& u) { u.FFaturaListDetay = true; });
+    const int kartNo = storeSale();
+    for (const TEditType mode : {TEditType::edtEdit, TEditType::edtView}) {
+        SCOPED_TRACE(int(mode));
+        QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 0, mode, kartNo});
+        auto* list = child<QListWidget>(form, "faturaList");
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_FALSE(list->item(0)->data(ListRowDelegate::kLine3Role).toString().isEmpty());
+        EXPECT_GE(list->viewport()->height(), 3 * list->sizeHintForRow(0));
         form->done(QDialog::Rejected);
         vl::test::settle();
     }
