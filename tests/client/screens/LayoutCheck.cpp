@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "RowFitCheck.h"
 #include "client/core/ui/ScreenFit.h"
 
 #include <QAbstractButton>
@@ -241,6 +242,12 @@ void noOverlap(const QString& screen, QWidget* window, QStringList& faults)
     }
 }
 
+void listRowsHoldTheirTexts(const QString& screen, QWidget* window, QStringList& faults)
+{
+    for (const QString& problem : rowFitProblems(window))
+        faults.append(fault(screen, "list row cut", problem));
+}
+
 } // namespace
 
 const std::vector<LayoutCheck>& layoutChecks()
@@ -251,6 +258,7 @@ const std::vector<LayoutCheck>& layoutChecks()
         {"texts whole", textsWhole},
         {"nothing in an overflow", nothingInOverflow},
         {"no overlap", noOverlap},
+        {"list rows hold their texts", listRowsHoldTheirTexts},
     };
     return checks;
 }

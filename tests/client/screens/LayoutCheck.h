@@ -28,7 +28,8 @@ struct LayoutCheck {
 // - a visible button, label or check box shows its whole text (font metrics
 //   against the room its style leaves), never elided;
 // - no tool-bar action hides in an overflow, no tab behind scroll arrows;
-// - no two visible sibling widgets overlap.
+// - no two visible sibling widgets overlap;
+// - every list row holds its texts, its amounts whole (RowFitCheck).
 const std::vector<LayoutCheck>& layoutChecks();
 
 // The faults every check finds in window.

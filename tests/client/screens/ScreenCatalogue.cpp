@@ -35,6 +35,8 @@
 #include "client/shell/ui/TyetkilerForm.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace vl::test {
 
@@ -49,6 +51,25 @@ using F = ScreenFixture;
 ScreenCase registered(const char* name, ShellScreen id, QVariantMap args = {})
 {
     return {QString::fromUtf8(name), [id, args](const ScreenRegistry& r, QWidget* host) { r.open(id, args, host); },
+            id};
+}
+
+// A registered list screen with text searched as soon as it shows, so that
+// its rows are walked too (the screen without rows is a case of its own).
+ScreenCase searched(const char* name, ShellScreen id, const char* text)
+{
+    return {QString::fromUtf8(name),
+            [id, text](const ScreenRegistry& r, QWidget* host) {
+                r.open(id, {}, host);
+                for (auto* box : host->findChildren<QLineEdit*>(QStringLiteral("firmaAdi"))) {
+                    QWidget* window = box->window();
+                    auto* search = window->findChild<QPushButton*>(QStringLiteral("searchButton"));
+                    if (!window->isVisible() || !search)
+                        continue;
+                    box->setText(QString::fromUtf8(text));
+                    search->click();
+                }
+            },
             id};
 }
 
@@ -162,6 +183,8 @@ std::vector<ScreenCase> makeCases()
         registered("CariSec", ShellScreen::CariSec),
         registered("AracDepo", ShellScreen::AracDepo),
         registered("MusteriList", ShellScreen::MusteriList),
+        searched("CariSecFound", ShellScreen::CariSec, "ARK"),
+        searched("MusteriListFound", ShellScreen::MusteriList, "ARK"),
         registered("SatisFiyatlari", ShellScreen::SatisFiyatlari,
                    c::SatisFiyatlariRequest{F::kDebtor, F::kUnit, F::longName(QStringLiteral("ÇİKOLATALI"))}.toArgs()),
         registered("ReportBuilder", ShellScreen::ReportBuilder,
