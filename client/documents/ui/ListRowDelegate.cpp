@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kBadgeWidth = 50;
+constexpr int kGap = 8;
 const QColor kBadgeColor(0x64, 0x95, 0xED);
 
 QFont sized(QFont font, int pointSize, bool bold)
@@ -46,17 +47,23 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
         : std::min(area.width(), std::max(m_look.rightWidth, QFontMetrics(rightFont).horizontalAdvance(right)));
     const int badge = index.data(kBadgeRole).toInt();
     const int badgeWidth = badge > 0 ? kBadgeWidth : 0;
+    // The elided title, the badge and the amount stand apart, so that none
+    // reads as part of another.
+    const int rightGap = rightWidth > 0 ? kGap : 0;
+    const int badgeGap = badgeWidth > 0 ? kGap : 0;
+    const int badgeLeft = area.right() + 1 - rightWidth - rightGap - badgeWidth;
 
     QList<RowSegment> out;
-    out.append({QRect(area.left(), area.top(), std::max(0, area.width() - rightWidth - badgeWidth), titleHeight),
+    out.append({QRect(area.left(), area.top(),
+                      std::max(0, area.width() - rightWidth - rightGap - badgeWidth - badgeGap), titleHeight),
                 titleFont, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(),
                 QColor()});
     if (rightWidth > 0)
         out.append({QRect(area.right() + 1 - rightWidth, area.top(), rightWidth, titleHeight), rightFont, right,
                     Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
     if (badgeWidth > 0)
-        out.append({QRect(area.right() + 1 - rightWidth - badgeWidth, area.top(), badgeWidth, titleHeight), titleFont,
-                    QString::number(badge), Qt::AlignCenter, false, kBadgeColor, QColor(Qt::white)});
+        out.append({QRect(badgeLeft, area.top(), badgeWidth, titleHeight), titleFont, QString::number(badge),
+                    Qt::AlignCenter, false, kBadgeColor, QColor(Qt::white)});
     int top = area.top() + titleHeight;
     for (const auto& [role, size] :
          {std::pair{kLine2Role, m_look.line2Size}, std::pair{kLine3Role, m_look.line3Size}}) {

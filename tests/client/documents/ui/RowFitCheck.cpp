@@ -46,9 +46,21 @@ QStringList rowFitProblems(const QWidget* window)
             option.font = list->font();
             option.widget = list;
             option.rect = list->visualItemRect(item);
+            QList<RowSegment> drawn;
             for (const RowSegment& piece : piecesOf(*list, option, list->model()->index(row, 0))) {
-                if (piece.text.isEmpty())
-                    continue;
+                if (!piece.text.isEmpty())
+                    drawn.append(piece);
+            }
+            for (int i = 0; i < drawn.size(); ++i) {
+                for (int j = i + 1; j < drawn.size(); ++j) {
+                    if (drawn[i].rect.intersects(drawn[j].rect))
+                        problems.append(QStringLiteral("%1 row %2 '%3' overlaps '%4'")
+                                            .arg(list->objectName())
+                                            .arg(row)
+                                            .arg(drawn[i].text, drawn[j].text));
+                }
+            }
+            for (const RowSegment& piece : std::as_const(drawn)) {
                 const QString where = QStringLiteral("%1 row %2 '%3'").arg(list->objectName()).arg(row).arg(piece.text);
                 const QFontMetrics metrics(piece.font);
                 if (!option.rect.contains(piece.rect))
