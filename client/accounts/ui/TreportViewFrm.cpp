@@ -7,28 +7,21 @@
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/ScreenFit.h"
+#include "client/documents/ui/ListRowDelegate.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace vl::client {
 
 namespace {
-
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 QFont sized(QFont font, int points, bool bold)
 {
@@ -37,30 +30,11 @@ QFont sized(QFont font, int points, bool bold)
     return font;
 }
 
-// A list row: the text on the left (bold), the amount on the right, and
-// the small lines below.
-QWidget* rowWidget(const QString& text, const QString& right, const QStringList& lines, const char* lineNames[],
-                   QCheckBox* check, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* outer = new QVBoxLayout(row);
-    outer->setContentsMargins(4, 2, 4, 2);
-    outer->setSpacing(0);
-    auto* top = new QHBoxLayout;
-    if (check)
-        top->addWidget(check);
-    auto* main = new QLabel(text, row);
-    main->setFont(sized(main->font(), 20, true));
-    top->addWidget(main, 1);
-    auto* amount = named(new QLabel(right, row), "RIGHTTEXT");
-    amount->setFont(sized(amount->font(), 16, false));
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(amount);
-    outer->addLayout(top);
-    for (int i = 0; i < lines.size(); ++i)
-        outer->addWidget(named(new QLabel(lines[i], row), lineNames[i]));
-    return row;
-}
+// The report's rows: the text on the left, the amount on the right (never
+// cut), the small lines below; drawn as the list scrolls, as high as they
+// draw.
+constexpr RowLook kSummaryRow{50, 20, true, 90, 14, 14};
+constexpr RowLook kDetailRow{70, 20, true, 90, 14, 14};
 
 } // namespace
 
@@ -88,6 +62,12 @@ TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, Report
     m_ozet->setObjectName(QStringLiteral("ozetLB"));
     m_ozetTotal->setObjectName(QStringLiteral("oToplam"));
     m_detay->setObjectName(QStringLiteral("detayLB"));
+    setUpRowList(m_ozet, kSummaryRow);
+    setUpRowList(m_detay, kDetailRow);
+    // A report's rows differ in their small lines (some have none), so each
+    // row takes its own height.
+    m_ozet->setUniformItemSizes(false);
+    m_detay->setUniformItemSizes(false);
     m_search->setObjectName(QStringLiteral("searchEdit"));
     m_search->setPlaceholderText(QStringLiteral("Ara"));
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
@@ -188,14 +168,10 @@ void TreportViewFrm::fillSummary()
 {
     m_ozet->clear();
     for (const ReportViewLogic::SummaryItem& s : m_logic.summary()) {
-        const char* names[] = {"TEXT1"};
-        QStringList lines;
+        auto* item = new QListWidgetItem(s.text, m_ozet);
+        item->setData(ListRowDelegate::kRightRole, s.right);
         if (s.small)
-            lines.append(*s.small);
-        auto* item = new QListWidgetItem(m_ozet);
-        QWidget* row = rowWidget(s.text, s.right, lines, names, nullptr, m_ozet);
-        item->setSizeHint(QSize(0, std::max(50, row->sizeHint().height())));
-        m_ozet->setItemWidget(item, row);
+            item->setData(ListRowDelegate::kLine2Role, *s.small);
     }
     m_ozetTotal->setText(m_logic.summaryTotal());
     QList<BarChart::Bar> bars;
@@ -208,18 +184,15 @@ void TreportViewFrm::fillDetail()
 {
     m_detay->clear();
     for (const ReportViewLogic::DetailItem& d : m_logic.detail()) {
-        auto* check = new QCheckBox;
-        check->setObjectName(QStringLiteral("ENTEGRECHECK"));
-        check->setChecked(d.entegre);
-        check->setAttribute(Qt::WA_TransparentForMouseEvents);
-        check->setFocusPolicy(Qt::NoFocus);
-        const char* names[] = {"OKTEXT1", "TEXT1"};
-        auto* item = new QListWidgetItem(m_detay);
-        item->setData(Qt::UserRole, d.kartNo);
-        item->setData(Qt::UserRole + 1, d.text);
-        QWidget* row = rowWidget(d.text, d.right, {d.okText1, d.text1}, names, check, m_detay);
-        item->setSizeHint(QSize(0, std::max(70, row->sizeHint().height())));
-        m_detay->setItemWidget(item, row);
+        auto* item = new QListWidgetItem(d.text, m_detay);
+        item->setData(ListRowDelegate::kKeyRole, d.kartNo);
+        item->setData(ListRowDelegate::kRightRole, d.right);
+        item->setData(ListRowDelegate::kLine2Role, d.okText1);
+        item->setData(ListRowDelegate::kLine3Role, d.text1);
+        // Whether the document reached the server: a mark the salesperson
+        // cannot change here.
+        item->setData(Qt::CheckStateRole, d.entegre ? Qt::Checked : Qt::Unchecked);
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     }
     m_detayTotal->setText(m_logic.detailTotal());
     filter(m_search->text());
@@ -229,8 +202,7 @@ void TreportViewFrm::filter(const QString& text)
 {
     for (int i = 0; i < m_detay->count(); ++i) {
         QListWidgetItem* item = m_detay->item(i);
-        item->setHidden(!text.isEmpty()
-                        && !item->data(Qt::UserRole + 1).toString().contains(text, Qt::CaseInsensitive));
+        item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/ui/KeyboardButton.h"
+#include "client/documents/ui/ListRowDelegate.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "core/Clock.h"
@@ -49,41 +50,11 @@ QLineEdit* readOnlyEdit(const char* name, QWidget* parent)
     return edit;
 }
 
-QLabel* sizedLabel(const QString& text, int pointSize, bool bold, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    label->setFont(f);
-    return label;
-}
-
-// A line of the list: its kind in bold, the amount at the right, the
-// line's description below.
-QWidget* lineWidget(const TTahsilatSatir& line)
-{
-    auto* w = new QWidget;
-    auto* title = sizedLabel(line.DisplayText(), 20, true, w);
-    title->setObjectName(QStringLiteral("TITLE"));
-    auto* right = sizedLabel(TahsilatLogic::amountText(line), 16, false, w);
-    right->setObjectName(QStringLiteral("RIGHTTEXT"));
-    right->setFixedWidth(150);
-    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    right->setContentsMargins(0, 0, 5, 0);
-    auto* text1 = new QLabel(line.Aciklama(), w);
-    text1->setObjectName(QStringLiteral("TEXT1"));
-    text1->setFixedHeight(25);
-    auto* top = new QHBoxLayout;
-    top->addWidget(title, 1);
-    top->addWidget(right);
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(5, 2, 5, 2);
-    layout->setSpacing(0);
-    layout->addLayout(top);
-    layout->addWidget(text1);
-    return w;
-}
+// A line of the list: its kind in bold, the amount at the right (never
+// cut), the line's description below; a menu entry: its title over its
+// description.
+constexpr RowLook kLineRow{75, 20, true, 150, 14, 14};
+constexpr RowLook kMenuRow{75, 20, true, 0, 16, 16};
 
 } // namespace
 
@@ -124,7 +95,7 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_tahsilatList = new QListWidget(linesPage);
     m_tahsilatList->setObjectName(QStringLiteral("tahsilatList"));
-    enableKineticScrolling(m_tahsilatList);
+    setUpRowList(m_tahsilatList, kLineRow);
     m_vadeLabel = new QLabel(linesPage);
     m_vadeLabel->setObjectName(QStringLiteral("vadeLabel"));
     auto* linesLayout = new QVBoxLayout(linesPage);
@@ -166,6 +137,7 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     menuPage->setObjectName(QStringLiteral("MultiView1"));
     m_menuListBox = new QListWidget(menuPage);
     m_menuListBox->setObjectName(QStringLiteral("menuListBox"));
+    setUpRowList(m_menuListBox, kMenuRow);
     auto* tamam = new QPushButton(QStringLiteral("Tamam"), menuPage);
     tamam->setObjectName(QStringLiteral("menuTamam"));
     SetButtonImage(tamam, 2, 32, 2);
@@ -250,16 +222,9 @@ void TtahsilatForm::BuildTahsilatMenu()
 {
     m_menuListBox->clear();
     for (const TahsilatLogic::MenuItem& m : TahsilatLogic::menuItems()) {
-        auto* item = new QListWidgetItem(m_menuListBox);
+        auto* item = new QListWidgetItem(QString::fromUtf8(m.title), m_menuListBox);
         item->setData(Qt::UserRole, int(m.action));
-        item->setSizeHint(QSize(0, 75));
-        auto* w = new QWidget;
-        auto* layout = new QVBoxLayout(w);
-        layout->setContentsMargins(5, 2, 5, 2);
-        layout->setSpacing(0);
-        layout->addWidget(sizedLabel(QString::fromUtf8(m.title), 20, true, w));
-        layout->addWidget(sizedLabel(QString::fromUtf8(m.description), 16, false, w));
-        m_menuListBox->setItemWidget(item, w);
+        item->setData(ListRowDelegate::kLine2Role, QString::fromUtf8(m.description));
     }
 }
 
@@ -465,10 +430,9 @@ void TtahsilatForm::refreshList()
     const int current = m_tahsilatList->currentRow();
     m_tahsilatList->clear();
     for (const TTahsilatSatir& line : m_logic.lines()) {
-        auto* item = new QListWidgetItem(m_tahsilatList);
-        QWidget* w = lineWidget(line);
-        item->setSizeHint(QSize(0, std::max(75, w->sizeHint().height())));
-        m_tahsilatList->setItemWidget(item, w);
+        auto* item = new QListWidgetItem(line.DisplayText(), m_tahsilatList);
+        item->setData(ListRowDelegate::kRightRole, TahsilatLogic::amountText(line));
+        item->setData(ListRowDelegate::kLine2Role, line.Aciklama());
     }
     if (current >= 0 && current < m_tahsilatList->count())
         m_tahsilatList->setCurrentRow(current);

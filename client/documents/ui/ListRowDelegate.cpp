@@ -38,7 +38,16 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
 {
     const QFont titleFont = sized(option.font, m_look.titleSize, m_look.titleBold);
     const QFont rightFont = sized(option.font, m_look.line2Size, true);
-    const QRect area = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+    QRect area = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+    // A row with a check state shows the style's check box at its left (a
+    // mark, not a control); the texts start after it.
+    if (index.data(Qt::CheckStateRole).isValid()) {
+        QStyleOptionViewItem checked = option;
+        initStyleOption(&checked, index);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        area.setLeft(style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &checked, widget).right() + 1 + kGap);
+    }
     const int titleHeight = QFontMetrics(titleFont).height();
     const QString right = index.data(kRightRole).toString();
     // An amount is never cut: it takes the room it needs, the title gives way.

@@ -6,7 +6,8 @@
 // title and the lines are elided to the room left. The
 // texts are the item's display text and kRightRole, kLine2Role, kLine3Role;
 // a count above 0 under kBadgeRole is drawn white in a blue box left of the
-// right-hand text; the key the row stands for is kept under kKeyRole. GUI
+// right-hand text; an item with a check state shows it as a check box left
+// of the texts; the key the row stands for is kept under kKeyRole. GUI
 // thread only.
 
 #include "client/documents/ui/RowSegment.h"

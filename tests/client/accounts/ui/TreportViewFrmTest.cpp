@@ -6,10 +6,10 @@
 #include "client/accounts/ReportSql.h"
 #include "client/accounts/ui/BarChart.h"
 #include "client/accounts/ui/TreportViewFrm.h"
+#include "client/documents/ui/ListRowDelegate.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,10 +67,11 @@ TEST_F(TreportViewFrmTest, TheDetailShowsItsRowsAndTheSearchFilters)
     auto form = viewer(*ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}));
     auto* detay = test::child<QListWidget>(form.get(), "detayLB");
     ASSERT_EQ(detay->count(), 12);
-    QWidget* first = detay->itemWidget(detay->item(0));
-    EXPECT_TRUE(first->findChild<QCheckBox*>(QStringLiteral("ENTEGRECHECK"))->isChecked());
-    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("RIGHTTEXT"))->text(), QStringLiteral("30.25"));
-    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("OKTEXT1"))->text(), QStringLiteral("O1, O2"));
+    const QListWidgetItem* first = detay->item(0);
+    EXPECT_EQ(first->data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(first->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(first->data(ListRowDelegate::kRightRole).toString(), QStringLiteral("30.25"));
+    EXPECT_EQ(first->data(ListRowDelegate::kLine2Role).toString(), QStringLiteral("O1, O2"));
     EXPECT_EQ(test::child<QLabel>(form.get(), "toplam")->text(), QStringLiteral("Toplam: 1,023.00"));
     test::child<QLineEdit>(form.get(), "searchEdit")->setText(QStringLiteral("firma 1"));
     int shown = 0;

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,10 +36,6 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
 } // namespace vl::test
 
 namespace {
-
-// Screens with faults not yet mended: their faults are printed, not failed.
-// A screen leaves the list when it passes (the test says so).
-const QStringList kKnownFaults = {};
 
 bool stillShown(const QPointer<QWidget>& window)
 {
@@ -86,11 +81,6 @@ TEST_P(ScreenLayout, ShowsEveryCommandWholeAndCanBeLeftByTouch)
     if (result.closers.isEmpty() && !GetParam().endsProgram)
         faults.append(name + QStringLiteral(": no visible control closes it"));
     faults.removeDuplicates();
-    if (kKnownFaults.contains(name)) {
-        EXPECT_FALSE(faults.isEmpty()) << name.toStdString() << " passes now: take it off kKnownFaults";
-        std::cout << "Known faults:\n" << faults.join(QLatin1Char('\n')).toStdString() << std::endl;
-        return;
-    }
     EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }
 
