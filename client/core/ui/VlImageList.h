@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's button icons, looked up by the numbers the screens use
-// (2 "Tamam", 3 "İptal", 4 save, 10 leave, ...), drawn from the platform's
-// style so every theme has them. GUI thread only (needs a QApplication).
+// (2 "Tamam", 3 "İptal", 4 save, 10 leave, ... 24 the camera), drawn from
+// the platform's style so every theme has them (the camera, which no style
+// has, drawn by the program). GUI thread only (needs a QApplication).
 
 #include <QIcon>
 

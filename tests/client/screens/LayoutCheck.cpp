@@ -247,6 +247,19 @@ void listRowsHoldTheirTexts(const QString& screen, QWidget* window, QStringList&
     for (const QString& problem : rowFitProblems(window))
         faults.append(fault(screen, "list row cut", problem));
 }
+// A key with neither caption nor picture tells nobody what it does.
+void buttonsSayWhatTheyDo(const QString& screen, QWidget* window, QStringList& faults)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!shown(button, window) || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
+            continue;
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        if (tool && tool->arrowType() != Qt::NoArrow)
+            continue;
+        if (button->text().isEmpty() && button->icon().isNull())
+            faults.append(fault(screen, "button shows neither caption nor picture", widgetName(button)));
+    }
+}
 
 } // namespace
 
@@ -256,6 +269,7 @@ const std::vector<LayoutCheck>& layoutChecks()
         {"fits the main window", fitsMainWindow},
         {"buttons within reach", buttonsWithinReach},
         {"texts whole", textsWhole},
+        {"buttons say what they do", buttonsSayWhatTheyDo},
         {"nothing in an overflow", nothingInOverflow},
         {"no overlap", noOverlap},
         {"list rows hold their texts", listRowsHoldTheirTexts},
