@@ -58,8 +58,9 @@ void tapPart(QListWidget* list, int row, ProductRowDelegate::Part part)
     vl::test::settle();
 }
 
+// Public: the tables of windows below make their windows with its helpers.
 class PickerWindows : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         vl::test::documentsApp();
@@ -110,6 +111,24 @@ struct WindowCase {
     std::function<QDialog*()> make;
 };
 
+// The three pick lists of stock cards.
+const WindowCase kStockPickLists[] = {
+    {"TstokSecFrm", [] { return new TstokSecFrm(StockPricing()); }},
+    {"TstokListFrm", [] { return new TstokListFrm(PickerWindows::basketOptions()); }},
+    {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(PickerWindows::basketOptions()); }},
+};
+
+// The pick list w opened with every stock card listed.
+QPointer<QDialog> openedWithEveryStock(const WindowCase& w)
+{
+    QPointer<QDialog> form = PickerWindows::opened(w.make());
+    if (auto* all = form->findChild<QPushButton*>(QStringLiteral("searchAllButton"))) {
+        all->click();
+        vl::test::settle();
+    }
+    return form;
+}
+
 } // namespace
 
 TEST_F(PickerWindows, EveryWindowFitsAPhoneAndDraws)
@@ -146,19 +165,10 @@ TEST_F(PickerWindows, ListRowsHoldWhatTheyDrawWithLongNamesAndLargeAmounts)
                                       "STOKKODU = 'KOD-UZUN-0123456789', GIREN = 987654.32 WHERE KARTNO = 10"),
                        false);
     fixture.dm().ExecQ(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATI1 = 1234567.89 WHERE STOKID = 10"), false);
-    const WindowCase windows[] = {
-        {"TstokSecFrm", [] { return new TstokSecFrm(StockPricing()); }},
-        {"TstokListFrm", [] { return new TstokListFrm(basketOptions()); }},
-        {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(basketOptions()); }},
-    };
-    for (const WindowCase& w : windows) {
+    for (const WindowCase& w : kStockPickLists) {
         SCOPED_TRACE(w.name);
-        QPointer<QDialog> form = opened(w.make());
+        QPointer<QDialog> form = openedWithEveryStock(w);
         ASSERT_TRUE(form);
-        if (auto* all = form->findChild<QPushButton*>(QStringLiteral("searchAllButton"))) {
-            all->click();
-            vl::test::settle();
-        }
         int rows = 0;
         for (const QListWidget* list : form->findChildren<QListWidget*>())
             rows += list->isVisible() ? list->count() : 0;
@@ -173,19 +183,10 @@ TEST_F(PickerWindows, ListRowsHoldWhatTheyDrawWithLongNamesAndLargeAmounts)
 
 TEST_F(PickerWindows, PickListsShowAtLeastFiveRowsOnAPhone)
 {
-    const WindowCase windows[] = {
-        {"TstokSecFrm", [] { return new TstokSecFrm(StockPricing()); }},
-        {"TstokListFrm", [] { return new TstokListFrm(basketOptions()); }},
-        {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(basketOptions()); }},
-    };
-    for (const WindowCase& w : windows) {
+    for (const WindowCase& w : kStockPickLists) {
         SCOPED_TRACE(w.name);
-        QPointer<QDialog> form = opened(w.make());
+        QPointer<QDialog> form = openedWithEveryStock(w);
         ASSERT_TRUE(form);
-        if (auto* all = form->findChild<QPushButton*>(QStringLiteral("searchAllButton"))) {
-            all->click();
-            vl::test::settle();
-        }
         auto* products = child<QListWidget>(form, "stokLB");
         ASSERT_GT(products->count(), 0);
         EXPECT_GE(products->viewport()->height(), 5 * products->sizeHintForRow(0));
