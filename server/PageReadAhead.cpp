@@ -5,7 +5,6 @@
 #include "core/Clock.h"
 #include "records/Paging.h"
 
-#include <QDateTime>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -25,13 +25,22 @@ using Reply = std::optional<QByteArray>;
 using ReplyPromise = std::shared_ptr<std::promise<Reply>>;
 using PageId = std::pair<QString, qint32>; // method and key
 
+// Milliseconds since the epoch. Taken once per request and kept as a
+// number: every request compares it with the times of all pages and
+// downloads under the one lock, and each conversion of a local QDateTime
+// asks the C library for the time zone (a stat of its file).
+qint64 nowMs()
+{
+    return Clock::now().toMSecsSinceEpoch();
+}
+
 // One page, read and compressed once for every device that asks for it.
 struct Prepared {
     std::shared_future<Reply> reply;
     bool read = false;          // next is known
     std::optional<qint32> next; // the key asked for after this page
     std::uint64_t order = 0;    // when its read was decided, among the requests and reads
-    QDateTime made;
+    qint64 made = 0;            // nowMs()
 };
 
 } // namespace
@@ -48,7 +57,7 @@ struct PageReadAhead::Download {
     std::optional<qint32> next; // the key to read ahead next; none past the download's end
     bool reading = false;       // a read of this download is queued or running
     std::uint64_t since = 0;    // its first request: it takes no page prepared before
-    QDateTime used;
+    qint64 used = 0;            // nowMs()
 };
 
 // Shared with the reads queued on the adapter, which may run after the
@@ -67,12 +76,12 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
 
     // Under lock: takes the download's next pages from those prepared, and
     // queues the read of the next one missing when it has room for it and
-    // no read under way.
-    void readMore(const std::shared_ptr<Download>& download);
+    // no read under way. now: nowMs() of the caller's request or read.
+    void readMore(const std::shared_ptr<Download>& download, qint64 now);
     // Under lock: readMore for every download, the fewest pages ahead first.
-    void readMoreAll();
+    void readMoreAll(qint64 now);
     // Under lock: the page of id prepared within the idle time, or null.
-    std::shared_ptr<Prepared> preparedPage(const PageId& id);
+    std::shared_ptr<Prepared> preparedPage(const PageId& id, qint64 now);
     // Under lock: whether a page may be added to those prepared, making room
     // by forgetting the oldest one that no download waits for.
     bool makeRoom();
@@ -82,12 +91,12 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
     void started(std::size_t reader);
     // Under lock: follows the download that goes on at next from the page
     // just answered, asked for at since.
-    void follow(const QString& method, std::optional<qint32> next, std::size_t reader, std::uint64_t since);
+    void follow(const QString& method, std::optional<qint32> next, std::size_t reader, std::uint64_t since, qint64 now);
     // On a read connection: the queued read of the download's page.
     void read(TvlUniversalDataMod& adapter, const std::weak_ptr<Download>& weak, const PageId& id,
               const std::shared_ptr<Prepared>& page, const ReplyPromise& reply);
     // Under lock.
-    void forgetIdle();
+    void forgetIdle(qint64 now);
 
     AdapterHost& adapter;
     const std::map<QString, Method> methods;
@@ -106,12 +115,12 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
     QThreadPool compressors;
 };
 
-std::shared_ptr<Prepared> PageReadAhead::Shared::preparedPage(const PageId& id)
+std::shared_ptr<Prepared> PageReadAhead::Shared::preparedPage(const PageId& id, qint64 now)
 {
     const auto found = prepared.find(id);
     if (found == prepared.end())
         return nullptr;
-    if (found->second->made.msecsTo(Clock::now()) > idle.count()) {
+    if (now - found->second->made > idle.count()) {
         prepared.erase(found);
         return nullptr;
     }
@@ -122,15 +131,13 @@ bool PageReadAhead::Shared::makeRoom()
 {
     if (prepared.size() < pages)
         return true;
-    const auto awaited = [&](const PageId& id) {
-        return std::any_of(followed.begin(), followed.end(), [&](const auto& d) {
-            return d->method == id.first
-                && std::any_of(d->pages.begin(), d->pages.end(), [&](const auto& p) { return p.key == id.second; });
-        });
-    };
+    std::set<PageId> awaited;
+    for (const auto& d : followed)
+        for (const auto& p : d->pages)
+            awaited.emplace(d->method, p.key);
     auto oldest = prepared.end();
     for (auto it = prepared.begin(); it != prepared.end(); ++it)
-        if (it->second->read && !awaited(it->first)
+        if (it->second->read && !awaited.contains(it->first)
             && (oldest == prepared.end() || it->second->made < oldest->second->made))
             oldest = it;
     if (oldest == prepared.end())
@@ -139,12 +146,12 @@ bool PageReadAhead::Shared::makeRoom()
     return true;
 }
 
-void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download)
+void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download, qint64 now)
 {
     while (!stopping && download->next && download->pages.size() < depth) {
         const qint32 key = *download->next;
         const PageId id{download->method, key};
-        const std::shared_ptr<Prepared> known = preparedPage(id);
+        const std::shared_ptr<Prepared> known = preparedPage(id, now);
         // Another device's page, or one being read, taken once read; never
         // one older than this download, which shows the database of its start
         // or later.
@@ -162,7 +169,7 @@ void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download)
         auto page = std::make_shared<Prepared>();
         page->reply = reply->get_future().share();
         page->order = ++sequence;
-        page->made = Clock::now();
+        page->made = now;
         prepared[id] = page;
         download->pages.push_back({key, page->reply});
         download->reading = true;
@@ -180,13 +187,13 @@ void PageReadAhead::Shared::readMore(const std::shared_ptr<Download>& download)
     }
 }
 
-void PageReadAhead::Shared::readMoreAll()
+void PageReadAhead::Shared::readMoreAll(qint64 now)
 {
     std::vector<std::shared_ptr<Download>> byRoom = followed;
     std::stable_sort(byRoom.begin(), byRoom.end(),
                      [](const auto& a, const auto& b) { return a->pages.size() < b->pages.size(); });
     for (const auto& d : byRoom)
-        readMore(d);
+        readMore(d, now);
 }
 
 std::size_t PageReadAhead::Shared::chooseReader()
@@ -211,7 +218,7 @@ void PageReadAhead::Shared::started(std::size_t reader)
 }
 
 void PageReadAhead::Shared::follow(const QString& method, std::optional<qint32> next, std::size_t reader,
-                                   std::uint64_t since)
+                                   std::uint64_t since, qint64 now)
 {
     if (!next || stopping)
         return;
@@ -220,23 +227,24 @@ void PageReadAhead::Shared::follow(const QString& method, std::optional<qint32> 
     download->reader = reader;
     download->next = next;
     download->since = since;
-    download->used = Clock::now();
+    download->used = now;
     followed.push_back(download);
     if (followed.size() > downloads)
         followed.erase(followed.begin());
-    readMore(download);
+    readMore(download, now);
 }
 
 void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Download>& weak, const PageId& id,
                                  const std::shared_ptr<Prepared>& prepared, const ReplyPromise& reply)
 {
     const auto forget = [&] {
+        const qint64 now = nowMs();
         std::lock_guard guard(lock);
         if (const auto found = this->prepared.find(id); found != this->prepared.end() && found->second == prepared)
             this->prepared.erase(found);
         std::erase(followed, weak.lock());
         reply->set_value(std::nullopt);
-        readMoreAll();
+        readMoreAll(now);
     };
     {
         std::lock_guard guard(lock);
@@ -257,6 +265,7 @@ void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Dow
         return;
     }
     {
+        const qint64 now = nowMs();
         std::lock_guard guard(lock);
         prepared->next = next;
         prepared->read = true;
@@ -265,7 +274,7 @@ void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Dow
             download->reading = false;
         }
         // Downloads waiting for this page's read go on too.
-        readMoreAll();
+        readMoreAll(now);
     }
     // The compression runs beside the adapter's read of the next page. The
     // task holds no reference to this object, so the pool is never waited
@@ -279,11 +288,10 @@ void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Dow
     });
 }
 
-void PageReadAhead::Shared::forgetIdle()
+void PageReadAhead::Shared::forgetIdle(qint64 now)
 {
-    const QDateTime now = Clock::now();
-    std::erase_if(followed, [&](const auto& d) { return d->used.msecsTo(now) > idle.count(); });
-    std::erase_if(prepared, [&](const auto& p) { return p.second->made.msecsTo(now) > idle.count(); });
+    std::erase_if(followed, [&](const auto& d) { return now - d->used > idle.count(); });
+    std::erase_if(prepared, [&](const auto& p) { return now - p.second->made > idle.count(); });
 }
 
 PageReadAhead::PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress)
@@ -323,10 +331,11 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
     std::shared_ptr<Prepared> mine;    // the page this request reads for the others too
     ReplyPromise myReply;
     std::size_t reader = AdapterReaders::kAnyReader;
+    const qint64 now = nowMs();
     {
         std::lock_guard guard(shared.lock);
         asked = ++shared.sequence;
-        shared.forgetIdle();
+        shared.forgetIdle(now);
         auto& followed = shared.followed;
         const auto found = std::find_if(followed.begin(), followed.end(), [&](const auto& d) {
             return d->method == method && !d->pages.empty() && d->pages.front().key == key;
@@ -335,10 +344,10 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             std::shared_ptr<Download> download = *found;
             ahead = download->pages.front().reply;
             download->pages.pop_front();
-            download->used = Clock::now();
+            download->used = now;
             followed.erase(found);
             followed.push_back(download);
-        } else if (const std::shared_ptr<Prepared> page = shared.preparedPage(id);
+        } else if (const std::shared_ptr<Prepared> page = shared.preparedPage(id, now);
                    page && key != records::kFirstPageKey) {
             // A download going on at a page another one prepared (its own
             // was forgotten, or taken by a device at the same key).
@@ -351,20 +360,21 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
             mine = std::make_shared<Prepared>();
             mine->reply = myReply->get_future().share();
             mine->order = asked;
-            mine->made = Clock::now();
+            mine->made = now;
             shared.prepared[id] = mine;
         }
         // The page taken makes room for the others when all together had none.
-        shared.readMoreAll();
+        shared.readMoreAll(now);
     }
     if (ahead) {
         if (Reply reply = ahead->get()) {
             if (another) {
+                const qint64 taken = nowMs();
                 std::lock_guard guard(shared.lock);
                 const std::size_t to = shared.chooseReader();
                 shared.started(to);
                 if (another->read)
-                    shared.follow(method, another->next, to, another->order);
+                    shared.follow(method, another->next, to, another->order, taken);
             }
             return std::move(*reply);
         }
@@ -393,14 +403,15 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
         throw;
     }
     {
+        const qint64 read = nowMs();
         std::lock_guard guard(shared.lock);
         shared.started(reader);
         if (mine) {
             mine->next = next;
             mine->read = true;
         }
-        shared.follow(method, next, reader, asked);
-        shared.readMoreAll();
+        shared.follow(method, next, reader, asked, read);
+        shared.readMoreAll(read);
     }
     // The adapter reads on while this thread compresses.
     QByteArray compressed;

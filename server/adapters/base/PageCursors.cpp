@@ -28,7 +28,8 @@ PageCursors::PageCursors(std::size_t kept, std::chrono::milliseconds idle)
 std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QString& sql, qint32 key, int limit)
 {
     // A busy adapter may never be idle long enough for closeIdle alone.
-    closeIdle();
+    const qint64 now = Clock::now().toMSecsSinceEpoch();
+    closeIdle(now);
     auto found =
         std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return o.leftOff == key && o.sql == sql; });
     Open open;
@@ -52,7 +53,7 @@ std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QStr
     if (int(rows.size()) < limit)
         open.cursor.reset();
     open.leftOff = leftOffAfter(rows, key);
-    open.used = Clock::now();
+    open.used = now;
     if (m_open.size() >= m_kept)
         m_open.erase(m_open.begin());
     m_open.push_back(std::move(open));
@@ -61,8 +62,12 @@ std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QStr
 
 void PageCursors::closeIdle()
 {
-    const QDateTime now = Clock::now();
-    std::erase_if(m_open, [&](const Open& o) { return o.used.msecsTo(now) > m_idle.count(); });
+    closeIdle(Clock::now().toMSecsSinceEpoch());
+}
+
+void PageCursors::closeIdle(qint64 now)
+{
+    std::erase_if(m_open, [&](const Open& o) { return now - o.used > m_idle.count(); });
 }
 
 void PageCursors::closeAll()

@@ -27,7 +27,6 @@
 #include "adapters/base/ErpConnection.h"
 #include "adapters/base/ErpCursor.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -55,10 +54,13 @@ public:
     std::size_t openCount() const { return m_open.size(); }
 
 private:
+    // now: milliseconds since the epoch.
+    void closeIdle(qint64 now);
+
     struct Open {
         QString sql;
         qint32 leftOff; // the key the next page of this cursor is asked for with
-        QDateTime used;
+        qint64 used;    // milliseconds since the epoch: compared on every page without a time-zone look-up
         std::unique_ptr<ErpCursor> cursor; // none once its rows have ended
     };
 
