@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <mutex>
+
 namespace vl::server {
 
 namespace {
@@ -56,6 +58,16 @@ void writeNew(SQLite::Database& db, const std::vector<NewHash>& fresh)
     tx.commit();
 }
 
+// Devices downloading at once after a password changed (or on a new
+// installation) would each make the same hashes, each taking the hash's
+// 64 MiB at once: one download at a time reads, makes and stores them, and
+// the next reuses what it stored.
+std::mutex& hashing()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 SalespersonPasswordHashes::SalespersonPasswordHashes(QString exeDir)
@@ -68,6 +80,7 @@ QHash<qint32, QString> SalespersonPasswordHashes::hashesFor(const std::vector<Lo
     QHash<qint32, QString> result;
     if (logins.empty())
         return result;
+    const std::lock_guard guard(hashing());
     try {
         const SecretBox box(SecretBox::keyFileFor(QDir(m_exeDir).filePath(QStringLiteral("VELMORA.DAT"))));
         TsqliteDM store(TsqliteDM::storeFile(m_exeDir));

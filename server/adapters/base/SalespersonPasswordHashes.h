@@ -15,7 +15,8 @@
 // or, for records filled with the ERP's passwords, hashes.hidePasswords(people).
 //
 // Threads: an instance opens the store per call, so any thread may use its
-// own. Errors: AdapterError when the store or the key file cannot be used.
+// own; calls at once make each new hash once (one call at a time in the
+// process reads and writes the store). Errors: AdapterError when the store or the key file cannot be used.
 
 #include "records/RecordLayouts.h"
 

@@ -1,6 +1,7 @@
 // Salespeople's login hashes kept in the server store: made once, reused
 // while the password stays, made anew when it changes or when the
-// installation's key (which keys the digests) is replaced.
+// installation's key (which keys the digests) is replaced; downloads at once
+// make each hash once.
 
 #include "adapters/base/SalespersonPasswordHashes.h"
 #include "secrets/PasswordHash.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <future>
+#include <vector>
 
 using namespace vl::server;
 
@@ -46,6 +50,22 @@ TEST(SalespersonPasswordHashes, MadeOnceAndRemadeOnlyForAnotherPassword)
 
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("VELMORA.KEY"))));
     EXPECT_NE(hashes.hashesFor({{8, QString()}}).value(8), first.value(8)) << "digests under a new key match nothing";
+}
+
+TEST(SalespersonPasswordHashes, DownloadsAtOnceMakeEachHashOnce)
+{
+    QTemporaryDir dir;
+    const std::vector<SalespersonPasswordHashes::Login> logins{{7, QStringLiteral("Gizli")},
+                                                               {8, QStringLiteral("Başka")}};
+    std::vector<std::future<QHash<qint32, QString>>> downloads;
+    for (int i = 0; i < 4; ++i)
+        downloads.push_back(
+            std::async(std::launch::async, [&] { return SalespersonPasswordHashes(dir.path()).hashesFor(logins); }));
+    const QHash<qint32, QString> first = downloads.front().get();
+    ASSERT_EQ(first.size(), 2);
+    // Each hash has a salt of its own: a hash made twice would differ.
+    for (std::size_t i = 1; i < downloads.size(); ++i)
+        EXPECT_EQ(downloads[i].get(), first) << "download " << i;
 }
 
 TEST(SalespersonPasswordHashes, AStoreThatCannotBeOpenedIsAnAdapterError)
