@@ -1,6 +1,7 @@
 #include "PageReadAhead.h"
 
 #include "AdapterHost.h"
+#include "CompressedReplies.h"
 
 #include "core/Clock.h"
 #include "records/Paging.h"
@@ -66,7 +67,7 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
     Shared(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress, Limits limits)
         : adapter(adapter)
         , methods(std::move(methods))
-        , compress(std::move(compress))
+        , compressed(std::make_shared<CompressedReplies>(std::move(compress), limits.keptBytes))
         , depth(std::max<std::size_t>(limits.depth, 1))
         , downloads(std::max<std::size_t>(limits.downloads, 1))
         , pages(std::max<std::size_t>(limits.pages, 1))
@@ -100,7 +101,8 @@ struct PageReadAhead::Shared : std::enable_shared_from_this<Shared> {
 
     AdapterHost& adapter;
     const std::map<QString, Method> methods;
-    const Compress compress;
+    // Held apart from this object by the compressions under way.
+    const std::shared_ptr<CompressedReplies> compressed;
     const std::size_t depth;
     const std::size_t downloads;
     const std::size_t pages;
@@ -279,9 +281,9 @@ void PageReadAhead::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<Dow
     // The compression runs beside the adapter's read of the next page. The
     // task holds no reference to this object, so the pool is never waited
     // for from one of its own threads.
-    compressors.start([compress = compress, page = std::move(page), reply] {
+    compressors.start([compressed = compressed, id, page = std::move(page), reply] {
         try {
-            reply->set_value(compress(page));
+            reply->set_value(compressed->compressed(id.first, id.second, page));
         } catch (...) {
             reply->set_value(std::nullopt);
         }
@@ -416,7 +418,7 @@ QByteArray PageReadAhead::page(const QString& method, qint32 key)
     // The adapter reads on while this thread compresses.
     QByteArray compressed;
     try {
-        compressed = shared.compress(page);
+        compressed = shared.compressed->compressed(method, key, page);
     } catch (...) {
         settle(std::nullopt);
         throw;

@@ -24,7 +24,9 @@
 // `downloads` downloads are followed at once (the one asked least recently
 // goes first); a download not asked for within the idle time is forgotten.
 // A page read ahead shows the database as it was a few pages before it is
-// asked for, as a page cursor shows a download the database of its start. A
+// asked for, as a page cursor shows a download the database of its start.
+// A page read anew whose bytes are those compressed last for it is not
+// compressed again (CompressedReplies). A
 // page that fails to be read ahead is forgotten: the request then reads the
 // page itself and meets, and reports, the error as it would have.
 //
@@ -67,6 +69,8 @@ public:
         std::size_t downloads = 64; // downloads followed
         std::size_t pages = 64;     // pages ahead of all downloads together
         std::chrono::milliseconds idle = std::chrono::seconds(120);
+        // Compressed pages kept for the reads of the same pages anew (CompressedReplies).
+        qsizetype keptBytes = qsizetype(48) * 1024 * 1024;
     };
 
     PageReadAhead(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress);

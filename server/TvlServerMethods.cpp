@@ -1,8 +1,10 @@
 #include "TvlServerMethods.h"
 
 #include "AdapterHost.h"
+#include "CompressedReplies.h"
 #include "NoAdapterError.h"
 #include "PageReadAhead.h"
+#include "SharedReads.h"
 #include "UploadLimits.h"
 
 #include "records/Paging.h"
@@ -125,6 +127,9 @@ std::map<QString, PageReadAhead::Method> pagedMethods()
     return methods;
 }
 
+// Compressed whole downloads kept for the devices that read them anew.
+constexpr qsizetype kWholeRepliesKept = qsizetype(16) * 1024 * 1024;
+
 QByteArray shaped(ReplyKind kind, QByteArray raw)
 {
     switch (kind) {
@@ -141,6 +146,8 @@ QByteArray shaped(ReplyKind kind, QByteArray raw)
 TvlServerMethods::TvlServerMethods(AdapterHost* adapter, QString storeFile)
     : m_adapter(adapter)
     , m_storeFile(std::move(storeFile))
+    , m_wholeReplies(std::make_unique<CompressedReplies>(records::compressZlib, kWholeRepliesKept))
+    , m_sharedReads(std::make_unique<SharedReads>())
 {
     // Pages are compressed several at once, each on one thread.
     if (m_adapter)
@@ -166,11 +173,21 @@ QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteAr
     const Route& route = routeOf(method);
     QByteArray raw;
     const auto job = [&](TvlUniversalDataMod& adapter) { route.operation(adapter, args, stream, raw); };
-    if (route.readsOnly)
-        m_adapter->read(job);
-    else
+    if (!route.readsOnly) {
         m_adapter->run(job);
-    return shaped(method.reply, std::move(raw));
+        return shaped(method.reply, std::move(raw));
+    }
+    // The reply depends on nothing but the method, its arguments and the
+    // database: devices asking at once share one read.
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4").arg(method.qName()).arg(args.integers[0]).arg(args.integers[1]).arg(args.text);
+    return m_sharedReads->reply(key, [&] {
+        m_adapter->read(job);
+        const bool compressed = method.reply == ReplyKind::Zlib || method.reply == ReplyKind::ZlibWhenNotEmpty;
+        if (!compressed || raw.isEmpty())
+            return shaped(method.reply, std::move(raw));
+        return m_wholeReplies->compressed(method.qName(), args.integers[0], raw);
+    });
 }
 
 QByteArray TvlServerMethods::callStore(const wire::MethodInfo& method, const RemoteArgs& args) const

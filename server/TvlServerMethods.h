@@ -6,7 +6,9 @@
 // from the server's own store without waiting for the adapter. Replies are
 // compressed here, on the caller's thread, as the catalogue's ReplyKind says;
 // the pages of the paged downloads are read and compressed ahead of the
-// device's requests (PageReadAhead).
+// device's requests (PageReadAhead). Devices asking for the same whole
+// download at once share one read (SharedReads); one read anew with the
+// bytes another device got takes their compression (CompressedReplies).
 //
 // Thread-safe: any number of workers may call at once.
 
@@ -22,7 +24,9 @@
 namespace vl::server {
 
 class AdapterHost;
+class CompressedReplies;
 class PageReadAhead;
+class SharedReads;
 
 class TvlServerMethods {
 public:
@@ -47,6 +51,8 @@ private:
     AdapterHost* m_adapter;
     QString m_storeFile;
     std::unique_ptr<PageReadAhead> m_readAhead;
+    std::unique_ptr<CompressedReplies> m_wholeReplies;
+    std::unique_ptr<SharedReads> m_sharedReads;
 };
 
 } // namespace vl::server

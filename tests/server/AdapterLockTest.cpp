@@ -1,6 +1,7 @@
 // The adapter queue is the adapter lock: however many calls arrive at once,
-// one adapter operation runs at a time; and the store-served downloads never
-// wait for it.
+// one adapter operation runs at a time; the store-served downloads never
+// wait for it; and devices asking for a whole download while it is read
+// share the read after it.
 
 #include "BlockingHttpClient.h"
 #include "InProcessServer.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 
 #include <future>
@@ -46,14 +48,58 @@ TEST(AdapterLock, SixteenConcurrentCallsEnterTheAdapterOneAtATime)
     InProcessServer server;
     std::vector<std::pair<QByteArray, QByteArray>> calls;
     for (int i = 0; i < 16; ++i)
+        // Downloads of different customers: the same download asked for at
+        // once would share one read.
         calls.emplace_back(i % 2 ? QByteArray("POST") : QByteArray("GET"),
-                           i % 2 ? QByteArray("%22ReadFatura%22/1") : QByteArray("CreateDepoStream"));
+                           i % 2 ? QByteArray("%22ReadFatura%22/1")
+                                 : "CreateEkstreStream/" + QByteArray::number(i + 1));
     const std::vector<HttpResult> results = concurrently(server, calls);
     for (const HttpResult& r : results)
         EXPECT_EQ(r.status, 200) << r.body.toStdString() << r.error.toStdString();
     EXPECT_EQ(server.probe().takeCalls().size(), 16);
     std::lock_guard guard(server.probe().lock);
     EXPECT_EQ(server.probe().maxInside, 1);
+}
+
+TEST(AdapterLock, WholeDownloadsAskedForDuringTheirReadShareTheReadAfterIt)
+{
+    InProcessServer server;
+    server.probe().closeGate();
+    auto first = std::async(std::launch::async, [&server] {
+        return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "CreateKasalarStream", kTestKey);
+    });
+    auto atGate = std::async(std::launch::async, [&server] { server.probe().waitUntilAtGate(); });
+    while (atGate.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    std::vector<std::future<HttpResult>> later;
+    for (int i = 0; i < 3; ++i)
+        later.push_back(std::async(std::launch::async, [&server] {
+            return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "CreateKasalarStream", kTestKey);
+        }));
+    // Serves the three requests until they wait for the read held at the gate.
+    QElapsedTimer serving;
+    serving.start();
+    while (serving.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    server.probe().openGate();
+
+    std::vector<HttpResult> results;
+    for (auto* call : {&first, &later[0], &later[1], &later[2]}) {
+        while (call->wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        results.push_back(call->get());
+    }
+    for (const HttpResult& r : results) {
+        EXPECT_EQ(r.status, 200) << r.error.toStdString();
+        EXPECT_EQ(r.body, results.front().body);
+    }
+    // The read under way when they asked is none of theirs; the three share
+    // the one after it (a request slower to arrive than the serving above
+    // would make a third).
+    const qsizetype reads = server.probe().takeCalls().count(QStringLiteral("CreateKasalarStream()"));
+    EXPECT_GE(reads, 2);
+    EXPECT_LE(reads, 3);
 }
 
 TEST(AdapterLock, StoreServedDownloadsAreAnsweredWhileTheAdapterIsBusy)

@@ -2,9 +2,10 @@
 // the page of the key asked for, each page is read once, nothing is read past
 // the download's end or more than the depth ahead, nor more than the server's
 // bound for all devices together, devices at once share the pages read but
-// none read before they asked, a failure ahead is met again by the device's own request, a page left too
-// long is read again, and reads still queued when the object goes find
-// nothing to touch.
+// none read before they asked, a page read anew is compressed again only
+// when its bytes changed, a failure ahead is met again by the device's own
+// request, a page left too long is read again, and reads still queued when
+// the object goes find nothing to touch.
 
 #include "PageReadAhead.h"
 #include "AdapterHost.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -143,7 +145,13 @@ protected:
         methods.emplace(kMethod,
                         PageReadAhead::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
                                               keyAfterPage<TCariRecord>});
-        return std::make_unique<PageReadAhead>(on ? *on : host, std::move(methods), compressZlibHere, l);
+        return std::make_unique<PageReadAhead>(
+            on ? *on : host, std::move(methods),
+            [this](const QByteArray& plain) {
+                ++compressions;
+                return compressZlibHere(plain);
+            },
+            l);
     }
 
     // Every job queued so far, and every job those queued, has run.
@@ -175,6 +183,7 @@ protected:
     }
 
     BackOffice backOffice;
+    std::atomic_int compressions{0};
     AdapterHost host{recordingAdapter};
 };
 
@@ -266,6 +275,21 @@ TEST_F(PageReadAheadTest, ADeviceStartingAgainGetsNoPageReadBeforeItAsked)
     vl::Clock::setInstance(nullptr);
     EXPECT_EQ(backOffice.readsOf(kFirstPageKey), 2);
     EXPECT_EQ(backOffice.readsOf(21), 2) << "the page read ahead for the first download is not the second's";
+}
+
+TEST_F(PageReadAheadTest, APageReadAnewIsCompressedAgainOnlyWhenItsBytesChanged)
+{
+    auto pages = readAhead();
+    download(*pages, kFirstPageKey);
+    settle();
+    ASSERT_EQ(compressions.load(), 9);
+    // A customer added at the end changes the last page (after 147) and ends
+    // the download at another key (151); the other seven pages are the same.
+    backOffice.keys.push_back(151);
+    EXPECT_EQ(download(*pages, kFirstPageKey), 151);
+    settle();
+    EXPECT_EQ(backOffice.totalReads(), 18) << "every page of the second download is read anew";
+    EXPECT_EQ(compressions.load(), 9 + 2);
 }
 
 TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
