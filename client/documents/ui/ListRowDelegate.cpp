@@ -29,7 +29,7 @@ QFont sized(QFont font, int pointSize, bool bold)
 } // namespace
 
 ListRowDelegate::ListRowDelegate(RowLook look, QObject* parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
     , m_look(look)
 {
 }
@@ -90,12 +90,7 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
 
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    drawBackground(painter, option, index);
 
     const QColor text =
         option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);

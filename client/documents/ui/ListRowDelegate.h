@@ -12,8 +12,8 @@
 
 #include "client/documents/ui/RowSegment.h"
 
+#include "client/core/ui/RowDelegate.h"
 #include <QList>
-#include <QStyledItemDelegate>
 
 class QLineEdit;
 class QListWidget;
@@ -31,7 +31,7 @@ struct RowLook {
     int line3Size = 14;
 };
 
-class ListRowDelegate : public QStyledItemDelegate {
+class ListRowDelegate : public RowDelegate {
     Q_OBJECT
 
 public:

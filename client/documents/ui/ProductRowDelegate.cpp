@@ -4,7 +4,6 @@
 #include "client/documents/ui/ListRowDelegate.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,7 +45,7 @@ int heightOf(const QFont& font)
 
 ProductRowDelegate::ProductRowDelegate(bool catalogue, int miktarKeyboard, std::function<QPixmap(int row)> picture,
                                        QObject* parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
     , m_catalogue(catalogue)
     , m_miktarKeyboard(miktarKeyboard)
     , m_picture(std::move(picture))
@@ -166,12 +165,8 @@ QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option,
 
 void ProductRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
+    QStyle* style = drawBackground(painter, option, index);
     const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
     const QColor text =
         option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);

@@ -14,9 +14,9 @@
 
 #include "client/documents/ui/RowSegment.h"
 
+#include "client/core/ui/RowDelegate.h"
 #include <QList>
 #include <QPixmap>
-#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -24,7 +24,7 @@ class QAbstractItemView;
 
 namespace vl::client {
 
-class ProductRowDelegate : public QStyledItemDelegate {
+class ProductRowDelegate : public RowDelegate {
     Q_OBJECT
 
 public:

@@ -1,6 +1,5 @@
 #include "client/shell/ui/TwoLineDelegate.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,7 +19,7 @@ QFont sized(QFont font, int pointSize, bool bold)
 } // namespace
 
 TwoLineDelegate::TwoLineDelegate(int titleSize, int detailSize, QObject* parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
     , m_titleSize(titleSize)
     , m_detailSize(detailSize)
 {
@@ -28,12 +27,7 @@ TwoLineDelegate::TwoLineDelegate(int titleSize, int detailSize, QObject* parent)
 
 void TwoLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    drawBackground(painter, option, index);
 
     const QFont titleFont = sized(option.font, m_titleSize, true);
     const QFont detailFont = sized(option.font, m_detailSize, false);

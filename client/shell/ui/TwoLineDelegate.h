@@ -5,11 +5,11 @@
 // row's width. The key a row stands for is kept under kKeyRole. GUI thread
 // only.
 
-#include <QStyledItemDelegate>
+#include "client/core/ui/RowDelegate.h"
 
 namespace vl::client {
 
-class TwoLineDelegate : public QStyledItemDelegate {
+class TwoLineDelegate : public RowDelegate {
     Q_OBJECT
 
 public:
