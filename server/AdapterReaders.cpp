@@ -11,7 +11,7 @@ namespace vl::server {
 
 namespace {
 
-std::exception_ptr stoppedError()
+std::exception_ptr readersStoppedError()
 {
     return std::make_exception_ptr(AdapterError(QStringLiteral("the server is stopping")));
 }
@@ -99,7 +99,7 @@ void AdapterReaders::serve(std::size_t reader)
         abandoned.swap(m_ownQueues[reader]);
     }
     for (Task& task : abandoned)
-        task.finish(stoppedError());
+        task.finish(readersStoppedError());
     adapter.reset();
 }
 
@@ -117,7 +117,7 @@ void AdapterReaders::enqueue(std::size_t reader, Task task)
             return;
         }
     }
-    task.finish(stoppedError());
+    task.finish(readersStoppedError());
 }
 
 void AdapterReaders::run(const Job& job, std::size_t reader)
@@ -153,7 +153,7 @@ void AdapterReaders::stop()
         abandoned.swap(m_anyQueue);
     }
     for (Task& task : abandoned)
-        task.finish(stoppedError());
+        task.finish(readersStoppedError());
 }
 
 } // namespace vl::server

@@ -15,7 +15,7 @@ namespace vl::client {
 
 namespace {
 
-const QString kHata = QStringLiteral("Hata");
+const QString kSaveErrorTitle = QStringLiteral("Hata");
 const QString kBilgi = QStringLiteral("Bilgi");
 
 } // namespace
@@ -29,7 +29,7 @@ bool DocumentSession::FaturaSakla(bool Yazdir)
 {
     const TActiveUser user = m_dm.activeUser();
     if (m_lines.isEmpty()) {
-        refuse(kHata, QStringLiteral("Boş Fatura Sasklanamaz"));
+        refuse(kSaveErrorTitle, QStringLiteral("Boş Fatura Sasklanamaz"));
         return false;
     }
     if (m_cokIskonto) {
@@ -43,13 +43,13 @@ bool DocumentSession::FaturaSakla(bool Yazdir)
     const bool closedByBoth = fields.pesinCB && fields.KKKapat;
     if (faturaKind(m_kind).outgoingSale) {
         if (!closedByBoth && user.FFaturaKapat && RoundToDecimals(2, m_totals.FSonBakiye) > 10) {
-            refuse(kHata, QStringLiteral("Müşteri Bakiyesi Kapanmamış\r\n\r\nSatış Yapılamaz"));
+            refuse(kSaveErrorTitle, QStringLiteral("Müşteri Bakiyesi Kapanmamış\r\n\r\nSatış Yapılamaz"));
             return false;
         }
         if (user.FSatisLimiti > 0) {
             const double open = fields.pesinCB || fields.KKKapat ? 0 : m_totals.FFaturaTutari - n - k;
             if (user.FBolgeBakiye + open > user.FSatisLimiti) {
-                refuse(kHata, QStringLiteral("Bölge Bakiyesi Çok Fazla\r\n\r\nSatış Yapılamaz"));
+                refuse(kSaveErrorTitle, QStringLiteral("Bölge Bakiyesi Çok Fazla\r\n\r\nSatış Yapılamaz"));
                 return false;
             }
         }
@@ -97,10 +97,10 @@ bool DocumentSession::FaturaSakla(bool Yazdir)
     try {
         kartNo = LocalDocuments(m_dm).FaturaSakla(doc);
     } catch (const DbError& e) {
-        refuse(kHata, QStringLiteral("Belge Saklanırken Hata Oluştu\r\r") + e.message());
+        refuse(kSaveErrorTitle, QStringLiteral("Belge Saklanırken Hata Oluştu\r\r") + e.message());
         return false;
     } catch (const ConvertError& e) {
-        refuse(kHata, QStringLiteral("Belge Saklanırken Hata Oluştu\r\r") + e.message());
+        refuse(kSaveErrorTitle, QStringLiteral("Belge Saklanırken Hata Oluştu\r\r") + e.message());
         return false;
     }
     try {

@@ -10,10 +10,10 @@ namespace vl::client {
 
 namespace {
 
-const QString kAmount = QStringLiteral("#,#0.#0");
+const QString kTotalsAmountFormat = QStringLiteral("#,#0.#0");
 
 // Above this a price is taken for a typing or scanning mistake.
-constexpr double kPriceGuard = 10000000;
+constexpr double kTotalsPriceGuard = 10000000;
 
 // Line taxes keep 6 decimals, halves to even (the processor's rounding).
 double round6(double x)
@@ -51,9 +51,9 @@ Pass compute(QList<TFaturaSatirObject>& lines, const TotalsInput& in)
     for (TFaturaSatirObject& l : lines) {
         reads += l.OkumaSayisi;
         pieces += l.Miktari;
-        if (l.Fiyati > kPriceGuard)
+        if (l.Fiyati > kTotalsPriceGuard)
             l.Fiyati = l.OrgFiyat;
-        if (l.Fiyati > kPriceGuard)
+        if (l.Fiyati > kTotalsPriceGuard)
             l.Fiyati = l.OrgFiyat = l.KKFiyat = 0;
 
         // At the price the line entered with.
@@ -91,21 +91,21 @@ Pass compute(QList<TFaturaSatirObject>& lines, const TotalsInput& in)
     a = p;
     TvlDM::IskontoDus(p, in.d2);
     const double iskt2 = a - p;
-    t.iskt1 = formatPicture(kAmount, iskt1);
-    t.iskt2 = formatPicture(kAmount, iskt2);
+    t.iskt1 = formatPicture(kTotalsAmountFormat, iskt1);
+    t.iskt2 = formatPicture(kTotalsAmountFormat, iskt2);
     t.FKDVTutari = RoundToDecimals(2, sumKdv);
     t.FOTVTutari = RoundToDecimals(2, sumOtv);
     t.FFaturaTutari = RoundToDecimals(2, p + sumKdv + t.FOTVTutari);
     // The discount as the fields show it.
     t.totalDiscount = SafeStrToFloat(t.iskt1) + t.FSatirIskontosu + SafeStrToFloat(t.iskt2);
 
-    t.toplam = formatPicture(kAmount, gross);
-    t.iskonto = formatPicture(kAmount, t.totalDiscount);
-    t.araToplam = formatPicture(kAmount, gross - t.totalDiscount);
-    t.kdv = formatPicture(kAmount, t.FKDVTutari);
-    t.otv = formatPicture(kAmount, t.FOTVTutari);
-    t.genelToplam = formatPicture(kAmount, t.FFaturaTutari);
-    t.parcaSayisi = QStringLiteral("P:") + formatPicture(kAmount, pieces) + QStringLiteral(",O:")
+    t.toplam = formatPicture(kTotalsAmountFormat, gross);
+    t.iskonto = formatPicture(kTotalsAmountFormat, t.totalDiscount);
+    t.araToplam = formatPicture(kTotalsAmountFormat, gross - t.totalDiscount);
+    t.kdv = formatPicture(kTotalsAmountFormat, t.FKDVTutari);
+    t.otv = formatPicture(kTotalsAmountFormat, t.FOTVTutari);
+    t.genelToplam = formatPicture(kTotalsAmountFormat, t.FFaturaTutari);
+    t.parcaSayisi = QStringLiteral("P:") + formatPicture(kTotalsAmountFormat, pieces) + QStringLiteral(",O:")
         + formatPicture(QStringLiteral("#,#0"), double(reads));
 
     const int sign = faturaKind(in.kind).projectedSign;
@@ -166,18 +166,18 @@ void OnIskTutarChange(DiscountFields& fields, double genelToplam, double satirIs
             fields.iskt2 = QStringLiteral("0");
         } else if (a2 > 0) {
             a2 = net - a1;
-            fields.iskt2 = formatPicture(kAmount, a2);
+            fields.iskt2 = formatPicture(kTotalsAmountFormat, a2);
         } else {
             a1 = net;
-            fields.iskt1 = formatPicture(kAmount, a1);
+            fields.iskt1 = formatPicture(kTotalsAmountFormat, a1);
         }
     }
     fields.isky1 = QStringLiteral("0");
     fields.isky2 = QStringLiteral("0");
     if (a1 > 0)
-        fields.isky1 = formatPicture(kAmount, a1 / net * 100);
+        fields.isky1 = formatPicture(kTotalsAmountFormat, a1 / net * 100);
     if (a2 > 0 && net - a1 > 0)
-        fields.isky2 = formatPicture(kAmount, a2 / (net - a1) * 100);
+        fields.isky2 = formatPicture(kTotalsAmountFormat, a2 / (net - a1) * 100);
 }
 
 } // namespace vl::client

@@ -18,7 +18,7 @@ namespace vl::client {
 
 namespace {
 
-const QString kHata = QStringLiteral("Hata");
+const QString kFormErrorTitle = QStringLiteral("Hata");
 const QString kZero = QStringLiteral("0.00");
 
 QStringList firstColumn(TvlDM& dm, const QString& sql, const QVariantMap& params = {})
@@ -66,7 +66,7 @@ void FaturaFormLogic::readRights()
         if (!settings.load())
             return;
     } catch (const SettingsError& e) {
-        m_ui.message(kHata, e.message());
+        m_ui.message(kFormErrorTitle, e.message());
         return;
     }
     auto read = [&](const char* control, const char* key) {
@@ -110,7 +110,7 @@ void FaturaFormLogic::FormShow()
     try {
         m_dm.ReadMusteriData(m_session.FCariKart, m_kind.kind);
     } catch (const ConvertError& e) {
-        m_ui.message(kHata, e.message());
+        m_ui.message(kFormErrorTitle, e.message());
     }
     f.isky1 = QString::number(m_session.FCariKart.FIskonto1, 'g', 15);
     f.isky2 = QString::number(m_session.FCariKart.FIskonto2, 'g', 15);

@@ -11,7 +11,7 @@ namespace vl::client {
 
 namespace {
 
-QString picture(double value)
+QString pictureText(double value)
 {
     return formatPicture(QStringLiteral("#,#0.#0"), value);
 }
@@ -64,8 +64,9 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
         for (double discount : {priced.Isk1, priced.Isk2, priced.Isk3, priced.Isk4})
             TvlDM::IskontoDus(net, discount);
         row.fiyati = m_pricing.shownPrice(net, kdv, m_ekranFiyat);
-        row.fiyatText = picture(row.fiyati) + QLatin1Char(' ') + m_pricing.FDovizName;
-        row.detailText = QStringLiteral(" Çrp: %1 Dp: %2 %3").arg(picture(row.carpan), picture(row.depo), row.birimAdi);
+        row.fiyatText = pictureText(row.fiyati) + QLatin1Char(' ') + m_pricing.FDovizName;
+        row.detailText =
+            QStringLiteral(" Çrp: %1 Dp: %2 %3").arg(pictureText(row.carpan), pictureText(row.depo), row.birimAdi);
         m_rows.append(row);
     }
     return m_rows;

@@ -30,13 +30,13 @@ QString islemText(int islem)
     }
 }
 
-double dayNumber(const QVariant& value)
+double storedDayNumber(const QVariant& value)
 {
     const QDateTime dt = parseDbDateTime(value);
     return dt.isValid() ? records::toDayNumber(dt) : 0;
 }
 
-QString dateText(double day)
+QString dayText(double day)
 {
     return formatDelphiDateTime(QStringLiteral("dd.mm.yyyy"), records::fromDayNumber(day));
 }
@@ -50,7 +50,7 @@ Rec recordOrZero(const QByteArray& block, qsizetype offset)
     return records::recordAt<Rec>(block, offset);
 }
 
-bool inRange(int code, int low, int high)
+bool codeInRange(int code, int low, int high)
 {
     return code >= low && code <= high;
 }
@@ -96,8 +96,8 @@ void TTahsilatPrinter::CreateData(int KartNo)
         StrToShortWideArray(q->asString(QStringLiteral("OZELKOD2")), h.Kod2);
         StrToShortWideArray(q->asString(QStringLiteral("AD")) + QLatin1Char(' ') + q->asString(QStringLiteral("SOYAD")),
                             h.Plasiyer);
-        h.Tarih = dayNumber(q->value(QStringLiteral("TARIH")));
-        h.Saat = dayNumber(q->value(QStringLiteral("KAYITTARIHI")));
+        h.Tarih = storedDayNumber(q->value(QStringLiteral("TARIH")));
+        h.Saat = storedDayNumber(q->value(QStringLiteral("KAYITTARIHI")));
         h.Tutari = float(q->asDouble(QStringLiteral("TUTARI")));
         dm().openQ(QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY WHERE BASLIKID = :K ORDER BY ID"), q.get(), key);
         float* const parts[] = {&h.Nakit, &h.Cek, &h.Senet, &h.VISA};
@@ -109,7 +109,7 @@ void TTahsilatPrinter::CreateData(int KartNo)
                 *parts[islem] += float(tutar);
             auto line = records::zeroed<records::TSTahsilatDetay>();
             StrToShortWideArray(islemText(islem), line.ISLEM);
-            line.VADE = dayNumber(q->value(QStringLiteral("VADE")));
+            line.VADE = storedDayNumber(q->value(QStringLiteral("VADE")));
             line.TUTAR = float(std::round(tutar * 100) / 100);
             records::appendRecord(lines, line);
         }
@@ -180,7 +180,7 @@ void TTahsilatPrinter::PrintHeader()
             continue;
         const int code = item.ISLEM;
         switch (code) {
-        case 9: PutText(item, dateText(FBaslik.Tarih), 0); break;
+        case 9: PutText(item, dayText(FBaslik.Tarih), 0); break;
         case 10:
             PutText(item, formatDelphiDateTime(QStringLiteral("hh:nn"), records::fromDayNumber(FBaslik.Saat)), 0);
             break;
@@ -191,7 +191,7 @@ void TTahsilatPrinter::PrintHeader()
         case 61: PutText(item, ShortWideArrayToStr(FCari.EMail), 0); break;
         case 68: PutLogo(item); break;
         default:
-            if (inRange(code, 200, 204) || inRange(code, 210, 214))
+            if (codeInRange(code, 200, 204) || codeInRange(code, 210, 214))
                 PutText(item, QString(), 0);
             break;
         }
@@ -213,7 +213,7 @@ void TTahsilatPrinter::PrintDetail()
         case 12: PutText(item, QString::number(FSatirNo + 1), offset); break;
         case 26: PutNumber(item, offset, m_line.TUTAR); break;
         case 43: PutText(item, ShortWideArrayToStr(m_line.ISLEM), offset); break;
-        case 49: PutText(item, dateText(m_line.VADE), offset); break;
+        case 49: PutText(item, dayText(m_line.VADE), offset); break;
         default: break;
         }
     }
@@ -253,7 +253,7 @@ void TTahsilatPrinter::PrintSummary()
         case 44: PutText(item, dm().activeUser().FPersonelAdi, FOzetStart); break;
         case 45: PutNumber(item, FOzetStart, tutari); break;
         default:
-            if (inRange(code, 205, 209) || inRange(code, 215, 219) || inRange(code, 222, 226))
+            if (codeInRange(code, 205, 209) || codeInRange(code, 215, 219) || codeInRange(code, 222, 226))
                 PutText(item, QString(), FOzetStart);
             break;
         }

@@ -6,30 +6,26 @@ namespace vl::client {
 
 namespace {
 
-const QString kKartNo = QStringLiteral("kartNo");
-const QString kLongitude = QStringLiteral("longitude");
-const QString kLatitude = QStringLiteral("latitude");
-const QString kEditType = QStringLiteral("editType");
 const QString kBelgeNo = QStringLiteral("belgeNo");
 
 } // namespace
 
 QVariantMap CariScreenRequest::toArgs() const
 {
-    return {{kKartNo, kartNo},
-            {kLongitude, longitude},
-            {kLatitude, latitude},
-            {kEditType, static_cast<int>(editType)},
+    return {{screenArg::kKartNo, kartNo},
+            {screenArg::kLongitude, longitude},
+            {screenArg::kLatitude, latitude},
+            {screenArg::kEditType, static_cast<int>(editType)},
             {kBelgeNo, belgeNo}};
 }
 
 CariScreenRequest CariScreenRequest::fromArgs(const QVariantMap& args)
 {
     CariScreenRequest request;
-    request.kartNo = intArg(args, kKartNo, request.kartNo);
-    request.longitude = doubleArg(args, kLongitude, request.longitude);
-    request.latitude = doubleArg(args, kLatitude, request.latitude);
-    const int mode = intArg(args, kEditType, static_cast<int>(request.editType));
+    request.kartNo = intArg(args, screenArg::kKartNo, request.kartNo);
+    request.longitude = doubleArg(args, screenArg::kLongitude, request.longitude);
+    request.latitude = doubleArg(args, screenArg::kLatitude, request.latitude);
+    const int mode = intArg(args, screenArg::kEditType, static_cast<int>(request.editType));
     if (mode >= static_cast<int>(TEditType::edtAdd) && mode <= static_cast<int>(TEditType::edtView))
         request.editType = static_cast<TEditType>(mode);
     request.belgeNo = intArg(args, kBelgeNo, request.belgeNo);

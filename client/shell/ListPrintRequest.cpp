@@ -7,21 +7,20 @@ namespace vl::client {
 namespace {
 
 const QString kDizayn = QStringLiteral("dizayn");
-const QString kTitle = QStringLiteral("title");
 const QString kSql = QStringLiteral("sql");
 
 } // namespace
 
 QVariantMap ListPrintRequest::toArgs() const
 {
-    return {{kDizayn, dizayn}, {kTitle, title}, {kSql, sql}};
+    return {{kDizayn, dizayn}, {screenArg::kTitle, title}, {kSql, sql}};
 }
 
 ListPrintRequest ListPrintRequest::fromArgs(const QVariantMap& args)
 {
     ListPrintRequest request;
     request.dizayn = intArg(args, kDizayn, request.dizayn);
-    request.title = textArg(args, kTitle, request.title);
+    request.title = textArg(args, screenArg::kTitle, request.title);
     request.sql = textArg(args, kSql, request.sql);
     return request;
 }

@@ -7,14 +7,12 @@ namespace vl::client {
 namespace {
 
 const QString kPrintType = QStringLiteral("printType");
-const QString kKartNo = QStringLiteral("kartNo");
-const QString kFaturaType = QStringLiteral("faturaType");
 
 } // namespace
 
 QVariantMap PrintDialogRequest::toArgs() const
 {
-    return {{kPrintType, int(printType)}, {kKartNo, kartNo}, {kFaturaType, int(faturaType)}};
+    return {{kPrintType, int(printType)}, {screenArg::kKartNo, kartNo}, {screenArg::kFaturaType, int(faturaType)}};
 }
 
 PrintDialogRequest PrintDialogRequest::fromArgs(const QVariantMap& args)
@@ -23,8 +21,8 @@ PrintDialogRequest PrintDialogRequest::fromArgs(const QVariantMap& args)
     const int type = intArg(args, kPrintType, int(request.printType));
     if (type >= int(TPrintType::ptNone) && type <= int(TPrintType::ptSelect))
         request.printType = TPrintType(type);
-    request.kartNo = intArg(args, kKartNo, request.kartNo);
-    const int kind = intArg(args, kFaturaType, int(request.faturaType));
+    request.kartNo = intArg(args, screenArg::kKartNo, request.kartNo);
+    const int kind = intArg(args, screenArg::kFaturaType, int(request.faturaType));
     if (kind >= int(TFaturaType::ftNone) && kind <= int(TFaturaType::ftDepoHareket))
         request.faturaType = TFaturaType(kind);
     return request;

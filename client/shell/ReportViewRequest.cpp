@@ -6,7 +6,6 @@ namespace vl::client {
 
 namespace {
 
-const QString kTitle = QStringLiteral("title");
 const QString kOzet = QStringLiteral("ozetSql");
 const QString kDetay = QStringLiteral("detaySql");
 const QString kKind = QStringLiteral("reportType");
@@ -25,20 +24,16 @@ TReportType kindArg(const QVariantMap& args, TReportType fallback)
 
 QVariantMap ReportViewRequest::toArgs() const
 {
-    return {{kTitle, title},
-            {kOzet, ozetSql},
-            {kDetay, detaySql},
-            {kKind, int(reportType)},
-            {kOzetCaption, ozetCaption},
-            {kDetayCaption, detayCaption},
-            {kToolBar, toolBarVisible},
-            {kOnlyListPrint, onlyListPrint}};
+    return {{screenArg::kTitle, title},  {kOzet, ozetSql},
+            {kDetay, detaySql},          {kKind, int(reportType)},
+            {kOzetCaption, ozetCaption}, {kDetayCaption, detayCaption},
+            {kToolBar, toolBarVisible},  {kOnlyListPrint, onlyListPrint}};
 }
 
 ReportViewRequest ReportViewRequest::fromArgs(const QVariantMap& args)
 {
     ReportViewRequest r;
-    r.title = textArg(args, kTitle, r.title);
+    r.title = textArg(args, screenArg::kTitle, r.title);
     r.ozetSql = textArg(args, kOzet, r.ozetSql);
     r.detaySql = textArg(args, kDetay, r.detaySql);
     r.reportType = kindArg(args, r.reportType);

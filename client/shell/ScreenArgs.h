@@ -9,6 +9,16 @@
 
 namespace vl::client {
 
+// Names of the arguments several screens take.
+namespace screenArg {
+inline const QString kKartNo = QStringLiteral("kartNo");
+inline const QString kLongitude = QStringLiteral("longitude");
+inline const QString kLatitude = QStringLiteral("latitude");
+inline const QString kEditType = QStringLiteral("editType");
+inline const QString kFaturaType = QStringLiteral("faturaType");
+inline const QString kTitle = QStringLiteral("title");
+} // namespace screenArg
+
 int intArg(const QVariantMap& args, const QString& key, int fallback);
 double doubleArg(const QVariantMap& args, const QString& key, double fallback);
 QString textArg(const QVariantMap& args, const QString& key, const QString& fallback);

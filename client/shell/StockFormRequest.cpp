@@ -6,24 +6,22 @@ namespace vl::client {
 
 namespace {
 
-const QString kEditType = QStringLiteral("editType");
-const QString kKartNo = QStringLiteral("kartNo");
 const QString kSayimAdi = QStringLiteral("sayimAdi");
 
 } // namespace
 
 QVariantMap StockFormRequest::toArgs() const
 {
-    return {{kEditType, int(editType)}, {kKartNo, kartNo}, {kSayimAdi, sayimAdi}};
+    return {{screenArg::kEditType, int(editType)}, {screenArg::kKartNo, kartNo}, {kSayimAdi, sayimAdi}};
 }
 
 StockFormRequest StockFormRequest::fromArgs(const QVariantMap& args)
 {
     StockFormRequest request;
-    const int mode = intArg(args, kEditType, int(request.editType));
+    const int mode = intArg(args, screenArg::kEditType, int(request.editType));
     if (mode >= int(TEditType::edtAdd) && mode <= int(TEditType::edtView))
         request.editType = TEditType(mode);
-    request.kartNo = intArg(args, kKartNo, request.kartNo);
+    request.kartNo = intArg(args, screenArg::kKartNo, request.kartNo);
     request.sayimAdi = textArg(args, kSayimAdi, request.sayimAdi);
     return request;
 }

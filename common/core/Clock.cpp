@@ -11,7 +11,7 @@ public:
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 };
 
-std::shared_ptr<const Clock>& slot()
+std::shared_ptr<const Clock>& clockSlot()
 {
     static std::shared_ptr<const Clock> s = std::make_shared<SystemClock>();
     return s;
@@ -19,7 +19,7 @@ std::shared_ptr<const Clock>& slot()
 
 std::shared_ptr<const Clock> current()
 {
-    return std::atomic_load(&slot());
+    return std::atomic_load(&clockSlot());
 }
 
 } // namespace
@@ -38,7 +38,7 @@ void Clock::setInstance(std::shared_ptr<const Clock> clock)
 {
     if (!clock)
         clock = std::make_shared<SystemClock>();
-    std::atomic_store(&slot(), std::move(clock));
+    std::atomic_store(&clockSlot(), std::move(clock));
 }
 
 } // namespace vl

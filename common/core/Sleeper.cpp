@@ -17,7 +17,7 @@ public:
     }
 };
 
-std::shared_ptr<Sleeper>& slot()
+std::shared_ptr<Sleeper>& sleeperSlot()
 {
     static std::shared_ptr<Sleeper> s = std::make_shared<ThreadSleeper>();
     return s;
@@ -27,14 +27,14 @@ std::shared_ptr<Sleeper>& slot()
 
 void Sleeper::pause(int ms)
 {
-    std::atomic_load(&slot())->sleep(ms);
+    std::atomic_load(&sleeperSlot())->sleep(ms);
 }
 
 void Sleeper::setInstance(std::shared_ptr<Sleeper> sleeper)
 {
     if (!sleeper)
         sleeper = std::make_shared<ThreadSleeper>();
-    std::atomic_store(&slot(), std::move(sleeper));
+    std::atomic_store(&sleeperSlot(), std::move(sleeper));
 }
 
 void RecordingSleeper::sleep(int ms)

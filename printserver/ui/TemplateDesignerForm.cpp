@@ -27,7 +27,7 @@ namespace {
 // Pixels per millimetre of the preview.
 constexpr double kPreviewScale = 3.0;
 
-QString chooseWithDialog(QWidget* parent, bool save, const QString& current)
+QString chooseTemplateFile(QWidget* parent, bool save, const QString& current)
 {
     const QString filter = TayarlarLogic::fileFilter();
     if (!save)
@@ -66,7 +66,7 @@ QListWidget* tagList(QWidget* parent, const char* name, const QStringList& tags)
     return list;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const char* name)
+QPushButton* designerButton(QWidget* parent, const QString& text, const char* name)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
@@ -79,7 +79,7 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name)
 TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* parent)
     : QDialog(parent)
     , m_design(design)
-    , m_chooser(chooseWithDialog)
+    , m_chooser(chooseTemplateFile)
     , m_unsavedQuestion(askWithMessageBox)
     , m_xml(new QPlainTextEdit(this))
     , m_preview(new QLabel(this))
@@ -126,10 +126,10 @@ TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* pare
     body->addWidget(scroll, 2);
 
     auto* bar = new QHBoxLayout;
-    QPushButton* openButton = button(this, QStringLiteral("Aç"), "openButton");
-    QPushButton* saveButton = button(this, QStringLiteral("Kaydet"), "saveButton");
-    QPushButton* saveAsButton = button(this, QStringLiteral("Farklı Kaydet"), "saveAsButton");
-    QPushButton* closeButton = button(this, QStringLiteral("Kapat"), "closeButton");
+    QPushButton* openButton = designerButton(this, QStringLiteral("Aç"), "openButton");
+    QPushButton* saveButton = designerButton(this, QStringLiteral("Kaydet"), "saveButton");
+    QPushButton* saveAsButton = designerButton(this, QStringLiteral("Farklı Kaydet"), "saveAsButton");
+    QPushButton* closeButton = designerButton(this, QStringLiteral("Kapat"), "closeButton");
     bar->addWidget(openButton);
     bar->addWidget(saveButton);
     bar->addWidget(saveAsButton);

@@ -19,7 +19,7 @@ enum FbType {
     fbBlob = 261,
 };
 
-DbColumn toColumn(const QVariantList& r)
+DbColumn firebirdColumn(const QVariantList& r)
 {
     DbColumn c;
     c.name = r[0].toString().trimmed();
@@ -101,7 +101,7 @@ std::vector<DbColumn> FirebirdSchemaAccess::columns(const QString& table)
                             "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"),
              {table.toUpper()});
     for (const auto& row : r)
-        out.push_back(toColumn(row));
+        out.push_back(firebirdColumn(row));
     return out;
 }
 

@@ -4,7 +4,7 @@ namespace vl::server {
 
 namespace {
 
-DbColumn toColumn(const QVariantList& r)
+DbColumn sqlServerColumn(const QVariantList& r)
 {
     DbColumn c;
     c.name = r[0].toString();
@@ -71,7 +71,7 @@ std::vector<DbColumn> SqlServerSchemaAccess::columns(const QString& table)
                                        "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
                         {schemaName(), table});
     for (const auto& row : r)
-        out.push_back(toColumn(row));
+        out.push_back(sqlServerColumn(row));
     return out;
 }
 

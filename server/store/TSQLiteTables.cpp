@@ -7,20 +7,20 @@ namespace vl::server {
 
 namespace {
 
-TBaseField key(const char* name)
+TBaseField storeKey(const char* name)
 {
     return {QString::fromLatin1(name), TFieldType::AutoInc, 0, 0, {}};
 }
-TBaseField integer(const char* name)
+TBaseField storeInteger(const char* name)
 {
     return {QString::fromLatin1(name), TFieldType::Integer, 0, 0, {}};
 }
-TBaseField text(const char* name, int size)
+TBaseField storeText(const char* name, int size)
 {
     return {QString::fromLatin1(name), TFieldType::String, size, 0, {}};
 }
 // Made with 4 decimals; `decimals` apply when the column is added to an older store.
-TBaseField decimal(const char* name, int decimals)
+TBaseField storeDecimal(const char* name, int decimals)
 {
     return {QString::fromLatin1(name), TFieldType::Float, 0, decimals, {}};
 }
@@ -39,38 +39,45 @@ std::vector<TableDefinition> TSQLiteTables::tables(const TSQLiteTable& dialect)
         return TBaseField{QString::fromLatin1(name), TFieldType::DateTime, 0, 0, now};
     };
     return {
-        table("TBLBOLGELER", {key("ID"), integer("PERSONEL"), text("PERSONELADI", 128), text("ACIKLAMA", 128)}),
+        table("TBLBOLGELER",
+              {storeKey("ID"), storeInteger("PERSONEL"), storeText("PERSONELADI", 128), storeText("ACIKLAMA", 128)}),
         table("TBLBOLGELERDETAY",
-              {key("ID"), integer("BOLGEID"), integer("GUN"), integer("CARIID"), text("FIRMAKODU", 160),
-               text("FIRMAADI", 160), text("FIRMAUNVANI", 160)}),
-        table("TBLPRINTER", {key("ID"), integer("PRNTYPE"), integer("ISLEM"), text("PRNDATA", 128)}),
+              {storeKey("ID"), storeInteger("BOLGEID"), storeInteger("GUN"), storeInteger("CARIID"),
+               storeText("FIRMAKODU", 160), storeText("FIRMAADI", 160), storeText("FIRMAUNVANI", 160)}),
+        table("TBLPRINTER",
+              {storeKey("ID"), storeInteger("PRNTYPE"), storeInteger("ISLEM"), storeText("PRNDATA", 128)}),
         table("TBLPROTOKOLBASLIK",
-              {key("ID"), text("KOD", 32), datetime("BASLAMA"), datetime("BITIS"), integer("KDVDAHIL")}),
+              {storeKey("ID"), storeText("KOD", 32), datetime("BASLAMA"), datetime("BITIS"), storeInteger("KDVDAHIL")}),
         table("TBLPROTOKOLCARI",
-              {key("ID"), integer("PROTOKOLID"), integer("OPERAND"), integer("FIELDNAME"), text("FLDVALUE", 64)}),
+              {storeKey("ID"), storeInteger("PROTOKOLID"), storeInteger("OPERAND"), storeInteger("FIELDNAME"),
+               storeText("FLDVALUE", 64)}),
         table("TBLPROTOKOLKAMPANYA",
-              {key("ID"), integer("PROTOKOLID"), integer("STOKID"), decimal("MIKTAR", 8), integer("FIATTIP"),
-               decimal("FIAT", 8), decimal("ISKONTO1", 8), decimal("ISKONTO2", 8), decimal("ISKONTO3", 8),
-               decimal("ISKONTO4", 8), integer("OPSIYONGUN"), integer("FIELDNAME"), integer("HEDEFSTOK"),
-               decimal("HEDEFMIKTAR", 8)}),
+              {storeKey("ID"), storeInteger("PROTOKOLID"), storeInteger("STOKID"), storeDecimal("MIKTAR", 8),
+               storeInteger("FIATTIP"), storeDecimal("FIAT", 8), storeDecimal("ISKONTO1", 8),
+               storeDecimal("ISKONTO2", 8), storeDecimal("ISKONTO3", 8), storeDecimal("ISKONTO4", 8),
+               storeInteger("OPSIYONGUN"), storeInteger("FIELDNAME"), storeInteger("HEDEFSTOK"),
+               storeDecimal("HEDEFMIKTAR", 8)}),
         table("TBLPROTOKOLSTOK",
-              {key("ID"), integer("PROTOKOLID"), integer("OPERAND"), integer("FIELDNAME"), text("FLDVALUE", 64),
-               integer("FIYATTIP"), decimal("FIYAT", 8), decimal("ISKONTO1", 8), decimal("ISKONTO2", 8),
-               decimal("ISKONTO3", 8), decimal("ISKONTO4", 8)}),
+              {storeKey("ID"), storeInteger("PROTOKOLID"), storeInteger("OPERAND"), storeInteger("FIELDNAME"),
+               storeText("FLDVALUE", 64), storeInteger("FIYATTIP"), storeDecimal("FIYAT", 8),
+               storeDecimal("ISKONTO1", 8), storeDecimal("ISKONTO2", 8), storeDecimal("ISKONTO3", 8),
+               storeDecimal("ISKONTO4", 8)}),
         table("TBLYETKILER",
-              {key("ID"), integer("PERSONELID"), text("PERSONELADI", 128), text("YAZICIPORTU", 64), integer("DEPOID"),
-               integer("KASAID"), integer("CARILISTELEME"), integer("TARIHDEGISTIR"), integer("FATURASIL"),
-               integer("TAHSILATSIL"), integer("KDVDAHILFIYAT"), integer("SATIRBIRLESTIR"), integer("ISKONTOYAPAR"),
-               integer("FIYATDEGISTIR"), integer("EKSISATIS"), decimal("MAXISKONTO", 0)}),
-        table("TBLPERSONELHASH", {key("ID"), integer("PERSONELID"), text("DIGEST", 128), text("HASH", 255)}),
+              {storeKey("ID"), storeInteger("PERSONELID"), storeText("PERSONELADI", 128), storeText("YAZICIPORTU", 64),
+               storeInteger("DEPOID"), storeInteger("KASAID"), storeInteger("CARILISTELEME"),
+               storeInteger("TARIHDEGISTIR"), storeInteger("FATURASIL"), storeInteger("TAHSILATSIL"),
+               storeInteger("KDVDAHILFIYAT"), storeInteger("SATIRBIRLESTIR"), storeInteger("ISKONTOYAPAR"),
+               storeInteger("FIYATDEGISTIR"), storeInteger("EKSISATIS"), storeDecimal("MAXISKONTO", 0)}),
+        table("TBLPERSONELHASH",
+              {storeKey("ID"), storeInteger("PERSONELID"), storeText("DIGEST", 128), storeText("HASH", 255)}),
     };
 }
 
 void TSQLiteTables::CheckTables(SQLite::Database& conn, const MessageSink& log)
 {
-    const auto say = [&log](const QString& text) {
+    const auto say = [&log](const QString& storeText) {
         if (log)
-            log(text);
+            log(storeText);
     };
     const TSQLiteTable dialect;
     SqliteSchemaAccess db(conn);

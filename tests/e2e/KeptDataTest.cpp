@@ -24,7 +24,7 @@ namespace {
 
 class KeptData : public EndToEndTest {};
 
-double number(const QSqlRecord& r, const char* column)
+double columnNumber(const QSqlRecord& r, const char* column)
 {
     return r.value(QLatin1String(column)).toDouble();
 }
@@ -66,7 +66,7 @@ TEST_F(KeptData, ATransferStoredByItsFormReachesTheBackOfficeOnceInOnePass)
     QMap<int, double> movedIn; // by warehouse: GIREN - CIKAN
     for (const QSqlRecord& m : moves) {
         EXPECT_EQ(m.value(QStringLiteral("IDSTOK")).toInt(), units[0].stokID);
-        movedIn[m.value(QStringLiteral("IDDEPO")).toInt()] += number(m, "GIREN") - number(m, "CIKAN");
+        movedIn[m.value(QStringLiteral("IDDEPO")).toInt()] += columnNumber(m, "GIREN") - columnNumber(m, "CIKAN");
     }
     EXPECT_EQ(movedIn, (QMap<int, double>{{salesperson.depotId, -4}, {mainDepot.toInt(), 4}}));
     EXPECT_EQ(erp.scriptCount("HATA"), 0);
@@ -107,7 +107,7 @@ TEST_F(KeptData, ACardPaymentKeepsItsBank)
     const auto cards = added("KREDIKARTIHAREKET", "IDKREDIKARTI");
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].value(QStringLiteral("IDBANKA")).toInt(), bank);
-    EXPECT_DOUBLE_EQ(number(cards[0], "KREDIKARTITUTARI"), 125.40);
+    EXPECT_DOUBLE_EQ(columnNumber(cards[0], "KREDIKARTITUTARI"), 125.40);
 }
 
 TEST_F(KeptData, AnEditedSalePaidAtOnceLeavesOneCollection)
@@ -144,10 +144,10 @@ TEST_F(KeptData, AnEditedSalePaidAtOnceLeavesOneCollection)
     ASSERT_EQ(erp.stop(), 0);
     const auto sales = added("ALISSATIS", "IDALISSATIS");
     ASSERT_EQ(sales.size(), 1u);
-    EXPECT_NEAR(number(sales[0], "TUTAR"), edited.faturaTutari, 0.005);
+    EXPECT_NEAR(columnNumber(sales[0], "TUTAR"), edited.faturaTutari, 0.005);
     const auto cash = added("CARIHAREKETLER", "IDCARIHAREKET", QStringLiteral("IDISLEM = 1"));
     ASSERT_EQ(cash.size(), 1u);
-    EXPECT_NEAR(number(cash[0], "ALACAK"), edited.faturaTutari, 0.005);
+    EXPECT_NEAR(columnNumber(cash[0], "ALACAK"), edited.faturaTutari, 0.005);
     // The sale and its payment: the balance is where it was.
     EXPECT_NEAR(balanceMoved(cari), 0, 0.005);
     EXPECT_EQ(erp.value(QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 1")).toInt(), 1);

@@ -20,8 +20,6 @@ using namespace vl::test;
 
 namespace {
 
-const QByteArray kPrefix = vl::wire::kRestPrefix;
-
 // Starts every call on a thread of its own at once and serves until all are answered.
 std::vector<HttpResult> concurrently(InProcessServer& server,
                                      const std::vector<std::pair<QByteArray, QByteArray>>& calls)

@@ -18,8 +18,6 @@ using namespace vl::test;
 
 namespace {
 
-const QByteArray kPrefix = vl::wire::kRestPrefix;
-
 QString errorText(const HttpResult& r)
 {
     return QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString();

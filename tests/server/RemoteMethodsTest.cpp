@@ -28,7 +28,6 @@ struct Call {
     QByteArray reply; // plain or inflated content, or the exact bytes
 };
 
-const QByteArray kPrefix = vl::wire::kRestPrefix;
 const QByteArray kZlibOfNothing("\x78\xda\x03\x00\x00\x00\x00\x01", 8);
 
 std::vector<Call> everyMethod()

@@ -18,7 +18,7 @@ using vl::server::SharedReads;
 
 namespace {
 
-const QString kStocks = QStringLiteral("CreateEnvanterStream|0|0|");
+const QString kInventory = QStringLiteral("CreateEnvanterStream|0|0|");
 const QString kBarcodes = QStringLiteral("CreateMuadilKodStream|0|0|");
 
 // A read that counts itself and, while held, waits with the count it will answer.
@@ -67,11 +67,11 @@ TEST(SharedReads, CallersAskingDuringAReadShareTheOneAfterIt)
 {
     SharedReads reads;
     HeldRead read;
-    auto first = std::async(std::launch::async, [&] { return reads.reply(kStocks, std::ref(read)); });
+    auto first = std::async(std::launch::async, [&] { return reads.reply(kInventory, std::ref(read)); });
     read.waitForStarts(1);
     std::vector<std::future<QByteArray>> later;
     for (int i = 0; i < 3; ++i)
-        later.push_back(std::async(std::launch::async, [&] { return reads.reply(kStocks, std::ref(read)); }));
+        later.push_back(std::async(std::launch::async, [&] { return reads.reply(kInventory, std::ref(read)); }));
     // The three wait for the read under way; none starts a read of its own.
     expectWaiting(later);
     read.release();
@@ -79,7 +79,7 @@ TEST(SharedReads, CallersAskingDuringAReadShareTheOneAfterIt)
     for (auto& caller : later)
         EXPECT_EQ(caller.get(), QByteArray("2")) << "the read that started after they asked";
     EXPECT_EQ(read.started, 2);
-    EXPECT_EQ(reads.reply(kStocks, std::ref(read)), QByteArray("3")) << "a caller alone reads anew";
+    EXPECT_EQ(reads.reply(kInventory, std::ref(read)), QByteArray("3")) << "a caller alone reads anew";
 }
 
 TEST(SharedReads, AnErrorReachesEveryCallerOfItsReadAndTheNextCallReadsAnew)
@@ -87,11 +87,11 @@ TEST(SharedReads, AnErrorReachesEveryCallerOfItsReadAndTheNextCallReadsAnew)
     SharedReads reads;
     HeldRead read;
     read.failing = true;
-    auto first = std::async(std::launch::async, [&] { return reads.reply(kStocks, std::ref(read)); });
+    auto first = std::async(std::launch::async, [&] { return reads.reply(kInventory, std::ref(read)); });
     read.waitForStarts(1);
     std::vector<std::future<QByteArray>> later;
     for (int i = 0; i < 2; ++i)
-        later.push_back(std::async(std::launch::async, [&] { return reads.reply(kStocks, std::ref(read)); }));
+        later.push_back(std::async(std::launch::async, [&] { return reads.reply(kInventory, std::ref(read)); }));
     expectWaiting(later);
     read.release();
     EXPECT_THROW(first.get(), std::runtime_error);
@@ -99,14 +99,14 @@ TEST(SharedReads, AnErrorReachesEveryCallerOfItsReadAndTheNextCallReadsAnew)
         EXPECT_THROW(caller.get(), std::runtime_error);
     EXPECT_EQ(read.started, 2);
     read.failing = false;
-    EXPECT_EQ(reads.reply(kStocks, std::ref(read)), QByteArray("3"));
+    EXPECT_EQ(reads.reply(kInventory, std::ref(read)), QByteArray("3"));
 }
 
 TEST(SharedReads, AnotherKeyIsReadBesideThem)
 {
     SharedReads reads;
     HeldRead held;
-    auto stocks = std::async(std::launch::async, [&] { return reads.reply(kStocks, std::ref(held)); });
+    auto stocks = std::async(std::launch::async, [&] { return reads.reply(kInventory, std::ref(held)); });
     held.waitForStarts(1);
     EXPECT_EQ(reads.reply(kBarcodes, [] { return QByteArray("barcodes"); }), QByteArray("barcodes"));
     held.release();

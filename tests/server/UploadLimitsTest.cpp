@@ -30,8 +30,6 @@ using vl::server::UploadLimits;
 
 namespace {
 
-const QByteArray kPrefix = vl::wire::kRestPrefix;
-
 // A header and n lines, each naming stock card i + 1; the rest zero.
 template <class Head, class Line>
 QByteArray document(qint64 n)
@@ -83,7 +81,7 @@ const Upload kUploads[] = {
     {"stokFiyatDegistir", "/5/6", 1, plain<rec::TStokFiyatRecord>},
 };
 
-QString errorText(const HttpResult& r)
+QString uploadErrorText(const HttpResult& r)
 {
     return QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString();
 }
@@ -130,13 +128,13 @@ TEST(UploadLimits, AnUploadOverItsCeilingGets413AndOneLogLineAndNeverReachesTheA
     server.probe().takeCalls();
     const auto talep = document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>;
     const HttpResult under = post(server, "ReadTalep", {}, talep(UploadLimits::kMostLines));
-    EXPECT_EQ(under.status, 200) << errorText(under).toStdString();
+    EXPECT_EQ(under.status, 200) << uploadErrorText(under).toStdString();
     EXPECT_EQ(server.probe().takeCalls().size(), 1);
 
     const qsizetype linesBefore = server.logLines().size();
     const HttpResult over = post(server, "ReadTalep", {}, talep(UploadLimits::kMostLines + 1));
     EXPECT_EQ(over.status, 413);
-    EXPECT_EQ(errorText(over), QStringLiteral("ReadTalep carries 10001 lines; one upload takes at most 10000"));
+    EXPECT_EQ(uploadErrorText(over), QStringLiteral("ReadTalep carries 10001 lines; one upload takes at most 10000"));
     EXPECT_TRUE(server.probe().takeCalls().isEmpty()) << "refused before the adapter queue";
     const QStringList lines = server.logLines();
     ASSERT_EQ(lines.size(), linesBefore + 1);
@@ -169,7 +167,8 @@ TEST(UploadLimits, StockLinesMustNameAStockCard)
         std::memset(stream.data() + c.stockAt, 0, sizeof(qint32));
         const HttpResult r = post(server, c.method, c.args, stream);
         EXPECT_EQ(r.status, 400);
-        EXPECT_TRUE(errorText(r).contains(QStringLiteral("line 2 names no stock card"))) << errorText(r).toStdString();
+        EXPECT_TRUE(uploadErrorText(r).contains(QStringLiteral("line 2 names no stock card")))
+            << uploadErrorText(r).toStdString();
         EXPECT_TRUE(server.probe().takeCalls().isEmpty());
     }
 }

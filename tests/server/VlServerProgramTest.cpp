@@ -31,8 +31,6 @@ using namespace vl::test;
 namespace {
 
 const QByteArray kKey = "program-test-key";
-const QByteArray kPrefix = vl::wire::kRestPrefix;
-
 QByteArray settingsWithPort(quint16 port)
 {
     return "[SERVER]\r\nPORT=" + QByteArray::number(port) + "\r\nAPIKEY=" + kKey + "\r\n";

@@ -9,7 +9,7 @@ namespace vl::tools {
 
 namespace {
 
-constexpr std::uint64_t kStream = 2;
+constexpr std::uint64_t kCustomerStream = 2;
 constexpr int kDevir = 14;
 constexpr int kNakitTahsilat = 1;
 constexpr int kHavaleTahsilat = 12;
@@ -34,7 +34,7 @@ QVariant priceGroup(int position)
 
 void DemoCustomers::fill(DemoContext& context)
 {
-    DemoRandom rnd(context.options.seed, kStream);
+    DemoRandom rnd(context.options.seed, kCustomerStream);
     DemoErpSummary& summary = context.summary;
     const std::vector<bool> isPassive = demoPassiveCards(rnd, context.options.customers);
     const int total = int(isPassive.size());

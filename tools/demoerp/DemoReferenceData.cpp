@@ -10,7 +10,7 @@ namespace vl::tools {
 
 namespace {
 
-constexpr std::uint64_t kStream = 1;
+constexpr std::uint64_t kReferenceStream = 1;
 // Cash box 1 comes with the layout; the salespeople's boxes follow it.
 constexpr qint32 kMainCashBox = 1;
 constexpr qint32 kMainDepot = 1;
@@ -34,7 +34,7 @@ QString password(DemoRandom& rnd)
 
 void DemoReferenceData::fill(DemoContext& context)
 {
-    DemoRandom rnd(context.options.seed, kStream);
+    DemoRandom rnd(context.options.seed, kReferenceStream);
     DemoErpSummary& summary = context.summary;
 
     // Salespeople first in memory: warehouses and cash boxes carry their names.

@@ -12,7 +12,7 @@ namespace vl::tools {
 
 namespace {
 
-constexpr std::uint64_t kStream = 3;
+constexpr std::uint64_t kStockStream = 3;
 
 qint64 percentOf(qint64 cents, int percent)
 {
@@ -66,7 +66,7 @@ struct Unit {
 
 void DemoStock::fill(DemoContext& context)
 {
-    DemoRandom rnd(context.options.seed, kStream);
+    DemoRandom rnd(context.options.seed, kStockStream);
     DemoErpSummary& summary = context.summary;
     const std::vector<bool> isPassive = demoPassiveCards(rnd, context.options.stockCards);
     const int total = int(isPassive.size());

@@ -16,7 +16,7 @@ namespace {
 // Large enough for a finger.
 constexpr int kKeyHeight = 64;
 
-void setPointSize(QWidget* w, int size)
+void setWidgetPointSize(QWidget* w, int size)
 {
     QFont f = w->font();
     f.setPointSize(size);
@@ -29,7 +29,7 @@ QPushButton* makeKey(const QString& text, const QString& name, QWidget* parent)
     key->setObjectName(name);
     key->setMinimumHeight(kKeyHeight);
     key->setAutoDefault(false);
-    setPointSize(key, 25);
+    setWidgetPointSize(key, 25);
     return key;
 }
 
@@ -49,7 +49,7 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
     m_entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     setUpNumberField(m_entry, ReadMiktarLogic::kKind);
-    setPointSize(m_entry, 26);
+    setWidgetPointSize(m_entry, 26);
     connect(m_entry, &QLineEdit::textEdited, this, [this](const QString& typed) { m_logic.type(typed); });
 
     auto* keys = new QGridLayout;

@@ -14,8 +14,8 @@ namespace vl::client {
 
 namespace {
 
-constexpr int kMargin = 6;
-constexpr int kGap = 6;
+constexpr int kProductMargin = 6;
+constexpr int kProductGap = 6;
 // The catalogue's rows are low, so that a phone shows five of them.
 constexpr int kCatalogueMargin = 4;
 constexpr int kCatalogueEkleWidth = 80;
@@ -24,7 +24,7 @@ constexpr int kBulkAdetWidth = 100;
 // A touch target is never lower than this.
 constexpr int kMinBoxHeight = 44;
 
-QFont sized(QFont font, int pointSize, bool bold)
+QFont productFont(QFont font, int pointSize, bool bold)
 {
     font.setPointSize(pointSize);
     font.setBold(bold);
@@ -60,8 +60,10 @@ QSize ProductRowDelegate::pictureSize()
 ProductRowDelegate::Fonts ProductRowDelegate::fonts(const QFont& base) const
 {
     if (m_catalogue)
-        return {sized(base, 14, true), sized(base, 13, true), sized(base, 11, false), sized(base, 16, false)};
-    return {sized(base, 20, true), sized(base, 14, true), sized(base, 13, false), sized(base, 20, false)};
+        return {productFont(base, 14, true), productFont(base, 13, true), productFont(base, 11, false),
+                productFont(base, 16, false)};
+    return {productFont(base, 20, true), productFont(base, 14, true), productFont(base, 13, false),
+            productFont(base, 20, false)};
 }
 
 void ProductRowDelegate::commitEditing(QAbstractItemView* view) const
@@ -81,13 +83,13 @@ int ProductRowDelegate::rowHeight(const QFont& font) const
         const int body = std::max({pictureSize().height(), heightOf(f.title) + lines, heightOf(f.price) + 2 + box});
         return kCatalogueMargin + body + kCatalogueMargin;
     }
-    return kMargin + heightOf(f.title) + kGap + std::max(lines, box) + kMargin;
+    return kProductMargin + heightOf(f.title) + kProductGap + std::max(lines, box) + kProductMargin;
 }
 
 QRect ProductRowDelegate::area(const QRect& rect) const
 {
-    return m_catalogue ? rect.adjusted(kMargin, kCatalogueMargin, -kMargin, -kCatalogueMargin)
-                       : rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    return m_catalogue ? rect.adjusted(kProductMargin, kCatalogueMargin, -kProductMargin, -kCatalogueMargin)
+                       : rect.adjusted(kProductMargin, kProductMargin, -kProductMargin, -kProductMargin);
 }
 
 QRect ProductRowDelegate::partRect(Part part, const QRect& rect, const QFont& font) const
@@ -102,13 +104,15 @@ QRect ProductRowDelegate::partRect(Part part, const QRect& rect, const QFont& fo
             return {QPoint(a.left(), a.top() + (a.height() - pictureSize().height()) / 2), pictureSize()};
         case Part::Ekle: return {a.right() + 1 - kCatalogueEkleWidth, boxTop, kCatalogueEkleWidth, box};
         case Part::Adet:
-            return {a.right() + 1 - kCatalogueEkleWidth - kGap - kCatalogueAdetWidth, boxTop, kCatalogueAdetWidth, box};
+            return {a.right() + 1 - kCatalogueEkleWidth - kProductGap - kCatalogueAdetWidth, boxTop,
+                    kCatalogueAdetWidth, box};
         case Part::None: break;
         }
         return {};
     }
     switch (part) {
-    case Part::Adet: return {a.right() + 1 - kBulkAdetWidth, a.top() + heightOf(f.title) + kGap, kBulkAdetWidth, box};
+    case Part::Adet:
+        return {a.right() + 1 - kBulkAdetWidth, a.top() + heightOf(f.title) + kProductGap, kBulkAdetWidth, box};
     case Part::Picture:
     case Part::Ekle:
     case Part::None: break;
@@ -137,8 +141,9 @@ QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option,
     const QRect adet = partRect(Part::Adet, option.rect, option.font);
     // The catalogue's texts stand right of the picture, its price over the
     // field and the key; the lines under the name beside the field.
-    const int textLeft = m_catalogue ? partRect(Part::Picture, option.rect, option.font).right() + 1 + kGap : a.left();
-    const int titleRight = a.right() - priceWidth - (priceWidth > 0 ? kGap : 0);
+    const int textLeft =
+        m_catalogue ? partRect(Part::Picture, option.rect, option.font).right() + 1 + kProductGap : a.left();
+    const int titleRight = a.right() - priceWidth - (priceWidth > 0 ? kProductGap : 0);
     out.append({QRect(textLeft, a.top(), titleRight - textLeft + 1, titleHeight), f.title,
                 index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});
     if (priceWidth > 0) {
@@ -146,9 +151,9 @@ QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option,
         out.append({QRect(a.right() + 1 - priceWidth, a.top(), priceWidth, priceHeight), f.price, price,
                     Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
     }
-    const int textRight = adet.left() - kGap - 1;
+    const int textRight = adet.left() - kProductGap - 1;
     const int lineHeight = heightOf(f.line);
-    int top = a.top() + titleHeight + (m_catalogue ? 0 : kGap);
+    int top = a.top() + titleHeight + (m_catalogue ? 0 : kProductGap);
     for (int role : {ListRowDelegate::kLine2Role, ListRowDelegate::kLine3Role}) {
         out.append({QRect(textLeft, top, textRight - textLeft + 1, lineHeight), f.line, index.data(role).toString(),
                     Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});

@@ -23,7 +23,7 @@ namespace vl::client {
 
 namespace {
 
-QLineEdit* edit(const char* name, QWidget* parent)
+QLineEdit* namedEdit(const char* name, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
@@ -35,7 +35,7 @@ QLineEdit* edit(const char* name, QWidget* parent)
 TstokFiyatForm::TstokFiyatForm(int stokID, int birimID, QWidget* parent, int timeoutMs)
     : QDialog(parent)
     , m_logic(vlDM(), stokID, birimID, timeoutMs)
-    , m_sf{edit("SF1", this), edit("SF2", this), edit("SF3", this), edit("SF4", this)}
+    , m_sf{namedEdit("SF1", this), namedEdit("SF2", this), namedEdit("SF3", this), namedEdit("SF4", this)}
     , m_changeButton(makeButton(QStringLiteral("Fiyat Değiştir"), "Button1", 2, 48, this))
     , m_kapatButton(makeButton(QStringLiteral("Kapat"), "Button2", 3, 48, this))
 {
@@ -43,8 +43,8 @@ TstokFiyatForm::TstokFiyatForm(int stokID, int birimID, QWidget* parent, int tim
     setModal(true);
     const QString title = QStringLiteral("Ürün Satış Fiyatları");
     setWindowTitle(title);
-    auto* stokKodu = edit("stokKodu", this);
-    auto* cinsi = edit("cinsi", this);
+    auto* stokKodu = namedEdit("stokKodu", this);
+    auto* cinsi = namedEdit("cinsi", this);
     stokKodu->setReadOnly(true);
     cinsi->setReadOnly(true);
     const TActiveUser user = vlDM().activeUser();

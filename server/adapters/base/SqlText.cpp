@@ -84,6 +84,11 @@ QString dateTimeLiteral(ErpDialect dialect, const QDateTime& t, TimePrecision pr
     return QStringLiteral("TIMESTAMP '") + t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char('\'');
 }
 
+QString sqlInteger(qint64 value)
+{
+    return QString::number(value);
+}
+
 QString fixedSql(double value, int decimals)
 {
     if (!std::isfinite(value))

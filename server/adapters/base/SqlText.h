@@ -38,6 +38,8 @@ enum class TimePrecision { Date, Minute, Second, Millisecond };
 // TIMESTAMP 'yyyy-mm-dd hh:nn:ss.zzz' or DATE 'yyyy-mm-dd'.
 QString dateTimeLiteral(ErpDialect dialect, const QDateTime& t, TimePrecision precision);
 
+// An integer (a key, a count, a code) as SQL text.
+QString sqlInteger(qint64 value);
 // The number with exactly `decimals` decimals, '.' separator, no grouping.
 QString fixedSql(double value, int decimals);
 // Up to 15 significant digits, '.' decimals, no grouping.

@@ -14,20 +14,16 @@ namespace vl::server {
 
 namespace {
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
 SqlInsert::Row lineRow(CodesEdition edition, const records::TDepoHareketSatirRecord& l)
 {
-    const QString birim = num(l.BIRIMID);
+    const QString birim = sqlInteger(l.BIRIMID);
     const QString zero = QStringLiteral("0");
     SqlInsert::Row row{
         {"BaslikId", QStringLiteral("@BaslikID")},
         {"BirimId", birim},
         {"BarkodId", QStringLiteral("(Select BarkodId From Birimler Where Id = ") + birim + QLatin1Char(')')},
-        {"StokAdi", QStringLiteral("(Select StokAdi From Stoklar Where Id = ") + num(l.STOKID) + QLatin1Char(')')},
+        {"StokAdi",
+         QStringLiteral("(Select StokAdi From Stoklar Where Id = ") + sqlInteger(l.STOKID) + QLatin1Char(')')},
         // A transfer carries the unit's price and VAT rate, not the device's.
         {"Fiyat", QStringLiteral("(Select Fiyat1 From Birimler Where Id = ") + birim + QLatin1Char(')')},
         {"ParaBirimi", QStringLiteral("'TL'")},
@@ -83,7 +79,7 @@ QString CodesDepoHareketScript::build(const CodesTarget& target, qint32 codesUse
 {
     const QString zero = QStringLiteral("0");
     const CodesScriptParts::Head head{TsqlValues::date(h.TARIH),
-                                      num(h.GIRDEPOID),
+                                      sqlInteger(h.GIRDEPOID),
                                       CodesBelgeTipi::kTransfer,
                                       tsqlText(records::WideArrayToStr(h.BELGENO)),
                                       QStringLiteral("''"),
@@ -94,8 +90,8 @@ QString CodesDepoHareketScript::build(const CodesTarget& target, qint32 codesUse
     QStringList s{QStringLiteral("Set DateFormat DMY"),
                   QStringLiteral("DECLARE @KasaId Int, @SubeId Int, @KullaniciId Int, @BaslikID Int"),
                   QString(),
-                  QStringLiteral("Set @KullaniciId = ") + num(codesUser),
-                  QStringLiteral("Set @SubeId = ") + num(h.DEPOID),
+                  QStringLiteral("Set @KullaniciId = ") + sqlInteger(codesUser),
+                  QStringLiteral("Set @SubeId = ") + sqlInteger(h.DEPOID),
                   QStringLiteral("Set @KasaId = (Select VarsayilanKasaId From %1 Where Id = @KullaniciId)")
                       .arg(target.masterTable("Kullanicilar")),
                   QString()};

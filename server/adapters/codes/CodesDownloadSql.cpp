@@ -12,7 +12,7 @@ namespace {
 // like, by their Codes document type).
 const QString kNoStockTypes = QStringLiteral("12, 13, 26, 27, 30, 31, 42, 45, 46, 53, 60");
 
-QString ozelKod(const char* column)
+QString ozelKodById(const char* column)
 {
     return QStringLiteral("(SELECT O.Kod FROM OzelKodlar O WHERE O.Id = %1)").arg(QLatin1String(column));
 }
@@ -32,11 +32,11 @@ QString CodesDownloadSql::stoklar(qint32 top, qint32 after)
         {"KARTNO", QStringLiteral("S.Id")},
         {"STOKKODU", QStringLiteral("S.StokKodu")},
         {"CINSI", QStringLiteral("S.StokAdi")},
-        {"KOD1", ozelKod("S.OzelKod1")},
-        {"KOD2", ozelKod("S.OzelKod2")},
-        {"KOD3", ozelKod("S.OzelKod3")},
-        {"KOD4", ozelKod("S.OzelKod4")},
-        {"KOD5", ozelKod("S.OzelKod5")},
+        {"KOD1", ozelKodById("S.OzelKod1")},
+        {"KOD2", ozelKodById("S.OzelKod2")},
+        {"KOD3", ozelKodById("S.OzelKod3")},
+        {"KOD4", ozelKodById("S.OzelKod4")},
+        {"KOD5", ozelKodById("S.OzelKod5")},
         {"ANABIRIM", QStringLiteral("S.AnaBirim")},
         {"KDV",
          QStringLiteral("(SELECT K.Orani FROM Birimler B JOIN KDVGruplari K ON K.Id = B.KDVGrubu"
@@ -88,9 +88,9 @@ QString CodesDownloadSql::cariler(qint32 top, qint32 after)
         {"YETKILI", QStringLiteral("C.Yetkili")},
         {"VERGIDAIRESI", QStringLiteral("C.VergiDairesi")},
         {"VERGINO", QStringLiteral("C.VergiNumarasi")},
-        {"KOD1", ozelKod("C.OzelKod1")},
-        {"KOD2", ozelKod("C.OzelKod2")},
-        {"KOD3", ozelKod("C.OzelKod3")},
+        {"KOD1", ozelKodById("C.OzelKod1")},
+        {"KOD2", ozelKodById("C.OzelKod2")},
+        {"KOD3", ozelKodById("C.OzelKod3")},
         {"EMAIL", QStringLiteral("CONVERT(NVARCHAR(60), C.EMail)")},
         {"URL", QStringLiteral("C.WebAdresi")},
         {"TELEFON1", QStringLiteral("C.Telefon1")},

@@ -15,11 +15,6 @@ namespace {
 
 using records::TFaturaSatirRecord;
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
 QString amount(double v)
 {
     return fixedSql(v, 4);
@@ -27,17 +22,18 @@ QString amount(double v)
 
 SqlInsert::Row lineRow(CodesEdition edition, const TFaturaSatirRecord& l)
 {
-    const QString birim = num(l.BIRIMID);
+    const QString birim = sqlInteger(l.BIRIMID);
     SqlInsert::Row row{
         {"BaslikId", QStringLiteral("@BaslikID")},
         {"BirimId", birim},
         {"BarkodId", QStringLiteral("(Select BarkodId From Birimler Where Id = ") + birim + QLatin1Char(')')},
-        {"StokAdi", QStringLiteral("(Select StokAdi From Stoklar Where Id = ") + num(l.STOKID) + QLatin1Char(')')},
+        {"StokAdi",
+         QStringLiteral("(Select StokAdi From Stoklar Where Id = ") + sqlInteger(l.STOKID) + QLatin1Char(')')},
         {"Fiyat", amount(l.FIYATI)},
         {"ParaBirimi", QStringLiteral("'TL'")},
         {"Kur", QStringLiteral("1")},
         {"Miktar", amount(l.MIKTARI)},
-        {"KDV", num(l.KDV)},
+        {"KDV", sqlInteger(l.KDV)},
         {"Iskonto1", amount(l.ISKONTO1)},
         {"Iskonto2", amount(l.ISKONTO2)},
         {"Iskonto3", amount(l.ISKONTO3)},
@@ -79,7 +75,7 @@ QString CodesFaturaScript::build(const CodesTarget& target, qint32 belgeTipi, co
                                  const QString& logInsert)
 {
     CodesScriptParts::Head head{TsqlValues::date(h.TARIH),
-                                num(h.CARIID),
+                                sqlInteger(h.CARIID),
                                 belgeTipi,
                                 tsqlText(records::WideArrayToStr(h.BELGENO)),
                                 tsqlText(records::WideArrayToStr(h.ACIKLAMA)),
@@ -91,9 +87,9 @@ QString CodesFaturaScript::build(const CodesTarget& target, qint32 belgeTipi, co
         QStringLiteral("Set DateFormat DMY"),
         QStringLiteral("DECLARE @KasaId Int, @SubeId Int, @KullaniciId Int, @OK1 Int, @OK2 Int, @BaslikID Int"),
         QString(),
-        QStringLiteral("Set @KullaniciId = (Select PersonelKullaniciId From Personel Where Id = ") + num(h.PERSONELID)
-            + QLatin1Char(')'),
-        QStringLiteral("Set @SubeId = ") + num(h.DEPOID),
+        QStringLiteral("Set @KullaniciId = (Select PersonelKullaniciId From Personel Where Id = ")
+            + sqlInteger(h.PERSONELID) + QLatin1Char(')'),
+        QStringLiteral("Set @SubeId = ") + sqlInteger(h.DEPOID),
         QStringLiteral("Set @KasaId = (Select VarsayilanKasaId From %1 Where Id = @KullaniciId)")
             .arg(target.masterTable("Kullanicilar")),
         QString()};

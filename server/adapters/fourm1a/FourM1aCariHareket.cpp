@@ -1,12 +1,12 @@
 #include "FourM1aCariHareket.h"
 
+#include "FourM1aValues.h"
 #include "adapters/base/SqlInsert.h"
 
 namespace vl::server {
 
 namespace {
 
-const QString kNull = QStringLiteral("NULL");
 const QString kNow = QStringLiteral("cast('Now' as timestamp)");
 
 } // namespace
@@ -29,25 +29,25 @@ QString FourM1aCariHareket::insert() const
         .add("TARIH", tarih)
         .add("INSDATE", kNow)
         .add("INSUSER", QStringLiteral("'ADMIN'"))
-        .add("EDITDATE", kNull)
-        .add("EDITUSER", kNull)
-        .add("HAREKETIYAPAN", kNull)
+        .add("EDITDATE", kFourM1aNull)
+        .add("EDITUSER", kFourM1aNull)
+        .add("HAREKETIYAPAN", kFourM1aNull)
         .add("IDPARABIRIMI", 0)
         .add("IDALISSATIS", idAlisSatis)
-        .add("SATISISKONTOTUTARI", kNull)
-        .add("ISKORANI", kNull)
+        .add("SATISISKONTOTUTARI", kFourM1aNull)
+        .add("ISKORANI", kFourM1aNull)
         .add("KASAHAREKET", kasaHareket)
         .add("DEVIR", 0)
         .add("EVRAKNO", evrakNo)
         .add("BANKACEKNO", bankaCekNo)
-        .add("BANKAADI", kNull)
-        .add("BANKAHESABI", kNull)
-        .add("CEKSENETDURUM", kNull)
+        .add("BANKAADI", kFourM1aNull)
+        .add("BANKAHESABI", kFourM1aNull)
+        .add("CEKSENETDURUM", kFourM1aNull)
         .add("VADETARIHI", vadeTarihi)
-        .add("DUZENLEMETARIHI", kNull)
-        .add("HAVELEISLEMNO", kNull)
+        .add("DUZENLEMETARIHI", kFourM1aNull)
+        .add("HAVELEISLEMNO", kFourM1aNull)
         .add("IDCEKSENET", idCekSenet)
-        .add("IDCEKSENETPARCALITAHSILATODEME", kNull)
+        .add("IDCEKSENETPARCALITAHSILATODEME", kFourM1aNull)
         .add("IDBANKAHAREKET", -1)
         .add("IDCEKSENETHAREKET", idCekSenetHareket)
         .add("IDPLASIYER", idPlasiyer)
@@ -75,7 +75,7 @@ QString FourM1aCariHareket::insert() const
         .add("IDKASATAKIPDETAY", 0)
         .add("IDCARIHAREKET_LOCAL", 0)
         .add("IDSBT_LOKASYON_F", 0)
-        .add("IDODEMEMERKEZITAKIP_F", kNull);
+        .add("IDODEMEMERKEZITAKIP_F", kFourM1aNull);
     return row.selectForm(QStringLiteral("rdb$database"));
 }
 

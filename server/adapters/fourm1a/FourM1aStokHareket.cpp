@@ -1,21 +1,21 @@
 #include "FourM1aStokHareket.h"
 
+#include "FourM1aValues.h"
 #include "adapters/base/SqlInsert.h"
 
 namespace vl::server {
 
 namespace {
 
-const QString kNull = QStringLiteral("NULL");
 const QString kZero = QStringLiteral("0");
 
 } // namespace
 
 QString FourM1aStokHareket::insert() const
 {
-    const auto priced = [this](QString Pricing::*column) { return pricing ? (*pricing).*column : kNull; };
+    const auto priced = [this](QString Pricing::*column) { return pricing ? (*pricing).*column : kFourM1aNull; };
     // Columns a trade line fills with 0 and a transfer leaves NULL.
-    const QString zeroForTrade = pricing ? kZero : kNull;
+    const QString zeroForTrade = pricing ? kZero : kFourM1aNull;
 
     SqlInsert row(QStringLiteral("STOKHAREKET"));
     row.add("IDSTOKHAREKET", idStokHareket)
@@ -35,16 +35,16 @@ QString FourM1aStokHareket::insert() const
         .add("ALISSATISDURUMU", alisSatisDurumu)
         .add("INSDATE", QStringLiteral("cast('Now' as timestamp)"))
         .add("INSUSER", QStringLiteral("'ADMIN'"))
-        .add("EDITDATE", kNull)
-        .add("EDITUSER", kNull)
+        .add("EDITDATE", kFourM1aNull)
+        .add("EDITUSER", kFourM1aNull)
         .add("IDDEPO", idDepo)
-        .add("DEVIR", kNull)
+        .add("DEVIR", kFourM1aNull)
         .add("IDALISSATISURETIM", -1)
-        .add("IDURETIMSTOK", kNull)
+        .add("IDURETIMSTOK", kFourM1aNull)
         .add("IDOTOMATIKURET", -1)
         .add("TARIH", tarih)
         .add("DEPOTRANSFER", depoTransfer)
-        .add("UPDATETARIH", kNull)
+        .add("UPDATETARIH", kFourM1aNull)
         .add("FIRECIKIS", 0)
         .add("IDPLASIYER", idPlasiyer)
         .add("PLASIYERYUZDE", 0)
@@ -55,7 +55,7 @@ QString FourM1aStokHareket::insert() const
         .add("ISK2", iskonto2)
         .add("ISK3", iskonto3)
         .add("ISK4", iskonto4)
-        .add("STOKHAREKET", kNull)
+        .add("STOKHAREKET", kFourM1aNull)
         .add("SIPARISDEN", 0)
         .add("IDSATISSIRANO", idSatisSiraNo)
         .add("IDSIPARSIGIDENGELEN", -1)
@@ -64,11 +64,11 @@ QString FourM1aStokHareket::insert() const
         .add("BIRIM2CARPAN", birim2Carpan)
         .add("INDIRIMYAPILAMAZ", 0)
         .add("BARKODAGIRLIK", barkodAgirlik)
-        .add("IDURETIMEMRI", kNull)
-        .add("URETIMEMRIMIKTAR", kNull)
-        .add("SUBEHAREKET", kNull)
-        .add("MERKEZEGONDERILDI", kNull)
-        .add("MERKEZEGONDERILDITARIHSAAT", kNull)
+        .add("IDURETIMEMRI", kFourM1aNull)
+        .add("URETIMEMRIMIKTAR", kFourM1aNull)
+        .add("SUBEHAREKET", kFourM1aNull)
+        .add("MERKEZEGONDERILDI", kFourM1aNull)
+        .add("MERKEZEGONDERILDITARIHSAAT", kFourM1aNull)
         .add("KDVHARICBIRIMFIYAT", priced(&Pricing::kdvHaricBirimFiyat))
         .add("SATIRISKONTOSUBIRIMISKONTO", priced(&Pricing::satirIskontosuBirimIskonto))
         .add("SATIRISKONTOSUSONRASIBIRIMFIYAT", priced(&Pricing::satirIskontosuSonrasiBirimFiyat))
@@ -88,21 +88,21 @@ QString FourM1aStokHareket::insert() const
         .add("DVZSATIRISKONTOSUBIRIMISKONTO", priced(&Pricing::dvzSatirIskontosuBirimIskonto))
         .add("DVZSATIRISKONTOSUSONRATOPLAM", priced(&Pricing::dvzSatirIskontosuSonraToplam))
         .add("DVZSATIRISKONTOSUSONRASIBF", priced(&Pricing::dvzSatirIskontosuSonrasiBF))
-        .add("FIDETSAYIMHAVUZBASLIK", kNull)
-        .add("MASADANEKLENDI", kNull)
+        .add("FIDETSAYIMHAVUZBASLIK", kFourM1aNull)
+        .add("MASADANEKLENDI", kFourM1aNull)
         .add("KARYUZDESI", zeroForTrade)
         .add("IDSTOKSATISTANURETIMBASLIK_F", zeroForTrade)
         .add("STOKSAYIMONCESIMIKTAR", zeroForTrade)
         .add("TAKIPALISFIYATI", takipAlisFiyati)
         .add("TAKIPSATISFIYATI", pricing ? pricing->takipSatisFiyati : kZero)
         .add("IDMASA_F", zeroForTrade)
-        .add("MASANO", kNull)
+        .add("MASANO", kFourM1aNull)
         .add("MASAGROUP", zeroForTrade)
         .add("IDMASAGROUP", zeroForTrade)
         .add("IDSTOKSATISTANURETIMHAMMADDEB_F", 0)
         .add("IDSTOKSATISTANURETIM_F", 0)
-        .add("CESNI", kNull)
-        .add("CESNIACIKLAMA", kNull)
+        .add("CESNI", kFourM1aNull)
+        .add("CESNIACIKLAMA", kFourM1aNull)
         .add("IDSTOKHAREKET_F_CESNI", 0)
         .add("SIRANO", siraNo)
         .add("IDIKRAMIYAPAN", 0)

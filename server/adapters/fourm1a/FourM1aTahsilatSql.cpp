@@ -14,7 +14,6 @@ namespace {
 using V = FourM1aValues;
 using records::WideArrayToStr;
 
-const QString kNull = QStringLiteral("NULL");
 const QString kPortfoyde = QStringLiteral("'Portfoyde'");
 const QString kPortfoyeGiris = QStringLiteral("'Portfoye Giris'");
 
@@ -127,14 +126,14 @@ QString FourM1aTahsilatSql::cekSenet(const Collection& c, const Portfolio& p, co
         .add("ADRES1", p.adres1)
         .add("ADRES2", p.adres2)
         .add("CEKSENETNO", p.belgeNo)
-        .add("IDBANKA", kNull)
+        .add("IDBANKA", kFourM1aNull)
         .add("ALACAK", V::amount(p.tutari))
         .add("BORC", V::amount(0))
         .add("ACIKLAMA", text(h.ACIKLAMA))
         .add("FIRMAMUSTERI", p.firmaMusteri)
-        .add("SUBE", kNull)
+        .add("SUBE", kFourM1aNull)
         .add("IDPARABIMI", 0)
-        .add("BANKAHESAPNO", kNull)
+        .add("BANKAHESAPNO", kFourM1aNull)
         .add("ISLEMTIPI", p.islem)
         .add("VADETARIHI", V::date(records::fromDayNumber(p.vade)))
         .add("IDCEKSAHIBI", -1)
@@ -143,12 +142,12 @@ QString FourM1aTahsilatSql::cekSenet(const Collection& c, const Portfolio& p, co
         .add("IDTAKABANKA", -1)
         .add("IDALISSATIS", -1)
         .add("KURDEGERI", 1)
-        .add("IDKENDIPB", kNull)
+        .add("IDKENDIPB", kFourM1aNull)
         .add("OZELKOD1", V::text(c.salesperson))
         .add("OZELKOD2", text(h.OZELKOD2))
         .add("OZELKOD3", text(h.OZELKOD3))
         .add("OZELKOD4", text(h.OZELKOD4))
-        .add("MUSTERIBANKA", kNull)
+        .add("MUSTERIBANKA", kFourM1aNull)
         .add("OZELKOD5", text(h.OZELKOD5))
         .add("IDYURUYEN", 0)
         .add("YURUYENMALIYET", 1)
@@ -167,21 +166,21 @@ QString FourM1aTahsilatSql::cekSenetHareket(const Collection& c, const Portfolio
         .add("DURUMU", kPortfoyde)
         .add("INSUSER", QStringLiteral("'ADMIN'"))
         .add("INSDATE", headerTarih(h))
-        .add("EDITUSER", kNull)
-        .add("EDITDATE", kNull)
+        .add("EDITUSER", kFourM1aNull)
+        .add("EDITDATE", kFourM1aNull)
         .add("TAKIPNO", p.belgeNo)
         .add("ILK", 1)
         .add("TUTAR", V::amount(p.tutari))
         .add("FIRMAMUSTERI", 1)
         .add("ISLEMTARIHI", headerTarih(h))
-        .add("IDBANKATAKAS", kNull)
-        .add("IDTAKABANKA", kNull)
+        .add("IDBANKATAKAS", kFourM1aNull)
+        .add("IDTAKABANKA", kFourM1aNull)
         .add("IDISLEM", p.islem)
         .add("BELGENO", p.belgeNo)
         .add("IDPARABIRIMI", 0)
         .add("DURUMUSANAL", kPortfoyde)
         .add("CEKASILSAHIBI", h.CARIID)
-        .add("IDONCEKI", kNull)
+        .add("IDONCEKI", kFourM1aNull)
         .add("IDKENDIPB", 0)
         .add("KURDEGERI", 1)
         .add("OZELKOD1", V::text(c.salesperson))
@@ -199,7 +198,7 @@ QString FourM1aTahsilatSql::kartCariHareket(const Collection& c, const records::
                                             qint64 cariHareketKey)
 {
     FourM1aCariHareket m = movement(c, cariHareketKey, kIslemKart, kart.TUTARI);
-    m.idCekSenetHareket = kNull;
+    m.idCekSenetHareket = kFourM1aNull;
     return m.insert();
 }
 
@@ -219,8 +218,8 @@ QString FourM1aTahsilatSql::krediKartiHareket(const Collection& c, const records
         .add("TAHSILEDILENTUTAR", V::amount(0))
         .add("IDPARABIRIM", 0)
         .add("OZELKOD1", V::text(c.salesperson))
-        .add("OZELKOD2", kNull)
-        .add("ACIKLAMA", kNull)
+        .add("OZELKOD2", kFourM1aNull)
+        .add("ACIKLAMA", kFourM1aNull)
         .add("IDCARIHAREKET", cariHareketKey)
         .add("MASRAF", V::amount(0))
         .add("TARIH", headerTarih(c.header))

@@ -31,4 +31,7 @@ public:
     static QString timeText(const QDateTime& value);
 };
 
+// SQL's NULL, as the statements write a value they leave out.
+inline const QString kFourM1aNull = QStringLiteral("NULL");
+
 } // namespace vl::server

@@ -5,16 +5,12 @@
 #include "logo/LogoValues.h"
 
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 
 namespace vl::server {
 
 namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
 
 LogoRow fiche()
 {
@@ -109,8 +105,8 @@ QString LogoDepoHareketScript::build(const LogoTables& tables, const records::De
         QStringLiteral("Set @KayitTarihi = ") + LogoValues::dateTime(kayit),
     };
     out << LogoValues::timeLines() << QStringLiteral("Set @FaturaTarihi = ") + LogoValues::date(kayit) << QString()
-        << QStringLiteral("Set @CikisDepo = ") + num(h.DEPOID) << QStringLiteral("Set @GirisDepo = ") + num(h.GIRDEPOID)
-        << QString();
+        << QStringLiteral("Set @CikisDepo = ") + sqlInteger(h.DEPOID)
+        << QStringLiteral("Set @GirisDepo = ") + sqlInteger(h.GIRDEPOID) << QString();
     if (go2)
         out << LogoValues::keyLine(stfiche, key);
     out << fiche().lines(stfiche, key, go2 ? QStringLiteral("CANTCREDEDUCT") : QString()) << QString()
@@ -120,10 +116,11 @@ QString LogoDepoHareketScript::build(const LogoTables& tables, const records::De
         out << QString() << QStringLiteral("Set @VaryantID = 0")
             << QStringLiteral("Set @Miktar = ") + LogoValues::amount(l.MIKTARI)
             << QStringLiteral("Set @Fiat = ") + LogoValues::amount(l.FIYATI)
-            << QStringLiteral("Set @BirimRef = ") + num(l.BIRIMID) << QStringLiteral("Set @StokRef = ") + num(l.STOKID)
+            << QStringLiteral("Set @BirimRef = ") + sqlInteger(l.BIRIMID)
+            << QStringLiteral("Set @StokRef = ") + sqlInteger(l.STOKID)
             << QStringLiteral("Set @IslemTuru2 = (SELECT UNITSETREF FROM %1 Where LOGICALREF = @StokRef)")
                    .arg(tables.firm(QStringLiteral("ITEMS")))
-            << QStringLiteral("Set @KDV = ") + num(l.KDV)
+            << QStringLiteral("Set @KDV = ") + sqlInteger(l.KDV)
             << QStringLiteral("Set @KDVMatrah = @Miktar * @Fiat * @KDV / 100.00");
         for (const LogoRow& row : {movement(2, "@GirisDepo", "@CikisDepo"), movement(3, "@CikisDepo", "@GirisDepo")}) {
             if (go2)

@@ -1,5 +1,7 @@
 #include "logo/LogoFaturaLines.h"
 
+#include "adapters/base/SqlText.h"
+
 #include "logo/LogoDiscountChain.h"
 #include "logo/LogoLayouts.h"
 #include "logo/LogoRow.h"
@@ -10,11 +12,6 @@
 namespace vl::server {
 
 namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
 
 // The columns every discount row shares.
 void discountRow(LogoRow& row)
@@ -81,22 +78,22 @@ QStringList LogoFaturaLines::build(const LogoTables& tables, const LogoFaturaKin
             line.KDV = 0;
             line.KDVTUTARI = 0;
         }
-        out << QStringLiteral("Set @SatirKDVDahil       = ") + num(kdvDahil ? 1 : 0)
-            << QStringLiteral("Set @StokRef             = ") + num(line.STOKID)
+        out << QStringLiteral("Set @SatirKDVDahil       = ") + sqlInteger(kdvDahil ? 1 : 0)
+            << QStringLiteral("Set @StokRef             = ") + sqlInteger(line.STOKID)
             << QStringLiteral("Set @Miktar              = ") + LogoValues::amount(line.MIKTARI)
             << QStringLiteral("Set @Fiat                = ") + LogoValues::amount(line.FIYATI)
-            << QStringLiteral("Set @BirimRef            = ") + num(line.BIRIMID)
+            << QStringLiteral("Set @BirimRef            = ") + sqlInteger(line.BIRIMID)
             << QStringLiteral("Set @BirimSetRef         = ISNULL((SELECT LOGICALREF FROM %1 WHERE CODE = %2), 5)")
                    .arg(tables.firm(QStringLiteral("UNITSETF")),
                         LogoValues::text(records::ShortWideArrayToStr(line.BIRIMADI)))
-            << QStringLiteral("Set @SatirKDVsi          = ") + num(line.KDV)
+            << QStringLiteral("Set @SatirKDVsi          = ") + sqlInteger(line.KDV)
             << QStringLiteral("Set @SatirKDVTutari      = ") + LogoValues::amount(line.KDVTUTARI)
             << QStringLiteral("Set @Carpan1             = (Select CONVFACT1 From %1 WHERE LOGICALREF = @BirimRef)")
                    .arg(tables.firm(QStringLiteral("UNITSETL")))
             << QStringLiteral("Set @Carpan2             = (Select CONVFACT2 From %1 WHERE LOGICALREF = @BirimRef)")
                    .arg(tables.firm(QStringLiteral("UNITSETL")))
-            << QStringLiteral("Set @DovizID             = ") + num(line.DOVIZID)
-            << QStringLiteral("Set @VaryantID           = ") + num(line.VARYANTID)
+            << QStringLiteral("Set @DovizID             = ") + sqlInteger(line.DOVIZID)
+            << QStringLiteral("Set @VaryantID           = ") + sqlInteger(line.VARYANTID)
             << QStringLiteral("Set @Kur                 = 1");
         w.counters();
         out << QStringLiteral("Set @StokMuhKod          = ISNULL((SELECT ACCOUNTREF FROM %1 WHERE CARDREF = @StokRef"
@@ -107,8 +104,8 @@ QStringList LogoFaturaLines::build(const LogoTables& tables, const LogoFaturaKin
                               " AND VATRATE = @SatirKDVsi), 0)")
                    .arg(tables.firm(QStringLiteral("ACCCODES")))
                    .arg(kind.kdvModnr)
-            << QStringLiteral("Set @SiparisNo = ") + num(header.SIPARISID)
-            << QStringLiteral("Set @SiparisSatirNo = ") + num(line.SATIRID) << QString();
+            << QStringLiteral("Set @SiparisNo = ") + sqlInteger(header.SIPARISID)
+            << QStringLiteral("Set @SiparisSatirNo = ") + sqlInteger(line.SATIRID) << QString();
 
         LogoRow item(LogoLayouts::stlineItem());
         item.set("STOCKREF", QStringLiteral("@StokRef"))

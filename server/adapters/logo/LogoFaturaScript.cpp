@@ -6,17 +6,13 @@
 #include "logo/LogoValues.h"
 
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 
 namespace vl::server {
 
 namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
 
 QString amount(double v)
 {
@@ -38,17 +34,18 @@ QStringList head(const LogoTables& t, const LogoFaturaKind& kind, const LogoFatu
         << QStringLiteral("Set @FaturaOzelKod = Convert(VarChar(11), (SELECT CODE + ' ' + DEFINITION_ FROM LG_SLSMAN"
                           " WHERE LOGICALREF = %1))")
                .arg(h.PERSONELID)
-        << QStringLiteral("Set @CariID = ") + num(h.CARIID) << QStringLiteral("Set @Aciklama = ''");
+        << QStringLiteral("Set @CariID = ") + sqlInteger(h.CARIID) << QStringLiteral("Set @Aciklama = ''");
     out << LogoValues::timeLines();
-    out << QStringLiteral("Set @IslemTuru     = ") + num(kind.islemTuru)
-        << QStringLiteral("Set @IOCode        = ") + num(kind.ioCode)
-        << QStringLiteral("Set @CariHesapTuru = ") + num(kind.cariHesapTuru)
-        << QStringLiteral("Set @IslemTuru2    = ") + num(kind.islemTuru2)
-        << QStringLiteral("Set @ExtType       = ") + num(kind.islemTuru2) << QStringLiteral("Set @DovizID       = 0")
-        << QStringLiteral("Set @Kur           = 0") << QStringLiteral("Set @DepoID        = ") + num(h.DEPOID)
+    out << QStringLiteral("Set @IslemTuru     = ") + sqlInteger(kind.islemTuru)
+        << QStringLiteral("Set @IOCode        = ") + sqlInteger(kind.ioCode)
+        << QStringLiteral("Set @CariHesapTuru = ") + sqlInteger(kind.cariHesapTuru)
+        << QStringLiteral("Set @IslemTuru2    = ") + sqlInteger(kind.islemTuru2)
+        << QStringLiteral("Set @ExtType       = ") + sqlInteger(kind.islemTuru2)
+        << QStringLiteral("Set @DovizID       = 0") << QStringLiteral("Set @Kur           = 0")
+        << QStringLiteral("Set @DepoID        = ") + sqlInteger(h.DEPOID)
         << QStringLiteral("Set @CostGrp       = (Select COSTGRP from L_CAPIWHOUSE WHERE NR = @DepoID and FIRMNR = %1)")
                .arg(t.firmNr())
-        << QStringLiteral("Set @PersonelID    = ") + num(h.PERSONELID)
+        << QStringLiteral("Set @PersonelID    = ") + sqlInteger(h.PERSONELID)
         << QStringLiteral("Set @Kampanya      = ") + LogoValues::text(records::WideArrayToStr(h.KAMPANYA))
         << QStringLiteral("Set @BelgeNo = ") + LogoValues::text(in.faturaNo) << QString();
     if (kind.sale)

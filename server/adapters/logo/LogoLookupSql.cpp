@@ -4,6 +4,7 @@
 
 #include "adapters/base/SqlInsert.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 
 #include <QRegularExpression>
 
@@ -18,11 +19,6 @@ QString t(const QString& text)
     return LogoValues::text(text);
 }
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
 } // namespace
 
 LogoLookupSql::LogoLookupSql(LogoTables tables)
@@ -33,7 +29,7 @@ LogoLookupSql::LogoLookupSql(LogoTables tables)
 QString LogoLookupSql::bankaKodu(qint32 id) const
 {
     return QStringLiteral("SELECT CODE FROM %1 WHERE LOGICALREF = %2")
-        .arg(m_tables.firm(QStringLiteral("BNCARD")), num(id));
+        .arg(m_tables.firm(QStringLiteral("BNCARD")), sqlInteger(id));
 }
 
 QString LogoLookupSql::personelId(const QString& code) const
@@ -58,7 +54,8 @@ QString LogoLookupSql::birimId(qint32 stokId, const QString& code) const
 {
     return QStringLiteral("SELECT Birim.LOGICALREF FROM %1 Birim INNER JOIN %2 Stok ON Stok.UNITSETREF ="
                           " Birim.UNITSETREF WHERE Stok.LOGICALREF = %3 AND Birim.CODE = %4")
-        .arg(m_tables.firm(QStringLiteral("UNITSETL")), m_tables.firm(QStringLiteral("ITEMS")), num(stokId), t(code));
+        .arg(m_tables.firm(QStringLiteral("UNITSETL")), m_tables.firm(QStringLiteral("ITEMS")), sqlInteger(stokId),
+             t(code));
 }
 
 QString LogoLookupSql::cariId(const QString& code) const
@@ -70,7 +67,7 @@ QString LogoLookupSql::cariId(const QString& code) const
 QString LogoLookupSql::stokKodu(qint32 stokId) const
 {
     return QStringLiteral("SELECT CODE FROM %1 WHERE LOGICALREF = %2")
-        .arg(m_tables.firm(QStringLiteral("ITEMS")), num(stokId));
+        .arg(m_tables.firm(QStringLiteral("ITEMS")), sqlInteger(stokId));
 }
 
 QString LogoLookupSql::birimOfBarkod(const QString& barkod) const
@@ -113,7 +110,7 @@ QString LogoLookupSql::sonBelge(qint32 modNo) const
 
 QString LogoLookupSql::firmaName(qint32 id)
 {
-    return QStringLiteral("SELECT NAME FROM L_CAPIFIRM WHERE NR = ") + num(id);
+    return QStringLiteral("SELECT NAME FROM L_CAPIFIRM WHERE NR = ") + sqlInteger(id);
 }
 
 LogoLookupSql::ScaleBarcode LogoLookupSql::scaleBarcode(const QString& barkod)

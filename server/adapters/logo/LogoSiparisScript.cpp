@@ -7,17 +7,13 @@
 #include "logo/LogoValues.h"
 
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 
 namespace vl::server {
 
 namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
 
 QString quoted(const char* text)
 {
@@ -76,9 +72,9 @@ QStringList line(const LogoTables& t, const records::TFaturaSatirRecord& l)
     QStringList out{QString(),
                     QStringLiteral("Set @Miktar = ") + LogoValues::amount(l.MIKTARI),
                     QStringLiteral("Set @Fiat = ") + LogoValues::amount(l.FIYATI),
-                    QStringLiteral("Set @BirimRef = ") + num(l.BIRIMID),
-                    QStringLiteral("Set @StokRef = ") + num(l.STOKID),
-                    QStringLiteral("Set @KDV = ") + num(l.KDV),
+                    QStringLiteral("Set @BirimRef = ") + sqlInteger(l.BIRIMID),
+                    QStringLiteral("Set @StokRef = ") + sqlInteger(l.STOKID),
+                    QStringLiteral("Set @KDV = ") + sqlInteger(l.KDV),
                     QStringLiteral("Set @SatirKDVTutari      = ") + LogoValues::amount(l.KDVTUTARI),
                     QStringLiteral("Set @SatirKDVMatrah      = ") + LogoValues::amount(chain.net()),
                     QStringLiteral("Set @FaturaSatirNetTutar = ") + LogoValues::amount(chain.net()),
@@ -86,8 +82,8 @@ QStringList line(const LogoTables& t, const records::TFaturaSatirRecord& l)
                         .arg(t.firm(QStringLiteral("UNITSETL"))),
                     QStringLiteral("Set @Carpan2             = (Select CONVFACT2 From %1 WHERE LOGICALREF = @BirimRef)")
                         .arg(t.firm(QStringLiteral("UNITSETL"))),
-                    QStringLiteral("Set @DovizID             = ") + num(l.DOVIZID),
-                    QStringLiteral("Set @VaryantID           = ") + num(l.VARYANTID),
+                    QStringLiteral("Set @DovizID             = ") + sqlInteger(l.DOVIZID),
+                    QStringLiteral("Set @VaryantID           = ") + sqlInteger(l.VARYANTID),
                     QStringLiteral("Set @IslemTuru2          = (SELECT UNITSETREF FROM %1 Where LOGICALREF = @StokRef)")
                         .arg(t.firm(QStringLiteral("ITEMS"))),
                     QString()};
@@ -139,8 +135,9 @@ QString LogoSiparisScript::build(const LogoTables& tables, const records::Fatura
         << QStringLiteral("Set @FaturaTarihi = ") + LogoValues::date(records::fromDayNumber(h.TARIH))
         << QStringLiteral("Set @KayitTarihi = ") + LogoValues::dateTime(records::fromDayNumber(h.KAYITTARIHI))
         << QStringLiteral("Set @BelgeNo = ") + LogoValues::text(records::WideArrayToStr(h.BELGENO))
-        << QStringLiteral("Set @PersonelID    = ") + num(h.PERSONELID)
-        << QStringLiteral("Set @DepoID        = ") + num(h.DEPOID) << QStringLiteral("Set @CariID = ") + num(h.CARIID)
+        << QStringLiteral("Set @PersonelID    = ") + sqlInteger(h.PERSONELID)
+        << QStringLiteral("Set @DepoID        = ") + sqlInteger(h.DEPOID)
+        << QStringLiteral("Set @CariID = ") + sqlInteger(h.CARIID)
         << QStringLiteral("Set @FaturaTutari = ") + LogoValues::amount(h.TUTARI)
         << QStringLiteral("Set @FaturaKDV = ") + LogoValues::amount(h.KDV) << QStringLiteral("Set @DovizID       = 0")
         << QStringLiteral("Set @Kur           = 0");

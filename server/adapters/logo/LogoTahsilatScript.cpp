@@ -14,18 +14,13 @@ namespace vl::server {
 
 namespace {
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
 QString text(const QString& s)
 {
     return LogoValues::text(s);
 }
 
 // What every writer of one item sets first.
-struct Item {
+struct TahsilatItem {
     const char* kind;    // "cash", "cheque", "note", "card"
     qint32 moduleNr;     // MODULENR of CLFLINE and PAYTRANS
     qint32 clTrcode;     // TRCODE of CLFLINE
@@ -36,14 +31,14 @@ struct Item {
     bool card;
 };
 
-const Item kCash{"cash", 10, 1, 1, 0, 1, 1, false};
-const Item kCheque{"cheque", 6, 61, 1, 1, 0, 2, false};
-const Item kNote{"note", 6, 62, 2, 1, 0, 2, false};
-const Item kCard{"card", 5, 70, 70, 0, 1, 4, true};
+const TahsilatItem kCash{"cash", 10, 1, 1, 0, 1, 1, false};
+const TahsilatItem kCheque{"cheque", 6, 61, 1, 1, 0, 2, false};
+const TahsilatItem kNote{"note", 6, 62, 2, 1, 0, 2, false};
+const TahsilatItem kCard{"card", 5, 70, 70, 0, 1, 4, true};
 
-class Writer {
+class TahsilatWriter {
 public:
-    Writer(const LogoTables& tables, const QString& prefix, const QString& ozelKod)
+    TahsilatWriter(const LogoTables& tables, const QString& prefix, const QString& ozelKod)
         : m_t(tables)
         , m_go2(tables.logoGO2())
         , m_prefix(text(prefix))
@@ -54,7 +49,8 @@ public:
     QStringList& out() { return m_out; }
 
     void cash(const records::TCariGirisSatirRecord& item);
-    void portfolio(const Item& kind, const records::TCekGirisRecord* cek, const records::TSenetGirisRecord* senet);
+    void portfolio(const TahsilatItem& kind, const records::TCekGirisRecord* cek,
+                   const records::TSenetGirisRecord* senet);
     void card(const records::TVisaGirisRecord& visa, int number);
 
 private:
@@ -95,8 +91,8 @@ private:
         m_out << QStringLiteral("Set %1 = %2")
                      .arg(QLatin1String(variable), LogoValues::insertedKey(m_go2, QLatin1String(key)));
     }
-    LogoRow customerLine(const Item& kind, const char* source) const;
-    LogoRow paymentLine(const Item& kind, const char* fiche) const;
+    LogoRow customerLine(const TahsilatItem& kind, const char* source) const;
+    LogoRow paymentLine(const TahsilatItem& kind, const char* fiche) const;
     QString clflineLast() const { return m_go2 ? QStringLiteral("BNCENTERREF") : QString(); }
 
     const LogoTables& m_t;
@@ -106,7 +102,7 @@ private:
     QStringList m_out;
 };
 
-LogoRow Writer::customerLine(const Item& kind, const char* source) const
+LogoRow TahsilatWriter::customerLine(const TahsilatItem& kind, const char* source) const
 {
     LogoRow row(LogoLayouts::clfline());
     row.set("CLIENTREF", QStringLiteral("@CariID"))
@@ -142,7 +138,7 @@ LogoRow Writer::customerLine(const Item& kind, const char* source) const
     return row;
 }
 
-LogoRow Writer::paymentLine(const Item& kind, const char* fiche) const
+LogoRow TahsilatWriter::paymentLine(const TahsilatItem& kind, const char* fiche) const
 {
     LogoRow row(LogoLayouts::paytrans());
     row.set("CARDREF", QStringLiteral("@CariID"))
@@ -164,7 +160,7 @@ LogoRow Writer::paymentLine(const Item& kind, const char* fiche) const
     return row;
 }
 
-void Writer::cash(const records::TCariGirisSatirRecord& item)
+void TahsilatWriter::cash(const records::TCariGirisSatirRecord& item)
 {
     nextKey("KSLINES", "@LogicalRef");
     m_out << QStringLiteral("Set @BelgeNo = ''") << QStringLiteral("Set @IslemRef = @LogicalRef");
@@ -221,7 +217,8 @@ void Writer::cash(const records::TCariGirisSatirRecord& item)
     insert(paymentLine(kCash, "@IslemRef"), "PAYTRANS", "@LogicalRef", QStringLiteral("LINEEXP"));
 }
 
-void Writer::portfolio(const Item& kind, const records::TCekGirisRecord* cek, const records::TSenetGirisRecord* senet)
+void TahsilatWriter::portfolio(const TahsilatItem& kind, const records::TCekGirisRecord* cek,
+                               const records::TSenetGirisRecord* senet)
 {
     const bool isCek = cek != nullptr;
     const double tutar = isCek ? cek->TUTARI : senet->TUTARI;
@@ -314,7 +311,7 @@ void Writer::portfolio(const Item& kind, const records::TCekGirisRecord* cek, co
     insert(move, "CSTRANS", "@LR", isCek ? QStringLiteral("OPSTAT") : QString());
 }
 
-void Writer::card(const records::TVisaGirisRecord& visa, int number)
+void TahsilatWriter::card(const records::TVisaGirisRecord& visa, int number)
 {
     m_out << QString();
     nextKey("CLFICHE", "@LogicalRef");
@@ -413,7 +410,7 @@ QString LogoTahsilatScript::build(const LogoTables& tables, const records::Colle
 {
     const records::TCariGirisRecord& h = c.header;
     const QString ozelKod = text(records::WideArrayToStr(h.OZELKOD5));
-    Writer w(tables, prefix, ozelKod);
+    TahsilatWriter w(tables, prefix, ozelKod);
     QStringList& out = w.out();
     out << QStringLiteral("Set DateFormat DMY")
         << QStringLiteral("Declare @CariID Int, @LogicalRef Int, @BelgeNo varChar(32), @IslemRef Int,"
@@ -424,10 +421,11 @@ QString LogoTahsilatScript::build(const LogoTables& tables, const records::Colle
         << QStringLiteral("\t")
         << QStringLiteral("Set @IslemTarihi = ") + LogoValues::date(records::fromDayNumber(h.TARIH))
         << QStringLiteral("Set @KayitTarihi = ") + LogoValues::dateTime(records::fromDayNumber(h.KAYITTARIHI))
-        << QStringLiteral("Set @KasaID = ") + num(h.KASA) << QStringLiteral("Set @Personel = ") + num(h.PERSONELID)
+        << QStringLiteral("Set @KasaID = ") + sqlInteger(h.KASA)
+        << QStringLiteral("Set @Personel = ") + sqlInteger(h.PERSONELID)
         << QStringLiteral("Set @IslemOzelKod = ") + ozelKod << QString();
     for (const records::TCariGirisSatirRecord& item : c.items) {
-        out << QStringLiteral("Set @CariID = ") + num(h.CARIID);
+        out << QStringLiteral("Set @CariID = ") + sqlInteger(h.CARIID);
         if (item.ISLEM == records::kItemNakit)
             w.cash(item);
     }

@@ -11,11 +11,6 @@ namespace vl::server {
 
 namespace {
 
-QString num(qint64 n)
-{
-    return QString::number(n);
-}
-
 // The server's clock as a DATETIME column.
 QString moment(const QDateTime& t)
 {
@@ -122,7 +117,7 @@ QString MikroDownloadSql::stokPage(int limit, qint32 after, const QDateTime& now
     return QStringLiteral(
                "SELECT TOP %1 %2 FROM STOKLAR S CROSS APPLY (SELECT dbo.fn_DepodakiMiktar(S.sto_kod, 0, NULL)"
                " AS ENVANTER) E WHERE S.sto_plu_no > %3 ORDER BY S.sto_plu_no")
-        .arg(num(limit), columns, num(after));
+        .arg(sqlInteger(limit), columns, sqlInteger(after));
 }
 
 QString MikroDownloadSql::cariPage(int limit, qint32 after, const QDateTime& now)
@@ -157,7 +152,7 @@ QString MikroDownloadSql::cariPage(int limit, qint32 after, const QDateTime& now
     return QStringLiteral("SELECT TOP %1 %2 FROM CARI_HESAPLAR CARD OUTER APPLY (SELECT TOP 1 adr_cadde, adr_sokak,"
                           " adr_posta_kodu, adr_ilce, adr_il, adr_tel_no1, adr_tel_no2 FROM CARI_HESAP_ADRESLERI"
                           " WHERE adr_cari_kod = CARD.cari_kod) A WHERE CARD.VLID > %3 ORDER BY CARD.VLID")
-        .arg(num(limit), columns, num(after));
+        .arg(sqlInteger(limit), columns, sqlInteger(after));
 }
 
 QString MikroDownloadSql::birimlerAfter(qint32 after, const QDateTime& now)
@@ -180,7 +175,7 @@ QString MikroDownloadSql::birimlerAfter(qint32 after, const QDateTime& now)
     });
     return QStringLiteral("SELECT %1 FROM VLBIRIMVIEW B WHERE B.KARTNO > %2 AND ISNULL(B.BIRIMADI, '') <> ''"
                           " ORDER BY B.KARTNO")
-        .arg(columns, num(after));
+        .arg(columns, sqlInteger(after));
 }
 
 QString MikroDownloadSql::kasalar(const QDateTime& now)
@@ -228,7 +223,7 @@ QString MikroDownloadSql::ekstre(qint32 cariId)
                                          " FROM CARI_HESAP_HAREKETLERI_CHOOSE_20 V"
                                          " WHERE V.msg_S_0200 = (SELECT cari_kod FROM CARI_HESAPLAR WHERE VLID = %3)"
                                          " AND V.msg_S_0077 LIKE '%4%'");
-    const QString id = num(cariId);
+    const QString id = sqlInteger(cariId);
     const QString alacak = lines.arg(QStringLiteral("0.00"), QStringLiteral("V.msg_S_0293"), id, QStringLiteral("A"));
     const QString borc = lines.arg(QStringLiteral("V.msg_S_0293"), QStringLiteral("0.00"), id, QStringLiteral("B"));
     return QStringLiteral("SELECT X.TARIH, 0 AS ISLEMTIPI, X.ISLEMNO AS KARTNO, X.BORC, X.ALACAK, X.ACIKLAMA AS ISLEM"

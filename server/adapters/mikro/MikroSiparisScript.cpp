@@ -19,7 +19,7 @@ using mikrovalues::kEmpty;
 using mikrovalues::kOne;
 using mikrovalues::kZero;
 // SIPARISLER takes its zero GUIDs without braces.
-const QString kNoGuid = QStringLiteral("'00000000-0000-0000-0000-000000000000'");
+const QString kOrderNoGuid = QStringLiteral("'00000000-0000-0000-0000-000000000000'");
 
 MikroRow orderRow()
 {
@@ -96,18 +96,18 @@ MikroRow orderRow()
         .add(QStringLiteral("sip_cari_sormerk"), kEmpty)
         .add(QStringLiteral("sip_stok_sormerk"), kEmpty)
         .add(QStringLiteral("sip_cari_grupno"), kZero)
-        .add(QStringLiteral("sip_prosip_uid"), kNoGuid)
-        .add(QStringLiteral("sip_stal_uid"), kNoGuid)
-        .add(QStringLiteral("sip_teklif_uid"), kNoGuid)
+        .add(QStringLiteral("sip_prosip_uid"), kOrderNoGuid)
+        .add(QStringLiteral("sip_stal_uid"), kOrderNoGuid)
+        .add(QStringLiteral("sip_teklif_uid"), kOrderNoGuid)
         .add(QStringLiteral("sip_fiyat_liste_no"), kOne)
         .add(QStringLiteral("sip_Otv_Pntr"), kZero)
         .add(QStringLiteral("sip_Otv_Vergi"), kZero)
         .add(QStringLiteral("sip_otvtutari"), kZero)
         .add(QStringLiteral("sip_OtvVergisiz_Fl"), kZero)
         .add(QStringLiteral("sip_paket_kod"), kEmpty)
-        .add(QStringLiteral("sip_Rez_uid"), kNoGuid)
+        .add(QStringLiteral("sip_Rez_uid"), kOrderNoGuid)
         .add(QStringLiteral("sip_harekettipi"), kZero)
-        .add(QStringLiteral("sip_yetkili_uid"), kNoGuid)
+        .add(QStringLiteral("sip_yetkili_uid"), kOrderNoGuid)
         .add(QStringLiteral("sip_kapatmanedenkod"), kEmpty)
         .add(QStringLiteral("sip_gecerlilik_tarihi"), QStringLiteral("-1"))
         .add(QStringLiteral("sip_onodeme_evrak_tip"), QStringLiteral("'0'"))

@@ -28,7 +28,7 @@ const Kind kCek{1, "MC", 0, 4};
 const Kind kSenet{2, "MS", 1, 4};
 const Kind kKart{19, "MK", 6, 2};
 
-const QStringList& variables()
+const QStringList& tahsilatVariables()
 {
     static const QStringList v{
         QStringLiteral("@IND Int"),
@@ -358,7 +358,7 @@ QString MikroTahsilatScript::build(const MikroScriptParts::Form& form, const rec
                                    const QString& logInsert)
 {
     const records::TCariGirisRecord& h = c.header;
-    QStringList s = P::declarations(variables());
+    QStringList s = P::declarations(tahsilatVariables());
     s << P::set(QStringLiteral("@SiraNo"), kZero) << P::set(QStringLiteral("@BelgeGUID"), QStringLiteral("NEWID()"))
       << P::set(QStringLiteral("@IND"),
                 QStringLiteral("ISNULL((Select MAX(cha_evrakno_sira) From CARI_HESAP_HAREKETLERI), 0) + 1"))

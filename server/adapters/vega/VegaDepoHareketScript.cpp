@@ -4,20 +4,12 @@
 
 #include "adapters/base/SqlInsert.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "adapters/base/TsqlValues.h"
 
 #include <QStringList>
 
 namespace vl::server {
-
-namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-} // namespace
 
 QString VegaDepoHareketScript::build(TDepoHareketTip tip, const records::TDepoHareketBaslikRecord& header,
                                      const std::vector<records::TDepoHareketSatirRecord>& lines,
@@ -124,8 +116,8 @@ QString VegaDepoHareketScript::build(TDepoHareketTip tip, const records::TDepoHa
     const QString recordDate = VegaSql::date(h.KAYITTARIHI);
     const QString recordDay = VegaSql::dayNumber(h.KAYITTARIHI);
     for (const records::TDepoHareketSatirRecord& line : lines) {
-        const QString birim = num(line.BIRIMID);
-        const QString stok = num(line.STOKID);
+        const QString birim = sqlInteger(line.BIRIMID);
+        const QString stok = sqlInteger(line.STOKID);
         const QString card = QStringLiteral("(Select %1 From ") + tables.firm("TBLSTOKLAR")
             + QStringLiteral(" WHERE IND = ") + stok + QLatin1Char(')');
         s << QString() << QStringLiteral("Set @Fiyat = ") + unit.arg(QStringLiteral("SATISFIYATI1"), birim)

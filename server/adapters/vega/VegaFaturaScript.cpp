@@ -4,6 +4,7 @@
 
 #include "adapters/base/SqlInsert.h"
 #include "adapters/base/SqlScript.h"
+#include "adapters/base/SqlText.h"
 #include "adapters/base/TsqlValues.h"
 #include "records/TextFields.h"
 #include "store/AdapterError.h"
@@ -11,20 +12,6 @@
 #include <cmath>
 
 namespace vl::server {
-
-namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-QString text(const QString& value)
-{
-    return VegaSql::text(value);
-}
-
-} // namespace
 
 QString VegaFaturaScript::numberPrefix(const VegaFaturaKind& kind, const QString& belgeBaslik)
 {
@@ -78,17 +65,17 @@ void VegaFaturaScript::addVariables()
         << QStringLiteral("  @AlisFiyati decimal(18, 4), @Fiyati decimal(18, 4), @Miktar decimal(18, 4),"
                           " @Carpan decimal(18, 4), @Iade Int, @BN Decimal(18, 0)")
         << QString();
-    set("Iade", num(m_kind.iade));
-    set("Giris", num(m_kind.giris));
-    set("BelgeTipi", num(m_kind.belgeTipi));
+    set("Iade", sqlInteger(m_kind.iade));
+    set("Giris", sqlInteger(m_kind.giris));
+    set("BelgeTipi", sqlInteger(m_kind.belgeTipi));
     set("UserNo", QStringLiteral("1"));
     if (h.CARIID > 0) {
-        set("CariID", num(h.CARIID));
+        set("CariID", sqlInteger(h.CARIID));
     } else {
         // A document without a customer is the retail customer's.
         set("CariID", QStringLiteral("1"));
         if (m_kind.belgeTipiWithoutCustomer != m_kind.belgeTipi)
-            set("BelgeTipi", num(m_kind.belgeTipiWithoutCustomer));
+            set("BelgeTipi", sqlInteger(m_kind.belgeTipiWithoutCustomer));
     }
     set("Tarih", VegaSql::date(h.TARIH));
     set("KayitTarihi", VegaSql::dateTime(h.KAYITTARIHI));
@@ -96,25 +83,25 @@ void VegaFaturaScript::addVariables()
     set("AraToplam", VegaSql::amount(h.TUTARI - h.KDV));
     set("Alt1", VegaSql::amount(h.ALTISKONTO1));
     set("Alt2", VegaSql::amount(h.ALTISKONTO2));
-    set("BelgeNo", text(records::WideArrayToStr(h.BELGENO)));
-    const QString personel = num(h.PERSONELID);
+    set("BelgeNo", VegaSql::text(records::WideArrayToStr(h.BELGENO)));
+    const QString personel = sqlInteger(h.PERSONELID);
     set("Kod1",
         QStringLiteral("ISNULL((Select SUBE FROM %1 WHERE PERSONEL = %2), (Select DEPOADI FROM %3 WHERE IND = %4))")
-            .arg(t.period("TBLPERSONELHELPER"), personel, t.firm("TBLDEPOLAR"), num(m_context.depo)));
+            .arg(t.period("TBLPERSONELHELPER"), personel, t.firm("TBLDEPOLAR"), sqlInteger(m_context.depo)));
     set("Kod2",
         QStringLiteral(
             "ISNULL((Select FATURAKASA FROM %1 WHERE PERSONEL = %2), (Select KASAADI FROM %3 WHERE IND = %4))")
-            .arg(t.period("TBLPERSONELHELPER"), personel, t.firm("TBLKRDKASALAR"), num(m_context.kasa)));
+            .arg(t.period("TBLPERSONELHELPER"), personel, t.firm("TBLKRDKASALAR"), sqlInteger(m_context.kasa)));
     set("Kod3", QStringLiteral("ISNULL((Select AD FROM %1 WHERE IND = %2), '')").arg(t.firm("TBLPERSONEL"), personel));
-    set("Kod4", text(QLatin1String(m_kind.stem)));
-    set("Kod5", text(records::WideArrayToStr(h.OZELKOD3)));
-    set("Aciklama", text(records::WideArrayToStr(h.ACIKLAMA)));
+    set("Kod4", VegaSql::text(QLatin1String(m_kind.stem)));
+    set("Kod5", VegaSql::text(records::WideArrayToStr(h.OZELKOD3)));
+    set("Aciklama", VegaSql::text(records::WideArrayToStr(h.ACIKLAMA)));
     set("Personel", personel);
     // The term in whole days, the fraction cut off (negative when VADE is earlier).
     const double days = h.VADE - h.TARIH;
     if (!std::isfinite(days))
         throw AdapterError(QStringLiteral("the document's due date cannot be written"));
-    set("OdemeOpsiyon", num(static_cast<qint64>(std::trunc(days))));
+    set("OdemeOpsiyon", sqlInteger(static_cast<qint64>(std::trunc(days))));
     m_s << QString();
 }
 
@@ -126,24 +113,25 @@ void VegaFaturaScript::addNumber()
     if (!records::WideArrayToStr(m_header.BELGENO).isEmpty())
         return;
     const QString prefix = m_context.numberPrefix;
-    const QString length = num(prefix.size());
+    const QString length = sqlInteger(prefix.size());
     set("BN",
         QStringLiteral("ISNULL((Select %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE BELGENO LIKE %3), 0) + 1")
             .arg(TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), length),
                  m_context.tables.period(m_kind.headerTable()),
-                 text(TsqlValues::likePrefix(prefix) + QLatin1Char('%'))));
+                 VegaSql::text(TsqlValues::likePrefix(prefix) + QLatin1Char('%'))));
     m_s << QStringLiteral("if LEN(CAST(@BN AS VARCHAR(18))) > 9")
-        << QStringLiteral("  Set @BelgeNo = %1 + CAST(@BN AS VARCHAR(18))").arg(text(prefix)) << QStringLiteral("Else")
+        << QStringLiteral("  Set @BelgeNo = %1 + CAST(@BN AS VARCHAR(18))").arg(VegaSql::text(prefix))
+        << QStringLiteral("Else")
         << QStringLiteral("  Set @BelgeNo = %1 + Replicate('0', 9 - LEN(CAST(@BN AS VARCHAR(18)))) + CAST(@BN AS"
                           " VARCHAR(18))")
-               .arg(text(prefix))
+               .arg(VegaSql::text(prefix))
         << QString();
 }
 
 void VegaFaturaScript::addHeader()
 {
     const records::TFaturaBaslikRecord& h = m_header;
-    const QString stem = text(QLatin1String(m_kind.stem));
+    const QString stem = VegaSql::text(QLatin1String(m_kind.stem));
     SqlInsert row(m_context.tables.period(m_kind.headerTable()),
                   {{"MASRAFKDV1", QStringLiteral("0")},
                    {"MASRAFKDV2", QStringLiteral("0")},
@@ -151,7 +139,7 @@ void VegaFaturaScript::addHeader()
                    {"MASRAFKDV4", QStringLiteral("0")},
                    {"BELGETIPI", QStringLiteral("@BelgeTipi")},
                    {"EKBELGETIPI", QStringLiteral("0")},
-                   {"HAREKETDEPOSU", num(h.DEPOID)},
+                   {"HAREKETDEPOSU", sqlInteger(h.DEPOID)},
                    {"KONSOLIDE", QStringLiteral("NULL")},
                    {"ODEMEOPSIYONU", QStringLiteral("NULL")},
                    {"STATUS", QStringLiteral("0")},
@@ -161,7 +149,7 @@ void VegaFaturaScript::addHeader()
                    {"FIRMANO", QStringLiteral("@CariID")},
                    {"OZELKOD", QStringLiteral("NULL")},
                    // The header's own warehouse: the lines set @Depo only later.
-                   {"DEPO", num(h.DEPOID)},
+                   {"DEPO", sqlInteger(h.DEPOID)},
                    {"TARIH", QStringLiteral("@Tarih")},
                    {"CREDATE", VegaSql::dateTime(h.KAYITTARIHI)},
                    {"LADATE", QStringLiteral("GetDate()")},
@@ -288,19 +276,19 @@ void VegaFaturaScript::addLine(const records::TFaturaSatirRecord& line)
 {
     const VegaTables& t = m_context.tables;
     m_s << QString();
-    set("KDV", num(line.KDV));
-    set("StokID", num(line.STOKID));
-    set("BirimID", num(line.BIRIMID));
+    set("KDV", sqlInteger(line.KDV));
+    set("StokID", sqlInteger(line.STOKID));
+    set("BirimID", sqlInteger(line.BIRIMID));
     set("Fiyati", VegaSql::amount(line.FIYATI));
     set("SatirNet", VegaSql::amount(line.MIKTARI * line.FIYATI - line.ISKONTOTOPLAMI));
     set("Miktar", VegaSql::amount(line.MIKTARI));
-    set("Aciklama", text(records::WideArrayToStr(line.ACIKLAMA)));
+    set("Aciklama", VegaSql::text(records::WideArrayToStr(line.ACIKLAMA)));
     set("Prim",
         m_kind.earnsPremium() ? QStringLiteral("(SELECT PRIM FROM %1 WHERE IND = %2)")
-                                    .arg(t.firm("TBLPERSONEL"), num(m_header.PERSONELID))
+                                    .arg(t.firm("TBLPERSONEL"), sqlInteger(m_header.PERSONELID))
                               : QStringLiteral("0"));
-    set("Depo", num(line.DEPOID));
-    set("Personel", num(line.PERSONEL));
+    set("Depo", sqlInteger(line.DEPOID));
+    set("Personel", sqlInteger(line.PERSONEL));
     set("Isk1", VegaSql::amount(line.ISKONTO1));
     set("Isk2", VegaSql::amount(line.ISKONTO2));
     set("Isk3", VegaSql::amount(line.ISKONTO3));

@@ -12,11 +12,6 @@ namespace vl::server {
 
 namespace {
 
-QString text(const QString& value)
-{
-    return VegaSql::text(value);
-}
-
 template <class Array>
 QString str(const Array& field)
 {
@@ -109,7 +104,7 @@ void VegaTahsilatScript::addBaslik(const QString& numberPrefix)
     const QString kasa = QString::number(h.KASA);
     set("KasaAdi", QStringLiteral("(Select KASAADI FROM %1 WHERE IND = %2)").arg(m_t.firm("TBLKRDKASALAR"), kasa));
     set("SubeAdi", QStringLiteral("(Select SUBEADI FROM %1 WHERE IND = %2)").arg(m_t.firm("TBLKRDKASALAR"), kasa));
-    set("Aciklama", QStringLiteral("Convert(VarChar(15), %1)").arg(text(str(h.OZELKOD1))));
+    set("Aciklama", QStringLiteral("Convert(VarChar(15), %1)").arg(VegaSql::text(str(h.OZELKOD1))));
     set("Kod3", QStringLiteral("ISNULL((Select AD FROM %1 WHERE IND = @PersonelID), '')").arg(m_t.firm("TBLPERSONEL")));
     m_s << QString();
     m_s << SqlInsert(m_t.period("TBLCARGIRBASLIK"),
@@ -131,8 +126,8 @@ void VegaTahsilatScript::addBaslik(const QString& numberPrefix)
                       {"OZELKOD1", QStringLiteral("@SubeAdi")},
                       {"OZELKOD2", QStringLiteral("@KasaAdi")},
                       {"OZELKOD3", QStringLiteral("@Kod3")},
-                      {"OZELKOD4", text(str(h.OZELKOD3))},
-                      {"OZELKOD6", text(str(h.OZELKOD2))},
+                      {"OZELKOD4", VegaSql::text(str(h.OZELKOD3))},
+                      {"OZELKOD6", VegaSql::text(str(h.OZELKOD2))},
                       {"AYLIKVADE", QStringLiteral("0")},
                       {"MUHASEBELESMEYECEK", QStringLiteral("0")}})
                .lines();
@@ -140,7 +135,7 @@ void VegaTahsilatScript::addBaslik(const QString& numberPrefix)
     const QString key = QStringLiteral("CAST(@DBIND AS VARCHAR(10))");
     m_s << QStringLiteral("Set @DBIND = SCOPE_IDENTITY()")
         << QStringLiteral("Set @BelgeNo = %1 + CASE WHEN LEN(%2) < 7 THEN RIGHT('0000000' + %2, 7) ELSE %2 END")
-               .arg(text(numberPrefix), key)
+               .arg(VegaSql::text(numberPrefix), key)
         << QStringLiteral("UPDATE %1 SET BELGENO = @BelgeNo WHERE IND = @DBIND").arg(m_t.period("TBLCARGIRBASLIK"))
         << QString();
     m_s << SqlInsert(m_t.period("TBLCARIHAREKETLERI"),
@@ -213,7 +208,7 @@ void VegaTahsilatScript::addNakit(const records::TCariGirisSatirRecord& item, bo
                      {{"IZAHAT", QStringLiteral("@NakitIzahat")},
                       {"PORTNO", QStringLiteral("-1")},
                       {"EVRAKNO", QStringLiteral("@DBIND")},
-                      {"ACIKLAMA", text(str(m_c.header.OZELKOD1))},
+                      {"ACIKLAMA", VegaSql::text(str(m_c.header.OZELKOD1))},
                       {"VADE", QStringLiteral("@Tarih")},
                       {"TUTAR", QStringLiteral("@Tutar")},
                       {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
@@ -241,7 +236,7 @@ void VegaTahsilatScript::addNakit(const records::TCariGirisSatirRecord& item, bo
 void VegaTahsilatScript::addBankaKontrol(const QString& banka, const QString& musBankaCondition, int musBanka)
 {
     const QString banks = m_t.firm("TBLBANKALAR");
-    set("Banka", text(banka));
+    set("Banka", VegaSql::text(banka));
     set("BankaID", QStringLiteral("(Select TOP 1 IND From %1 Where KOD = @Banka%2)").arg(banks, musBankaCondition));
     m_s << QStringLiteral("if @BankaID is NULL") << QStringLiteral("Begin")
         << QStringLiteral("  INSERT INTO %1 (ADI,KOD,MUSBANKA)VALUES (@Banka, @Banka, %2)").arg(banks).arg(musBanka)
@@ -260,7 +255,7 @@ void VegaTahsilatScript::addCekler()
     setFirmaAdi();
     set("CekIzahat", QStringLiteral("2"));
     for (const records::TCekGirisRecord& cek : m_c.cekler) {
-        const QString belgeNo = text(str(cek.BELGENO));
+        const QString belgeNo = VegaSql::text(str(cek.BELGENO));
         m_s << QStringLiteral("-- ÇEK");
         set("CekVade", VegaSql::date(cek.VADE));
         set("CekTutar", VegaSql::amount(cek.TUTARI));
@@ -275,7 +270,7 @@ void VegaTahsilatScript::addCekler()
                          {{"IZAHAT", QStringLiteral("@CekIzahat")},
                           {"PORTNO", QStringLiteral("@DetailIND2")},
                           {"EVRAKNO", QStringLiteral("@DBIND")},
-                          {"ACIKLAMA", text(parts.join(QLatin1Char('\\')))},
+                          {"ACIKLAMA", VegaSql::text(parts.join(QLatin1Char('\\')))},
                           {"VADE", QStringLiteral("@CekVade")},
                           {"TUTAR", QStringLiteral("@CekTutar")},
                           {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
@@ -297,17 +292,18 @@ void VegaTahsilatScript::addCekler()
                           {"ISLEMIND", QStringLiteral("@DetailIND")}})
                    .lines();
         m_s << QStringLiteral("Set @HareketID = SCOPE_IDENTITY()");
-        m_s << SqlInsert(m_t.period("TBLCEKGIRIS"),
-                         {{"TAKIPNO", QStringLiteral("Convert(VarChar(10), %1)").arg(belgeNo)},
-                          {"BELGENO", belgeNo},
-                          {"BANKA", QStringLiteral("@BankaID")},
-                          {"SUBE", text(str(cek.SUBE))},
-                          {"KESIDEEDEN", QStringLiteral("Convert(VarChar(20), %1)").arg(text(str(cek.KESIDEEDEN)))},
-                          {"KESIDEYERI", text(str(cek.KESIDEYERI))},
-                          {"KESIDETARIHI", VegaSql::date(cek.KESIDETARIHI)},
-                          {"BANKAHESAPNO", text(str(cek.HESAPNO))},
-                          {"FIRMANO", QStringLiteral("@FirmaNo")},
-                          {"EVRAKNO", QStringLiteral("@DBIND")}})
+        m_s << SqlInsert(
+                   m_t.period("TBLCEKGIRIS"),
+                   {{"TAKIPNO", QStringLiteral("Convert(VarChar(10), %1)").arg(belgeNo)},
+                    {"BELGENO", belgeNo},
+                    {"BANKA", QStringLiteral("@BankaID")},
+                    {"SUBE", VegaSql::text(str(cek.SUBE))},
+                    {"KESIDEEDEN", QStringLiteral("Convert(VarChar(20), %1)").arg(VegaSql::text(str(cek.KESIDEEDEN)))},
+                    {"KESIDEYERI", VegaSql::text(str(cek.KESIDEYERI))},
+                    {"KESIDETARIHI", VegaSql::date(cek.KESIDETARIHI)},
+                    {"BANKAHESAPNO", VegaSql::text(str(cek.HESAPNO))},
+                    {"FIRMANO", QStringLiteral("@FirmaNo")},
+                    {"EVRAKNO", QStringLiteral("@DBIND")}})
                    .lines();
         // The item points at its cheque; then @DetailIND2 is the item and
         // @DetailIND the cheque.
@@ -329,7 +325,7 @@ void VegaTahsilatScript::addCekler()
             + QLatin1Char('\\') + dayText(cek.VADE) + QLatin1Char('\\') + str(cek.BELGENO);
         addKasa({.islem = "-26",
                  .gelir = "@CekTutar",
-                 .aciklama = QStringLiteral("Convert(VarChar(50), @FirmaAdi + %1)").arg(text(kasaText)),
+                 .aciklama = QStringLiteral("Convert(VarChar(50), @FirmaAdi + %1)").arg(VegaSql::text(kasaText)),
                  .lineLink = "@DetailIND",
                  .userNo = "100",
                  .islemTipi = "2"});
@@ -342,14 +338,14 @@ void VegaTahsilatScript::addSenetler()
     setFirmaAdi();
     set("SenetIzahat", QStringLiteral("3"));
     for (const records::TSenetGirisRecord& senet : m_c.senetler) {
-        const QString belgeNo = text(str(senet.BELGENO));
+        const QString belgeNo = VegaSql::text(str(senet.BELGENO));
         const QString belgeNo10 = QStringLiteral("Convert(VarChar(10), %1)").arg(belgeNo);
         set("SenetVade", VegaSql::date(senet.VADE));
         set("SenetTutar", VegaSql::amount(senet.TUTARI));
         set("ParaBirimi", QStringLiteral("'TL'"));
         set("Kur", QStringLiteral("1"));
         m_s << QStringLiteral("-- İl Kontrolü");
-        set("Il", text(str(senet.SEHIR)));
+        set("Il", VegaSql::text(str(senet.SEHIR)));
         set("IlID", QStringLiteral("(Select TOP 1 IND From TBLKODLAR Where SEHIR = @Il)"));
         m_s << QStringLiteral("if @IlID is NULL") << QStringLiteral("Begin")
             << QStringLiteral("  INSERT INTO TBLKODLAR (SEHIR)VALUES (@Il)")
@@ -360,7 +356,7 @@ void VegaTahsilatScript::addSenetler()
                          {{"IZAHAT", QStringLiteral("@SenetIzahat")},
                           {"PORTNO", QStringLiteral("@DetailIND2")},
                           {"EVRAKNO", QStringLiteral("@DBIND")},
-                          {"ACIKLAMA", text(parts.join(QLatin1Char('\\')))},
+                          {"ACIKLAMA", VegaSql::text(parts.join(QLatin1Char('\\')))},
                           {"VADE", QStringLiteral("@SenetVade")},
                           {"TUTAR", QStringLiteral("@SenetTutar")},
                           {"PARABIRIMI", QStringLiteral("@ParaBirimi")},
@@ -375,13 +371,14 @@ void VegaTahsilatScript::addSenetler()
         m_s << SqlInsert(m_t.period("TBLSENETGIRIS"),
                          {{"TUTAR", QStringLiteral("@SenetTutar")},
                           {"TAKIPNO", belgeNo10},
-                          {"KESIDEEDEN", QStringLiteral("Convert(VarChar(20), %1)").arg(text(str(senet.KESIDEEDEN)))},
-                          {"ADRES1", text(str(senet.ADRES1))},
-                          {"ADRES2", text(str(senet.ADRES2))},
+                          {"KESIDEEDEN",
+                           QStringLiteral("Convert(VarChar(20), %1)").arg(VegaSql::text(str(senet.KESIDEEDEN)))},
+                          {"ADRES1", VegaSql::text(str(senet.ADRES1))},
+                          {"ADRES2", VegaSql::text(str(senet.ADRES2))},
                           {"SEHIR", QStringLiteral("@IlID")},
                           {"KESIDETARIHI", QStringLiteral("@Tarih")},
-                          {"VERGIDAIRESI", text(str(senet.VERGIDAIRESI))},
-                          {"VERGINO", text(str(senet.VERGINOSU))},
+                          {"VERGIDAIRESI", VegaSql::text(str(senet.VERGIDAIRESI))},
+                          {"VERGINO", VegaSql::text(str(senet.VERGINOSU))},
                           {"FIRMANO", QStringLiteral("@FirmaNo")},
                           {"BELGENO", belgeNo10},
                           {"EVRAKNO", QStringLiteral("@DBIND")}})
@@ -444,7 +441,7 @@ void VegaTahsilatScript::addKartlar()
         set("VISAAciklama",
             QStringLiteral("ISNULL((SELECT ADI FROM %1 WHERE IND = @BankaID), '') + N'\\\\' + %2 +"
                            " N'\\\\' + %3")
-                .arg(m_t.firm("TBLBANKALAR"), text(kartNo), text(str(kart.BELGENO))));
+                .arg(m_t.firm("TBLBANKALAR"), VegaSql::text(kartNo), VegaSql::text(str(kart.BELGENO))));
         m_s << SqlInsert(m_t.period("TBLCARGIRHAREKET"),
                          {{"IZAHAT", QStringLiteral("@VISAIzahat")},
                           {"PORTNO", QStringLiteral("-1")},
@@ -463,14 +460,14 @@ void VegaTahsilatScript::addKartlar()
         m_s << QStringLiteral("Set @DetailIND = SCOPE_IDENTITY()");
         m_s << SqlInsert(m_t.period("TBLVISAGIRIS"),
                          {{"LN", QStringLiteral("1")},
-                          {"KARTADI", text(str(kart.KARTADI))},
+                          {"KARTADI", VegaSql::text(str(kart.KARTADI))},
                           {"ISLEMTARIHI", QStringLiteral("@Tarih")},
                           {"BANKA", QStringLiteral("@BankaID")},
-                          {"BELGENO", text(str(kart.BELGENO))},
+                          {"BELGENO", VegaSql::text(str(kart.BELGENO))},
                           {"FIRMANO", QStringLiteral("@FirmaNo")},
-                          {"KREKARTNO", text(kartNo)},
+                          {"KREKARTNO", VegaSql::text(kartNo)},
                           {"KRESONKULTAR", VegaSql::date(kart.SONKULLANMATARIHI)},
-                          {"ONAYKODU", text(str(kart.ONAYKODU))},
+                          {"ONAYKODU", VegaSql::text(str(kart.ONAYKODU))},
                           {"EVRAKNO", QStringLiteral("@DBIND")},
                           {"TAKSITSAYISI", QString::number(kart.TAKSITSAYISI)},
                           {"PORTFOYNO", QStringLiteral("1")}})

@@ -15,16 +15,6 @@ namespace vl::server {
 
 namespace {
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-QString t(const QString& s)
-{
-    return tsqlText(s);
-}
-
 // Records of fixed size filled field by field at their offsets.
 class FixedRecord {
 public:
@@ -64,7 +54,7 @@ QString TvlVelmoraDataMod::SelectSubeSQL(qint32 ID)
                           " S.BANKA, BK.BANKAADI, S.KASA, K.KASAADI FROM TBLSUBELER S LEFT JOIN TBLMAGAZASUBEAYAR M ON"
                           " M.SUBEID = S.ID LEFT JOIN TBLDEPOLAR D ON D.KARTNO = S.DEPO LEFT JOIN TBLBANKALAR BK ON"
                           " BK.KARTNO = S.BANKA LEFT JOIN TBLKASALAR K ON K.ID = S.KASA WHERE S.ID = ")
-        + num(ID);
+        + sqlInteger(ID);
 }
 
 QString TvlVelmoraDataMod::SubePersonelAyarSQL(qint32 P, qint32 S)
@@ -73,7 +63,7 @@ QString TvlVelmoraDataMod::SubePersonelAyarSQL(qint32 P, qint32 S)
                "SELECT A.*, S.ID AS SUBEID, S.SUBEADI, S.DATABASEADI, S.DEPO AS SUBEDEPO, S.KASA AS SUBEKASA,"
                " S.BANKA AS SUBEBANKA, S.PERSONEL AS SUBEPERSONEL FROM TBLMAGAZAPERSONELAYAR A CROSS JOIN"
                " TBLSUBELER S WHERE A.PERSONELID = ")
-        + num(P) + QStringLiteral(" AND S.ID = ") + num(S);
+        + sqlInteger(P) + QStringLiteral(" AND S.ID = ") + sqlInteger(S);
 }
 
 QString TvlVelmoraDataMod::SubeUserNamesSQL(const QString& SAdi)
@@ -81,7 +71,7 @@ QString TvlVelmoraDataMod::SubeUserNamesSQL(const QString& SAdi)
     QString sql = QStringLiteral("SELECT P.KARTNO AS ID, P.KULLANICIADI AS USERNAME, NULL AS PASS, P.AD + ' ' + P.SOYAD"
                                  " AS FULLNAME FROM TBLPERSONEL P");
     if (!SAdi.isEmpty())
-        sql += QStringLiteral(" INNER JOIN TBLSUBELER S ON S.ID = P.SUBEID AND S.SUBEADI = ") + t(SAdi);
+        sql += QStringLiteral(" INNER JOIN TBLSUBELER S ON S.ID = P.SUBEID AND S.SUBEADI = ") + tsqlText(SAdi);
     return sql + QStringLiteral(" WHERE ISNULL(P.DELETED, 0) = 0");
 }
 
@@ -109,13 +99,13 @@ QString TvlVelmoraDataMod::firmaNameSQL()
 QString TvlVelmoraDataMod::donemNameSQL(qint32 ID)
 {
     return QStringLiteral("SELECT ID, DONEMADI FROM ") + catalogueTable("TBLDONEMLER")
-        + QStringLiteral(" WHERE FIRMAID = ") + num(ID);
+        + QStringLiteral(" WHERE FIRMAID = ") + sqlInteger(ID);
 }
 
 QString TvlVelmoraDataMod::firmaDBName(qint32, qint32 donemID)
 {
     return GetDBValue(QStringLiteral("SELECT DATABASEADI FROM ") + catalogueTable("TBLDONEMLER")
-                          + QStringLiteral(" WHERE ID = ") + num(donemID),
+                          + QStringLiteral(" WHERE ID = ") + sqlInteger(donemID),
                       QString())
         .toString();
 }
@@ -139,7 +129,7 @@ QString TvlVelmoraDataMod::SelectSubePersonelYetkiSQL(qint32 pID)
                " A.URUNFILTREVALUE, A.GRUPADI, A.ALTGRUPADI, A.DEPO, A.KASA, A.BANKA, A.YETKI, A.FIYATGRUBU,"
                " A.CARIFIYATGRUBU, A.ANAFIYAT FROM TBLPERSONEL P LEFT JOIN TBLMAGAZAPERSONELAYAR A ON"
                " A.PERSONELID = P.KARTNO WHERE P.KARTNO = ")
-        + num(pID);
+        + sqlInteger(pID);
 }
 
 QString TvlVelmoraDataMod::SelectSubeSendPersonelSQL()

@@ -20,31 +20,17 @@
 
 namespace vl::server {
 
-namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-QString t(const QString& s)
-{
-    return tsqlText(s);
-}
-
-} // namespace
-
 // ---- lists of the administration windows ----
 
 QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
 {
     const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
-    const QString pesin = t(QStringLiteral("PEŞİN"));
-    const QString empty = t(QString());
+    const QString pesin = tsqlText(QStringLiteral("PEŞİN"));
+    const QString empty = tsqlText(QString());
     QString sql = QStringLiteral("SELECT 0 AS KARTNO, 0 AS ISSEL, ") + pesin + QStringLiteral(" AS FIRMAKODU, ") + pesin
         + QStringLiteral(" AS FIRMAADI, ") + pesin + QStringLiteral(" AS FIRMAUNVANI");
     for (int k = 1; k <= 5; ++k)
-        sql += QStringLiteral(", ") + empty + QStringLiteral(" AS KOD") + num(k);
+        sql += QStringLiteral(", ") + empty + QStringLiteral(" AS KOD") + sqlInteger(k);
     sql += QStringLiteral(", 0 AS BAKIYE, ") + empty
         + QStringLiteral(" AS TELEFON UNION ALL SELECT KARTNO, 0 AS ISSEL, FIRMAKODU, FIRMAADI, FIRMAUNVANI, KOD1,"
                          " KOD2, KOD3, KOD4, KOD5, ROUND(BAKIYE, 2) AS BAKIYE, TELEFON1 FROM TBLCARI"
@@ -75,7 +61,7 @@ QString TvlVelmoraDataMod::SelectStokSQL(qint32 DepoID)
     const QString depo = DepoID == -1
         ? QStringLiteral("S.GIREN - S.CIKAN")
         : QStringLiteral("(SELECT SUM(D.DEPO) FROM DEPOSTOKDURUMU D WHERE D.STOKID = S.KARTNO AND D.DEPOID = ")
-            + num(DepoID) + QLatin1Char(')');
+            + sqlInteger(DepoID) + QLatin1Char(')');
     return QStringLiteral("SELECT S.KARTNO, S.ANABIRIM, S.STOKKODU, S.CINSI, ") + depo
         + QStringLiteral(" AS DEPO FROM TBLSTOKLAR S WHERE ISNULL(S.DELETED, 0) = 0");
 }
@@ -84,28 +70,29 @@ QString TvlVelmoraDataMod::SelectStokSQL(qint32 DepoID)
 
 QString TvlVelmoraDataMod::BankaAdi(qint32 ID)
 {
-    return GetDBValue(QStringLiteral("SELECT BANKAADI FROM TBLBANKALAR WHERE KARTNO = ") + num(ID), QString())
+    return GetDBValue(QStringLiteral("SELECT BANKAADI FROM TBLBANKALAR WHERE KARTNO = ") + sqlInteger(ID), QString())
         .toString();
 }
 
 QString TvlVelmoraDataMod::BankaKodu(qint32 ID)
 {
-    return GetDBValue(QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR WHERE KARTNO = ") + num(ID), QString())
+    return GetDBValue(QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR WHERE KARTNO = ") + sqlInteger(ID), QString())
         .toString();
 }
 
 QVariant TvlVelmoraDataMod::FindBirimID(const QString& SID, const QString& PK)
 {
     const qint32 stok = sqlKey(SID, QStringLiteral("stock card"));
-    return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + num(stok)
-                          + QStringLiteral(" AND BIRIMADI = ") + t(PK),
+    return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + sqlInteger(stok)
+                          + QStringLiteral(" AND BIRIMADI = ") + tsqlText(PK),
                       0)
         .toInt();
 }
 
 qint32 TvlVelmoraDataMod::FindStokKartNo(qint32 BirimID)
 {
-    return GetDBValue(QStringLiteral("SELECT STOKID FROM TBLBIRIMLEREX WHERE KARTNO = ") + num(BirimID), -1).toInt();
+    return GetDBValue(QStringLiteral("SELECT STOKID FROM TBLBIRIMLEREX WHERE KARTNO = ") + sqlInteger(BirimID), -1)
+        .toInt();
 }
 
 qint32 TvlVelmoraDataMod::FindBirimKartNo(const QString& Barkod, qint32& stokID, double& Miktar)
@@ -114,8 +101,9 @@ qint32 TvlVelmoraDataMod::FindBirimKartNo(const QString& Barkod, qint32& stokID,
     static const QRegularExpression quantity(QStringLiteral("^[0-9]{5}$"));
     QString code = Barkod;
     if (Barkod.size() > 2 && twoDigits.match(Barkod).hasMatch()
-        && GetDBValue(
-               QStringLiteral("SELECT COUNT(*) FROM TBLBAYRAKKODLARI WHERE KOD = ") + num(Barkod.left(2).toInt()), 0)
+        && GetDBValue(QStringLiteral("SELECT COUNT(*) FROM TBLBAYRAKKODLARI WHERE KOD = ")
+                          + sqlInteger(Barkod.left(2).toInt()),
+                      0)
                 .toInt()
             > 0) {
         // A scale's label: the item's code, then its weight as NN.NNN.
@@ -124,7 +112,7 @@ qint32 TvlVelmoraDataMod::FindBirimKartNo(const QString& Barkod, qint32& stokID,
         if (quantity.match(weight).hasMatch())
             Miktar = weight.left(2).toInt() + weight.mid(2).toInt() / 1000.0;
     }
-    const QString c = t(code);
+    const QString c = tsqlText(code);
     const QueryRows rows = openQ(
         QStringLiteral(
             "SELECT B.KARTNO AS BIRIMKARTNO, S.KARTNO AS STOKKARTNO FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S"
@@ -144,8 +132,8 @@ void TvlVelmoraDataMod::FindCariIskonto(qint32 KNo, double& Isk1, double& Isk2)
 {
     Isk1 = 0;
     Isk2 = 0;
-    const QString iskonto = GetDBValue(QStringLiteral("SELECT SATISISKONTO FROM TBLCARI WHERE KARTNO = ") + num(KNo)
-                                           + QStringLiteral(" AND ISNULL(DELETED, 0) = 0"),
+    const QString iskonto = GetDBValue(QStringLiteral("SELECT SATISISKONTO FROM TBLCARI WHERE KARTNO = ")
+                                           + sqlInteger(KNo) + QStringLiteral(" AND ISNULL(DELETED, 0) = 0"),
                                        QString())
                                 .toString();
     const QStringList parts = iskonto.split(QLatin1Char('+'));
@@ -157,7 +145,7 @@ void TvlVelmoraDataMod::FindCariIskonto(qint32 KNo, double& Isk1, double& Isk2)
 
 QString TvlVelmoraDataMod::FindCariSQL(const QVariant& K)
 {
-    const QString cari = num(sqlKey(K.toString(), QStringLiteral("customer")));
+    const QString cari = sqlInteger(sqlKey(K.toString(), QStringLiteral("customer")));
     return QStringLiteral("SELECT C.FIRMAKODU, C.FIRMAADI, C.FIRMAUNVANI, C.KOD1, C.KOD2, C.KOD3, C.KOD4, C.KOD5,"
                           " ISNULL(C.BAKIYE, 0) AS BAKIYE, C.RISKLIMITI, C.FIYATGRUBU, (SELECT MAX(D.TARIH) FROM"
                           " CARIDOKUM D WHERE D.CARIID = C.KARTNO AND D.ISLEMTIPI IN (2, 157)) AS SONFATURATARIHI,"
@@ -169,14 +157,14 @@ QString TvlVelmoraDataMod::FindCariSQL(const QVariant& K)
 qint32 TvlVelmoraDataMod::FindCariKartWithFirmaKodu(const QString& FKodu)
 {
     return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0 AND FIRMAKODU = ")
-                          + t(FKodu),
+                          + tsqlText(FKodu),
                       -1)
         .toInt();
 }
 
 qint32 TvlVelmoraDataMod::FindCariKartWithTel(const QString& TelNo)
 {
-    const QString tel = t(TelNo);
+    const QString tel = tsqlText(TelNo);
     return GetDBValue(QStringLiteral("SELECT KARTNO FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0 AND (TELEFON1 = ") + tel
                           + QStringLiteral(" OR TELEFON2 = ") + tel + QStringLiteral(" OR TELEFON3 = ") + tel
                           + QStringLiteral(" OR FAKS = ") + tel + QLatin1Char(')'),
@@ -190,7 +178,7 @@ void TvlVelmoraDataMod::readCariData(qint32 KN, TCariKart& K)
     const QueryRows rows =
         openQ(QStringLiteral("SELECT KARTNO, TELEFON1, FIRMAKODU, FIRMAADI, FIRMAUNVANI, VERGIDAIRESI,"
                              " VERGINO, ADRES, SEHIR, ILCE FROM TBLCARI WHERE KARTNO = ")
-              + num(KN));
+              + sqlInteger(KN));
     if (rows.empty())
         return;
     const QSqlRecord& r = rows.front();
@@ -208,28 +196,30 @@ void TvlVelmoraDataMod::readCariData(qint32 KN, TCariKart& K)
 
 bool TvlVelmoraDataMod::changeBirimFiyat(qint32 BirimID, double Fiyat)
 {
-    ExecQuery(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATI") + num(VelmoraSql::priceGroup(FFiyatGrubu))
-                  + QStringLiteral(" = ") + fixedSql(Fiyat, 4) + QStringLiteral(" WHERE KARTNO = ") + num(BirimID),
+    ExecQuery(QStringLiteral("UPDATE TBLBIRIMLEREX SET SATISFIYATI") + sqlInteger(VelmoraSql::priceGroup(FFiyatGrubu))
+                  + QStringLiteral(" = ") + fixedSql(Fiyat, 4) + QStringLiteral(" WHERE KARTNO = ")
+                  + sqlInteger(BirimID),
               false);
     return true;
 }
 
 double TvlVelmoraDataMod::stokBirimFiyat(qint32 BirimID, qint32 fiyatGrubu)
 {
-    const QString price = QStringLiteral("B.SATISFIYATI") + num(VelmoraSql::requirePriceGroup(fiyatGrubu));
+    const QString price = QStringLiteral("B.SATISFIYATI") + sqlInteger(VelmoraSql::requirePriceGroup(fiyatGrubu));
     return GetDBValue(QStringLiteral("SELECT CASE WHEN S.KDVDAHIL = 1 THEN ") + price
                           + QStringLiteral(" / ((100.0 + S.KDV) / 100.0) ELSE ") + price
                           + QStringLiteral(" END FROM TBLBIRIMLEREX B LEFT JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID"
                                            " WHERE B.KARTNO = ")
-                          + num(BirimID),
+                          + sqlInteger(BirimID),
                       0)
         .toDouble();
 }
 
 void TvlVelmoraDataMod::SaveDeleteLog(qint32 Personel, qint32 Tip, double Tutar)
 {
-    openQ(QStringLiteral("INSERT INTO TBLDELETELOG(TARIH, PERSONEL, TIP, TUTAR) VALUES(GETDATE(), ") + num(Personel)
-          + QStringLiteral(", ") + num(Tip) + QStringLiteral(", ") + fixedSql(Tutar, 2) + QLatin1Char(')'));
+    openQ(QStringLiteral("INSERT INTO TBLDELETELOG(TARIH, PERSONEL, TIP, TUTAR) VALUES(GETDATE(), ")
+          + sqlInteger(Personel) + QStringLiteral(", ") + sqlInteger(Tip) + QStringLiteral(", ") + fixedSql(Tutar, 2)
+          + QLatin1Char(')'));
 }
 
 void TvlVelmoraDataMod::ReadKasaIslem(const QByteArray& S)
@@ -252,10 +242,10 @@ void TvlVelmoraDataMod::ReadKasaIslem(const QByteArray& S)
         QStringLiteral("Set DateFormat DMY") + kScriptLineBreak
             + QStringLiteral("INSERT INTO TBLKASAHAREKET(PARABIRIMI, TARIH, KASA, ISLEM, TUTAR, ACIKLAMA, ENTEGRE)"
                              " VALUES(")
-            + num(value(16, qint32{})) + QStringLiteral(", ") + TsqlValues::dateTime(value(0, double{}))
-            + QStringLiteral(", ") + num(value(8, qint32{})) + QStringLiteral(", ") + num(value(12, qint32{}))
-            + QStringLiteral(", ") + fixedSql(value(152, double{}), 4) + QStringLiteral(", ")
-            + t(records::ShortWideArrayToStr(aciklama)) + QStringLiteral(", 0)"),
+            + sqlInteger(value(16, qint32{})) + QStringLiteral(", ") + TsqlValues::dateTime(value(0, double{}))
+            + QStringLiteral(", ") + sqlInteger(value(8, qint32{})) + QStringLiteral(", ")
+            + sqlInteger(value(12, qint32{})) + QStringLiteral(", ") + fixedSql(value(152, double{}), 4)
+            + QStringLiteral(", ") + tsqlText(records::ShortWideArrayToStr(aciklama)) + QStringLiteral(", 0)"),
         false);
 }
 
@@ -264,7 +254,8 @@ void TvlVelmoraDataMod::readSubeData(qint32 ID, qint32& PersonelID, qint32& Depo
     PersonelID = -1;
     DepoID = -1;
     KasaID = -1;
-    const QueryRows rows = openQ(QStringLiteral("SELECT PERSONEL, DEPO, KASA FROM TBLSUBELER WHERE ID = ") + num(ID));
+    const QueryRows rows =
+        openQ(QStringLiteral("SELECT PERSONEL, DEPO, KASA FROM TBLSUBELER WHERE ID = ") + sqlInteger(ID));
     if (rows.empty())
         return;
     PersonelID = rows.front().value(0).toInt();
@@ -278,21 +269,22 @@ QString TvlVelmoraDataMod::newBelgeNo(qint32 modul)
 {
     const QString table = moduleHeaderTable(modul);
     QString prefix =
-        GetDBValue(QStringLiteral("SELECT BASLIK FROM TBLBELGEBASLIKLARI WHERE MODULID = ") + num(modul), QString())
+        GetDBValue(QStringLiteral("SELECT BASLIK FROM TBLBELGEBASLIKLARI WHERE MODULID = ") + sqlInteger(modul),
+                   QString())
             .toString();
     if (prefix.isEmpty())
         prefix = QStringLiteral("B");
-    const QString like = t(TsqlValues::likePrefix(prefix) + QStringLiteral("00%"));
-    const QString largest = TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), num(prefix.size()));
+    const QString like = tsqlText(TsqlValues::likePrefix(prefix) + QStringLiteral("00%"));
+    const QString largest = TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), sqlInteger(prefix.size()));
     const qint64 number =
         GetDBValue(QStringLiteral("SELECT MAX(N) FROM (SELECT ") + largest + QStringLiteral(" AS N FROM ") + table
                        + QStringLiteral(" WHERE BELGENO LIKE ") + like + QStringLiteral(" UNION ALL SELECT ") + largest
-                       + QStringLiteral(" FROM IDRESERV WHERE MODULID = ") + num(modul)
+                       + QStringLiteral(" FROM IDRESERV WHERE MODULID = ") + sqlInteger(modul)
                        + QStringLiteral(" AND BELGENO LIKE ") + like + QStringLiteral(") AS A"),
                    0)
             .toLongLong()
         + 1;
-    return t(prefix + ZeroPadInt(number, 7));
+    return tsqlText(prefix + ZeroPadInt(number, 7));
 }
 
 QString TvlVelmoraDataMod::YeniSatisBelgeNo()
@@ -337,7 +329,7 @@ QString TvlVelmoraDataMod::generateFaturaBarkod(const QString& Baslama)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
     const QueryRows rows = openQ(QStringLiteral("SELECT BARKOD FROM TBLSATFATBASLIK WHERE BARKOD LIKE ")
-                                 + t(TsqlValues::likePrefix(Baslama) + QLatin1Char('%')));
+                                 + tsqlText(TsqlValues::likePrefix(Baslama) + QLatin1Char('%')));
     qint64 largest = 0;
     for (const QSqlRecord& row : rows) {
         QString rest = row.value(0).toString().mid(Baslama.size());
@@ -352,8 +344,8 @@ QString TvlVelmoraDataMod::generateFaturaBarkod(const QString& Baslama)
 
 void TvlVelmoraDataMod::setFaturaBarkod(qint32 K, const QString& B)
 {
-    ExecQuery(QStringLiteral("UPDATE TBLSATFATBASLIK SET BARKOD = ") + t(B) + QStringLiteral(" WHERE KARTNO = ")
-                  + num(K),
+    ExecQuery(QStringLiteral("UPDATE TBLSATFATBASLIK SET BARKOD = ") + tsqlText(B) + QStringLiteral(" WHERE KARTNO = ")
+                  + sqlInteger(K),
               false);
 }
 
@@ -373,7 +365,7 @@ QString TvlVelmoraDataMod::listFaturaDetaySQL(qint32 ID, qint32 kodID)
         + QStringLiteral(" AS KOLIADI FROM TBLSATFATHAREKET H LEFT JOIN TBLSTOKLAR S ON S.KARTNO = H.STOKID"
                          " LEFT JOIN TBLBIRIMLEREX B ON B.KARTNO = H.BIRIMID");
     if (ID > 0)
-        sql += QStringLiteral(" WHERE H.FATURAID = ") + num(ID);
+        sql += QStringLiteral(" WHERE H.FATURAID = ") + sqlInteger(ID);
     return sql;
 }
 

@@ -12,20 +12,6 @@
 
 namespace vl::server {
 
-namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-QString t(const QString& s)
-{
-    return tsqlText(s);
-}
-
-} // namespace
-
 // ---- point of sale and price lists ----
 
 QString TvlVelmoraDataMod::FindPCPOSStokSQL(qint32 BirimKNo, qint32, qint32 DepoNo)
@@ -36,37 +22,37 @@ QString TvlVelmoraDataMod::FindPCPOSStokSQL(qint32 BirimKNo, qint32, qint32 Depo
     return QStringLiteral(
                "SELECT S.KARTNO AS STOKKARTNO, B.KARTNO AS BIRIMKARTNO, S.STOKKODU, S.CINSI, B.BIRIMADI, S.KDV,"
                " B.BARKOD, S.KDVDAHIL, S.MODELI, ROUND(B.SATISFIYATI")
-        + num(FFiyatGrubu) + QStringLiteral(", 4) AS FIYATI, ROUND(B.SATISFIYATI")
-        + num(VelmoraSql::priceGroup(FFiyatGrubu2))
-        + QStringLiteral(", 4) AS ANAFIYAT, B.CARPAN, dbo.DEPOSTOKMIKTARI(S.KARTNO, ") + num(DepoNo)
+        + sqlInteger(FFiyatGrubu) + QStringLiteral(", 4) AS FIYATI, ROUND(B.SATISFIYATI")
+        + sqlInteger(VelmoraSql::priceGroup(FFiyatGrubu2))
+        + QStringLiteral(", 4) AS ANAFIYAT, B.CARPAN, dbo.DEPOSTOKMIKTARI(S.KARTNO, ") + sqlInteger(DepoNo)
         + QStringLiteral(") AS DEPO, B.SATISINDIRIM FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID"
                          " WHERE B.KARTNO = ")
-        + num(BirimKNo) + QStringLiteral(" AND ISNULL(S.DELETED, 0) = 0");
+        + sqlInteger(BirimKNo) + QStringLiteral(" AND ISNULL(S.DELETED, 0) = 0");
 }
 
 QString TvlVelmoraDataMod::FiyatGorSQL(qint32 BirimID, qint32 StokID, qint32 DepoID)
 {
-    const QString group = num(VelmoraSql::priceGroup(FFiyatGrubu));
+    const QString group = sqlInteger(VelmoraSql::priceGroup(FFiyatGrubu));
     return QStringLiteral(
                "SELECT S.KARTNO AS STOKKARTNO, B.KARTNO AS BIRIMKARTNO, S.ETKENMADDE AS GRUPADI, S.GRUPADI AS"
                " ALTGRUP, S.STOKKODU, S.CINSI, B.BIRIMADI, B.SATISFIYATI")
         + group + QStringLiteral(" AS FIYATI, B.ALISFIYATI") + group
         + QStringLiteral(", S.KOD1, S.KOD2, S.KOD3, S.KOD4, S.KOD5, ROUND((SELECT SUM(D.DEPO) FROM DEPOSTOKDURUMU D"
                          " WHERE D.STOKID = ")
-        + num(StokID) + QStringLiteral(" AND D.DEPOID = ") + num(DepoID)
+        + sqlInteger(StokID) + QStringLiteral(" AND D.DEPOID = ") + sqlInteger(DepoID)
         + QStringLiteral("), 2) AS DEPO FROM TBLBIRIMLEREX B LEFT JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID WHERE"
                          " B.KARTNO = ")
-        + num(BirimID);
+        + sqlInteger(BirimID);
 }
 
 QString TvlVelmoraDataMod::hizliMenuSQL()
 {
     return QStringLiteral("SELECT H.ID, H.BIRIMID, S.KDV, S.KDVDAHIL, S.KARTNO, S.STOKKODU, S.CINSI, B.BIRIMADI,"
                           " ROUND(B.SATISFIYATI")
-        + num(VelmoraSql::priceGroup(FFiyatGrubu))
+        + sqlInteger(VelmoraSql::priceGroup(FFiyatGrubu))
         + QStringLiteral(", 4) AS FIYATI, S.RESIM FROM TBLPCPOSHIZLIMENU H LEFT JOIN TBLBIRIMLEREX B ON B.KARTNO ="
                          " H.BIRIMID LEFT JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID WHERE S.")
-        + VelmoraSql::stockListColumn(FFilterFld) + QStringLiteral(" = ") + t(FFilterFldValue);
+        + VelmoraSql::stockListColumn(FFilterFld) + QStringLiteral(" = ") + tsqlText(FFilterFldValue);
 }
 
 QString TvlVelmoraDataMod::selectBirimSQL()
@@ -81,7 +67,7 @@ QString TvlVelmoraDataMod::CreateStokListSQL()
 {
     const QString grup = VelmoraSql::stockListColumn(FGrupFld);
     return QStringLiteral("SELECT DISTINCT ") + grup + QStringLiteral(" AS GRUPADI FROM TBLSTOKLAR WHERE ")
-        + VelmoraSql::stockListColumn(FFilterFld) + QStringLiteral(" = ") + t(FFilterFldValue)
+        + VelmoraSql::stockListColumn(FFilterFld) + QStringLiteral(" = ") + tsqlText(FFilterFldValue)
         + QStringLiteral(" ORDER BY GRUPADI");
 }
 
@@ -89,8 +75,9 @@ QString TvlVelmoraDataMod::CreateStokAltGrupSQL(const QString& G)
 {
     return QStringLiteral("SELECT DISTINCT ") + VelmoraSql::stockListColumn(FAltGrupFld)
         + QStringLiteral(" AS GRUPADI FROM TBLSTOKLAR WHERE ") + VelmoraSql::stockListColumn(FFilterFld)
-        + QStringLiteral(" = ") + t(FFilterFldValue) + QStringLiteral(" AND ") + VelmoraSql::stockListColumn(FGrupFld)
-        + QStringLiteral(" = ") + t(G) + QStringLiteral(" ORDER BY GRUPADI");
+        + QStringLiteral(" = ") + tsqlText(FFilterFldValue) + QStringLiteral(" AND ")
+        + VelmoraSql::stockListColumn(FGrupFld) + QStringLiteral(" = ") + tsqlText(G)
+        + QStringLiteral(" ORDER BY GRUPADI");
 }
 
 QString TvlVelmoraDataMod::CreateStoklarSQL(const QString& G)
@@ -99,23 +86,23 @@ QString TvlVelmoraDataMod::CreateStoklarSQL(const QString& G)
     QString sql =
         QStringLiteral("SELECT S.KARTNO AS STOKKARTNO, B.KARTNO AS BIRIMKARTNO, S.CINSI, B.BIRIMADI, S.GIREN -"
                        " S.CIKAN AS DEPO, S.KDVDAHIL, S.KDV, ROUND(B.SATISFIYATI")
-        + num(VelmoraSql::priceGroup(FFiyatGrubu))
+        + sqlInteger(VelmoraSql::priceGroup(FFiyatGrubu))
         + QStringLiteral(", 4) AS FIYATI, S.RESIM FROM TBLBIRIMLEREX B INNER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID"
                          " WHERE 1 = 1");
     if (!FAllList)
         sql += QStringLiteral(" AND S.") + VelmoraSql::stockListColumn(FFilterFld) + QStringLiteral(" = ")
-            + t(FFilterFldValue);
+            + tsqlText(FFilterFldValue);
     if (FBarkodsuzStok)
         sql += QStringLiteral(" AND ISNULL(B.BARKOD, N'') = N''");
     if (!G.isEmpty())
-        sql += QStringLiteral(" AND ") + alt + QStringLiteral(" = ") + t(G);
+        sql += QStringLiteral(" AND ") + alt + QStringLiteral(" = ") + tsqlText(G);
     return sql + QStringLiteral(" ORDER BY ") + alt;
 }
 
 void TvlVelmoraDataMod::PCPOSVISAFiyatDegistir(const QString& TName, qint32 FG)
 {
     const QString w = TsqlValues::workTable(TName);
-    const QString price = QStringLiteral("B.SATISFIYATI") + num(VelmoraSql::requirePriceGroup(FG));
+    const QString price = QStringLiteral("B.SATISFIYATI") + sqlInteger(VelmoraSql::requirePriceGroup(FG));
     const QStringList statements{
         QStringLiteral("UPDATE W SET W.FIYATI = ROUND(CASE WHEN S.KDVDAHIL = 1 THEN ") + price
             + QStringLiteral(" / ((100.0 + W.KDV) / 100.0) ELSE ") + price + QStringLiteral(" END, 4) FROM ") + w
@@ -151,7 +138,7 @@ QString TvlVelmoraDataMod::KasaIslemlerSQL()
 
 QString TvlVelmoraDataMod::kasaAdiSQL(qint32 ID)
 {
-    return QStringLiteral("SELECT KASAADI FROM TBLKASALAR WHERE ID = ") + num(ID);
+    return QStringLiteral("SELECT KASAADI FROM TBLKASALAR WHERE ID = ") + sqlInteger(ID);
 }
 
 QString TvlVelmoraDataMod::kasaSubeAdiSQL(qint32)

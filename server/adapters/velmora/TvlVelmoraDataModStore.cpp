@@ -15,16 +15,6 @@ namespace vl::server {
 
 namespace {
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-QString t(const QString& s)
-{
-    return tsqlText(s);
-}
-
 QString today()
 {
     return QStringLiteral("CAST('") + vl::Clock::today().toString(QStringLiteral("yyyyMMdd"))
@@ -62,8 +52,8 @@ QString TvlVelmoraDataMod::uygulamaQuery(qint32 Sube)
                           " U.UYGULAMATLDEGERI, U.BASLAMA, U.BITIS FROM ")
         + extraTable(QStringLiteral("TBLMAGAZAUYGULAMA"), true, true) + QStringLiteral(" U INNER JOIN ")
         + extraTable(QStringLiteral("TBLMAGAZAUYGULAMASUBE"), true, true)
-        + QStringLiteral(" S ON S.BASLIKID = U.ID WHERE S.SUBE = ") + num(Sube) + QStringLiteral(" AND ") + today()
-        + QStringLiteral(" BETWEEN CAST(U.BASLAMA AS DATE) AND CAST(U.BITIS AS DATE) ORDER BY U.ONCELIK");
+        + QStringLiteral(" S ON S.BASLIKID = U.ID WHERE S.SUBE = ") + sqlInteger(Sube) + QStringLiteral(" AND ")
+        + today() + QStringLiteral(" BETWEEN CAST(U.BASLAMA AS DATE) AND CAST(U.BITIS AS DATE) ORDER BY U.ONCELIK");
 }
 
 QString TvlVelmoraDataMod::saveuygulama(qint32 Tip, qint32 CariID, qint32 Adet, const QString& BArkod, double FTutar,
@@ -78,11 +68,11 @@ QString TvlVelmoraDataMod::saveuygulama(qint32 Tip, qint32 CariID, qint32 Adet, 
         QStringLiteral("INSERT INTO ") + h
             + QStringLiteral("(ISLEM, CARIID, TIP, ADET, BARKOD, SONKULLANMA, TUTAR, UYGULAMABELGENO, TARIH)"),
         QStringLiteral("OUTPUT INSERTED.UYGULAMABELGENO INTO @Yeni"),
-        QStringLiteral("SELECT 0, ") + num(CariID) + QStringLiteral(", ") + num(Tip) + QStringLiteral(", ") + num(Adet)
-            + QStringLiteral(", ") + t(BArkod) + QStringLiteral(", ")
+        QStringLiteral("SELECT 0, ") + sqlInteger(CariID) + QStringLiteral(", ") + sqlInteger(Tip)
+            + QStringLiteral(", ") + sqlInteger(Adet) + QStringLiteral(", ") + tsqlText(BArkod) + QStringLiteral(", ")
             + dateTimeLiteral(ErpDialect::SqlServer, FSonKullanma, TimePrecision::Date) + QStringLiteral(", ")
             + fixedSql(FTutar, 4) + QStringLiteral(", ISNULL(MAX(UYGULAMABELGENO), 0) + 1, GETDATE() FROM ") + h
-            + QStringLiteral(" WHERE TIP = ") + num(Tip),
+            + QStringLiteral(" WHERE TIP = ") + sqlInteger(Tip),
         QStringLiteral("SELECT UYGULAMABELGENO FROM @Yeni"),
     };
     const QueryRows rows = ExecQuery(script.join(kScriptLineBreak), false);
@@ -101,10 +91,10 @@ void TvlVelmoraDataMod::uygulamaKalanPuan(qint32 cariID, qint32& puanToplam, dou
                    " END), 0) - ISNULL(SUM(CASE WHEN ISLEM = 1 THEN %1 ELSE 0 END), 0)")
             .arg(QLatin1String(column), today());
     };
-    const QueryRows rows = openQ(QStringLiteral("SELECT ") + remaining("ADET") + QStringLiteral(" AS KALANADET, ")
-                                 + remaining("TUTAR") + QStringLiteral(" AS KALANTUTAR FROM ")
-                                 + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
-                                 + QStringLiteral(" WHERE CARIID = ") + num(cariID) + QStringLiteral(" AND TIP = 1"));
+    const QueryRows rows = openQ(
+        QStringLiteral("SELECT ") + remaining("ADET") + QStringLiteral(" AS KALANADET, ") + remaining("TUTAR")
+        + QStringLiteral(" AS KALANTUTAR FROM ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
+        + QStringLiteral(" WHERE CARIID = ") + sqlInteger(cariID) + QStringLiteral(" AND TIP = 1"));
     if (rows.empty())
         return;
     const double tutar = rows.front().value(QStringLiteral("KALANTUTAR")).toDouble();
@@ -120,7 +110,7 @@ QString TvlVelmoraDataMod::uygulamaKalanSQL(qint32 cariID, qint32 Tip, const QSt
     const QString kalan = QStringLiteral("SUM(CASE WHEN ISLEM = 0 THEN TUTAR ELSE -TUTAR END)");
     const QString rows = QStringLiteral("SELECT UYGULAMABELGENO, BARKOD, SONKULLANMA, ") + kalan
         + QStringLiteral(" AS KALAN FROM ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
-        + QStringLiteral(" WHERE CARIID = ") + num(cariID) + QStringLiteral(" AND TIP = ") + num(Tip)
+        + QStringLiteral(" WHERE CARIID = ") + sqlInteger(cariID) + QStringLiteral(" AND TIP = ") + sqlInteger(Tip)
         + QStringLiteral(" AND SONKULLANMA >= ") + today() + andCondition(W)
         + QStringLiteral(" GROUP BY UYGULAMABELGENO, BARKOD, SONKULLANMA HAVING ") + kalan + QStringLiteral(" > 0");
     if (!isToplam)
@@ -145,7 +135,7 @@ QString TvlVelmoraDataMod::readUygulamaID(qint32, const QString& W)
               + QStringLiteral(" WHERE 1 = 1") + andCondition(W));
     QStringList ids;
     for (const QSqlRecord& row : rows)
-        ids << num(row.value(0).toLongLong());
+        ids << sqlInteger(row.value(0).toLongLong());
     return ids.join(QLatin1Char(','));
 }
 
@@ -169,8 +159,8 @@ void TvlVelmoraDataMod::uygulmaPuanKullan(qint32 CariID, double PuanTutari, qint
     if (!(PuanTutari > 0))
         return;
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMAHAREKET"), true, true)
-                  + QStringLiteral("(CARIID, TIP, TUTAR, ADET, ISLEM, TARIH) VALUES(") + num(CariID)
-                  + QStringLiteral(", 1, ") + fixedSql(PuanTutari, 4) + QStringLiteral(", ") + num(PuanAdet)
+                  + QStringLiteral("(CARIID, TIP, TUTAR, ADET, ISLEM, TARIH) VALUES(") + sqlInteger(CariID)
+                  + QStringLiteral(", 1, ") + fixedSql(PuanTutari, 4) + QStringLiteral(", ") + sqlInteger(PuanAdet)
                   + QStringLiteral(", 1, GETDATE())"),
               false);
 }
@@ -180,9 +170,9 @@ void TvlVelmoraDataMod::saveuygulamaLink(qint32 Sube, qint32 Personel, qint32 Ca
                                          double IndirimCekiTutar, qint32 HediyeCekiAdet)
 {
     const QStringList values{
-        num(Sube),          num(Personel),          num(CariID),          fixedSql(KampanyaIndirim, 4),
-        num(PuanAdet),      fixedSql(PuanTutar, 4), num(IndirimCekiAdet), fixedSql(IndirimCekiTutar, 4),
-        num(HediyeCekiAdet)};
+        sqlInteger(Sube),          sqlInteger(Personel),   sqlInteger(CariID),          fixedSql(KampanyaIndirim, 4),
+        sqlInteger(PuanAdet),      fixedSql(PuanTutar, 4), sqlInteger(IndirimCekiAdet), fixedSql(IndirimCekiTutar, 4),
+        sqlInteger(HediyeCekiAdet)};
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLMAGAZAUYGULAMALINK"), true, true)
                   + QStringLiteral("(TARIH, SUBE, PERSONEL, CARIID, KAMPANYAINDIRIM, PUANADET, PUANTUTAR,"
                                    " INDIRIMCEKIADET, INDIRIMCEKITUTAR, HEDIYECEKIADET) VALUES(GETDATE(), ")
@@ -226,14 +216,14 @@ void TvlVelmoraDataMod::updateEFatura(const QString& TN, const QString& DN)
 void TvlVelmoraDataMod::updateCariVergiDairesi(const QVariant& ID, const QString& VD, const QString& VN)
 {
     const qint32 cari = sqlKey(ID.toString(), QStringLiteral("customer"));
-    ExecQuery(QStringLiteral("UPDATE TBLCARI SET VERGINO = ") + t(VN) + QStringLiteral(", VERGIDAIRESI = ") + t(VD)
-                  + QStringLiteral(" WHERE KARTNO = ") + num(cari),
+    ExecQuery(QStringLiteral("UPDATE TBLCARI SET VERGINO = ") + tsqlText(VN) + QStringLiteral(", VERGIDAIRESI = ")
+                  + tsqlText(VD) + QStringLiteral(" WHERE KARTNO = ") + sqlInteger(cari),
               false);
 }
 
 void TvlVelmoraDataMod::appendCari(const QString& VN)
 {
-    const QString empty = t(QString());
+    const QString empty = tsqlText(QString());
     ExecQuery(
         QStringLiteral("INSERT INTO TBLCARI(KAYITTARIHI, DELETED, BAKIYE, TLBAKIYE, SATISYAPILMASIN, KARTNO, DOVIZID,"
                        " FIRMAKODU, FIRMAADI, FIRMAUNVANI, YETKILI, FIRMATIPI, VERGIDAIRESI, VERGINO, KOD1, KOD2,"
@@ -247,7 +237,7 @@ void TvlVelmoraDataMod::appendCari(const QString& VN)
             + QStringLiteral(", ") + empty + QStringLiteral(", ORGWEB, ORGEMAIL, CONVERT(NVARCHAR(64), ORGTEL), ")
             + empty + QStringLiteral(", CONVERT(NVARCHAR(64), ORGFAX), ORGADRES, 0, ") + empty + QStringLiteral(", ")
             + empty + QStringLiteral(", 1, 0, 0, ORGSEHIR, ORGILCE, ") + empty
-            + QStringLiteral(" FROM #FATURABASLIK WHERE VERGINO = ") + t(VN),
+            + QStringLiteral(" FROM #FATURABASLIK WHERE VERGINO = ") + tsqlText(VN),
         false);
 }
 
@@ -269,8 +259,8 @@ void TvlVelmoraDataMod::saveStok(const QString& TN)
             card.FKDV = row.value(QStringLiteral("KDV")).toInt();
         // The key the new card's own batch answered, never the largest one afterwards.
         const qint32 key = createStok(card);
-        ExecQuery(QStringLiteral("INSERT INTO ") + stok + QStringLiteral("(CINSI, KARTNO) VALUES(") + t(card.FStokKodu)
-                      + QStringLiteral(", ") + num(key) + QLatin1Char(')'),
+        ExecQuery(QStringLiteral("INSERT INTO ") + stok + QStringLiteral("(CINSI, KARTNO) VALUES(")
+                      + tsqlText(card.FStokKodu) + QStringLiteral(", ") + sqlInteger(key) + QLatin1Char(')'),
                   false);
     }
 }
@@ -281,8 +271,8 @@ bool TvlVelmoraDataMod::EFaturaExists(qint32 modul, qint32 cariID, const QString
     if (table.isEmpty())
         throw AdapterError(QStringLiteral("EFaturaExists: module %1 has no document table here").arg(modul));
     return GetDBValue(QStringLiteral("SELECT COUNT(*) FROM ") + table
-                          + QStringLiteral(" WHERE ISNULL(DELETED, 0) = 0 AND CARIID = ") + num(cariID)
-                          + QStringLiteral(" AND BELGENO = ") + t(BNo),
+                          + QStringLiteral(" WHERE ISNULL(DELETED, 0) = 0 AND CARIID = ") + sqlInteger(cariID)
+                          + QStringLiteral(" AND BELGENO = ") + tsqlText(BNo),
                       0)
                .toInt()
         > 0;
@@ -295,8 +285,8 @@ void TvlVelmoraDataMod::ReadEFatura(TFaturaTip tip, const QByteArray& S, const Q
     if (!key)
         return;
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLEFATURALOG"), true, true)
-                  + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH) VALUES(") + num(modul) + QStringLiteral(", ")
-                  + num(*key) + QStringLiteral(", ") + t(ETTN) + QStringLiteral(", GETDATE())"),
+                  + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH) VALUES(") + sqlInteger(modul) + QStringLiteral(", ")
+                  + sqlInteger(*key) + QStringLiteral(", ") + tsqlText(ETTN) + QStringLiteral(", GETDATE())"),
               false);
 }
 
@@ -310,7 +300,7 @@ QString TvlVelmoraDataMod::EFaturaListSQL(const QDateTime& T1, const QDateTime& 
         return QStringLiteral("SELECT F.KARTNO, F.CARIID, F.BELGENO, F.TARIH, C.FIRMAKODU, C.FIRMAUNVANI, F.TUTARI,"
                               " CASE WHEN C.EFATURACARI = 1 THEN 'EFATURA' ELSE 'EARSIV' END AS SENARYO, C.EMAIL,"
                               " (SELECT TOP 1 L.OID FROM ")
-            + log + QStringLiteral(" L WHERE L.MODULID = ") + num(modul)
+            + log + QStringLiteral(" L WHERE L.MODULID = ") + sqlInteger(modul)
             + QStringLiteral(" AND L.KARTNO = F.KARTNO ORDER BY L.ID DESC) AS OID, '") + QLatin1String(tip)
             + QStringLiteral("' AS TIP FROM ") + QLatin1String(table)
             + QStringLiteral(" F INNER JOIN TBLCARI C ON C.KARTNO = F.CARIID WHERE ISNULL(C.FIRMAUNVANI, N'') <> N''"
@@ -325,7 +315,7 @@ void TvlVelmoraDataMod::createEFAtSQLS(const QString& Tip, const QVariant& KNo, 
                                        QueryRows& baslikQ, QueryRows& detayQ, QueryRows& KDVQ)
 {
     const EFaturaTables tables = eFaturaTables(Tip);
-    const QString key = num(sqlKey(KNo.toString(), QStringLiteral("invoice")));
+    const QString key = sqlInteger(sqlKey(KNo.toString(), QStringLiteral("invoice")));
     const QString discounts =
         QStringLiteral("ISNULL(F.ALTISKONTO1, 0) + ISNULL(F.ALTISKONTO2, 0) + ISNULL(F.SATIRISKONTOSU, 0)");
     const QString lineBase = QStringLiteral("H.MIKTARI * H.FIYATI - ISNULL(H.ISKONTOTOPLAMI, 0)");
@@ -364,11 +354,12 @@ void TvlVelmoraDataMod::saveEFaturaOID(const QString& Tip, const QString& guid, 
 {
     if (Q.empty())
         throw AdapterError(QStringLiteral("saveEFaturaOID: no invoice row to log"));
-    const QString key = num(sqlKey(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
+    const QString key =
+        sqlInteger(sqlKey(Q.front().value(QStringLiteral("KARTNO")).toString(), QStringLiteral("invoice")));
     ExecQuery(QStringLiteral("INSERT INTO ") + extraTable(QStringLiteral("TBLEFATURALOG"), true, true)
-                  + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH, OID) VALUES(") + num(eFaturaTables(Tip).modul)
-                  + QStringLiteral(", ") + key + QStringLiteral(", ") + t(guid) + QStringLiteral(", GETDATE(), ")
-                  + t(oid) + QLatin1Char(')'),
+                  + QStringLiteral("(MODULID, KARTNO, ETTN, TARIH, OID) VALUES(") + sqlInteger(eFaturaTables(Tip).modul)
+                  + QStringLiteral(", ") + key + QStringLiteral(", ") + tsqlText(guid) + QStringLiteral(", GETDATE(), ")
+                  + tsqlText(oid) + QLatin1Char(')'),
               false);
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 using records::ShortWideArrayToStr;
 
-QString t(const QString& s)
-{
-    return tsqlText(s);
-}
-
 } // namespace
 
 VelmoraCardScripts::Cari VelmoraCardScripts::cariOf(const records::TYeniCariRecord& r)
@@ -50,31 +45,31 @@ QString VelmoraCardScripts::cariInsert(const Cari& c, CariKey key)
         {"SATISYAPILMASIN", QStringLiteral("0")},
         {"KARTNO", QStringLiteral("@KartNo")},
         {"DOVIZID", QStringLiteral("0")},
-        {"FIRMAKODU", t(c.firmaKodu)},
-        {"FIRMAADI", t(c.firmaAdi)},
-        {"FIRMAUNVANI", t(c.firmaUnvani)},
-        {"YETKILI", t(QString())},
+        {"FIRMAKODU", tsqlText(c.firmaKodu)},
+        {"FIRMAADI", tsqlText(c.firmaAdi)},
+        {"FIRMAUNVANI", tsqlText(c.firmaUnvani)},
+        {"YETKILI", tsqlText(QString())},
         {"FIRMATIPI", QStringLiteral("2")},
-        {"VERGIDAIRESI", t(c.vergiDairesi)},
-        {"VERGINO", t(c.vergiNo)},
-        {"KOD1", t(c.kod1)},
-        {"KOD2", t(c.kod2)},
-        {"KOD3", t(QString())},
-        {"KOD4", t(QString())},
-        {"KOD5", t(QString())},
-        {"URL", t(QString())},
-        {"TELEFON1", t(c.telefon)},
-        {"TELEFON2", t(QString())},
-        {"ADRES", t(c.adres)},
+        {"VERGIDAIRESI", tsqlText(c.vergiDairesi)},
+        {"VERGINO", tsqlText(c.vergiNo)},
+        {"KOD1", tsqlText(c.kod1)},
+        {"KOD2", tsqlText(c.kod2)},
+        {"KOD3", tsqlText(QString())},
+        {"KOD4", tsqlText(QString())},
+        {"KOD5", tsqlText(QString())},
+        {"URL", tsqlText(QString())},
+        {"TELEFON1", tsqlText(c.telefon)},
+        {"TELEFON2", tsqlText(QString())},
+        {"ADRES", tsqlText(c.adres)},
         {"RISKLIMITI", QStringLiteral("0")},
-        {"SATISISKONTO", t(QString())},
-        {"ALISISKONTO", t(QString())},
+        {"SATISISKONTO", tsqlText(QString())},
+        {"ALISISKONTO", tsqlText(QString())},
         {"FIYATGRUBU", QStringLiteral("1")},
         {"VADEFARKI", QStringLiteral("0")},
         {"OPSIYONGUN", QStringLiteral("0")},
-        {"SEHIR", t(c.sehir)},
-        {"ILCE", t(c.ilce)},
-        {"GRUPADI", t(QString())},
+        {"SEHIR", tsqlText(c.sehir)},
+        {"ILCE", tsqlText(c.ilce)},
+        {"GRUPADI", tsqlText(QString())},
     };
     QStringList s{QStringLiteral("Declare @KartNo Int"), QStringLiteral("Declare @Yeni TABLE (KARTNO Int)"),
                   QStringLiteral("Set @KartNo = ") + next};
@@ -129,13 +124,13 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
     const bool local = form == StokForm::Local;
     const QString kdv = QString::number(s.kdv);
     SqlInsert::Row stok{
-        {"CINSI", QStringLiteral("CONVERT(NVARCHAR(50), ") + t(s.cinsi) + QLatin1Char(')')},
-        {"STOKKODU", t(s.stokKodu)},
-        {"KOD1", t(s.kod[0])},
-        {"KOD2", t(local ? QString() : s.kod[1])},
-        {"KOD3", t(local ? QString() : s.kod[2])},
-        {"KOD4", t(local ? QString() : s.kod[3])},
-        {"KOD5", t(local ? QString() : s.kod[4])},
+        {"CINSI", QStringLiteral("CONVERT(NVARCHAR(50), ") + tsqlText(s.cinsi) + QLatin1Char(')')},
+        {"STOKKODU", tsqlText(s.stokKodu)},
+        {"KOD1", tsqlText(s.kod[0])},
+        {"KOD2", tsqlText(local ? QString() : s.kod[1])},
+        {"KOD3", tsqlText(local ? QString() : s.kod[2])},
+        {"KOD4", tsqlText(local ? QString() : s.kod[3])},
+        {"KOD5", tsqlText(local ? QString() : s.kod[4])},
         {"KDV", kdv},
         {"KDVDAHIL", !local && s.kdvDahil ? QStringLiteral("1") : QStringLiteral("0")},
         {"ANABIRIM", QStringLiteral("@BK")},
@@ -153,12 +148,12 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
         {"SATF2DTARIH", QStringLiteral("GETDATE()")},
         {"SATF3DTARIH", QStringLiteral("GETDATE()")},
         {"SATF4DTARIH", QStringLiteral("GETDATE()")},
-        {"ETKENMADDE", t(s.grup)},
+        {"ETKENMADDE", tsqlText(s.grup)},
         {"TEDARIKCI", QStringLiteral("0")},
         {"MALIYET", QStringLiteral("0")},
-        {"GRUPADI", t(s.altGrup)},
-        {"ISLEMUYARISI", t(QString())},
-        {"UYARIACIKLAMA", t(QString())},
+        {"GRUPADI", tsqlText(s.altGrup)},
+        {"ISLEMUYARISI", tsqlText(QString())},
+        {"UYARIACIKLAMA", tsqlText(QString())},
         {"KDVGRUBU",
          local
              ? QStringLiteral("(SELECT TOP 1 ID FROM TBLYAZARKASAKDVDEPARTMANLAR WHERE KDV = ") + kdv + QLatin1Char(')')
@@ -169,8 +164,8 @@ QString VelmoraCardScripts::stokInsert(const Stok& s, StokForm form, bool withKe
         {"KARTNO", QStringLiteral("@BK")},
         {"STOKID", QStringLiteral("@SK")},
         {"KAYITTARIHI", QStringLiteral("GETDATE()")},
-        {"BARKOD", t(s.barkod)},
-        {"BIRIMADI", t(s.birimAdi)},
+        {"BARKOD", tsqlText(s.barkod)},
+        {"BIRIMADI", tsqlText(s.birimAdi)},
         {"CARPAN", QStringLiteral("1")},
         {"EN", QStringLiteral("0")},
         {"BOY", QStringLiteral("0")},

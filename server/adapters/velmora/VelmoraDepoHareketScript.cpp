@@ -10,15 +10,6 @@
 
 namespace vl::server {
 
-namespace {
-
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-} // namespace
-
 QString VelmoraDepoHareketScript::stem(TDepoHareketTip tip)
 {
     switch (tip) {
@@ -37,14 +28,14 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
     const QString baslik = QStringLiteral("TBL") + st + QStringLiteral("BASLIK");
     const bool stokHareket = tip == TDepoHareketTip::dhtStokHareket;
     // A stock movement's definition travels in the header's first field.
-    const QString islemTipi = num(header.CARIID);
+    const QString islemTipi = sqlInteger(header.CARIID);
 
     QStringList s{
         QStringLiteral("Set DateFormat DMY"),
         QStringLiteral("Declare @BelgeNo nVarChar(32), @KartNo Int, @Giris Int"),
         QString(),
         QStringLiteral("Set @KartNo = ISNULL((SELECT MAX(K) FROM (SELECT MAX(KARTNO) AS K FROM ") + baslik
-            + QStringLiteral(" UNION ALL SELECT MAX(KARTNO) FROM IDRESERV WHERE MODULID = ") + num(modul)
+            + QStringLiteral(" UNION ALL SELECT MAX(KARTNO) FROM IDRESERV WHERE MODULID = ") + sqlInteger(modul)
             + QStringLiteral(") AS A), 0) + 1"),
         QStringLiteral("Set @BelgeNo = (Select ISNULL(")
             + TsqlValues::maxNumberAfter(QStringLiteral("BELGENO"), QStringLiteral("1")) + QStringLiteral(", 0) + 1"),
@@ -62,7 +53,7 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         {"BELGENO", QStringLiteral("@BelgeNo")},
         {"ACIKLAMA", tsqlText(QString())},
         {"TARIH", TsqlValues::date(header.TARIH)},
-        {"ISKONTOTIP", num(header.ISKONTOTIP)},
+        {"ISKONTOTIP", sqlInteger(header.ISKONTOTIP)},
         {"ALTISKONTO1Y", QStringLiteral("0")},
         {"ALTISKONTO2Y", QStringLiteral("0")},
         {"ALTISKONTO1", QStringLiteral("0")},
@@ -75,13 +66,13 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
         {"OZELKOD5", tsqlText(QString())},
         {"DOVIZID", QStringLiteral("0")},
         {"KUR", QStringLiteral("1")},
-        {"DEPOID", num(header.DEPOID)},
-        {"GIRDEPOID", num(header.GIRDEPOID)},
-        {"PERSONELID", num(header.PERSONELID)},
+        {"DEPOID", sqlInteger(header.DEPOID)},
+        {"GIRDEPOID", sqlInteger(header.GIRDEPOID)},
+        {"PERSONELID", sqlInteger(header.PERSONELID)},
         {"CARIDOVIZTUTARI", QStringLiteral("0")},
         {"KDV", QStringLiteral("0")},
-        {"AY", num(header.AY)},
-        {"YIL", num(header.YIL)},
+        {"AY", sqlInteger(header.AY)},
+        {"YIL", sqlInteger(header.YIL)},
         {"DELETED", QStringLiteral("0")},
         {"KAYITTARIHI", TsqlValues::dateTime(header.KAYITTARIHI)},
         {"KARTNO", QStringLiteral("@KartNo")},
@@ -109,13 +100,13 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
     QStringList stock;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const records::TDepoHareketSatirRecord& l = lines[i];
-        const QString stok = num(l.STOKID);
+        const QString stok = sqlInteger(l.STOKID);
         const QString miktar = fixedSql(l.MIKTARI, 4);
         if (i > 0)
             s << QStringLiteral("UNION ALL");
         const QStringList v{QStringLiteral("@KartNo"),
                             stok,
-                            num(l.BIRIMID),
+                            sqlInteger(l.BIRIMID),
                             miktar,
                             QStringLiteral("(SELECT KDV FROM TBLSTOKLAR WHERE KARTNO = ") + stok + QLatin1Char(')'),
                             QStringLiteral("0"),
@@ -123,17 +114,17 @@ QString VelmoraDepoHareketScript::build(TDepoHareketTip tip, qint32 modul,
                             QStringLiteral("0"),
                             QStringLiteral("0"),
                             QStringLiteral("0"),
-                            QStringLiteral("(SELECT SATISFIYATI1 FROM TBLBIRIMLEREX WHERE KARTNO = ") + num(l.BIRIMID)
-                                + QLatin1Char(')'),
+                            QStringLiteral("(SELECT SATISFIYATI1 FROM TBLBIRIMLEREX WHERE KARTNO = ")
+                                + sqlInteger(l.BIRIMID) + QLatin1Char(')'),
                             QStringLiteral("0"),
                             QStringLiteral("1"),
                             QStringLiteral("0"),
-                            num(static_cast<qint64>(i)),
+                            sqlInteger(static_cast<qint64>(i)),
                             tsqlText(QString()),
                             QStringLiteral("0"),
-                            num(l.RENKID),
-                            num(l.DESENID),
-                            num(l.BEDENID)};
+                            sqlInteger(l.RENKID),
+                            sqlInteger(l.DESENID),
+                            sqlInteger(l.BEDENID)};
         s << QStringLiteral("  SELECT ") + v.join(QStringLiteral(", "));
         if (stokHareket)
             stock << QStringLiteral("IF @Giris = 1 UPDATE TBLSTOKLAR SET GIREN = ISNULL(GIREN, 0) + ") + miktar

@@ -22,11 +22,6 @@ using F = VelmoraFaturaKind::FollowUp;
 // Amounts below this count as none (negative ones included).
 constexpr double kNoAmount = 0.00001;
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
 QString text(const records::TString255& t)
 {
     return tsqlText(records::WideArrayToStr(t));
@@ -36,12 +31,12 @@ QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
 {
     const double otv = h.OTVTUTARI < kNoAmount ? 0.0 : h.OTVTUTARI;
     SqlInsert::Row row{
-        {"CARIID", num(h.CARIID)},
+        {"CARIID", sqlInteger(h.CARIID)},
         {"TUTARI", fixedSql(h.TUTARI, 4)},
         {"BELGENO", QStringLiteral("@BelgeNo")},
         {"ACIKLAMA", text(h.ACIKLAMA)},
         {"TARIH", TsqlValues::date(h.TARIH)},
-        {"ISKONTOTIP", num(h.ISKONTOTIP)},
+        {"ISKONTOTIP", sqlInteger(h.ISKONTOTIP)},
         {"ALTISKONTO1Y", fixedSql(h.ALTISKONTO1Y, 4)},
         {"ALTISKONTO2Y", fixedSql(h.ALTISKONTO2Y, 4)},
         {"ALTISKONTO1", fixedSql(h.ALTISKONTO1, 4)},
@@ -54,12 +49,12 @@ QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
         {"OZELKOD5", text(h.OZELKOD5)},
         {"DOVIZID", QStringLiteral("0")},
         {"KUR", QStringLiteral("1")},
-        {"DEPOID", num(h.DEPOID)},
-        {"PERSONELID", num(h.PERSONELID)},
+        {"DEPOID", sqlInteger(h.DEPOID)},
+        {"PERSONELID", sqlInteger(h.PERSONELID)},
         {"CARIDOVIZTUTARI", fixedSql(h.TUTARI, 4)},
         {"KDV", fixedSql(h.KDV, 4)},
-        {"AY", num(h.AY)},
-        {"YIL", num(h.YIL)},
+        {"AY", sqlInteger(h.AY)},
+        {"YIL", sqlInteger(h.YIL)},
         {"DELETED", QStringLiteral("0")},
         {"KAYITTARIHI", TsqlValues::dateTime(h.KAYITTARIHI)},
         {"KARTNO", QStringLiteral("@KartNo")},
@@ -71,7 +66,7 @@ QStringList headerRow(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
     if (kind.faturalasti)
         row.emplace_back("FATURALASTI", QStringLiteral("0"));
     if (kind.subeId)
-        row.emplace_back("SUBEID", num(h.SUBEID));
+        row.emplace_back("SUBEID", sqlInteger(h.SUBEID));
     return SqlInsert(kind.headerTable(), row).lines() << QString();
 }
 
@@ -101,26 +96,27 @@ QString lineValues(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h, 
     const TFaturaSatirRecord& l = line.record;
     const double otvYuzde = l.OTVYUZDE < kNoAmount ? 0.0 : l.OTVYUZDE;
     const double otvTutari = l.OTVTUTARI < kNoAmount ? 0.0 : l.OTVTUTARI;
-    QStringList v{QStringLiteral("@KartNo"), num(l.STOKID), num(l.BIRIMID), fixedSql(l.MIKTARI, 4), num(l.KDV),
-                  fixedSql(l.KDVTUTARI, 4), fixedSql(l.ISKONTO1, 4), fixedSql(l.ISKONTO2, 4), fixedSql(l.ISKONTO3, 4),
-                  fixedSql(l.ISKONTO4, 4), fixedSql(l.FIYATI, 4), QStringLiteral("0"), QStringLiteral("1"),
-                  fixedSql(l.ISKONTOTOPLAMI, 4), num(sira), tsqlText(QString()), num(h.DEPOID), num(h.PERSONELID),
+    QStringList v{QStringLiteral("@KartNo"), sqlInteger(l.STOKID), sqlInteger(l.BIRIMID), fixedSql(l.MIKTARI, 4),
+                  sqlInteger(l.KDV), fixedSql(l.KDVTUTARI, 4), fixedSql(l.ISKONTO1, 4), fixedSql(l.ISKONTO2, 4),
+                  fixedSql(l.ISKONTO3, 4), fixedSql(l.ISKONTO4, 4), fixedSql(l.FIYATI, 4), QStringLiteral("0"),
+                  QStringLiteral("1"), fixedSql(l.ISKONTOTOPLAMI, 4), sqlInteger(sira), tsqlText(QString()),
+                  sqlInteger(h.DEPOID), sqlInteger(h.PERSONELID),
                   // The cost before this document: the purchase follow-ups run after the lines.
                   QStringLiteral("(Select MALIYET From TBLSTOKLAR WITH(INDEX=TBLSTOKLAR_KARTNO) WHERE KARTNO = ")
-                      + num(l.STOKID) + QLatin1Char(')'),
-                  num(l.RENKID), num(l.DESENID), num(l.BEDENID), fixedSql(otvYuzde, 4), fixedSql(otvTutari, 4),
-                  premium};
+                      + sqlInteger(l.STOKID) + QLatin1Char(')'),
+                  sqlInteger(l.RENKID), sqlInteger(l.DESENID), sqlInteger(l.BEDENID), fixedSql(otvYuzde, 4),
+                  fixedSql(otvTutari, 4), premium};
     if (kind.pendingOrderView)
-        v << num(line.siparisId);
+        v << sqlInteger(line.siparisId);
     return QStringLiteral("  SELECT ") + v.join(QStringLiteral(", "));
 }
 
 QStringList followUps(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& h, const TFaturaSatirRecord& l,
                       int priceGroup)
 {
-    const QString stok = num(l.STOKID);
-    const QString birim = num(l.BIRIMID);
-    const QString group = num(priceGroup);
+    const QString stok = sqlInteger(l.STOKID);
+    const QString birim = sqlInteger(l.BIRIMID);
+    const QString group = sqlInteger(priceGroup);
     switch (kind.followUp) {
     case F::Purchase:
         return {QStringLiteral("UPDATE TBLSTOKLAR SET MALIYET = ") + fixedSql(l.FIYATI, 4)
@@ -132,10 +128,10 @@ QStringList followUps(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
         return {QStringLiteral("UPDATE TBLSTOKLAR SET SATF") + group + QStringLiteral("DTARIH = ")
                     + TsqlValues::date(h.TARIH) + QStringLiteral(" WHERE KARTNO = ") + stok,
                 QStringLiteral("UPDATE TBLRESERVE SET MIKTAR = ISNULL(MIKTAR, 0) - ") + fixedSql(l.MIKTARI, 4)
-                    + QStringLiteral(" WHERE CARIID = ") + num(h.CARIID)
+                    + QStringLiteral(" WHERE CARIID = ") + sqlInteger(h.CARIID)
                     + QStringLiteral(" AND BIRIMID IN (SELECT KARTNO FROM TBLBIRIMLEREX WHERE STOKID = ") + stok
-                    + QStringLiteral(") AND RENKID = ") + num(l.RENKID) + QStringLiteral(" AND DESENID = ")
-                    + num(l.DESENID)};
+                    + QStringLiteral(") AND RENKID = ") + sqlInteger(l.RENKID) + QStringLiteral(" AND DESENID = ")
+                    + sqlInteger(l.DESENID)};
     case F::None: break;
     }
     return {};
@@ -146,7 +142,7 @@ QStringList followUps(const VelmoraFaturaKind& kind, const TFaturaBaslikRecord& 
 QString VelmoraFaturaScript::premiumText(const VelmoraFaturaKind& kind, qint32 primTipi, qint32 personelId)
 {
     if (kind.premium && (primTipi == 0 || primTipi == 2))
-        return QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = ") + num(personelId)
+        return QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = ") + sqlInteger(personelId)
             + QLatin1Char(')');
     return QStringLiteral("0");
 }
@@ -174,7 +170,7 @@ QString VelmoraFaturaScript::build(const VelmoraFaturaKind& kind, const TFaturaB
                                    int priceGroup)
 {
     QStringList s{QStringLiteral("Set DateFormat DMY"), QStringLiteral("Declare @BelgeNo nVarChar(32), @KartNo Int"),
-                  QString(), QStringLiteral("Set @KartNo = ") + num(kartNo),
+                  QString(), QStringLiteral("Set @KartNo = ") + sqlInteger(kartNo),
                   // The device's number is kept as it is.
                   QStringLiteral("Set @BelgeNo = ") + text(header.BELGENO)};
     s << headerRow(kind, header);

@@ -14,12 +14,7 @@ namespace {
 
 using records::WideArrayToStr;
 
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-
-QString text(const records::TString255& t)
+QString recordText(const records::TString255& t)
 {
     return tsqlText(WideArrayToStr(t));
 }
@@ -39,7 +34,7 @@ QString nextNumberOf(const char* table, const char* condition)
 QString VelmoraTahsilatScript::premiumText(qint32 primTipi, qint32 personelId)
 {
     if (primTipi == 1 || primTipi == 2)
-        return QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = ") + num(personelId)
+        return QStringLiteral("(SELECT PRIMORANI FROM TBLPERSONEL WHERE KARTNO = ") + sqlInteger(personelId)
             + QLatin1Char(')');
     return QStringLiteral("0");
 }
@@ -74,7 +69,7 @@ QString VelmoraTahsilatScript::build(const records::CollectionStream& c, qint32 
               << QStringLiteral("SET @BelgeNo = @BelgeNo + REPLICATE('0', 8 - LEN(CAST(@KartNo As nVarChar)))"
                                 " + Cast(@KartNo As nVarChar)");
     }
-    t.m_s << QStringLiteral("Set @KartNo = ") + num(kartNo) << QString();
+    t.m_s << QStringLiteral("Set @KartNo = ") + sqlInteger(kartNo) << QString();
     t.addTahsilatBaslik();
 
     for (const records::TCariGirisSatirRecord& item : c.items) {
@@ -101,10 +96,12 @@ QString VelmoraTahsilatScript::build(const records::CollectionStream& c, qint32 
 void VelmoraTahsilatScript::addTahsilatBaslik()
 {
     const records::TCariGirisRecord& h = m_header;
-    m_s << QStringLiteral("Set @Aciklama = ") + text(h.ACIKLAMA)
-        << QStringLiteral("Set @PersonelID = ") + num(h.PERSONELID) << QStringLiteral("Set @CariID = ") + num(h.CARIID)
+    m_s << QStringLiteral("Set @Aciklama = ") + recordText(h.ACIKLAMA)
+        << QStringLiteral("Set @PersonelID = ") + sqlInteger(h.PERSONELID)
+        << QStringLiteral("Set @CariID = ") + sqlInteger(h.CARIID)
         << QStringLiteral("Set @Tarih = ") + TsqlValues::date(h.TARIH)
-        << QStringLiteral("Set @Tutar = ") + fixedSql(h.TUTARI, 4) << QStringLiteral("Set @Kasa = ") + num(h.KASA)
+        << QStringLiteral("Set @Tutar = ") + fixedSql(h.TUTARI, 4)
+        << QStringLiteral("Set @Kasa = ") + sqlInteger(h.KASA)
         << QStringLiteral("Set @KayitTarihi = ") + TsqlValues::dateTime(h.KAYITTARIHI)
         << QStringLiteral("INSERT INTO TBLCARIGIRIS(")
         << QStringLiteral("  KARTNO, KASA, ACIKLAMA, BELGENO, TARIH, CARIID, PERSONELID, DOVIZID, KUR, TUTARI,"
@@ -112,7 +109,7 @@ void VelmoraTahsilatScript::addTahsilatBaslik()
                           " YIL, AY, ENTEGRE)")
         << QStringLiteral("SELECT")
         << QStringLiteral("  @KartNo, @Kasa, @Aciklama, @BelgeNo, @Tarih, @CariID, @PersonelID, 0, 1, @Tutar, @Tutar, ")
-            + text(h.OZELKOD1)
+            + recordText(h.OZELKOD1)
             + QStringLiteral(", N'', N'', N'', N'', @KayitTarihi, 0, YEAR(@Tarih), MONTH(@Tarih), 0");
 }
 
@@ -123,9 +120,9 @@ void VelmoraTahsilatScript::addItem(int islem, const QString& portfoyNo, const Q
     m_s << QStringLiteral("INSERT INTO TBLCARIGIRISDETAY(")
         << QStringLiteral("  BASLIKID, ISLEM, PORTFOYNO, ACIKLAMA, VADE, TUTAR, DOVIZID, KUR, SIRANO, PRIM)")
         << QStringLiteral("SELECT")
-        << QStringLiteral("  @KartNo, ") + num(islem) + QStringLiteral(", ") + portfoyNo + QStringLiteral(", ")
+        << QStringLiteral("  @KartNo, ") + sqlInteger(islem) + QStringLiteral(", ") + portfoyNo + QStringLiteral(", ")
             + aciklama + QStringLiteral(", ") + vade + QStringLiteral(", ") + tutar + QStringLiteral(", 0, 1, ")
-            + num(m_sira) + QStringLiteral(", ") + m_premium;
+            + sqlInteger(m_sira) + QStringLiteral(", ") + m_premium;
 }
 
 void VelmoraTahsilatScript::addNakitSatir(const records::TCariGirisSatirRecord& item)
@@ -138,7 +135,7 @@ void VelmoraTahsilatScript::addNakitSatir(const records::TCariGirisSatirRecord& 
 void VelmoraTahsilatScript::addDigerSatir(const records::TCariGirisSatirRecord& item)
 {
     m_s << QString();
-    addItem(records::kItemDiger, tsqlText(QString()), text(item.ACIKLAMA), TsqlValues::date(m_header.TARIH),
+    addItem(records::kItemDiger, tsqlText(QString()), recordText(item.ACIKLAMA), TsqlValues::date(m_header.TARIH),
             fixedSql(item.TUTAR, 4));
 }
 
@@ -156,7 +153,7 @@ void VelmoraTahsilatScript::addPortfolioItem(int islem, const char* table, const
 
 QStringList VelmoraTahsilatScript::collectionLink() const
 {
-    return {QStringLiteral("@KartNo"), QStringLiteral("0"), QStringLiteral("@KayitTarihi"), num(m_sira)};
+    return {QStringLiteral("@KartNo"), QStringLiteral("0"), QStringLiteral("@KayitTarihi"), sqlInteger(m_sira)};
 }
 
 void VelmoraTahsilatScript::addInsertSelect(const char* table, const char* columns, const QStringList& values)
@@ -172,15 +169,15 @@ void VelmoraTahsilatScript::addCekSatirlari(const std::vector<records::TCekGiris
         const QString vade = TsqlValues::date(c.VADE);
         const QString tutar = fixedSql(c.TUTARI, 4);
         addPortfolioItem(records::kItemCek, "TBLCEKGIRIS", vade, tutar);
-        QStringList values{text(c.BANKA),
-                           text(c.SUBE),
-                           text(c.HESAPNO),
-                           text(c.BELGENO),
+        QStringList values{recordText(c.BANKA),
+                           recordText(c.SUBE),
+                           recordText(c.HESAPNO),
+                           recordText(c.BELGENO),
                            QStringLiteral("@PortfoyNo"),
-                           text(c.KESIDEYERI),
-                           text(c.KESIDEEDEN),
+                           recordText(c.KESIDEYERI),
+                           recordText(c.KESIDEEDEN),
                            TsqlValues::date(c.KESIDETARIHI),
-                           text(c.CIROEDEN),
+                           recordText(c.CIROEDEN),
                            tutar,
                            vade,
                            QStringLiteral("1"),
@@ -199,17 +196,17 @@ void VelmoraTahsilatScript::addSenetSatirlari(const std::vector<records::TSenetG
         const QString vade = TsqlValues::date(n.VADE);
         const QString tutar = fixedSql(n.TUTARI, 4);
         addPortfolioItem(records::kItemSenet, "TBLSENETGIRIS", vade, tutar);
-        QStringList values{text(n.KESIDEYERI),
-                           text(n.KESIDEEDEN),
+        QStringList values{recordText(n.KESIDEYERI),
+                           recordText(n.KESIDEEDEN),
                            TsqlValues::date(n.KESIDETARIHI),
-                           text(n.SEHIR),
-                           text(n.VERGIDAIRESI),
-                           text(n.VERGINOSU),
-                           text(n.CIROEDEN),
-                           text(n.BELGENO),
+                           recordText(n.SEHIR),
+                           recordText(n.VERGIDAIRESI),
+                           recordText(n.VERGINOSU),
+                           recordText(n.CIROEDEN),
+                           recordText(n.BELGENO),
                            QStringLiteral("@PortfoyNo"),
-                           text(n.ADRES1),
-                           text(n.ADRES2),
+                           recordText(n.ADRES1),
+                           recordText(n.ADRES2),
                            tutar,
                            vade,
                            QStringLiteral("1"),
@@ -230,19 +227,19 @@ void VelmoraTahsilatScript::addVisaSatirlari(const std::vector<records::TVisaGir
         addPortfolioItem(records::kItemKart, "TBLVISAGIRIS", QStringLiteral("@Tarih"), tutar);
         // The bank by its key, or else by its code; 0 when the back office has no such bank.
         const QString banka = k.BANKAID > 0
-            ? num(k.BANKAID)
+            ? sqlInteger(k.BANKAID)
             : QStringLiteral("(Select ISNULL((Select ISNULL(KARTNO, 0) From TBLBANKALAR WHERE BANKAKODU = ")
-                + text(k.BANKA) + QStringLiteral("), 0))");
+                + recordText(k.BANKA) + QStringLiteral("), 0))");
         QStringList values{QStringLiteral("@PortfoyNo"),
                            banka,
-                           text(k.KARTADI),
+                           recordText(k.KARTADI),
                            tsqlText(maskCardNumber(WideArrayToStr(k.KARTNOSU))),
-                           text(k.BELGENO),
-                           text(k.ONAYKODU),
+                           recordText(k.BELGENO),
+                           recordText(k.ONAYKODU),
                            TsqlValues::date(k.SONKULLANMATARIHI),
                            TsqlValues::date(k.ISLEMTARIHI),
                            tutar,
-                           num(k.TAKSITSAYISI)};
+                           sqlInteger(k.TAKSITSAYISI)};
         values << collectionLink();
         addInsertSelect("TBLVISAGIRIS",
                         "PORTFOYNO, BANKA, KARTADI, KARTNOSU, BELGENO, ONAYKODU, SONKULLANMATARIHI, ISLEMTARIHI,"

@@ -112,7 +112,7 @@ TEST_F(Depot, PrintQueryListsTheItemsOnHandByName)
     EXPECT_EQ(QString::fromUtf8(AracDepoLogic::kPrintTitle), QStringLiteral("ARAÇ DEPOSU"));
 }
 
-QList<int> keys(const QList<CariSecRow>& rows)
+QList<int> kartNos(const QList<CariSecRow>& rows)
 {
     QList<int> out;
     for (const CariSecRow& row : rows)
@@ -146,7 +146,7 @@ TEST(CustomerList, NameRegionAndRouteDay)
             u.FRootGunu = c.gun;
         });
         MusteriListLogic logic(world.dm());
-        EXPECT_EQ(keys(logic.ListCustomers(c.filter)), c.expected);
+        EXPECT_EQ(kartNos(logic.ListCustomers(c.filter)), c.expected);
     }
 }
 

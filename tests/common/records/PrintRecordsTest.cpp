@@ -16,14 +16,14 @@ using namespace vl::records;
 
 namespace {
 
-struct GoldenRecord {
+struct GoldenPrintRecord {
     const char* kind;
     std::size_t size;
     std::vector<std::pair<const char*, std::uint32_t>> fields; // every field, in order
 };
 
 // Written down apart from the layout definitions, every field with its offset.
-const std::vector<GoldenRecord> kGolden = {
+const std::vector<GoldenPrintRecord> kGoldenPrint = {
     {"TFiyatGor",
      2084,
      {{"StokKodu", 0},
@@ -142,8 +142,8 @@ TSFaturaDetay line(const QString& cinsi, float fiyati, float miktari)
 TEST(PrintRecords, EveryFieldLiesAtItsWireOffset)
 {
     const auto layouts = printLayouts();
-    ASSERT_EQ(layouts.size(), kGolden.size());
-    for (const GoldenRecord& g : kGolden) {
+    ASSERT_EQ(layouts.size(), kGoldenPrint.size());
+    for (const GoldenPrintRecord& g : kGoldenPrint) {
         SCOPED_TRACE(g.kind);
         const Layout& l = layouts.at(g.kind);
         EXPECT_EQ(l.size, g.size);

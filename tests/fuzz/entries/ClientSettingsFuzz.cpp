@@ -13,7 +13,7 @@ namespace vl::fuzz {
 
 namespace {
 
-const QString kFolder = QStringLiteral("client");
+const QString kClientFolder = QStringLiteral("client");
 
 using vl::client::ClientSettings;
 using vl::client::SettingsError;
@@ -45,7 +45,7 @@ Secrets revealed(const ClientSettings& settings)
 
 void fuzzClientSettings(const QByteArray& input)
 {
-    const QString path = writeFuzzFile(kFolder, QStringLiteral("VELMORA.DAT"), input);
+    const QString path = writeFuzzFile(kClientFolder, QStringLiteral("VELMORA.DAT"), input);
     ClientSettings settings(path);
     try {
         settings.load();

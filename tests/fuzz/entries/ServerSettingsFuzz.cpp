@@ -22,7 +22,7 @@ namespace vl::fuzz {
 
 namespace {
 
-const QString kFolder = QStringLiteral("server");
+const QString kServerFolder = QStringLiteral("server");
 
 void readEveryKey(const IniFile& ini)
 {
@@ -41,7 +41,7 @@ void readEveryKey(const IniFile& ini)
 
 void readAsPrintServer()
 {
-    const print::PrintServerSettings settings(fuzzFolder(kFolder));
+    const print::PrintServerSettings settings(fuzzFolder(kServerFolder));
     settings.etiket();
     settings.depoHareket();
     for (const char* prefix : {"SATIS", "ALIS", "SATISIRSALIYE", "ALISIRSALIYE", "SATISIADE", "ALISIADE"})
@@ -58,7 +58,7 @@ void createEveryAdapter()
     for (const QString& kind : server::AdapterRegistry::knownKinds()) {
         if (const server::AdapterRegistry::Factory factory = registry.factory(kind)) {
             try {
-                factory(fuzzFolder(kFolder));
+                factory(fuzzFolder(kServerFolder));
             } catch (const server::AdapterError&) {
             } catch (const records::WireError&) {
             }
@@ -68,7 +68,7 @@ void createEveryAdapter()
 
 void readApiKey(IniFile& ini)
 {
-    static ServerLog log(fuzzFolder(kFolder) + QStringLiteral("server.log"));
+    static ServerLog log(fuzzFolder(kServerFolder) + QStringLiteral("server.log"));
     try {
         server::ApiKey::fromSettings(ini, log);
     } catch (const SecretError&) {
@@ -80,7 +80,7 @@ void readApiKey(IniFile& ini)
 
 void fuzzServerSettings(const QByteArray& input)
 {
-    IniFile ini(writeFuzzFile(kFolder, QStringLiteral("VELMORA.DAT"), input));
+    IniFile ini(writeFuzzFile(kServerFolder, QStringLiteral("VELMORA.DAT"), input));
     try {
         ini.load();
         readEveryKey(ini);

@@ -78,7 +78,7 @@ struct UploadReading {
 // carries nothing for the single-record uploads, the stock count, the
 // day-end check, the requests and the collections: the adapters return
 // before reading it.
-constexpr UploadReading kReadings[] = {
+constexpr UploadReading kUploadReadings[] = {
     {"ReadCariIslem", collection},
     {"ReadDepoHareket", document<TDepoHareketBaslikRecord, TDepoHareketSatirRecord>},
     {"ReadFatura", document<TFaturaBaslikRecord, TFaturaSatirRecord>},
@@ -97,7 +97,7 @@ constexpr UploadReading kReadings[] = {
 
 UploadReader readerOf(const wire::MethodInfo& method)
 {
-    for (const UploadReading& r : kReadings)
+    for (const UploadReading& r : kUploadReadings)
         if (std::strcmp(r.method, method.name) == 0)
             return r.read;
     throw FuzzFailure(std::string("the upload ") + method.name + " has no reader in the fuzz table");

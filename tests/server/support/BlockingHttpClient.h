@@ -4,6 +4,8 @@
 // on any thread without an event loop, keeps its connection alive between
 // requests, and can send raw bytes to try what a library client would not.
 
+#include "wire/MethodCatalogue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -14,6 +16,9 @@
 class QTcpSocket;
 
 namespace vl::test {
+
+// The path every REST method's URL starts with.
+inline const QByteArray kPrefix = wire::kRestPrefix;
 
 struct HttpResult {
     int status = 0; // 0: no answer (see error)

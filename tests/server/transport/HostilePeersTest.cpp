@@ -25,7 +25,6 @@ using vl::server::FrameCodec;
 
 namespace {
 
-const QByteArray kPrefix = vl::wire::kRestPrefix;
 const QByteArray kStartSend = "GET " + kPrefix + "StartSend HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + kTestKey;
 
 InProcessServer::Options limits(std::chrono::milliseconds head, std::chrono::milliseconds idle,

@@ -17,8 +17,6 @@ using vl::server::FrameCodec;
 
 namespace {
 
-const QByteArray kPrefix = vl::wire::kRestPrefix;
-
 void firstHttpRequest(InProcessServer& server)
 {
     server.onClient([&] { return BlockingHttpClient(server.httpPort()).request("GET", "/"); });

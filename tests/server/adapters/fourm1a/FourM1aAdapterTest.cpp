@@ -46,7 +46,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-QSet<int> keys(const QueryRows& rows)
+QSet<int> rowKeys(const QueryRows& rows)
 {
     QSet<int> out;
     for (const QSqlRecord& r : rows)
@@ -113,14 +113,14 @@ TEST(FourM1aAdapter, EditorListsRunOnItsConnection)
     const int first = all[0].value(QStringLiteral("KARTNO")).toInt();
     const int second = all[1].value(QStringLiteral("KARTNO")).toInt();
     const QString two = QStringLiteral("%1, %2").arg(first).arg(second);
-    const QSet<int> without = keys(m.openQ(m.SelectCariSQL(two, true)));
+    const QSet<int> without = rowKeys(m.openQ(m.SelectCariSQL(two, true)));
     EXPECT_EQ(int(without.size()), FourM1aTestServer::generated().customers - 2);
     EXPECT_FALSE(without.contains(first) || without.contains(second)) << "the region's customers are left out";
-    EXPECT_EQ(keys(m.openQ(m.SelectCariSQL(two, false))), (QSet<int>{first, second}));
+    EXPECT_EQ(rowKeys(m.openQ(m.SelectCariSQL(two, false))), (QSet<int>{first, second}));
     for (const char* column : {"ISSEL", "FIRMAKODU", "FIRMAADI", "FIRMAUNVANI", "KOD1", "KOD5", "BAKIYE"})
         EXPECT_GE(all[0].indexOf(QLatin1String(column)), 0) << column;
 
-    EXPECT_EQ(keys(m.openQ(m.ReadCariSQL(QStringLiteral(" %1 ,%2").arg(first).arg(second)))),
+    EXPECT_EQ(rowKeys(m.openQ(m.ReadCariSQL(QStringLiteral(" %1 ,%2").arg(first).arg(second)))),
               (QSet<int>{first, second}));
     for (const char* bad : {"1;DELETE FROM FIRMALAR", "1, 2 OR 1=1", "1,,2", "99999999999", "abc"})
         EXPECT_THROW(m.ReadCariSQL(QLatin1String(bad)), AdapterError) << bad;

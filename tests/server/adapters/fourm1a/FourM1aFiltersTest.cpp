@@ -41,7 +41,7 @@ QSet<int> keys(const std::vector<Rec>& records)
     return out;
 }
 
-TSendData startSend(FourM1aTestServer& server)
+TSendData startFilteredSend(FourM1aTestServer& server)
 {
     const QByteArray reply = server.download("StartSend");
     return reply.size() == 80 ? recordAt<TSendData>(reply, 0) : zeroed<TSendData>();
@@ -71,7 +71,7 @@ TEST(FourM1aFilters, CustomerFilterOnTheCityRestrictsCustomersAndTheirCount)
     EXPECT_EQ(keys(cards), keys(expected));
     for (const TCariRecord& c : cards)
         EXPECT_TRUE(ShortWideArrayToStr(c.SEHIR).startsWith(prefix));
-    const TSendData counts = startSend(server);
+    const TSendData counts = startFilteredSend(server);
     EXPECT_EQ(std::size_t(counts.FCari), cards.size());
     EXPECT_EQ(counts.FStok, FourM1aTestServer::generated().stockCards) << "the stock is not filtered";
 }
@@ -100,7 +100,7 @@ TEST(FourM1aFilters, StockFilterOnTheNameRestrictsStockUnitsAndTheirCounts)
     for (const TStokBirimRecord& u : units)
         stockOfUnits.insert(u.STOKID);
     EXPECT_EQ(stockOfUnits, keys(cards)) << "units only of the stock cards sent";
-    const TSendData counts = startSend(server);
+    const TSendData counts = startFilteredSend(server);
     EXPECT_EQ(std::size_t(counts.FStok), cards.size());
     EXPECT_EQ(std::size_t(counts.FBirim), units.size());
     EXPECT_EQ(counts.FCari, FourM1aTestServer::generated().customers) << "the customers are not filtered";
@@ -123,5 +123,5 @@ TEST(FourM1aFilters, AFilterValueStaysOneQuotedText)
     const auto cards = server.allPages<TCariRecord>("CreateCariStream");
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].KARTNO, 800000);
-    EXPECT_EQ(startSend(server).FCari, 1);
+    EXPECT_EQ(startFilteredSend(server).FCari, 1);
 }

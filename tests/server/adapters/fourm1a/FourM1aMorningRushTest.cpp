@@ -109,7 +109,7 @@ FourM1aTestServer::Setup rush(std::size_t readConnections)
     return setup;
 }
 
-int count(FourM1aTestServer& s, const QString& sql)
+int rowCount(FourM1aTestServer& s, const QString& sql)
 {
     return s.rows(sql).at(0).value(0).toInt();
 }
@@ -156,9 +156,11 @@ TEST(FourM1aMorningRush, DevicesDownloadingAtOnceWhileOneUploadsEachGetEveryPage
     for (int i = 0; i < kInvoices; ++i) {
         SCOPED_TRACE("invoice " + std::to_string(i));
         EXPECT_EQ(uploads[std::size_t(i)], 200);
-        EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM ALISSATIS WHERE BELGENO = 'SABAH%1'").arg(i)), 1);
+        EXPECT_EQ(rowCount(server, QStringLiteral("SELECT COUNT(*) FROM ALISSATIS WHERE BELGENO = 'SABAH%1'").arg(i)),
+                  1);
         EXPECT_EQ(
-            count(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE BELGENO = 'SABAH%1'").arg(i)), 1);
+            rowCount(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE BELGENO = 'SABAH%1'").arg(i)),
+            1);
     }
 }
 

@@ -17,7 +17,7 @@ using namespace vl::records;
 
 namespace {
 
-FourM1aTestServer::Setup imports(QByteArray settings = {})
+FourM1aTestServer::Setup tahsilatImports(QByteArray settings = {})
 {
     FourM1aTestServer::Setup setup;
     setup.extraTables = true;
@@ -69,7 +69,7 @@ QSqlRecord one(FourM1aTestServer& s, const QString& sql)
 TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
 {
     const BackOffice& b = BackOffice::get();
-    FourM1aTestServer server(imports());
+    FourM1aTestServer server(tahsilatImports());
     const qint32 cari = b.cariler[3];
     const QDateTime vade = moment(0, 0, 0, 0).addDays(30);
 
@@ -191,7 +191,7 @@ TEST(FourM1aTahsilat, CashChequeNoteAndCardsBookTheirMovementsAndLinkedRows)
 TEST(FourM1aTahsilat, CommissionTypeOneGoesOnCollectionsOnly)
 {
     const BackOffice& b = BackOffice::get();
-    FourM1aTestServer server(imports("[GENEL]\r\nPRIMTIPI=1\r\n"));
+    FourM1aTestServer server(tahsilatImports("[GENEL]\r\nPRIMTIPI=1\r\n"));
     const qint32 cari = b.cariler[0];
     CollectionStream c;
     c.header = tahsilatBaslik(moment(15, 0, 0, 11), cari, 300, QStringLiteral("T-PRIM"));

@@ -18,14 +18,14 @@ using namespace vl::records;
 
 namespace {
 
-FourM1aTestServer::Setup imports()
+FourM1aTestServer::Setup uploadImports()
 {
     FourM1aTestServer::Setup setup;
     setup.extraTables = true;
     return setup;
 }
 
-int count(FourM1aTestServer& s, const QString& sql)
+int uploadRowCount(FourM1aTestServer& s, const QString& sql)
 {
     return s.rows(sql).at(0).value(0).toInt();
 }
@@ -35,7 +35,7 @@ int count(FourM1aTestServer& s, const QString& sql)
 TEST(FourM1aUploads, ATransferMovesEachLineOutOfOneWarehouseIntoTheOther)
 {
     const BackOffice& b = BackOffice::get();
-    FourM1aTestServer server(imports());
+    FourM1aTestServer server(uploadImports());
     const Unit& u1 = b.units[0];
     const Unit& u2 = b.units[1];
     const QString aracAdi =
@@ -101,13 +101,13 @@ TEST(FourM1aUploads, ATransferMovesEachLineOutOfOneWarehouseIntoTheOther)
     EXPECT_EQ(siraNo.size(), 4);
     EXPECT_DOUBLE_EQ(stokMiktari(server, u1.stokId, b.merkezDepo) - merkez1, -5);
     EXPECT_DOUBLE_EQ(stokMiktari(server, u2.stokId, b.depo) - arac2, 7);
-    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 18")), 1);
+    EXPECT_EQ(uploadRowCount(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 18")), 1);
 }
 
 TEST(FourM1aUploads, VisitGpsPointAndLogRowAreStoredAndLoggedOnce)
 {
     const BackOffice& b = BackOffice::get();
-    FourM1aTestServer server(imports());
+    FourM1aTestServer server(uploadImports());
 
     auto ziyaret = zeroed<TZiyaretRecord>();
     ziyaret.PLASIYER = b.personel;
@@ -156,13 +156,15 @@ TEST(FourM1aUploads, VisitGpsPointAndLogRowAreStoredAndLoggedOnce)
     EXPECT_EQ(integer(logs.front(), "MODUL"), 1);
     EXPECT_DOUBLE_EQ(number(logs.front(), "ISLEMTUTARI"), 12.5);
     for (const int modul : {9999, 9998, 9997})
-        EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = %1").arg(modul)), 1)
+        EXPECT_EQ(
+            uploadRowCount(server, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = %1").arg(modul)),
+            1)
             << modul;
 }
 
 TEST(FourM1aUploads, NewCardsGetTheKeysOfTheRowsWritten)
 {
-    FourM1aTestServer server(imports());
+    FourM1aTestServer server(uploadImports());
 
     auto cari = zeroed<TYeniCariRecord>();
     StrToShortWideArray(QStringLiteral("YENİ-1"), cari.FIRMAKODU);
@@ -221,7 +223,7 @@ TEST(FourM1aUploads, NewCardsGetTheKeysOfTheRowsWritten)
 TEST(FourM1aUploads, APriceChangeSetsTheFourPricesOfCardAndUnit)
 {
     const BackOffice& b = BackOffice::get();
-    FourM1aTestServer server(imports());
+    FourM1aTestServer server(uploadImports());
     const Unit& u = b.units[1];
     auto fiyat = zeroed<TStokFiyatRecord>();
     fiyat.SATISFIYATI1 = 12.5;
@@ -248,7 +250,7 @@ TEST(FourM1aUploads, APriceChangeSetsTheFourPricesOfCardAndUnit)
 TEST(FourM1aUploads, AStockRequestNamingNoStockOrTooLongWritesNothingAndSavesNoScript)
 {
     const BackOffice& b = BackOffice::get();
-    FourM1aTestServer server(imports());
+    FourM1aTestServer server(uploadImports());
     auto h = zeroed<TTalepBaslikRecord>();
     h.TARIH = dayNumber(moment(9, 0, 0, 0));
     h.PLASIYER = b.personel;
@@ -273,13 +275,13 @@ TEST(FourM1aUploads, AStockRequestNamingNoStockOrTooLongWritesNothingAndSavesNoS
         const HttpResult r = server.post("ReadTalep", {}, writeDocument(h, c.lines));
         EXPECT_EQ(r.status, c.status) << r.body.constData();
     }
-    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPBASLIK")), 0);
-    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPDETAY")), 0);
+    EXPECT_EQ(uploadRowCount(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPBASLIK")), 0);
+    EXPECT_EQ(uploadRowCount(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPDETAY")), 0);
     EXPECT_TRUE(scriptFiles(server, "RUN").isEmpty());
     EXPECT_TRUE(scriptFiles(server, "HATA").isEmpty());
 
     const HttpResult sound =
         server.post("ReadTalep", {}, writeDocument(h, std::vector<TTalepSatirRecord>{line(b.units[0].stokId, 1)}));
     EXPECT_EQ(sound.status, 200) << sound.body.constData();
-    EXPECT_EQ(count(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPDETAY")), 1);
+    EXPECT_EQ(uploadRowCount(server, QStringLiteral("SELECT COUNT(*) FROM TBLTALEPDETAY")), 1);
 }

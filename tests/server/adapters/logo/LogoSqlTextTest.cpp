@@ -21,7 +21,7 @@ using vl::server::TFaturaTip;
 
 namespace {
 
-void golden(const QString& name, const QString& text)
+void goldenSql(const QString& name, const QString& text)
 {
     expectGolden(QStringLiteral(VL_LOGO_GOLDEN_DIR), name, text);
 }
@@ -105,7 +105,7 @@ TEST(LogoSqlText, EachDownloadUnderEachSettingThatShapesIt)
         LogoWorld world(server);
         world.setSettings(v.settings);
         auto adapter = world.adapter();
-        golden(QLatin1String(v.golden), sent(world, *adapter, downloads()));
+        goldenSql(QLatin1String(v.golden), sent(world, *adapter, downloads()));
     }
 }
 
@@ -115,7 +115,7 @@ TEST(LogoSqlText, TheLookupOfADocumentPerModule)
     const QDateTime at(QDate(2024, 3, 3), QTime(14, 5, 9));
     for (qint32 modul : {9, 2, 3, 4, 5, 157, 158, 6, 18, 9996}) {
         SCOPED_TRACE(modul);
-        golden(QStringLiteral("lookup-%1").arg(modul), vl::server::LogoBelgeLookup::build(tables, modul, 7, 5, at));
+        goldenSql(QStringLiteral("lookup-%1").arg(modul), vl::server::LogoBelgeLookup::build(tables, modul, 7, 5, at));
     }
     for (qint32 modul : {12, 43, -1})
         EXPECT_TRUE(vl::server::LogoBelgeLookup::build(tables, modul, 7, 5, at).isEmpty()) << modul;
@@ -129,40 +129,40 @@ TEST(LogoSqlText, ListsAndTextsForWindowsAndCallers)
     adapter->setQuickMenu(3, 0, 4, QStringLiteral("İÇECEK"), 2);
     const QVariant firma(1);
     const QVariant donem(QStringLiteral("2"));
-    golden(QStringLiteral("lists"),
-           returned({
-               {"customer picker", adapter->SelectCariSQL(QStringLiteral("12, 15"), true)},
-               {"customer picker, every customer", adapter->SelectCariSQL(QString(), false)},
-               {"chosen customers", adapter->ReadCariSQL(QStringLiteral("12,15"))},
-               {"salespeople", adapter->SelectPersonelSQL()},
-               {"stock cards", adapter->SelectStokSQL(-1)},
-               {"users", adapter->UserNamesSQL()},
-               {"branch users", adapter->SubeUserNamesSQL(QStringLiteral("x"))},
-               {"banks", adapter->SelectBankaSQL()},
-               {"warehouses", adapter->SelectDepoSQL()},
-               {"cash boxes", adapter->SelectKasaSQL()},
-               {"units", adapter->selectBirimSQL()},
-               {"stock groups", adapter->CreateStokListSQL()},
-               {"stock sub-groups", adapter->CreateStokAltGrupSQL(QStringLiteral("SU'LAR"))},
-               {"stock cards of a sub-group", adapter->CreateStoklarSQL(QStringLiteral("MADEN"))},
-               {"stock cards of every sub-group", adapter->CreateStoklarSQL(QString())},
-               {"point of sale unit", adapter->FindPCPOSStokSQL(100, 50, 1)},
-               {"customer", adapter->FindCariSQL(QVariant(QStringLiteral("17")))},
-               {"stock data", adapter->stokDataSQL(50)},
-               {"price check", adapter->FiyatGorSQL(100, 50, 2)},
-               {"requests", adapter->talepBaslikSQL()},
-               {"request lines", adapter->talepDetaySQL()},
-               {"visits", adapter->ziyaretSQL()},
-               {"GPS points", adapter->GPSDataSQL()},
-               {"activity log", adapter->LOGDataSQL()},
-               {"firms", adapter->firmaNamesSQL()},
-               {"periods", adapter->donemNamesSQL()},
-               {"purchase invoices", adapter->faturaBaslikSQL(TFaturaTip::ftAlis, firma, donem)},
-               {"sales invoices", adapter->faturaBaslikSQL(TFaturaTip::ftSatis, firma, donem)},
-               {"all invoices", adapter->faturaBaslikSQL(TFaturaTip::ftAlisIade, firma, donem)},
-               {"purchase invoice lines", adapter->faturaDetaySQL(TFaturaTip::ftAlis, firma, donem)},
-               {"sales invoice lines", adapter->faturaDetaySQL(TFaturaTip::ftSatis, firma, donem)},
-           }));
+    goldenSql(QStringLiteral("lists"),
+              returned({
+                  {"customer picker", adapter->SelectCariSQL(QStringLiteral("12, 15"), true)},
+                  {"customer picker, every customer", adapter->SelectCariSQL(QString(), false)},
+                  {"chosen customers", adapter->ReadCariSQL(QStringLiteral("12,15"))},
+                  {"salespeople", adapter->SelectPersonelSQL()},
+                  {"stock cards", adapter->SelectStokSQL(-1)},
+                  {"users", adapter->UserNamesSQL()},
+                  {"branch users", adapter->SubeUserNamesSQL(QStringLiteral("x"))},
+                  {"banks", adapter->SelectBankaSQL()},
+                  {"warehouses", adapter->SelectDepoSQL()},
+                  {"cash boxes", adapter->SelectKasaSQL()},
+                  {"units", adapter->selectBirimSQL()},
+                  {"stock groups", adapter->CreateStokListSQL()},
+                  {"stock sub-groups", adapter->CreateStokAltGrupSQL(QStringLiteral("SU'LAR"))},
+                  {"stock cards of a sub-group", adapter->CreateStoklarSQL(QStringLiteral("MADEN"))},
+                  {"stock cards of every sub-group", adapter->CreateStoklarSQL(QString())},
+                  {"point of sale unit", adapter->FindPCPOSStokSQL(100, 50, 1)},
+                  {"customer", adapter->FindCariSQL(QVariant(QStringLiteral("17")))},
+                  {"stock data", adapter->stokDataSQL(50)},
+                  {"price check", adapter->FiyatGorSQL(100, 50, 2)},
+                  {"requests", adapter->talepBaslikSQL()},
+                  {"request lines", adapter->talepDetaySQL()},
+                  {"visits", adapter->ziyaretSQL()},
+                  {"GPS points", adapter->GPSDataSQL()},
+                  {"activity log", adapter->LOGDataSQL()},
+                  {"firms", adapter->firmaNamesSQL()},
+                  {"periods", adapter->donemNamesSQL()},
+                  {"purchase invoices", adapter->faturaBaslikSQL(TFaturaTip::ftAlis, firma, donem)},
+                  {"sales invoices", adapter->faturaBaslikSQL(TFaturaTip::ftSatis, firma, donem)},
+                  {"all invoices", adapter->faturaBaslikSQL(TFaturaTip::ftAlisIade, firma, donem)},
+                  {"purchase invoice lines", adapter->faturaDetaySQL(TFaturaTip::ftAlis, firma, donem)},
+                  {"sales invoice lines", adapter->faturaDetaySQL(TFaturaTip::ftSatis, firma, donem)},
+              }));
     for (const QString& empty : {adapter->hizliMenuSQL(), adapter->YeniSatisBelgeNo(), adapter->YeniAlisBelgeNo(),
                                  adapter->YeniSatisIadeBelgeNo(), adapter->YeniCariGirisBelgeNo()})
         EXPECT_TRUE(empty.isEmpty());
@@ -198,6 +198,6 @@ TEST(LogoSqlText, TheLookupsOfSingleValues)
                                QStringLiteral("Su"), 12, true);
              }},
         };
-        golden(QStringLiteral("lookups-logogo2-") + QLatin1String(go2), sent(world, *adapter, lookups));
+        goldenSql(QStringLiteral("lookups-logogo2-") + QLatin1String(go2), sent(world, *adapter, lookups));
     }
 }

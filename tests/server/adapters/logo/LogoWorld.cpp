@@ -25,7 +25,7 @@ const QString kNowSqlite = QStringLiteral("CURRENT_TIMESTAMP");
 
 // The tables of firm 001 and period 01 (LV_ names stand for LOGO's views)
 // and the server's extra tables with LOGO's prefixes.
-const char* const kTables[][2] = {
+const char* const kWorldTables[][2] = {
     {"L_CAPIFIRM", "NR INT, NAME NVARCHAR(100)"},
     {"L_CAPIPERIOD", "NR INT, FIRMNR INT, BEGDATE DATETIME, ENDDATE DATETIME"},
     {"L_CAPIWHOUSE", "NR INT, FIRMNR INT, NAME NVARCHAR(50), COSTGRP INT"},
@@ -192,7 +192,7 @@ int LogoWorld::count(vl::server::TvlUniversalDataMod& adapter, const QString& fr
 
 void LogoWorld::createTables()
 {
-    for (const auto& [name, columns] : kTables)
+    for (const auto& [name, columns] : kWorldTables)
         m_server.exec(m_database,
                       QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(name), QString::fromUtf8(columns)));
 }

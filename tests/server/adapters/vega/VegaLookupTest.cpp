@@ -20,7 +20,7 @@ using vl::server::AdapterError;
 
 namespace {
 
-QDateTime at(int h, int mi, int s)
+QDateTime timeOfDay(int h, int mi, int s)
 {
     return QDateTime(QDate(2024, 3, 2), QTime(h, mi, s));
 }
@@ -51,13 +51,13 @@ TEST(VegaLookupText, EachModuleLooksInItsOwnHeaderTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         server.clearLog();
-        adapter->checkVLBelgeExist(c.modul, 101, c.cari, at(10, 15, 42), 1234.5);
+        adapter->checkVLBelgeExist(c.modul, 101, c.cari, timeOfDay(10, 15, 42), 1234.5);
         const QStringList sent = server.statementsOn(world.database());
         ASSERT_EQ(sent.size(), 1);
         expectGolden(QStringLiteral(VL_VEGA_GOLDEN_DIR), QLatin1String(c.golden), sent.front());
     }
     server.clearLog();
-    EXPECT_THROW(adapter->checkVLBelgeExist(-1, 101, 150, at(10, 15, 0), 1), AdapterError);
+    EXPECT_THROW(adapter->checkVLBelgeExist(-1, 101, 150, timeOfDay(10, 15, 0), 1), AdapterError);
     EXPECT_TRUE(server.statementsOn(world.database()).isEmpty()) << "no table for an unknown module";
 }
 
@@ -74,15 +74,17 @@ TEST(VegaLookupText, DayEndKindsMapToVegaModules)
 
 TEST_P(VegaLookup, ADocumentMatchesByCustomerAmountAndMinute)
 {
+    world().insert(
+        QStringLiteral("P:TBLSATFATBASLIK"),
+        {{"IND", 1}, {"FIRMANO", 150}, {"TUTAR", 1234.504}, {"IADE", 0}, {"CREDATE", timeOfDay(10, 15, 59)}});
     world().insert(QStringLiteral("P:TBLSATFATBASLIK"),
-                   {{"IND", 1}, {"FIRMANO", 150}, {"TUTAR", 1234.504}, {"IADE", 0}, {"CREDATE", at(10, 15, 59)}});
+                   {{"IND", 2}, {"FIRMANO", 1}, {"TUTAR", 20.0}, {"IADE", 0}, {"CREDATE", timeOfDay(11, 0, 0)}});
     world().insert(QStringLiteral("P:TBLSATFATBASLIK"),
-                   {{"IND", 2}, {"FIRMANO", 1}, {"TUTAR", 20.0}, {"IADE", 0}, {"CREDATE", at(11, 0, 0)}});
+                   {{"IND", 3}, {"FIRMANO", 150}, {"TUTAR", 30.0}, {"IPTAL", 1}, {"CREDATE", timeOfDay(12, 0, 0)}});
     world().insert(QStringLiteral("P:TBLSATFATBASLIK"),
-                   {{"IND", 3}, {"FIRMANO", 150}, {"TUTAR", 30.0}, {"IPTAL", 1}, {"CREDATE", at(12, 0, 0)}});
-    world().insert(QStringLiteral("P:TBLSATFATBASLIK"),
-                   {{"IND", 4}, {"FIRMANO", 150}, {"TUTAR", 40.0}, {"IADE", 1}, {"CREDATE", at(13, 0, 0)}});
-    world().insert(QStringLiteral("P:TBLDEPOHARBASLIK"), {{"IND", 1}, {"TUTAR", 50.0}, {"CREDATE", at(14, 0, 0)}});
+                   {{"IND", 4}, {"FIRMANO", 150}, {"TUTAR", 40.0}, {"IADE", 1}, {"CREDATE", timeOfDay(13, 0, 0)}});
+    world().insert(QStringLiteral("P:TBLDEPOHARBASLIK"),
+                   {{"IND", 1}, {"TUTAR", 50.0}, {"CREDATE", timeOfDay(14, 0, 0)}});
     auto adapter = world().adapter();
     struct Case {
         const char* name;
@@ -93,15 +95,15 @@ TEST_P(VegaLookup, ADocumentMatchesByCustomerAmountAndMinute)
         bool found;
     };
     const Case cases[] = {
-        {"same minute, seconds apart", 2, 150, at(10, 15, 0), 1234.5, true},
-        {"the next minute", 2, 150, at(10, 16, 0), 1234.5, false},
-        {"another amount", 2, 150, at(10, 15, 0), 1234.6, false},
-        {"another customer", 2, 151, at(10, 15, 0), 1234.5, false},
-        {"no customer is customer 1", 2, 0, at(11, 0, 0), 20, true},
-        {"a cancelled one is not there", 2, 150, at(12, 0, 0), 30, false},
-        {"a return is not an invoice", 2, 150, at(13, 0, 0), 40, false},
-        {"a purchase return is", 5, 150, at(13, 0, 0), 40, true},
-        {"a transfer has no customer", 18, 77, at(14, 0, 0), 50, true},
+        {"same minute, seconds apart", 2, 150, timeOfDay(10, 15, 0), 1234.5, true},
+        {"the next minute", 2, 150, timeOfDay(10, 16, 0), 1234.5, false},
+        {"another amount", 2, 150, timeOfDay(10, 15, 0), 1234.6, false},
+        {"another customer", 2, 151, timeOfDay(10, 15, 0), 1234.5, false},
+        {"no customer is customer 1", 2, 0, timeOfDay(11, 0, 0), 20, true},
+        {"a cancelled one is not there", 2, 150, timeOfDay(12, 0, 0), 30, false},
+        {"a return is not an invoice", 2, 150, timeOfDay(13, 0, 0), 40, false},
+        {"a purchase return is", 5, 150, timeOfDay(13, 0, 0), 40, true},
+        {"a transfer has no customer", 18, 77, timeOfDay(14, 0, 0), 50, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(adapter->checkVLBelgeExist(c.modul, 101, c.cari, c.time, c.tutar), c.found) << c.name;
@@ -110,9 +112,9 @@ TEST_P(VegaLookup, ADocumentMatchesByCustomerAmountAndMinute)
 TEST_P(VegaLookup, TheDayEndReturnsExactlyTheDocumentsVegaLacks)
 {
     world().insert(QStringLiteral("P:TBLSATFATBASLIK"),
-                   {{"IND", 1}, {"FIRMANO", 150}, {"TUTAR", 100.0}, {"IADE", 0}, {"CREDATE", at(9, 30, 12)}});
+                   {{"IND", 1}, {"FIRMANO", 150}, {"TUTAR", 100.0}, {"IADE", 0}, {"CREDATE", timeOfDay(9, 30, 12)}});
     world().insert(QStringLiteral("P:TBLCARGIRBASLIK"),
-                   {{"IND", 1}, {"FIRMANO", 150}, {"TUTAR", 75.0}, {"CREDATE", at(9, 45, 0)}});
+                   {{"IND", 1}, {"FIRMANO", 150}, {"TUTAR", 75.0}, {"CREDATE", timeOfDay(9, 45, 0)}});
     auto adapter = world().adapter();
     const auto row = [](qint32 tip, double tutar, const QDateTime& t) {
         auto r = zeroed<TGunSonuRecord>();
@@ -122,8 +124,8 @@ TEST_P(VegaLookup, TheDayEndReturnsExactlyTheDocumentsVegaLacks)
         r.KAYITTARIHI = toDayNumber(t);
         return r;
     };
-    const TGunSonuRecord rows[] = {row(1, 100, at(9, 30, 0)), row(1, 100, at(9, 31, 0)), row(9, 75, at(9, 45, 30)),
-                                   row(2, 100, at(9, 30, 0))};
+    const TGunSonuRecord rows[] = {row(1, 100, timeOfDay(9, 30, 0)), row(1, 100, timeOfDay(9, 31, 0)),
+                                   row(9, 75, timeOfDay(9, 45, 30)), row(2, 100, timeOfDay(9, 30, 0))};
     QByteArray in;
     for (const auto& r : rows)
         appendRecord(in, r);

@@ -2,6 +2,7 @@
 // and the stand-ins of VEGA's own functions on a live server.
 
 #include "VegaWorld.h"
+#include "VegaWorldRuleText.h"
 
 #include <QRegularExpression>
 
@@ -9,13 +10,7 @@ namespace vl::test {
 
 namespace {
 
-const QString kNowText = QStringLiteral("'2024-03-02 14:05:09'");
 const QString kToday = QStringLiteral("'2024-03-02 00:00:00'");
-
-QRegularExpression re(const QString& pattern)
-{
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-}
 
 // VEGA's names of ledger entry kinds, as the stand-ins give them.
 QString izahatText(const QString& column)

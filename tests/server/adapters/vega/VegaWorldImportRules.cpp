@@ -5,6 +5,7 @@
 // customer with its key. Each rule reads its values out of the batch's text.
 
 #include "VegaWorld.h"
+#include "VegaWorldRuleText.h"
 
 #include "DuplicateLogDouble.h"
 #include "TsqlToSqlite.h"
@@ -15,19 +16,8 @@ namespace vl::test {
 
 namespace {
 
-const QString kText = QStringLiteral(R"((?:[^']|'')*)");
 const QString kAt = QStringLiteral(R"('(?<d>\d\d)\.(?<m>\d\d)\.(?<y>\d{4}) )");
 const QString kMoment = QStringLiteral(":y || '-' || :m || '-' || :d || ' ' || :time");
-
-QString undoubled(const char* name)
-{
-    return QStringLiteral("replace(:%1, '''''', '''')").arg(QLatin1String(name));
-}
-
-QRegularExpression re(const QString& pattern)
-{
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-}
 
 } // namespace
 

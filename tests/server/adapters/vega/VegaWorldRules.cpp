@@ -4,6 +4,7 @@
 // server the real statements run instead.
 
 #include "VegaWorld.h"
+#include "VegaWorldRuleText.h"
 
 #include "records/RecordLayouts.h"
 
@@ -16,21 +17,6 @@
 namespace vl::test {
 
 namespace {
-
-// The world's clock as SQLite's date-time text.
-const QString kNowText = QStringLiteral("'2024-03-02 14:05:09'");
-// A quoted T-SQL text's content and the SQLite expression that undoubles it.
-const QString kText = QStringLiteral(R"((?:[^']|'')*)");
-
-QString undoubled(const char* name)
-{
-    return QStringLiteral("replace(:%1, '''''', '''')").arg(QLatin1String(name));
-}
-
-QRegularExpression re(const QString& pattern)
-{
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-}
 
 // Constants for every field of the salesperson record the query does not take from VEGA.
 QString personelConstants(const std::set<std::string>& fromVega)
