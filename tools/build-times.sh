@@ -28,13 +28,20 @@ rm -rf "$SCRATCH"
 mkdir -p "$SCRATCH"
 
 export CCACHE_DISABLE=1
+# CPU time of the finished children (cmake, ninja and all they ran), before and
+# after: `times` runs in this shell (in a pipe or a process substitution it
+# would report a subshell's children, none).
+TIMES="$(mktemp)"
+children_seconds() { tail -1 "$TIMES" | sed 's/[ms]/ /g' | awk '{ print $1 * 60 + $2, $3 * 60 + $4 }'; }
 start=$(date +%s.%N)
-# CPU time of the finished children (cmake, ninja and all they ran), before and after.
-read -r u0 s0 < <(times | tail -1 | sed 's/[ms]/ /g' | awk '{ print $1 * 60 + $2, $3 * 60 + $4 }')
+times >"$TIMES"
+read -r u0 s0 < <(children_seconds)
 nice cmake -S "$ROOT" -B "$SCRATCH" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$SCRATCH.configure.log"
 nice cmake --build "$SCRATCH" --parallel "$JOBS" >"$SCRATCH.build.log"
 end=$(date +%s.%N)
-read -r u1 s1 < <(times | tail -1 | sed 's/[ms]/ /g' | awk '{ print $1 * 60 + $2, $3 * 60 + $4 }')
+times >"$TIMES"
+read -r u1 s1 < <(children_seconds)
+rm -f "$TIMES"
 
 steps=$(grep -c '^\[' "$SCRATCH.build.log" || true)
 awk -v j="$JOBS" -v n="$steps" -v w0="$start" -v w1="$end" -v u0="$u0" -v u1="$u1" -v s0="$s0" -v s1="$s1" 'BEGIN {
