@@ -47,7 +47,7 @@ int count(AdapterWorld& w, const QString& sql)
     return w.scalar(sql).toInt();
 }
 
-double day(int h, int m, int s, int ms = 0)
+double localDay(int h, int m, int s, int ms = 0)
 {
     return rec::toDayNumber(QDateTime(QDate(2024, 3, 3), QTime(h, m, s, ms)));
 }
@@ -187,7 +187,7 @@ TEST(SharedTransfers, AStockRequestPointsItsLinesAtItsOwnHeader)
     // A header written by someone else, with a higher key than ours will be.
     w.fb().exec(QStringLiteral("INSERT INTO TBLTALEPBASLIK (ID, PLASIYER, SENDSERVER) VALUES (1000, 99, 1)"));
     auto head = rec::zeroed<rec::TTalepBaslikRecord>();
-    head.TARIH = day(9, 30, 0);
+    head.TARIH = localDay(9, 30, 0);
     head.PLASIYER = 17;
     auto l1 = rec::zeroed<rec::TTalepSatirRecord>();
     l1.STOKID = 5;
@@ -214,7 +214,8 @@ TEST(SharedTransfers, AStockRequestPointsItsLinesAtItsOwnHeader)
 TEST(SharedTransfers, AVisitKeepsTheLinesOfItsNoteAndIsStoredOnce)
 {
     AdapterWorld w;
-    const QByteArray v = visit(17, 5, day(11, 20, 30, 125), QStringLiteral("Birinci satır\r\nO'nun ikinci satırı"));
+    const QByteArray v =
+        visit(17, 5, localDay(11, 20, 30, 125), QStringLiteral("Birinci satır\r\nO'nun ikinci satırı"));
     w.adapter().ReadZiyaret(v);
     w.adapter().ReadZiyaret(v);
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLZIYARET")), 1) << "a resend adds nothing";
@@ -228,7 +229,7 @@ TEST(SharedTransfers, AVisitKeepsTheLinesOfItsNoteAndIsStoredOnce)
               1);
     EXPECT_EQ(w.files(QStringLiteral("SQL")), QStringList{QStringLiteral("SQL/RUN/20240303/17_140509.SQL")});
 
-    w.adapter().ReadZiyaret(visit(17, 5, day(11, 20, 45), QString()));
+    w.adapter().ReadZiyaret(visit(17, 5, localDay(11, 20, 45), QString()));
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLZIYARET WHERE ACIKLAMA = ''")), 1);
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLZIYARET")), 2) << "another visit in the same minute";
 }
@@ -237,11 +238,11 @@ TEST(SharedTransfers, AVisitTheErpRefusesFailsAndIsStoredWhenSentAgain)
 {
     AdapterWorld w;
     w.fb().exec(QStringLiteral("ALTER TABLE TBLVLZIYARET ADD CHECK (CARIID > 0)"));
-    EXPECT_THROW(w.adapter().ReadZiyaret(visit(17, -3, day(11, 0, 0), QStringLiteral("x"))), ScriptRejected);
+    EXPECT_THROW(w.adapter().ReadZiyaret(visit(17, -3, localDay(11, 0, 0), QStringLiteral("x"))), ScriptRejected);
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA")), 0) << "the log row goes with the visit";
     EXPECT_EQ(w.files(QStringLiteral("SQL/HATA")),
               QStringList{QStringLiteral("SQL/HATA/20240303/EXEC_140509VLTESTDM.SQL")});
-    w.adapter().ReadZiyaret(visit(17, 3, day(11, 0, 0), QStringLiteral("x")));
+    w.adapter().ReadZiyaret(visit(17, 3, localDay(11, 0, 0), QStringLiteral("x")));
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLZIYARET")), 1);
 }
 
@@ -249,7 +250,7 @@ TEST(SharedTransfers, GpsPointsAndLogRowsAreStoredWithTheirLogEntries)
 {
     AdapterWorld w;
     auto gps = rec::zeroed<rec::TGPSDataRecord>();
-    gps.TARIH = day(8, 0, 1);
+    gps.TARIH = localDay(8, 0, 1);
     gps.PLASIYER = 17;
     gps.CARIID = 5;
     gps.LONGITUDE = 29.01234;
@@ -266,7 +267,7 @@ TEST(SharedTransfers, GpsPointsAndLogRowsAreStoredWithTheirLogEntries)
     EXPECT_EQ(count(w, QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 9998")), 1);
 
     auto row = rec::zeroed<rec::TLogRecord>();
-    row.TARIH = day(8, 2, 59);
+    row.TARIH = localDay(8, 2, 59);
     row.ISLEM = 1;
     row.MODUL = 14;
     row.PLASIYER = 17;
@@ -305,7 +306,7 @@ TEST(SharedTransfers, TheSpecialOrderBecomesAPdfUnderTheSalespersonsFolder)
     AdapterWorld w;
     auto order = rec::zeroed<rec::TMendilSiparisRecord>();
     order.ID = 4;
-    order.TARIH = day(9, 0, 0);
+    order.TARIH = localDay(9, 0, 0);
     rec::StrToWideArray(QStringLiteral("Acar Lokanta"), order.FIRMAADI);
     rec::StrToWideArray(QStringLiteral("../Ali Veli"), order.PLASIYERADI);
     order.HIJYENIKMENDIL = 1000;
@@ -364,7 +365,7 @@ TEST(SharedTransfers, AVehicleLoadingGoesInWithItsLines)
     rec::TString255 sofor;
     rec::StrToWideArray(QStringLiteral("O'Kaya"), sofor);
     std::memcpy(s.data(), &sofor, sizeof sofor);
-    const double cikis = day(7, 45, 0);
+    const double cikis = localDay(7, 45, 0);
     std::memcpy(s.data() + 1160, &cikis, sizeof cikis);
     for (int i = 0; i < 2; ++i) {
         const qint32 ext = 500 + i;
