@@ -22,7 +22,7 @@ using vl::test::child;
 
 namespace {
 
-struct RecordingNotifier : Notifier {
+struct WindowNotifier : Notifier {
     QStringList infos;
     QStringList errors;
     void information(const QString& text) override { infos.append(text); }
@@ -57,7 +57,7 @@ QMessageBox* openBox()
 
 TEST(TmainForm, WindowAndTrayMenu)
 {
-    RecordingNotifier notifier;
+    WindowNotifier notifier;
     QTemporaryDir dir;
     TmainForm form(notifier, dir.path(), nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("RQV Server"));
@@ -77,7 +77,7 @@ TEST(TmainForm, WindowAndTrayMenu)
 
 TEST(TmainForm, ExitEndsTheProgram)
 {
-    RecordingNotifier notifier;
+    WindowNotifier notifier;
     QTemporaryDir dir;
     TmainForm form(notifier, dir.path(), nullptr);
     bool exitRequested = false;
@@ -89,7 +89,7 @@ TEST(TmainForm, ExitEndsTheProgram)
 TEST(TmainForm, WithoutATrayTheWindowIsShownWithTheMenu)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen platform has no tray";
-    RecordingNotifier notifier;
+    WindowNotifier notifier;
     QTemporaryDir dir;
     TmainForm form(notifier, dir.path(), nullptr);
     form.present();
