@@ -29,7 +29,7 @@ qint32 keyAfter(const QueryRows& rows, qint32 key)
     return key;
 }
 
-struct Kind {
+struct CursorKind {
     const char* name;
     QString rows; // the cursor's statement
     QString page; // the limited query of one page
@@ -37,7 +37,7 @@ struct Kind {
 
 class Pager {
 public:
-    Pager(QtErpConnection& connection, const Kind& kind)
+    Pager(QtErpConnection& connection, const CursorKind& kind)
         : m_connection(connection)
         , m_kind(kind)
     {
@@ -77,7 +77,7 @@ public:
 
 private:
     QtErpConnection& m_connection;
-    const Kind& m_kind;
+    const CursorKind& m_kind;
     PageCursors m_cursors;
 };
 
@@ -91,12 +91,12 @@ TEST(FourM1aPageCursors, EveryPagedKindGivesThePagesOfItsLimitedQuery)
     QtErpConnection connection(ErpDialect::Firebird, {QString(), path, QStringLiteral("SYSDBA"), {}});
     connection.open();
     const FourM1aFilters none;
-    const Kind kinds[] = {
+    const CursorKind kinds[] = {
         {"customers", FourM1aDownloadSql::cariRows(none), FourM1aDownloadSql::cariPage(kLimit, none)},
         {"stock cards", FourM1aDownloadSql::stokRows(none), FourM1aDownloadSql::stokPage(kLimit, none)},
         {"units", FourM1aDownloadSql::birimRows(none), FourM1aDownloadSql::birimPage(kLimit, none)},
     };
-    for (const Kind& kind : kinds) {
+    for (const CursorKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         Pager pager(connection, kind);
         const std::vector<qint32> keys = pager.rest(vl::records::kFirstPageKey);

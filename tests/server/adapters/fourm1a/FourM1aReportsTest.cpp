@@ -24,9 +24,9 @@ namespace {
 
 // An adapter over a copy of the back office with the extra tables, made and
 // used on the test's thread; rows a test needs are added first.
-class Adapter {
+class ReportsAdapter {
 public:
-    explicit Adapter(const QStringList& rows = {})
+    explicit ReportsAdapter(const QStringList& rows = {})
     {
         const QString path = m_dir.filePath(QStringLiteral("4M1A.FDB"));
         FourM1aTestServer::copyGeneratedWithExtraTables(path);
@@ -71,10 +71,10 @@ QString primliHareket(qint32 key, qint32 plasiyer, const char* tarih, double pri
 TEST(FourM1aReports, CommissionListsOneMonthAndPaymentsAreBooked)
 {
     const BackOffice& b = BackOffice::get();
-    Adapter a({primliHareket(900001, b.personel, "2021-05-10", 2, 200),
-               primliHareket(900002, b.personel, "2021-05-31", 5, 40),
-               primliHareket(900003, b.personel, "2021-06-01", 2, 1000),
-               primliHareket(900004, b.personel, "2021-05-12", 0, 70)});
+    ReportsAdapter a({primliHareket(900001, b.personel, "2021-05-10", 2, 200),
+                      primliHareket(900002, b.personel, "2021-05-31", 5, 40),
+                      primliHareket(900003, b.personel, "2021-06-01", 2, 1000),
+                      primliHareket(900004, b.personel, "2021-05-12", 0, 70)});
 
     // The caller binds the salesperson.
     QString list = a.adapter->primListSQL(5, 2021);
@@ -120,21 +120,22 @@ TEST(FourM1aReports, CommissionListsOneMonthAndPaymentsAreBooked)
 TEST(FourM1aReports, ActivityListsNameModulesAndKeepRowsWithoutCards)
 {
     const BackOffice& b = BackOffice::get();
-    Adapter a({QStringLiteral("INSERT INTO TBLLOG (ID, TARIH, ISLEM, MODUL, PLASIYER, CARIID, ISLEMTUTARI) VALUES "
-                              "(1, '2024-03-05 10:00:00', 1, 1, %1, %2, 5)")
-                   .arg(b.personel)
-                   .arg(b.cariler[0]),
-               QStringLiteral("INSERT INTO TBLLOG (ID, TARIH, ISLEM, MODUL, PLASIYER, CARIID) VALUES "
-                              "(2, '2024-03-05 11:00:00', 1, 14, 999999, 0)"),
-               QStringLiteral("INSERT INTO TBLLOG (ID, TARIH, ISLEM, MODUL, PLASIYER, CARIID) VALUES "
-                              "(3, '2024-03-05 12:00:00', 1, 15, %1, 0)")
-                   .arg(b.personel),
-               QStringLiteral("INSERT INTO TBLVLZIYARET (ID, TARIH, PERSONEL, CARIID, ACIKLAMA) VALUES "
-                              "(1, '2024-03-05 09:15:00', 999999, 999999, 'Not')"),
-               QStringLiteral("INSERT INTO TBLGPSDATA (ID, TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE) VALUES "
-                              "(1, '2024-03-05 09:16:00', %1, %2, 29.1, 41)")
-                   .arg(b.personel)
-                   .arg(b.cariler[0])});
+    ReportsAdapter a(
+        {QStringLiteral("INSERT INTO TBLLOG (ID, TARIH, ISLEM, MODUL, PLASIYER, CARIID, ISLEMTUTARI) VALUES "
+                        "(1, '2024-03-05 10:00:00', 1, 1, %1, %2, 5)")
+             .arg(b.personel)
+             .arg(b.cariler[0]),
+         QStringLiteral("INSERT INTO TBLLOG (ID, TARIH, ISLEM, MODUL, PLASIYER, CARIID) VALUES "
+                        "(2, '2024-03-05 11:00:00', 1, 14, 999999, 0)"),
+         QStringLiteral("INSERT INTO TBLLOG (ID, TARIH, ISLEM, MODUL, PLASIYER, CARIID) VALUES "
+                        "(3, '2024-03-05 12:00:00', 1, 15, %1, 0)")
+             .arg(b.personel),
+         QStringLiteral("INSERT INTO TBLVLZIYARET (ID, TARIH, PERSONEL, CARIID, ACIKLAMA) VALUES "
+                        "(1, '2024-03-05 09:15:00', 999999, 999999, 'Not')"),
+         QStringLiteral("INSERT INTO TBLGPSDATA (ID, TARIH, PLASIYER, CARIID, LONGITUDE, LATITUDE) VALUES "
+                        "(1, '2024-03-05 09:16:00', %1, %2, 29.1, 41)")
+             .arg(b.personel)
+             .arg(b.cariler[0])});
 
     QMap<qint64, QString> names;
     for (const QSqlRecord& r : a.rows(a.adapter->LOGDataSQL()))
