@@ -77,7 +77,13 @@ sanitize() {
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
         -DCMAKE_CXX_FLAGS="$flags $warnings" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
     nice cmake --build "$dir" --parallel 2
-    (cd "$dir" && nice ctest --output-on-failure --parallel 2 --timeout 1800)
+    # UndefinedBehaviorSanitizer's vptr check probes a vtable's memory through
+    # a pipe before reading it, so the first check of a type made while the
+    # process has no file handle left reports a sound object as having an
+    # "invalid vptr" (and its runtime suppressions do not reach that report).
+    # The test of vlServer accepting without handles does exactly that; it
+    # runs in the normal build.
+    (cd "$dir" && nice ctest --output-on-failure --parallel 2 --timeout 1800 -E '^VlServerShortOfHandles\.')
 }
 
 fuzz() {
