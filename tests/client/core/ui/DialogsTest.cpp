@@ -1,3 +1,5 @@
+#include "UiTestApp.h"
+
 #include "ChildByName.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/ui/AskDialogs.h"
@@ -27,22 +29,11 @@ using vl::test::child;
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "vl_client_ui_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics (the input devices a key event makes) go before a static application
-    // would, and its destructor would then reach them.
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
 void settle()
 {
-    app().processEvents();
+    vl::test::uiTestApp().processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app().processEvents();
+    vl::test::uiTestApp().processEvents();
 }
 
 QList<TAskForm*> openAskForms()
@@ -59,7 +50,7 @@ QList<TAskForm*> openAskForms()
 
 TEST(Dialogs, MessageBoxShowsOneOkAcrossThePanelAndReturnsAtOnce)
 {
-    app();
+    vl::test::uiTestApp();
     QPointer<TAskForm> form = vlMessageBox(QStringLiteral("Bilgi"), QStringLiteral("Kaydedildi"));
     settle();
     ASSERT_TRUE(form);
@@ -79,7 +70,7 @@ TEST(Dialogs, MessageBoxShowsOneOkAcrossThePanelAndReturnsAtOnce)
 
 TEST(Dialogs, QuestionRoutesOkAndCancel)
 {
-    app();
+    vl::test::uiTestApp();
     TAskForm* okSender = nullptr;
     int cancels = 0;
     QPointer<TAskForm> form = AskFor(
@@ -111,7 +102,7 @@ TEST(Dialogs, QuestionRoutesOkAndCancel)
 
 TEST(Dialogs, ReadStringHandsBackTheTextOnOk)
 {
-    app();
+    vl::test::uiTestApp();
     QPointer<TreadStringForm> form = new TreadStringForm;
     EXPECT_EQ(child<QLabel>(form, "baslik")->text(), QStringLiteral("Tutar"));
     form->setWindowTitle(QStringLiteral("Gün Sonu"));
@@ -169,7 +160,7 @@ QPointer<TreadMiktarFrm> openPad(PadResult& r)
 
 TEST(Dialogs, NumberPadHandsBackWhatItsKeysShow)
 {
-    app();
+    vl::test::uiTestApp();
     PadResult r;
     QPointer<TreadMiktarFrm> pad = openPad(r);
     ASSERT_TRUE(pad);
@@ -195,7 +186,7 @@ TEST(Dialogs, NumberPadHandsBackWhatItsKeysShow)
 
 TEST(Dialogs, NumberPadConfirmsEmptyAsZeroAndCancelsToZero)
 {
-    app();
+    vl::test::uiTestApp();
     PadResult r;
     QPointer<TreadMiktarFrm> pad = openPad(r);
     child<QPushButton>(pad, "Button6")->click();
@@ -217,7 +208,7 @@ TEST(Dialogs, NumberPadConfirmsEmptyAsZeroAndCancelsToZero)
 
 TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
 {
-    app();
+    vl::test::uiTestApp();
     struct Case {
         const char* typed;
         const char* shown;
@@ -239,7 +230,7 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
 
 TEST(Dialogs, NumberPadSaysWhyItRefusesAKey)
 {
-    app();
+    vl::test::uiTestApp();
     PadResult r;
     QPointer<TreadMiktarFrm> pad = openPad(r);
     auto* entry = child<QLineEdit>(pad, "uTutar");
@@ -267,7 +258,7 @@ void keyIn(QWidget* field, const QString& text)
 
 TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
 {
-    app();
+    vl::test::uiTestApp();
     QLineEdit edit;
     setUpNumberEntry(&edit, 0);
     edit.show();
@@ -292,7 +283,7 @@ TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
 
 TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
 {
-    app();
+    vl::test::uiTestApp();
     for (TAskForm* f : openAskForms())
         f->close();
     settle();
@@ -318,7 +309,7 @@ TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
 
 TEST(Dialogs, ButtonIconsAndKeyboard)
 {
-    app();
+    vl::test::uiTestApp();
     EXPECT_FALSE(vlImageListIcon(2).isNull());
     EXPECT_TRUE(vlImageListIcon(15).isNull());
     QToolButton tool;

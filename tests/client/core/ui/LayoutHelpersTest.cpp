@@ -1,3 +1,5 @@
+#include "UiTestApp.h"
+
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/CaptionWrap.h"
@@ -17,16 +19,6 @@ using namespace vl::client;
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "vl_client_layout_helpers_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics go before a static application would.
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
 QToolButton* toolButton(const QString& text, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -39,7 +31,7 @@ QToolButton* toolButton(const QString& text, QWidget* parent)
 
 TEST(ButtonRowLayout, ButtonsFillEqualCellsInEvenRowsWithinTheWidth)
 {
-    app();
+    vl::test::uiTestApp();
     const QStringList captions = {QStringLiteral("Ekle"),   QStringLiteral("Düzelt"), QStringLiteral("Sil"),
                                   QStringLiteral("Cr Bl."), QStringLiteral("Fyt Gr"), QStringLiteral("Sakla"),
                                   QStringLiteral("Çıkış"),  QStringLiteral("Yazdır")};
@@ -82,7 +74,7 @@ TEST(ButtonRowLayout, ButtonsFillEqualCellsInEvenRowsWithinTheWidth)
 
 TEST(CaptionWrap, ALongCaptionBreaksIntoEvenLinesWithinTheWidthAndAShortOneStays)
 {
-    app();
+    vl::test::uiTestApp();
     const struct {
         QString caption;
         int width;
@@ -124,7 +116,7 @@ TEST(CaptionWrap, ALongCaptionBreaksIntoEvenLinesWithinTheWidthAndAShortOneStays
 
 TEST(NameLabel, ALongNameTakesMoreLinesNotMoreWidthAndKeepsItsText)
 {
-    app();
+    vl::test::uiTestApp();
     const QString word = QStringLiteral("ÇİKOLATALI").leftJustified(40, QLatin1Char('M'));
     const QString spaced = QStringLiteral("ÇİKOLATALI GOFRET FINDIK KREMALI 24X30G");
     for (const QString& name : {word, spaced}) {
