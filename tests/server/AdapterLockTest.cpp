@@ -20,6 +20,14 @@ using namespace vl::test;
 
 namespace {
 
+// The server runs on this thread: serves it until work, done elsewhere, ends.
+template <typename T>
+void serveUntilReady(const std::future<T>& work)
+{
+    while (work.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // Starts every call on a thread of its own at once and serves until all are answered.
 std::vector<HttpResult> concurrently(InProcessServer& server,
                                      const std::vector<std::pair<QByteArray, QByteArray>>& calls)
@@ -32,8 +40,7 @@ std::vector<HttpResult> concurrently(InProcessServer& server,
         }));
     std::vector<HttpResult> results;
     for (auto& p : pending) {
-        while (p.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        serveUntilReady(p);
         results.push_back(p.get());
     }
     return results;
@@ -67,8 +74,7 @@ TEST(AdapterLock, WholeDownloadsAskedForDuringTheirReadShareTheReadAfterIt)
         return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "CreateKasalarStream", kTestKey);
     });
     auto atGate = std::async(std::launch::async, [&server] { server.probe().waitUntilAtGate(); });
-    while (atGate.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    serveUntilReady(atGate);
 
     std::vector<std::future<HttpResult>> later;
     for (int i = 0; i < 3; ++i)
@@ -84,8 +90,7 @@ TEST(AdapterLock, WholeDownloadsAskedForDuringTheirReadShareTheReadAfterIt)
 
     std::vector<HttpResult> results;
     for (auto* call : {&first, &later[0], &later[1], &later[2]}) {
-        while (call->wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        serveUntilReady(*call);
         results.push_back(call->get());
     }
     for (const HttpResult& r : results) {
@@ -109,8 +114,7 @@ TEST(AdapterLock, StoreServedDownloadsAreAnsweredWhileTheAdapterIsBusy)
     });
     // Serve until the adapter is inside the long call.
     auto atGate = std::async(std::launch::async, [&server] { server.probe().waitUntilAtGate(); });
-    while (atGate.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    serveUntilReady(atGate);
 
     // Were these queued behind the adapter, they would time out here.
     const std::vector<HttpResult> store = concurrently(
@@ -121,8 +125,7 @@ TEST(AdapterLock, StoreServedDownloadsAreAnsweredWhileTheAdapterIsBusy)
     EXPECT_NE(longCall.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
 
     server.probe().openGate();
-    while (longCall.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    serveUntilReady(longCall);
     const HttpResult r = longCall.get();
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, QByteArray("CreateKasalarStream"));
@@ -142,8 +145,7 @@ TEST(AdapterLock, AClientHangingUpDuringItsCallLeavesTheServerServing)
         server.probe().waitUntilAtGate();
         socket.abort();
     });
-    while (hangUp.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    serveUntilReady(hangUp);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // the server sees the hang-up
     server.probe().openGate();
