@@ -184,9 +184,11 @@ ServerController::Outcome ServerController::startServer(IniFile& settings)
         error = QStringLiteral("port %1 is out of range").arg(*port);
     else if (m_hosting->listenHttp(static_cast<quint16>(*port), &error))
         return Outcome::Running;
+    // Logged only: with a screen the program stays in the tray without HTTP
+    // and no message box; headless nothing would serve, so it ends.
     m_log.add(QStringLiteral("Server Hatası: ") + error);
     m_hosting.reset();
-    return Outcome::Running;
+    return Outcome::Halted;
 }
 
 int ServerController::maxConnectionsFromSettings(const IniFile& settings) const

@@ -1,6 +1,7 @@
 #include "BenchmarkServer.h"
 
 #include "ProcessMemory.h"
+#include "TestPorts.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -28,7 +29,7 @@ bool waitUntilListening(quint16 port)
 
 BenchmarkServer::BenchmarkServer(const QString& database, int page, const QByteArray& apiKey,
                                  std::optional<int> readConnections)
-    : m_port(test::ServerProcess::freePortPair())
+    : m_port(test::reservedPortPair())
 {
     if (m_port == 0)
         throw std::runtime_error("no free port");

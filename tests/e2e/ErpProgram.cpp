@@ -1,5 +1,6 @@
 #include "ErpProgram.h"
 
+#include "TestPorts.h"
 #include "demoerp/FirebirdConnection.h"
 
 #include <QDirIterator>
@@ -37,7 +38,7 @@ const QString kStarted = QStringLiteral("Server Başladı");
 } // namespace
 
 ErpProgram::ErpProgram(int maxSendRecord, const QByteArray& genel)
-    : m_port(ServerProcess::freePortPair())
+    : m_port(reservedPortPair())
 {
     if (m_port == 0)
         throw std::runtime_error("no free port pair for vlServer");

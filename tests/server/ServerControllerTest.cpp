@@ -4,6 +4,7 @@
 #include "BlockingHttpClient.h"
 #include "RecordingAdapter.h"
 #include "ServerProcess.h"
+#include "TestPorts.h"
 
 #include "AdapterHost.h"
 #include "Notifier.h"
@@ -206,8 +207,8 @@ TEST_F(ServerControllerTest, PortThatIsNoNumberIsShown)
 
 TEST_F(ServerControllerTest, HttpStartsAndTheTcpPortIsReadAtTheFirstRequest)
 {
-    const quint16 httpPort = vl::test::ServerProcess::freePortPair();
-    const quint16 changedPort = vl::test::ServerProcess::freePortPair();
+    const quint16 httpPort = vl::test::reservedPortPair();
+    const quint16 changedPort = vl::test::reservedPortPair();
     ASSERT_NE(httpPort, 0);
     writeSettings("[SERVER]\nPORT=" + QByteArray::number(httpPort) + "\n");
     auto server = controller();
@@ -242,13 +243,13 @@ TEST_F(ServerControllerTest, HttpStartsAndTheTcpPortIsReadAtTheFirstRequest)
     EXPECT_TRUE(again.listen(QHostAddress::Any, httpPort)) << "the port is free again after stop";
 }
 
-TEST_F(ServerControllerTest, TakenPortIsLoggedAndTheServerGoesOn)
+TEST_F(ServerControllerTest, TakenPortIsLoggedWithoutAMessageAndHaltsTheStart)
 {
     QTcpServer holder;
     ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
     writeSettings("[SERVER]\nPORT=" + QByteArray::number(holder.serverPort()) + "\nAPIKEY=k\n");
     auto server = controller();
-    EXPECT_EQ(server->start(), ServerController::Outcome::Running);
+    EXPECT_EQ(server->start(), ServerController::Outcome::Halted);
     EXPECT_EQ(server->hosting(), nullptr);
     const QStringList messages = logMessages();
     const qsizetype started = messages.indexOf(QStringLiteral("Server Başladı"));

@@ -4,6 +4,7 @@
 #include "BlockingHttpClient.h"
 #include "BlockingTcpClient.h"
 #include "ServerProcess.h"
+#include "TestPorts.h"
 
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -71,7 +72,7 @@ protected:
 
     void SetUp() override
     {
-        port = ServerProcess::freePortPair();
+        port = vl::test::reservedPortPair();
         ASSERT_NE(port, 0);
         program.writeSettings(settingsWithPort(port));
         prepare();
@@ -115,21 +116,22 @@ TEST(VlServerProgram, HttpStaysOffWithoutAPort)
     }
 }
 
-TEST(VlServerProgram, TakenPortIsLoggedAndTheProgramKeepsRunning)
+TEST(VlServerProgram, ATakenPortIsLoggedAndEndsTheHeadlessProgram)
 {
+    // Headless nothing would serve: a service manager must see the start
+    // fail, and the devices must not be left talking to whoever holds the port.
     QTcpServer holder;
     ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
     ServerProcess program;
     program.writeSettings(settingsWithPort(holder.serverPort()));
     ASSERT_TRUE(program.start());
-    ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Hatası: ")));
-    EXPECT_TRUE(program.isRunning());
-    EXPECT_EQ(program.terminate(), 0);
+    EXPECT_EQ(program.waitForExit(), 1);
+    EXPECT_TRUE(program.standardError().contains("Server Hatası: "));
     const QStringList lines = messages(program.logLines());
     const qsizetype started = lines.indexOf(QStringLiteral("Server Başladı"));
     ASSERT_GE(started, 0);
+    ASSERT_GT(lines.size(), started + 1);
     EXPECT_TRUE(lines.at(started + 1).startsWith(QStringLiteral("Server Hatası: ")));
-    EXPECT_EQ(lines.back(), QStringLiteral("Server Durduruldu"));
 }
 
 TEST(VlServerProgram, AnUnknownErpEndsTheProgramWithAClearMessage)
@@ -319,7 +321,7 @@ TEST(VlServerProgram, AHeadlessStartThatCannotServeEndsWithTheReasonForEveryAdap
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ServerProcess program;
-        program.writeSettings(c.settings + "[SERVER]\r\nPORT=" + QByteArray::number(ServerProcess::freePortPair())
+        program.writeSettings(c.settings + "[SERVER]\r\nPORT=" + QByteArray::number(vl::test::reservedPortPair())
                               + "\r\nAPIKEY=" + kKey + "\r\n");
         program.start();
         EXPECT_EQ(program.waitForExit(), 1);

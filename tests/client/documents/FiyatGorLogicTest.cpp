@@ -6,14 +6,13 @@
 #include "LoopbackPrintServer.h"
 #include "PickerFixture.h"
 #include "RecordingBluetooth.h"
+#include "TestPorts.h"
 
 #include "client/core/TvlDM.h"
 #include "client/documents/FiyatGorLogic.h"
 
 #include "records/PrintBlocks.h"
 #include "records/TextFields.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -208,12 +207,7 @@ TEST_F(FiyatGorLogicTest, TheLabelJobReachesThePrintServerWithItsCopies)
 
 TEST_F(FiyatGorLogicTest, AnUnreachablePrintServerGivesTheConnectionMessage)
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = vl::test::reservedPort();
     FiyatGorLogic l = logic();
     l.ShowProductInfo(10, 100);
     const QString message = FiyatGorLogic::sendLabelJob(QStringLiteral("127.0.0.1"), closedPort, l.labelBlock("1"));

@@ -4,6 +4,7 @@
 // as it was, a price that is no number refused before any call; and the
 // window over it.
 
+#include "TestPorts.h"
 #include "UploadTestBed.h"
 
 #include "ChildByName.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -50,12 +50,7 @@ protected:
         return prices;
     }
 
-    static quint16 closedPort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
-    }
+    static quint16 closedPort() { return vl::test::reservedPort(); }
 
     vl::test::UploadTestBed bed;
     vl::test::UploadDevice& device = bed.device;

@@ -2,13 +2,12 @@
 
 #include "GuiApplication.h"
 #include "LoopbackPrintServer.h"
+#include "TestPorts.h"
 
 #include "printjob/PrintJobClient.h"
 #include "printjob/PrintJobError.h"
 
 #include <gtest/gtest.h>
-
-#include <QTcpServer>
 
 using namespace vl::print;
 using vl::test::LoopbackPrintServer;
@@ -53,12 +52,7 @@ TEST_F(PrintJobClientTest, SendsOneJobAndReturnsTheReply)
 TEST_F(PrintJobClientTest, FailuresCarryTheDeviceMessage)
 {
     LoopbackPrintServer stalled(LoopbackPrintServer::Mode::Stall);
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = vl::test::reservedPort();
     struct Case {
         const char* name;
         quint16 port;

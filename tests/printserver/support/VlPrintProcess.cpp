@@ -1,26 +1,16 @@
 #include "VlPrintProcess.h"
 
+#include "TestPorts.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
 #include <csignal>
 
 namespace vl::test {
-
-namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-} // namespace
 
 VlPrintProcess::VlPrintProcess(QString programPath)
     : m_program(std::move(programPath))
@@ -48,7 +38,7 @@ bool VlPrintProcess::writeSettings(const QByteArray& ini)
 
 bool VlPrintProcess::start()
 {
-    m_port = freePort();
+    m_port = reservedPort();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VLPRINT_HOME"), m_home.path());
     env.insert(QStringLiteral("VLPRINT_PORT"), QString::number(m_port));

@@ -1,7 +1,6 @@
 #include "ServerProcess.h"
 
 #include <QFile>
-#include <QTcpServer>
 #include <QThread>
 
 #include <chrono>
@@ -131,22 +130,6 @@ QStringList ServerProcess::logLines() const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-quint16 ServerProcess::freePortPair()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QTcpServer first;
-        if (!first.listen(QHostAddress::Any, 0))
-            continue;
-        const quint16 port = first.serverPort();
-        if (port == 65535)
-            continue;
-        QTcpServer second;
-        if (second.listen(QHostAddress::Any, port + 1))
-            return port;
-    }
-    return 0;
 }
 
 } // namespace vl::test

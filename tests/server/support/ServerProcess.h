@@ -47,9 +47,6 @@ public:
     QStringList logLines() const;
     QByteArray standardError() { return m_process.readAllStandardError(); }
 
-    // A port p with p + 1 also free, for HTTP and the TCP transport.
-    static quint16 freePortPair();
-
 private:
     QTemporaryDir m_dir;
     QProcess m_process;

@@ -8,6 +8,7 @@
 // and what cannot work is refused with a reason.
 
 #include "demodevice/DemoDevice.h"
+#include "TestPorts.h"
 #include "demodevice/DemoDeviceCommandLine.h"
 
 #include "ServerProcess.h"
@@ -66,7 +67,7 @@ protected:
         s_summary = vl::tools::DemoBackOffice::create(database, options);
 
         s_server = std::make_unique<vl::test::ServerProcess>();
-        s_port = vl::test::ServerProcess::freePortPair();
+        s_port = vl::test::reservedPortPair();
         s_written = vl::tools::DemoPrintLayouts::write(s_server->dir());
         s_server->writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(s_port) + "\r\nAPIKEY=" + kApiKey.toUtf8()
                                 + "\r\n[GENEL]\r\nERP=4M1A\r\n[DATABASE]\r\nDATABASE=" + database.toUtf8()
@@ -237,7 +238,7 @@ TEST_F(DemoDeviceTest, WhatCannotWorkIsRefusedWithAReason)
         std::function<void(DemoDevice::Options&)> change;
         const char* reason;
     };
-    const quint16 nobody = vl::test::ServerProcess::freePortPair();
+    const quint16 nobody = vl::test::reservedPortPair();
     const std::vector<Case> cases = {
         {"no home", [](DemoDevice::Options& o) { o.home.clear(); }, "no home folder"},
         {"no port", [](DemoDevice::Options& o) { o.port = 0; }, "not a TCP port"},

@@ -1,12 +1,11 @@
 // The manual send: the counts per kind, the ticked kinds alone going (after
 // the new cards), a server that cannot be reached, and no engine at all.
 
+#include "TestPorts.h"
 #include "UploadTestBed.h"
 
 #include "client/core/upload/DataSendLogic.h"
 #include "client/core/upload/SendingSession.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -117,12 +116,7 @@ TEST_F(DataSendTest, AServerThatCannotBeReachedStopsTheSequenceWithOneError)
 {
     device.fatura(TFaturaType::ftSatis, 10, {{20, 21, 1, 10}});
     device.tahsilat(10, 5);
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = vl::test::reservedPort();
     device.useServer(closedPort);
     SendingSession session(device.dm(), false, TSendThread::Timing(), bed.senderOptions());
     const QString error = bed.onClient([&] { return logic.send({kind("cbSatFat"), kind("cbTahsilat")}); });

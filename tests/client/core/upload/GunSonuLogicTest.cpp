@@ -2,14 +2,13 @@
 // marked unsent and goes again; an unreachable server changes nothing; the
 // answer is read in whole records.
 
+#include "TestPorts.h"
 #include "UploadTestBed.h"
 
 #include "client/core/remote/RemoteError.h"
 #include "client/core/upload/GunSonuLogic.h"
 
 #include "records/RecordStream.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -81,12 +80,7 @@ TEST_F(GunSonuTest, AServerThatCannotBeReachedChangesNothing)
 {
     device.fatura(TFaturaType::ftSatis, 10, {{20, 21, 1, 10}});
     device.dm().ExecQ(QStringLiteral("UPDATE TBLSATFATBASLIK SET ENTEGRE = 1"), false);
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = vl::test::reservedPort();
     device.useServer(closedPort);
     EXPECT_THROW(check(), RemoteError);
     EXPECT_EQ(device.count(QStringLiteral("SELECT ENTEGRE FROM TBLSATFATBASLIK")), 1);

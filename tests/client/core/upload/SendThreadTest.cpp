@@ -4,13 +4,13 @@
 // off until it is stopped; after a pass that sent everything the status line
 // says so and stays so. The main thread serves while the tests wait.
 
+#include "TestPorts.h"
 #include "UploadTestBed.h"
 
 #include "client/core/SendStatus.h"
 #include "client/core/upload/SendingSession.h"
 
 #include <QRegularExpression>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -133,12 +133,7 @@ TEST_F(SendThreadTest, StoppingWaitsForTheCallInProgressAndItsMark)
 TEST_F(SendThreadTest, AfterAFailureItBacksOffAndStillStopsAtOnce)
 {
     device.fatura(TFaturaType::ftSatis, 10, {{20, 21, 1, 10}});
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = vl::test::reservedPort();
     device.useServer(closedPort);
     QStringList texts;
     std::mutex lock;

@@ -10,6 +10,7 @@
 #include "LoopbackPrintServer.h"
 #include "PickerFixture.h"
 #include "RecordingBluetooth.h"
+#include "TestPorts.h"
 #include "WindowTestSupport.h"
 
 #include "ChildByName.h"
@@ -33,7 +34,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QToolButton>
 
 using namespace vl::client;
@@ -185,12 +185,7 @@ TEST_F(PriceCheckWindow, TheLabelJobGoesOnAWorkerAndIsLoggedAlsoWhenTheServerIsG
     form->close();
     vl::test::settle();
 
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = vl::test::reservedPort();
     form = show(closedPort);
     child<QLineEdit>(form, "prnIPEdit")->setText(QStringLiteral("127.0.0.1"));
     scan(form, QStringLiteral("8690000000101"));

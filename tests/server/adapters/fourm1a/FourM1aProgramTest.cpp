@@ -4,6 +4,7 @@
 
 #include "FourM1aTestServer.h"
 #include "ServerProcess.h"
+#include "TestPorts.h"
 
 #include "demoerp/FirebirdConnection.h"
 #include "records/RecordLayouts.h"
@@ -44,7 +45,7 @@ TEST(FourM1aProgram, ServesTheBackOfficeAfterAddingItsTables)
     ServerProcess program;
     const QString database = program.path(QStringLiteral("4M1A.FDB"));
     FourM1aTestServer::copyGenerated(database);
-    const quint16 port = ServerProcess::freePortPair();
+    const quint16 port = vl::test::reservedPortPair();
     ASSERT_NE(port, 0);
     program.writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(port) + "\r\nAPIKEY=" + kKey
                           + "\r\n[GENEL]\r\nERP=4M1A\r\nMAXSENDRECORD=10\r\n[DATABASE]\r\nDATABASE=" + database.toUtf8()
