@@ -101,14 +101,8 @@ void TCariSecFrm::resizeEvent(QResizeEvent* event)
 
 void TCariSecFrm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        if (IsVirtualKeyboardVisible())
-            HideVirtualKeyboard();
-        else
-            reject();
+    if (escapeHidesKeyboard(event))
         return;
-    }
     if (m_search->searchOnEnter(event))
         return;
     QDialog::keyPressEvent(event);

@@ -89,11 +89,8 @@ void TmusteriListForm::keyPressEvent(QKeyEvent* event)
 {
     // Escape hides the keyboard when it shows; otherwise it leaves the list,
     // as the device's back key does.
-    if (event->key() == Qt::Key_Escape && IsVirtualKeyboardVisible()) {
-        event->accept();
-        HideVirtualKeyboard();
+    if (escapeHidesKeyboard(event))
         return;
-    }
     if (m_search->searchOnEnter(event))
         return;
     QDialog::keyPressEvent(event);

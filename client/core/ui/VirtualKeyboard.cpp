@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace vl::client {
@@ -21,6 +22,24 @@ void ShowVirtualKeyboard(QWidget* control)
 void HideVirtualKeyboard()
 {
     QGuiApplication::inputMethod()->hide();
+}
+
+bool escapeHidesKeyboard(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || !IsVirtualKeyboardVisible())
+        return false;
+    event->accept();
+    HideVirtualKeyboard();
+    return true;
+}
+
+bool swallowEscape(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    event->accept();
+    HideVirtualKeyboard();
+    return true;
 }
 
 } // namespace vl::client

@@ -27,16 +27,6 @@ QHBoxLayout* bottomKeys(QAbstractButton* left, QAbstractButton* right)
     return keys;
 }
 
-bool swallowEscape(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Escape)
-        return false;
-    event->accept();
-    if (IsVirtualKeyboardVisible())
-        HideVirtualKeyboard();
-    return true;
-}
-
 bool entryWindowKey(QDialog* window, QKeyEvent* event, bool viewOnly)
 {
     if (event->key() == Qt::Key_Escape && viewOnly) {

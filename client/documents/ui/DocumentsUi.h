@@ -29,9 +29,6 @@ QPushButton* makeButton(const QString& text, const char* objectName, int icon, i
 // The two bottom keys side by side, each half the width.
 QHBoxLayout* bottomKeys(QAbstractButton* left, QAbstractButton* right);
 
-// Escape hides the on-screen keyboard and is swallowed; true when event was Escape.
-bool swallowEscape(QKeyEvent* event);
-
 // The keys of a document entry window: Escape closes it (reject) while it
 // only shows a stored document and is swallowed otherwise; Enter belongs to
 // the entry fields, never to a default button. True when event was one of

@@ -7,6 +7,7 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/NumberEntry.h"
 #include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/DiscountLimit.h"
 #include "client/documents/ExtStokEkleLogic.h"
 #include "client/documents/ui/DocumentsUi.h"

@@ -7,6 +7,7 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/FiyatGorLogic.h"
 #include "client/documents/StockPricing.h"
 #include "client/documents/ui/DocumentsUi.h"

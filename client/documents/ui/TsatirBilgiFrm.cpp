@@ -5,6 +5,7 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/NumberEntry.h"
 #include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/DiscountLimit.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"

@@ -7,6 +7,7 @@
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ShellStyle.h"
+#include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/ListFilter.h"
 #include "client/documents/ui/BasketList.h"
 #include "client/documents/ui/DocumentsUi.h"

@@ -5,6 +5,7 @@
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BusyCursor.h"
+#include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/StokSecLogic.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"

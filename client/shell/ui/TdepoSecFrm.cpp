@@ -28,12 +28,8 @@ TdepoSecFrm::TdepoSecFrm(QWidget* parent)
 
 void TdepoSecFrm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        if (IsVirtualKeyboardVisible())
-            HideVirtualKeyboard();
+    if (swallowEscape(event))
         return;
-    }
     ListPickerForm::keyPressEvent(event);
 }
 

@@ -187,14 +187,8 @@ void TloginForm::ShowMainForm()
 
 void TloginForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        if (IsVirtualKeyboardVisible())
-            HideVirtualKeyboard();
-        else
-            reject();
+    if (escapeHidesKeyboard(event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

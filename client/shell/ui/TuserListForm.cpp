@@ -120,11 +120,8 @@ void TuserListForm::deleteSelected()
 
 void TuserListForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && IsVirtualKeyboardVisible()) {
-        event->accept();
-        HideVirtualKeyboard();
+    if (escapeHidesKeyboard(event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

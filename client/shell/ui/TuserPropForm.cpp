@@ -169,12 +169,8 @@ void TuserPropForm::accept()
 
 void TuserPropForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        if (IsVirtualKeyboardVisible())
-            HideVirtualKeyboard();
+    if (swallowEscape(event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

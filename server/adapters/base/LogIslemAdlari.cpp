@@ -8,6 +8,8 @@ namespace vl::server {
 
 namespace {
 
+constexpr int kZiyaretModulu = 14;
+
 const std::pair<int, const char*> kLogIslemleri[] = {
     {1, "SATIŞ"},
     {2, "STOK ÇIKIŞ"},
@@ -22,19 +24,31 @@ const std::pair<int, const char*> kLogIslemleri[] = {
     {11, "SAYIM"},
     {12, "TALEP"},
     {13, "DEPO HAREKET"},
-    {14, "MÜŞTERİ ZİYARETİ"},
+    {kZiyaretModulu, nullptr},
     {998, "GÜN BAŞLAMA KM"},
     {999, "GÜN KAPATMA KM"},
 };
 
+QString logIslemTsqlText(const QString& text)
+{
+    return tsqlText(text);
+}
+
 } // namespace
 
-QString logIslemAdiCase(const QString& modulColumn)
+QString logIslemAdiCase(const QString& modulColumn, LogIslemAdiText sqlText, const QString& ziyaretAdi)
 {
     QString sql = QStringLiteral("CASE ") + modulColumn;
     for (const auto& [modul, adi] : kLogIslemleri)
-        sql += QStringLiteral(" WHEN %1 THEN %2").arg(modul).arg(tsqlText(QString::fromUtf8(adi)));
-    return sql + QStringLiteral(" ELSE ") + tsqlText(QStringLiteral("BİLİNMİYOR")) + QStringLiteral(" END");
+        sql += QStringLiteral(" WHEN %1 THEN %2")
+                   .arg(modul)
+                   .arg(sqlText(modul == kZiyaretModulu ? ziyaretAdi : QString::fromUtf8(adi)));
+    return sql + QStringLiteral(" ELSE ") + sqlText(QStringLiteral("BİLİNMİYOR")) + QStringLiteral(" END");
+}
+
+QString logIslemAdiCase(const QString& modulColumn)
+{
+    return logIslemAdiCase(modulColumn, logIslemTsqlText, QStringLiteral("MÜŞTERİ ZİYARETİ"));
 }
 
 } // namespace vl::server

@@ -2,12 +2,11 @@
 
 #include "FourM1aCariHareket.h"
 #include "FourM1aValues.h"
+#include "adapters/base/LogIslemAdlari.h"
 #include "adapters/base/SqlInsert.h"
 
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
-
-#include <utility>
 
 namespace vl::server {
 
@@ -20,31 +19,11 @@ const QString kAdSoyad = QStringLiteral("TRIM(COALESCE(K.ADI, '') || ' ' || COAL
 const QString kFirmaAdi = QStringLiteral("COALESCE(F.FIRMAADI, '') AS FIRMAADI");
 const QString kTarihSaat = QStringLiteral("CAST(%1.TARIH AS DATE) AS TARIH, CAST(%1.TARIH AS TIME) AS SAAT");
 
-// The device's modules as the activity list names them.
-const std::pair<int, const char*> kModulAdlari[] = {
-    {1, "SATIŞ"},
-    {2, "STOK ÇIKIŞ"},
-    {3, "ALIŞ"},
-    {4, "SATIŞ İRSALİYESİ"},
-    {5, "ALIŞ İRSALİYESİ"},
-    {6, "SATIŞ İADE"},
-    {7, "ALIŞ İADE"},
-    {8, "ALINAN SİPARİŞ"},
-    {9, "VERİLEN SİPARİŞ"},
-    {10, "CARİ GİRİŞ"},
-    {11, "SAYIM"},
-    {12, "TALEP"},
-    {13, "DEPO HAREKET"},
-    {14, "ZİYARET"},
-    {998, "GÜN BAŞLAMA KM"},
-    {999, "GÜN KAPATMA KM"},
-};
-
 // A text constant as VARCHAR: through QIBASE a CHAR result comes back padded
 // with blanks to the longest branch.
-QString varchar(const char* text)
+QString fourM1aVarchar(const QString& text)
 {
-    return QStringLiteral("CAST('%1' AS VARCHAR(32))").arg(QString::fromUtf8(text));
+    return QStringLiteral("CAST('%1' AS VARCHAR(32))").arg(text);
 }
 
 } // namespace
@@ -136,10 +115,8 @@ QString FourM1aReportSql::gpsData(const QString& gpsTable)
 
 QString FourM1aReportSql::logData(const QString& logTable)
 {
-    QString modul = QStringLiteral("CASE L.MODUL");
-    for (const auto& [number, name] : kModulAdlari)
-        modul += QStringLiteral(" WHEN %1 THEN %2").arg(number).arg(varchar(name));
-    modul += QStringLiteral(" ELSE %1 END AS ISLEMADI").arg(varchar("BİLİNMİYOR"));
+    const QString modul = logIslemAdiCase(QStringLiteral("L.MODUL"), fourM1aVarchar, QStringLiteral("ZİYARET"))
+        + QStringLiteral(" AS ISLEMADI");
     return QStringLiteral("SELECT %1, L.ID, %2, %3, L.LONGITUDE, L.LATITUDE, L.TOPLAMMIKTAR, %4, L.ISLEMTUTARI "
                           "FROM %5 L "
                           "LEFT OUTER JOIN KULLANICILAR K ON K.IDKUL = L.PLASIYER "

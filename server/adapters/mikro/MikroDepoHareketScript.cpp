@@ -11,38 +11,12 @@ namespace {
 
 using P = MikroScriptParts;
 
-const QStringList& variables()
-{
-    static const QStringList v{
-        QStringLiteral("@Ind Int"),
-        QStringLiteral("@StokKodu VarChar(50)"),
-        QStringLiteral("@Cinsi VarChar(50)"),
-        QStringLiteral("@Miktar Float"),
-        QStringLiteral("@StokGUID VarChar(64)"),
-        QStringLiteral("@GirisDepo Int"),
-        QStringLiteral("@CikisDepo Int"),
-        QStringLiteral("@BelgeNo VarChar(16)"),
-        QStringLiteral("@SeriNo VarChar(16)"),
-        QStringLiteral("@EvrakSira Int"),
-        QStringLiteral("@Satir Int"),
-        QStringLiteral("@Fiat Decimal(18, 4)"),
-        QStringLiteral("@KDVInt Int"),
-        QStringLiteral("@Birim VarChar(50)"),
-        QStringLiteral("@BirimRef Int"),
-        QStringLiteral("@B1 VarChar(32)"),
-        QStringLiteral("@B2 VarChar(32)"),
-        QStringLiteral("@B3 VarChar(32)"),
-        QStringLiteral("@B4 VarChar(32)"),
-    };
-    return v;
-}
-
 } // namespace
 
 QString MikroDepoHareketScript::build(const MikroScriptParts::Form& form, const records::TDepoHareketBaslikRecord& h,
                                       const std::vector<records::TDepoHareketSatirRecord>& lines)
 {
-    QStringList s = P::declarations(variables());
+    QStringList s = P::declarations(P::lineVariables(QStringLiteral("@StokGUID VarChar(64)")));
     s << QStringLiteral(" -- ") + QString::number(h.KARTNO) + QStringLiteral(" Kart Nolu Depo Hareket BASLIK")
       << QString() << P::set(QStringLiteral("@CikisDepo"), P::depoNo(h.DEPOID))
       << P::set(QStringLiteral("@GirisDepo"), P::depoNo(h.GIRDEPOID))

@@ -19,14 +19,14 @@ QStringList MikroScriptParts::declarations(const QStringList& variables)
     return out << QString();
 }
 
-const QStringList& MikroScriptParts::documentVariables()
+QStringList MikroScriptParts::lineVariables(const QString& afterMiktar)
 {
-    static const QStringList variables{
+    return {
         QStringLiteral("@Ind Int"),
         QStringLiteral("@StokKodu VarChar(50)"),
         QStringLiteral("@Cinsi VarChar(50)"),
         QStringLiteral("@Miktar Float"),
-        QStringLiteral("@EIslemTuru Int"),
+        afterMiktar,
         QStringLiteral("@GirisDepo Int"),
         QStringLiteral("@CikisDepo Int"),
         QStringLiteral("@BelgeNo VarChar(16)"),
@@ -41,6 +41,12 @@ const QStringList& MikroScriptParts::documentVariables()
         QStringLiteral("@B2 VarChar(32)"),
         QStringLiteral("@B3 VarChar(32)"),
         QStringLiteral("@B4 VarChar(32)"),
+    };
+}
+
+const QStringList& MikroScriptParts::documentVariables()
+{
+    static const QStringList variables = lineVariables(QStringLiteral("@EIslemTuru Int")) + QStringList{
         QStringLiteral("@IndirimYuzde Decimal(18, 4)"),
         QStringLiteral("@SatirIndirim Decimal(18, 4)"),
         QStringLiteral("@FaturaZaman DateTime"),

@@ -24,6 +24,10 @@ public:
     static QString set(const QString& variable, const QString& value);
     // "Set DateFormat DMY" and "Declare" with the variables, one a line.
     static QStringList declarations(const QStringList& variables);
+    // The variables every script that writes stock lines declares, in their
+    // order; the fifth differs: the trade documents' @EIslemTuru, the depot
+    // movements' @StokGUID.
+    static QStringList lineVariables(const QString& afterMiktar);
     // The variables of the trade-document and order scripts.
     static const QStringList& documentVariables();
 
