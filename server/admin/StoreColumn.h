@@ -47,9 +47,10 @@ struct StoreColumn {
     std::shared_ptr<const ChoiceList> choices;
     // A code the list lacks shows as the bare number; otherwise as an empty cell.
     bool unlistedShowsCode = true;
-    // A new row is stored only once every required column holds a value;
-    // optionalWhen names a choice column whose codes in optionalCodes make
-    // this one not needed (a rule "is empty" compares with no value).
+    // A new row is stored only once every required column holds a value, and
+    // a stored row's value there cannot be emptied; optionalWhen names a
+    // choice column whose codes in optionalCodes make this one not needed (a
+    // rule "is empty" compares with no value).
     bool required = false;
     QString optionalWhen;
     QVector<qint32> optionalCodes;

@@ -1,5 +1,6 @@
 #include "admin/StoreTableModel.h"
 
+#include "admin/StoreCellValue.h"
 #include "core/Error.h"
 #include "store/AdapterError.h"
 #include "store/TsqliteDM.h"
@@ -12,8 +13,6 @@
 namespace vl::server {
 
 namespace {
-
-const QString kStoredDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 void bindValue(SQLite::Statement& q, int position, const QVariant& value)
 {
@@ -174,8 +173,7 @@ QStringList StoreTableModel::missingValues(const Row& row) const
         const StoreColumn& column = m_columns[c];
         if (!column.required)
             continue;
-        const QVariant& v = row.values[c];
-        if (v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty())
+        if (storeCellHasValue(row.values[c]))
             continue;
         const int other = column.optionalWhen.isEmpty() ? -1 : columnOf(column.optionalWhen);
         if (other >= 0 && row.values[other].isValid()
@@ -184,6 +182,16 @@ QStringList StoreTableModel::missingValues(const Row& row) const
         missing.append(QLatin1Char('"') + column.header + QLatin1Char('"'));
     }
     return missing;
+}
+
+QStringList StoreTableModel::emptiedBy(const Row& row, int column, const QVariant& value) const
+{
+    Row changed = row;
+    changed.values[column] = value;
+    QStringList emptied = missingValues(changed);
+    for (const QString& missing : missingValues(row))
+        emptied.removeAll(missing);
+    return emptied;
 }
 
 QString StoreTableModel::missingText(const Row& row) const
@@ -319,51 +327,6 @@ Qt::ItemFlags StoreTableModel::flags(const QModelIndex& index) const
     return f | Qt::ItemIsEditable;
 }
 
-QVariant StoreTableModel::storedValue(const StoreColumn& column, const QVariant& value, QString& refusal) const
-{
-    switch (column.kind) {
-    case StoreColumnKind::Text: {
-        const QString text = value.toString();
-        return column.maxLength > 0 ? text.left(column.maxLength) : text;
-    }
-    case StoreColumnKind::Tick: return value.toInt() == Qt::Checked ? 1 : 0;
-    case StoreColumnKind::Date: {
-        const QDate day = value.toDate();
-        if (!day.isValid()) {
-            refusal = QStringLiteral("%1: \"%2\" bir tarih değil.").arg(column.header, value.toString());
-            return {};
-        }
-        return day.startOfDay().toString(kStoredDateFormat);
-    }
-    case StoreColumnKind::Integer:
-    case StoreColumnKind::Choice: {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty())
-            return QVariant(QMetaType(QMetaType::LongLong));
-        const TypedNumber::Kind kind = numberKind(column.kind);
-        const std::optional<double> n = TypedNumber::read(text, kind);
-        if (!n || *n < INT32_MIN || *n > INT32_MAX) {
-            refusal = TypedNumber::refusal(column.header, text, kind);
-            return {};
-        }
-        return qlonglong(*n);
-    }
-    case StoreColumnKind::Decimal: {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty())
-            return QVariant(QMetaType(QMetaType::Double));
-        // Typed on a Turkish keyboard: "12,5" is 12.5, never 125 nor refused.
-        const std::optional<double> d = TypedNumber::read(text, numberKind(column.kind));
-        if (!d) {
-            refusal = TypedNumber::refusal(column.header, text, numberKind(column.kind));
-            return {};
-        }
-        return *d;
-    }
-    }
-    return {};
-}
-
 bool StoreTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || index.row() >= m_rows.size() || !m_columns.at(index.column()).editable)
@@ -373,7 +336,7 @@ bool StoreTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if ((tick && role != Qt::CheckStateRole) || (!tick && role != Qt::EditRole))
         return false;
     QString refusal;
-    const QVariant stored = storedValue(column, value, refusal);
+    const QVariant stored = storeCellValue(column, value, refusal);
     if (!refusal.isEmpty()) {
         fail(refusal);
         return false;
@@ -382,12 +345,17 @@ bool StoreTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (row.id == 0) {
         row.values[index.column()] = stored;
         // An editor left empty commits an empty value; that is not typing.
-        if (!stored.isNull() && !stored.toString().trimmed().isEmpty())
+        if (storeCellHasValue(stored))
             row.touched = true;
         emit dataChanged(index, index);
         if (missingValues(row).isEmpty())
             storePending(index.row());
         return true;
+    }
+    const QStringList emptied = emptiedBy(row, index.column(), stored);
+    if (!emptied.isEmpty()) {
+        fail(QStringLiteral("%1 boş bırakılamaz.").arg(emptied.join(QStringLiteral(", "))));
+        return false;
     }
     if (column.stored) {
         Values sets{{column.name, stored}};

@@ -11,7 +11,9 @@
 // (StoreColumn::required); the edit that completes it inserts it. There is
 // at most one such row; leavePendingRow drops it, with a message naming
 // what is missing when somebody had typed into it, so a row nobody filled
-// never reaches the store or the devices.
+// never reaches the store or the devices. A stored row obeys the same
+// required values: an edit that would empty one is refused with a message
+// naming the column, and the row keeps what it holds.
 //
 // The store connection is borrowed and must outlive the model. GUI thread.
 // A store error never escapes into the view: the change is refused (the
@@ -95,12 +97,14 @@ private:
     // The headers of the required columns the row still lacks.
     QStringList missingValues(const Row& row) const;
     QString missingText(const Row& row) const;
+    // The headers of the required columns that value in column would empty;
+    // those the row already lacked are not counted, so an old incomplete row
+    // can still be filled one value at a time.
+    QStringList emptiedBy(const Row& row, int column, const QVariant& value) const;
     // Inserts the complete new row and reads it back.
     bool storePending(int row);
     // Reports a touched new row that a reload is about to drop.
     void reportDroppedPending();
-    // The value to store for an edit; refusal says why when it is not valid.
-    QVariant storedValue(const StoreColumn& column, const QVariant& value, QString& refusal) const;
     void fail(const QString& message);
 
     TsqliteDM& m_store;

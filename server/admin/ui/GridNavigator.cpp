@@ -50,15 +50,20 @@ GridNavigator::GridNavigator(QTableView& view, StoreTableModel& model, bool canD
     // Leaving a new row drops it; queued, for the view to finish the move first.
     connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { QMetaObject::invokeMethod(this, &GridNavigator::leaveUnlessCurrent, Qt::QueuedConnection); });
-    if (QWidget* window = parent ? parent->window() : nullptr)
+    if (QWidget* window = parent ? parent->window() : nullptr) {
         window->installEventFilter(this);
+        // A window deleted while shown hides after the grid's model is gone.
+        connect(&model, &QObject::destroyed, this, [this, window] { window->removeEventFilter(this); });
+    }
 }
 
 bool GridNavigator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         updateEmptyText();
-    if (event->type() == QEvent::Close && watched == window())
+    // Every way a window closes hides it, Escape too (a dialog's reject
+    // sends no close event); a hide by the window system (minimised) keeps the row.
+    if (event->type() == QEvent::Hide && watched == window() && !event->spontaneous())
         m_model.leavePendingRow();
     return QWidget::eventFilter(watched, event);
 }

@@ -5,7 +5,8 @@
 // allowed, delete the current row after the deletion question. Also shows
 // the grid's empty text while it has no rows, gives the grid its Enter and
 // Escape (GridKeys), and drops a new row not stored yet when the grid
-// moves to another row or its window closes.
+// moves to another row or its window closes, however it closes (with the
+// message of a half-filled row).
 
 #include <QWidget>
 

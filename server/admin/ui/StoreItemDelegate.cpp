@@ -3,13 +3,27 @@
 #include "admin/ChoiceListModel.h"
 #include "admin/StoreTableModel.h"
 #include "core/ui/NumberField.h"
+#include "core/ui/TypedNumberValidator.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMetaProperty>
 
 namespace vl::server {
+
+namespace {
+
+// The editor's value as setEditorData put it there, to tell a typed change.
+const char* const kStoreEditorShown = "storeEditorShown";
+
+QVariant storeEditorValue(const QWidget* editor)
+{
+    return editor->metaObject()->userProperty().read(editor);
+}
+
+} // namespace
 
 StoreItemDelegate::StoreItemDelegate(StoreTableModel& model, QObject* parent)
     : QStyledItemDelegate(parent)
@@ -44,11 +58,21 @@ QWidget* StoreItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
             edit->setMaxLength(column.maxLength);
         return edit;
     }
-    case StoreColumnKind::Integer:
     case StoreColumnKind::Decimal: {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("numberEditor"));
         setUpNumberField(edit, numberKind(column.kind));
+        return edit;
+    }
+    case StoreColumnKind::Integer: {
+        // The separator of "12,5" stays in the text, so the cell refuses the
+        // text whole when it is stored instead of dropping the ',' and
+        // reading 125; other keys are refused as they are typed.
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("numberEditor"));
+        const TypedNumber::Kind whole = numberKind(column.kind);
+        edit->setValidator(new TypedNumberValidator({.negative = whole.negative, .whole = false}, edit));
+        connect(edit, &QLineEdit::inputRejected, edit, [edit, whole] { showNumberHint(edit, whole); });
         return edit;
     }
     case StoreColumnKind::Tick: break;
@@ -65,15 +89,25 @@ void StoreItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         combo->setCurrentIndex(row);
         if (row < 0)
             combo->setEditText(QString());
-        return;
+    } else {
+        QStyledItemDelegate::setEditorData(editor, index);
     }
-    QStyledItemDelegate::setEditorData(editor, index);
+    editor->setProperty(kStoreEditorShown, storeEditorValue(editor));
 }
 
 void StoreItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    // An editor that closes as it opened (passed through with Tab, or its
+    // focus taken by a message) writes nothing: an empty cell stays empty.
+    if (storeEditorValue(editor) == editor->property(kStoreEditorShown))
+        return;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        // Only a listed entry is stored; typing text that names none keeps the cell.
+        // Only a listed entry is stored; typing text that names none keeps the
+        // cell. An emptied one is for the model to take or refuse.
+        if (combo->currentText().isEmpty()) {
+            model->setData(index, QVariant(), Qt::EditRole);
+            return;
+        }
         const int row = combo->findText(combo->currentText(), Qt::MatchExactly);
         if (row >= 0)
             model->setData(index, combo->model()->index(row, 0).data(Qt::UserRole), Qt::EditRole);

@@ -20,6 +20,9 @@ QPushButton* button(QWidget* parent, QHBoxLayout* bar, const QString& text, cons
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
+    // No button answers Enter: in the search field it would press the first
+    // one, "Hepsini Seç", and tick every customer listed.
+    b->setAutoDefault(false);
     bar->addWidget(b);
     return b;
 }

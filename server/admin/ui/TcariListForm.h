@@ -3,8 +3,9 @@
 // "Cari Kartlar Listesi": the ERP's customers less those already on the
 // region's weekday, to tick. The list is read when the dialog opens; the
 // dialog says it is loading meanwhile and stays usable. A search field
-// filters the rows; "Hepsini Seç" / "Hepsini Kaldır" act on the rows the
-// filter shows. "Tamam" hands the ticked keys on in list order.
+// filters the rows as it is typed (Enter there does nothing); "Hepsini Seç"
+// / "Hepsini Kaldır" act on the rows the filter shows. "Tamam" hands the
+// ticked keys on in list order. No button is pressed by Enter.
 
 #include "admin/CustomerPickerLogic.h"
 #include "admin/ui/AdminContext.h"

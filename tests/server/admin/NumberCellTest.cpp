@@ -5,6 +5,7 @@
 
 #include "AdminWorld.h"
 #include "ChildByName.h"
+#include "TypeKeys.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TprotokolForm.h"
 #include "core/Clock.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -24,17 +24,6 @@ using namespace vl::server;
 using namespace vl::test;
 
 namespace {
-
-// Each character as a key pressed on the keyboard, then Return.
-void typeAndEnter(QWidget* field, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(field, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-}
 
 class NumberCell : public ::testing::Test {
 protected:

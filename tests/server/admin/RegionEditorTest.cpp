@@ -1,12 +1,14 @@
 // The region editor with the real 4M1A adapter on a generated back office
 // behind a real adapter thread and a real store file: regions added with
 // their salesperson, customers put on weekdays without repeats, texts
-// stored as typed, deletions that take exactly one region, and the region
-// download that the devices then read.
+// stored as typed, deletions that take exactly one region, the region
+// download that the devices then read, and a customer picker whose search
+// field's Enter presses no bulk command.
 
 #include "AdminWorld.h"
 #include "ChildByName.h"
 #include "ModalDriver.h"
+#include "TypeKeys.h"
 #include "admin/RegionEditorLogic.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TbolgeDetayForm.h"
@@ -209,6 +211,27 @@ TEST_F(RegionEditor, TickedCustomersAreDeleted)
     click(m_form, "btnHepsiniSec");
     onNextModal([](QDialog& d) { click(&d, "VLBTN_0"); });
     click(m_form, "btnKartSil");
+    EXPECT_EQ(customers().rowCount(), 0);
+}
+
+TEST_F(RegionEditor, EnterInThePickersSearchTicksNothing)
+{
+    addRegion(QStringLiteral("Merkez"));
+    TcariListForm* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    auto* search = child<QLineEdit>(picker, "edAra");
+    QApplication::setActiveWindow(picker);
+    search->setFocus();
+    const QString name = picker->logic().model().rowAt(0).value(QStringLiteral("FIRMAADI")).toString();
+    search->setText(name.left(3));
+    pressKey(search, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->logic().CollectSelectedCards().isEmpty()) << "no customer ticked";
+    for (QPushButton* b : picker->findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->text().toStdString();
+    click(picker, "btnTamam");
+    QCoreApplication::processEvents();
     EXPECT_EQ(customers().rowCount(), 0);
 }
 
