@@ -46,29 +46,30 @@ QStringList MikroScriptParts::lineVariables(const QString& afterMiktar)
 
 const QStringList& MikroScriptParts::documentVariables()
 {
-    static const QStringList variables = lineVariables(QStringLiteral("@EIslemTuru Int")) + QStringList{
-        QStringLiteral("@IndirimYuzde Decimal(18, 4)"),
-        QStringLiteral("@SatirIndirim Decimal(18, 4)"),
-        QStringLiteral("@FaturaZaman DateTime"),
-        QStringLiteral("@FaturaOzelKod VarChar(32)"),
-        QStringLiteral("@FaturaTarihi DateTime"),
-        QStringLiteral("@FaturaKDV Float"),
-        QStringLiteral("@CHATip Int"),
-        QStringLiteral("@CHACinsi Int"),
-        QStringLiteral("@SthEvrakTip Int"),
-        QStringLiteral("@IslemTuru Int"),
-        QStringLiteral("@FaturaNo VarChar(17)"),
-        QStringLiteral("@FaturaMusteri VarChar(25)"),
-        QStringLiteral("@NetTutar Float"),
-        QStringLiteral("@SatirIndirimleri Float"),
-        QStringLiteral("@ToplamIndirim Float"),
-        QStringLiteral("@Aciklama VarChar(50)"),
-        QStringLiteral("@PlasiyerKodu VarChar(25)"),
-        QStringLiteral("@RecNo Int"),
-        QStringLiteral("@StokGUID VarChar(64)"),
-        QStringLiteral("@BelgeGUID VarChar(64)"),
-        QStringLiteral("@CariKod VarChar(25)"),
-    };
+    static const QStringList variables = lineVariables(QStringLiteral("@EIslemTuru Int"))
+        + QStringList{
+            QStringLiteral("@IndirimYuzde Decimal(18, 4)"),
+            QStringLiteral("@SatirIndirim Decimal(18, 4)"),
+            QStringLiteral("@FaturaZaman DateTime"),
+            QStringLiteral("@FaturaOzelKod VarChar(32)"),
+            QStringLiteral("@FaturaTarihi DateTime"),
+            QStringLiteral("@FaturaKDV Float"),
+            QStringLiteral("@CHATip Int"),
+            QStringLiteral("@CHACinsi Int"),
+            QStringLiteral("@SthEvrakTip Int"),
+            QStringLiteral("@IslemTuru Int"),
+            QStringLiteral("@FaturaNo VarChar(17)"),
+            QStringLiteral("@FaturaMusteri VarChar(25)"),
+            QStringLiteral("@NetTutar Float"),
+            QStringLiteral("@SatirIndirimleri Float"),
+            QStringLiteral("@ToplamIndirim Float"),
+            QStringLiteral("@Aciklama VarChar(50)"),
+            QStringLiteral("@PlasiyerKodu VarChar(25)"),
+            QStringLiteral("@RecNo Int"),
+            QStringLiteral("@StokGUID VarChar(64)"),
+            QStringLiteral("@BelgeGUID VarChar(64)"),
+            QStringLiteral("@CariKod VarChar(25)"),
+        };
     return variables;
 }
 
