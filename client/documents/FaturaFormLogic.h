@@ -23,6 +23,7 @@
 //     logic.KomutCalistir(kSakla, -1);
 
 #include "client/core/FaturaKind.h"
+#include "client/core/SalePayment.h"
 #include "client/core/TActiveUser.h"
 #include "client/core/TEditType.h"
 #include "client/documents/DocumentSession.h"
@@ -34,6 +35,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace vl::client {
 
@@ -135,7 +138,11 @@ private:
     void saved(int kartNo, bool yazdir) override;
 
     void readRights();
-    void takeOutStoredDocument();
+    // Loads the stored document and takes it, with the payment it wrote for
+    // itself, out of the customer's balance; returns that payment.
+    std::optional<SalePayment> takeOutStoredDocument();
+    // Ticks the boxes of the stored sale's closing payment.
+    void showStoredPayment(const SalePayment& paid);
     StockPricing pricing();
     void StokEkle();
     void GelismisStokEkle();
