@@ -4,7 +4,8 @@
 // (kind, customer, edit mode, stored key, position), the set-up when the
 // form is shown (rights switches, customer, number, lists, the stored
 // document in edit and view mode with its own effect taken out of the
-// customer's balance), the numbered commands of the toolbar and side menu,
+// customer's balance, and a sale's own unsent closing payment ticked again
+// and taken out with it), the numbered commands of the toolbar and side menu,
 // the buttons beside the fields, and the payment fields. The open document
 // itself is a DocumentSession, reached through session(); the window copies
 // its controls into session().fields before each call and shows the
