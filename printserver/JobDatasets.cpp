@@ -1,5 +1,6 @@
 #include "JobDatasets.h"
 
+#include "core/DocumentFigures.h"
 #include "records/DayNumber.h"
 #include "records/PrintBlocks.h"
 #include "records/TextFields.h"
@@ -47,7 +48,7 @@ void defineJobDatasets(ReportData& data)
                              "TCKIMLIKNO ADRES BAKIYE SONTAHSILAT"));
     data.defineDataset(dataset::ftFaturaBaslik,
                        words("KOD1 KOD2 DEPO BELGENO PLASIYER TARIH SAAT ISK1Y ISK2Y ISK1T "
-                             "ISK2T KDVT TUTARI SATIRISKONTOSU"));
+                             "ISK2T KDVT TUTARI SATIRISKONTOSU ARATOPLAM OTVT"));
     data.defineDataset(dataset::ftFaturaDetay,
                        words("CINSI BIRIMADI STOKKODU BARKOD ISK1 ISK2 ISK3 ISK4 ISKT KDV KDVT "
                              "FIYATI MIKTARI KDVDAHILFIYAT TUTARI KDVDAHILTUTAR"));
@@ -96,6 +97,8 @@ void ReadCariBlock(ReportData& data, const TSCariKart& c)
 
 void ReadFaturaBaslik(ReportData& data, const TSFatura& f)
 {
+    // The figures the device's screen and its own printouts show.
+    const DocumentFigures shown = DocumentFigures::fromNet(f.Tutari, f.KDVT, f.OTVT);
     data.clearRows(dataset::ftFaturaBaslik);
     data.addRow(dataset::ftFaturaBaslik,
                 {{QStringLiteral("KOD1"), text64(f.Kod1)},
@@ -109,9 +112,11 @@ void ReadFaturaBaslik(ReportData& data, const TSFatura& f)
                  {QStringLiteral("ISK2Y"), double(f.Isk2Y)},
                  {QStringLiteral("ISK1T"), double(f.Isk1T)},
                  {QStringLiteral("ISK2T"), double(f.Isk2T)},
-                 {QStringLiteral("KDVT"), double(f.KDVT)},
-                 {QStringLiteral("TUTARI"), double(f.KDVT) + double(f.Tutari)},
-                 {QStringLiteral("SATIRISKONTOSU"), double(f.SatirIskontosu)}});
+                 {QStringLiteral("KDVT"), shown.kdv},
+                 {QStringLiteral("TUTARI"), shown.total},
+                 {QStringLiteral("SATIRISKONTOSU"), double(f.SatirIskontosu)},
+                 {QStringLiteral("ARATOPLAM"), shown.net},
+                 {QStringLiteral("OTVT"), shown.otv}});
 }
 
 void ReadKdvMatrah(ReportData& data, const std::vector<TSKDVMatrahlari>& entries)

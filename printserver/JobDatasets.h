@@ -11,7 +11,8 @@
 //   ftCari         "Cari Kart"            FIRMAKODU ... EMAIL (64), TCKIMLIKNO (60),
 //                                         ADRES (255); BAKIYE, SONTAHSILAT
 //   ftFaturaBaslik "Fatura Başlık"        KOD1, KOD2, DEPO, BELGENO, PLASIYER (64);
-//                                         TARIH, SAAT; ISK1Y ... KDVT, TUTARI, SATIRISKONTOSU
+//                                         TARIH, SAAT; ISK1Y ... KDVT, TUTARI, SATIRISKONTOSU,
+//                                         ARATOPLAM, OTVT
 //   ftFaturaDetay  "Fatura Detay"         CINSI, BIRIMADI, STOKKODU, BARKOD (64); ISK1-4,
 //                                         ISKT, KDV, KDVT, FIYATI, MIKTARI, KDVDAHILFIYAT,
 //                                         TUTARI, KDVDAHILTUTAR
@@ -42,7 +43,8 @@ void defineJobDatasets(ReportData& data);
 void FillDepoHareket(ReportData& data, const QString& girisDepo, const QString& cikisDepo, const QByteArray& block,
                      const QString& personel);
 void ReadCariBlock(ReportData& data, const records::TSCariKart& cari);
-// TUTARI is the VAT total plus the record's net total.
+// KDVT, OTVT, ARATOPLAM (the net) and TUTARI (the total) are whole kuruş
+// and add up, as DocumentFigures gives them from the record's net and taxes.
 void ReadFaturaBaslik(ReportData& data, const records::TSFatura& fatura);
 // Only the entries with a base above 0 become rows; KDVTUTARI is the amount
 // as the shortest '.'-decimal text that reads back as the same Single.

@@ -136,6 +136,10 @@ public:
     // sale takes the unsent payment it wrote (LocalDocuments) with it. False,
     // changing nothing, for K < 1 or a kind that is not a trade document.
     bool deleteFatura(TFaturaType T, int K);
+    // The collections (KARTNO) that unsent sale K of kind T wrote as its own
+    // payment and that are unsent too: what deleteFatura takes with the sale.
+    // None for a sent sale or a kind that is not an outgoing sale.
+    QList<int> salePayments(TFaturaType T, int K);
     // Deletes a stored collection with all its parts and gives its amount
     // back to the customer's balance, in one transaction. Always false.
     bool deleteTahsilat(int K);

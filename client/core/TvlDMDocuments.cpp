@@ -146,15 +146,8 @@ bool TvlDM::deleteFatura(TFaturaType T, int K)
     DbTransaction transaction(*this);
     // The payment the sale wrote goes with it while neither has been sent; a
     // sale already sent keeps its payment.
-    if (isOutgoingSale(T)) {
-        const Result payments = run(QStringLiteral("SELECT G.KARTNO FROM TBLCARIGIRIS G JOIN %1 H ON H.KARTNO = "
-                                                   "G.FATURAKARTNO WHERE H.KARTNO = :K AND COALESCE(H.ENTEGRE, 0) = 0 "
-                                                   "AND G.OZELKOD3 = :STEM AND COALESCE(G.ENTEGRE, 0) = 0")
-                                        .arg(header),
-                                    {{QStringLiteral("K"), K}, {QStringLiteral("STEM"), stem}}, true);
-        for (const QVariantList& row : payments.rows)
-            deleteTahsilat(row[0].toInt());
-    }
+    for (const int payment : salePayments(T, K))
+        deleteTahsilat(payment);
     // Orders change neither balance nor stock.
     if (!isOrder(T)) {
         // A document that raised the balance lowers it as it goes.
@@ -181,6 +174,23 @@ bool TvlDM::deleteFatura(TFaturaType T, int K)
     run(QStringLiteral("DELETE FROM %1 WHERE FATURAID = :K").arg(lines), key, false);
     transaction.commit();
     return true;
+}
+
+QList<int> TvlDM::salePayments(TFaturaType T, int K)
+{
+    if (!isOutgoingSale(T))
+        return {};
+    const QString stem = FaturaTableHeader(T);
+    const Result payments =
+        run(QStringLiteral("SELECT G.KARTNO FROM TBLCARIGIRIS G JOIN TBL%1BASLIK H ON H.KARTNO = "
+                           "G.FATURAKARTNO WHERE H.KARTNO = :K AND COALESCE(H.ENTEGRE, 0) = 0 "
+                           "AND G.OZELKOD3 = :STEM AND COALESCE(G.ENTEGRE, 0) = 0 ORDER BY G.KARTNO")
+                .arg(stem),
+            {{QStringLiteral("K"), K}, {QStringLiteral("STEM"), stem}}, true);
+    QList<int> keys;
+    for (const QVariantList& row : payments.rows)
+        keys.append(row[0].toInt());
+    return keys;
 }
 
 bool TvlDM::deleteTahsilat(int K)

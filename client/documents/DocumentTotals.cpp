@@ -3,6 +3,7 @@
 #include "client/core/FaturaKind.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
+#include "core/DocumentFigures.h"
 
 #include <cmath>
 
@@ -101,10 +102,13 @@ Pass compute(QList<TFaturaSatirObject>& lines, const TotalsInput& in)
 
     t.toplam = formatPicture(kTotalsAmountFormat, gross);
     t.iskonto = formatPicture(kTotalsAmountFormat, t.totalDiscount);
-    t.araToplam = formatPicture(kTotalsAmountFormat, gross - t.totalDiscount);
-    t.kdv = formatPicture(kTotalsAmountFormat, t.FKDVTutari);
-    t.otv = formatPicture(kTotalsAmountFormat, t.FOTVTutari);
-    t.genelToplam = formatPicture(kTotalsAmountFormat, t.FFaturaTutari);
+    // The net, VAT and total as every printout of the document shows them:
+    // whole kuruş that add up to the total stored.
+    const DocumentFigures shown = DocumentFigures::fromTotal(t.FFaturaTutari, t.FKDVTutari, t.FOTVTutari);
+    t.araToplam = formatPicture(kTotalsAmountFormat, shown.net);
+    t.kdv = formatPicture(kTotalsAmountFormat, shown.kdv);
+    t.otv = formatPicture(kTotalsAmountFormat, shown.otv);
+    t.genelToplam = formatPicture(kTotalsAmountFormat, shown.total);
     t.parcaSayisi = QStringLiteral("P:") + formatPicture(kTotalsAmountFormat, pieces) + QStringLiteral(",O:")
         + formatPicture(QStringLiteral("#,#0"), double(reads));
 

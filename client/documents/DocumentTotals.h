@@ -7,7 +7,9 @@
 // over the prices. Pure logic over the lines it is given: it writes each
 // line's IskT, OTVT and KDVT (and Fiyati in the card steps) and returns the
 // rest. Amounts are doubles; totals are cut to 2 decimals by
-// RoundToDecimals, line taxes rounded to 6 decimals with halves to even.
+// RoundToDecimals, line taxes rounded to 6 decimals with halves to even. The
+// panel's "Ara Toplam", "KDV", "ÖTV" and total are DocumentFigures of the
+// total and taxes, as the printouts show them.
 //
 //     TotalsInput in;  in.kind = TFaturaType::ftSatis; in.d1 = 10;
 //     const Totals t = ToplamHesapla(lines, in, true);

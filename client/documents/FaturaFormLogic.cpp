@@ -7,6 +7,7 @@
 #include "client/core/DbError.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
+#include "client/core/SalePayment.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/FaturaFormUi.h"
 #include "client/documents/FaturaTemp.h"
@@ -118,8 +119,9 @@ void FaturaFormLogic::FormShow()
     m_session.FLatitude = FLatitude;
     m_session.FEditType = EditType;
     m_session.FKartNo = KartNo;
+    std::optional<SalePayment> paid;
     if (stored)
-        takeOutStoredDocument();
+        paid = takeOutStoredDocument();
     f.nakitEdit = 0;
     f.krediKartEdit = 0;
     if (stored)
@@ -130,13 +132,36 @@ void FaturaFormLogic::FormShow()
         m_user.FKrediKartTahsilkatFiyatDegistir && cardGroup >= 1 && cardGroup <= 4 ? cardGroup : customerGroup;
     m_bankalar = firstColumn(m_dm, QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR ORDER BY BANKAKODU"));
     bankaChange(m_bankalar.value(0));
+    if (paid)
+        showStoredPayment(*paid);
 }
 
-void FaturaFormLogic::takeOutStoredDocument()
+std::optional<SalePayment> FaturaFormLogic::takeOutStoredDocument()
 {
     m_session.FaturaOku();
-    // The balance shown is the customer's without this document.
+    // The balance shown is the customer's without this document and without
+    // the payment it wrote for itself, which the save replaces with it.
     m_session.FCariKart.FBakiye -= m_kind.balanceSign * m_session.totals().FFaturaTutari;
+    std::optional<SalePayment> paid = SalePayment::read(m_dm, m_kind.kind, KartNo);
+    if (paid)
+        m_session.FCariKart.FBakiye += paid->tutari;
+    return paid;
+}
+
+void FaturaFormLogic::showStoredPayment(const SalePayment& paid)
+{
+    DocumentSession::Fields& f = m_session.fields;
+    f.pesinCB = paid.pesin;
+    f.KKKapat = paid.kkKapat;
+    if (!paid.kkKapat)
+        return;
+    // The card's bank and agreement stay even when the lists no longer hold them.
+    if (!m_bankalar.contains(paid.banka))
+        m_bankalar.append(paid.banka);
+    bankaChange(paid.banka);
+    if (!m_kartAdlari.contains(paid.kartAdi))
+        m_kartAdlari.append(paid.kartAdi);
+    f.kartAdi = paid.kartAdi;
 }
 
 bool FaturaFormLogic::isEnabled(const QString& control) const

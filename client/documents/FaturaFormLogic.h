@@ -4,7 +4,8 @@
 // (kind, customer, edit mode, stored key, position), the set-up when the
 // form is shown (rights switches, customer, number, lists, the stored
 // document in edit and view mode with its own effect taken out of the
-// customer's balance), the numbered commands of the toolbar and side menu,
+// customer's balance, and a sale's own unsent closing payment ticked again
+// and taken out with it), the numbered commands of the toolbar and side menu,
 // the buttons beside the fields, and the payment fields. The open document
 // itself is a DocumentSession, reached through session(); the window copies
 // its controls into session().fields before each call and shows the
@@ -23,6 +24,7 @@
 //     logic.KomutCalistir(kSakla, -1);
 
 #include "client/core/FaturaKind.h"
+#include "client/core/SalePayment.h"
 #include "client/core/TActiveUser.h"
 #include "client/core/TEditType.h"
 #include "client/documents/DocumentSession.h"
@@ -34,6 +36,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace vl::client {
 
@@ -135,7 +139,11 @@ private:
     void saved(int kartNo, bool yazdir) override;
 
     void readRights();
-    void takeOutStoredDocument();
+    // Loads the stored document and takes it, with the payment it wrote for
+    // itself, out of the customer's balance; returns that payment.
+    std::optional<SalePayment> takeOutStoredDocument();
+    // Ticks the boxes of the stored sale's closing payment.
+    void showStoredPayment(const SalePayment& paid);
     StockPricing pricing();
     void StokEkle();
     void GelismisStokEkle();

@@ -4,6 +4,7 @@
 #include "client/core/PriceColumns.h"
 #include "client/core/TvlDM.h"
 #include "core/Clock.h"
+#include "core/DocumentFigures.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 
@@ -25,6 +26,14 @@ double roundTo(double x, int decimals)
 float positiveOrZero(double x)
 {
     return x < 0.000001 ? 0.0f : float(x);
+}
+
+// The header's net, VAT and ÖTV, which every printout shows.
+void setFigures(records::TSFatura& f, const DocumentFigures& shown)
+{
+    f.OTVT = positiveOrZero(shown.otv);
+    f.KDVT = positiveOrZero(shown.kdv);
+    f.Tutari = positiveOrZero(shown.net);
 }
 
 double dayNumber(const QVariant& value)
@@ -293,9 +302,9 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     StrToShortWideArray(q->asString(QStringLiteral("BELGENO")), f.BelgeNo);
     f.Tarih = dayNumber(q->value(QStringLiteral("TARIH")));
     f.Saat = dayNumber(q->value(QStringLiteral("KAYITTARIHI")));
-    const double otv = transfer ? 0 : roundTo(q->asDouble(QStringLiteral("OTVTUTARI")), 2);
-    double tutari = roundTo(q->asDouble(QStringLiteral("TUTARI")), 2);
-    double kdvTutari = 0;
+    double tutari = q->asDouble(QStringLiteral("TUTARI"));
+    double kdvTutari = q->asDouble(QStringLiteral("KDV"));
+    const double otv = transfer ? 0 : q->asDouble(QStringLiteral("OTVTUTARI"));
     double toplamMiktar = 0;
     int okuma = 0;
     for (const Line& line : lines) {
@@ -304,15 +313,11 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     }
     if (transfer) {
         tutari = 0;
+        kdvTutari = 0;
         for (const Line& line : lines) {
             tutari += line.headerTutar;
             kdvTutari += line.headerKdv;
         }
-    } else {
-        // The VAT the document holds, in cents as the screen showed it. The
-        // lines' unrounded VAT taken from the rounded total would leave the
-        // net half a cent off, and the printed totals a cent off the document.
-        kdvTutari = roundTo(q->asDouble(QStringLiteral("KDV")), 2);
     }
     f.KalemSayisi = int(lines.size());
     f.OkumaSayisi = okuma;
@@ -322,9 +327,9 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     f.Isk1T = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO1")), 4));
     f.Isk2T = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO2")), 4));
     f.SatirIskontosu = positiveOrZero(roundTo(q->asDouble(QStringLiteral("SATIRISKONTOSU")), 4));
-    f.OTVT = positiveOrZero(otv);
-    f.KDVT = positiveOrZero(kdvTutari);
-    f.Tutari = positiveOrZero(transfer ? tutari - kdvTutari - otv : roundTo(tutari - kdvTutari - otv, 2));
+    // The document's own total and VAT, as the screen showed them; the net
+    // is what remains, so the printed figures add up to the stored total.
+    setFigures(f, DocumentFigures::fromTotal(tutari, kdvTutari, otv));
 }
 
 void FaturaPrintData::depotHeader(records::FaturaPrintStream& out, const QList<Line>& lines)
@@ -347,10 +352,7 @@ void FaturaPrintData::depotHeader(records::FaturaPrintStream& out, const QList<L
         tutari += line.matrah;
         kdvTutari += line.kdvTutari;
     }
-    tutari = roundTo(tutari, 2);
-    kdvTutari = roundTo(kdvTutari, 4);
-    f.KDVT = positiveOrZero(kdvTutari);
-    f.Tutari = positiveOrZero(tutari - kdvTutari);
+    setFigures(f, DocumentFigures::fromTotal(tutari, kdvTutari, 0));
 }
 
 } // namespace vl::client

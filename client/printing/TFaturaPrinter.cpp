@@ -8,6 +8,7 @@
 #include "client/printing/LayoutRows.h"
 #include "client/printing/PrintLayoutTexts.h"
 #include "core/Clock.h"
+#include "core/DocumentFigures.h"
 #include "printjob/PrintJobClient.h"
 #include "printjob/PrintJobError.h"
 #include "records/DayNumber.h"
@@ -244,9 +245,11 @@ void TFaturaPrinter::PrintSummary()
         }
         FSatirFark = top;
     }
-    const double tutari = FBaslik.Tutari;
-    const double kdvt = FBaslik.KDVT;
-    const double otvt = FBaslik.OTVT;
+    // The net, VAT and total as the screen and the print server show them.
+    const DocumentFigures shown = DocumentFigures::fromNet(FBaslik.Tutari, FBaslik.KDVT, FBaslik.OTVT);
+    const double tutari = shown.net;
+    const double kdvt = shown.kdv;
+    const double otvt = shown.otv;
     const double isk1 = FBaslik.Isk1T;
     const double isk2 = FBaslik.Isk2T;
     const double satirIsk = FBaslik.SatirIskontosu;
@@ -263,8 +266,8 @@ void TFaturaPrinter::PrintSummary()
         case 31: PutNumber(item, 0, satirIsk + isk1 + isk2); break;
         case 32: PutNumber(item, 0, tutari); break;
         case 33: PutNumber(item, 0, kdvt); break;
-        case 34: PutNumber(item, 0, tutari + kdvt + otvt); break;
-        case 35: PutText(item, AmountToWords(kdvt + tutari + otvt), 0); break;
+        case 34: PutNumber(item, 0, shown.total); break;
+        case 35: PutText(item, AmountToWords(shown.total), 0); break;
         case 36: PutNumber(item, 0, inBalance ? bakiye - kdvt - tutari : bakiye); break;
         case 37: PutNumber(item, 0, inBalance ? bakiye : bakiye + kdvt + tutari); break;
         case 38:
@@ -282,7 +285,7 @@ void TFaturaPrinter::PrintSummary()
         case 64: PutNumber(item, 0, FCari.CekTahsilat); break;
         case 65: PutNumber(item, 0, FCari.SenetTahsilat); break;
         case 66: PutNumber(item, 0, FCari.VISATahsilat); break;
-        case 67: PutNumber(item, 0, satirIsk + isk2 + isk1 + tutari + kdvt + otvt); break;
+        case 67: PutNumber(item, 0, satirIsk + isk2 + isk1 + shown.total); break;
         case 221: PutNumber(item, 0, inBalance ? bakiye - kdvt - tutari + sonTahsilat : bakiye); break;
         case 222: PutText(item, ShortWideArrayToStr(FCari.OK1), 0); break;
         case 223: PutText(item, ShortWideArrayToStr(FCari.OK2), 0); break;

@@ -2,7 +2,9 @@
 // stored by its form goes in one pass of the sender, a card payment keeps
 // the bank the card dialog named (by its code), and an edited sale paid at
 // once leaves one collection, on the device and in the back office, with the
-// customer's balance moved by it once.
+// customer's balance moved by it once. A sale closed at once in cash or by
+// card and reopened on the entry form shows its payment, so changing only a
+// quantity keeps it paid at the new total.
 
 #include "EndToEndTest.h"
 
@@ -10,6 +12,9 @@
 #include "client/core/Query.h"
 #include "client/core/TEditType.h"
 #include "client/documents/DepoHareketLogic.h"
+#include "client/documents/FaturaCommands.h"
+#include "client/documents/FaturaFormLogic.h"
+#include "client/documents/ScriptedFaturaFormUi.h"
 #include "client/documents/ScriptedSayimUi.h"
 #include "core/Clock.h"
 
@@ -19,6 +24,7 @@ using namespace vl::test;
 using vl::client::DepoHareketLogic;
 using vl::client::LocalDocuments;
 using vl::client::TFaturaType;
+using vl::test::ScriptedFaturaFormUi;
 
 namespace {
 
@@ -151,4 +157,98 @@ TEST_F(KeptData, AnEditedSalePaidAtOnceLeavesOneCollection)
     // The sale and its payment: the balance is where it was.
     EXPECT_NEAR(balanceMoved(cari), 0, 0.005);
     EXPECT_EQ(erp.value(QStringLiteral("SELECT COUNT(*) FROM TBLVLONLINEDATA WHERE MODUL = 1")).toInt(), 1);
+}
+
+TEST_F(KeptData, ASaleClosedAtOnceAndEditedOnItsFormStaysPaidAtTheNewTotal)
+{
+    struct Case {
+        const char* name;
+        bool pesin;
+        bool kkKapat;
+    };
+    const Case cases[] = {{"Peşin", true, false}, {"Kredi Kartı İle Kapat", false, true}};
+    const QList<int> cari = customers(2);
+    ASSERT_EQ(cari.size(), 2);
+    QList<FieldDevice::Line> units = mainUnits(1);
+    ASSERT_EQ(units.size(), 1);
+    const QString bank =
+        device.value(QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR ORDER BY BANKAKODU")).toString();
+    ASSERT_FALSE(bank.isEmpty());
+    QList<double> newTotals;
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QVariantMap customer{{"K", cari[i]}};
+        const double before =
+            device.value(QStringLiteral("SELECT BAKIYE FROM TBLCARI WHERE KARTNO = :K"), customer).toDouble();
+        units[0].miktar = 2;
+        LocalDocuments::Fatura sale = FieldDevice::faturaOf(TFaturaType::ftSatis, cari[i], units);
+        sale.pesin = c.pesin;
+        sale.kkKapat = c.kkKapat;
+        sale.banka = c.kkKapat ? bank : QString();
+        sale.kartAdi = c.kkKapat ? QStringLiteral("Bonus") : QString();
+        const int stored = LocalDocuments(device.dm()).FaturaSakla(sale);
+
+        // Raporlar, Satışlar, Detay, "Düzelt": the entry form on the stored sale.
+        ScriptedFaturaFormUi ui;
+        vl::client::FaturaFormLogic form(device.dm(), ui, TFaturaType::ftSatis);
+        form.EditType = vl::client::TEditType::edtEdit;
+        form.KartNo = stored;
+        form.FormShow();
+        const auto& fields = form.session().fields;
+        EXPECT_EQ(fields.pesinCB, c.pesin);
+        EXPECT_EQ(fields.KKKapat, c.kkKapat);
+        if (c.kkKapat) {
+            EXPECT_EQ(fields.banka, bank);
+            EXPECT_EQ(fields.kartAdi, QStringLiteral("Bonus"));
+        }
+        // Only a quantity changes, in the line editor, then "Sakla".
+        form.KomutCalistir(vl::client::kSatirBilgileri, 0);
+        ASSERT_TRUE(ui.lineEdited);
+        vl::client::TFaturaSatirObject line = ui.editedLine;
+        line.Miktari = 3;
+        ui.lineEdited(line);
+        form.KomutCalistir(vl::client::kSakla, -1);
+        ASSERT_EQ(ui.closed, std::optional<bool>(true)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+
+        const double total = form.session().totals().FFaturaTutari;
+        EXPECT_GT(total, sale.faturaTutari);
+        newTotals.append(total);
+        const QVariantMap payments{{"C", cari[i]}};
+        ASSERT_EQ(device.value(QStringLiteral("SELECT COUNT(*) FROM TBLCARIGIRIS WHERE CARIID = :C"), payments).toInt(),
+                  1);
+        EXPECT_NEAR(
+            device.value(QStringLiteral("SELECT TUTARI FROM TBLCARIGIRIS WHERE CARIID = :C"), payments).toDouble(),
+            total, 0.005);
+        EXPECT_EQ(device
+                      .value(QStringLiteral("SELECT ISLEM FROM TBLCARIGIRISDETAY D JOIN TBLCARIGIRIS G ON G.KARTNO = "
+                                            "D.BASLIKID WHERE G.CARIID = :C"),
+                             payments)
+                      .toInt(),
+                  c.kkKapat ? 3 : 0);
+        EXPECT_NEAR(device.value(QStringLiteral("SELECT BAKIYE FROM TBLCARI WHERE KARTNO = :K"), customer).toDouble(),
+                    before, 0.005);
+    }
+
+    const FieldDevice::Pass pass = device.sendPass();
+    EXPECT_EQ(pass.failures, 0);
+    EXPECT_EQ(device.unsentCount(), 0);
+
+    ASSERT_EQ(erp.stop(), 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const auto sales = added("ALISSATIS", "IDALISSATIS", QStringLiteral("IDFIRMA = %1").arg(cari[i]));
+        ASSERT_EQ(sales.size(), 1u);
+        EXPECT_NEAR(columnNumber(sales[0], "TUTAR"), newTotals[i], 0.005);
+        // The sale and its payment: the balance is where it was.
+        EXPECT_NEAR(balanceMoved(cari[i]), 0, 0.005);
+    }
+    const auto cash = added("CARIHAREKETLER", "IDCARIHAREKET", QStringLiteral("IDISLEM = 1"));
+    ASSERT_EQ(cash.size(), 1u);
+    EXPECT_NEAR(columnNumber(cash[0], "ALACAK"), newTotals[0], 0.005);
+    const auto cards = added("KREDIKARTIHAREKET", "IDKREDIKARTI");
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_NEAR(columnNumber(cards[0], "KREDIKARTITUTARI"), newTotals[1], 0.005);
+    EXPECT_EQ(cards[0].value(QStringLiteral("IDBANKA")).toInt(),
+              erp.value(QStringLiteral("SELECT IDBANKA FROM BANKA WHERE BANKAKODU = '%1'").arg(bank)).toInt());
 }

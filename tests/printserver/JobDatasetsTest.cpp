@@ -74,13 +74,18 @@ TEST(JobDatasets, HeaderCustomerAndMovement)
     ReportData d;
     defineJobDatasets(d);
     TSFatura f = zeroed<TSFatura>();
-    f.KDVT = 18;
-    f.Tutari = 100;
+    // Singles a hair off their kuruş, as the device writes them.
+    f.KDVT = 325.31f;
+    f.OTVT = 10.2f;
+    f.Tutari = 4494.82f;
     f.Tarih = 45000.5;
     StrToShortWideArray(QStringLiteral("A-17"), f.BelgeNo);
     ReadFaturaBaslik(d, f);
     const auto& baslik = d.rows(dataset::ftFaturaBaslik).at(0);
-    EXPECT_DOUBLE_EQ(baslik.value(QStringLiteral("TUTARI")).toDouble(), 118);
+    EXPECT_DOUBLE_EQ(baslik.value(QStringLiteral("ARATOPLAM")).toDouble(), 4494.82);
+    EXPECT_DOUBLE_EQ(baslik.value(QStringLiteral("KDVT")).toDouble(), 325.31);
+    EXPECT_DOUBLE_EQ(baslik.value(QStringLiteral("OTVT")).toDouble(), 10.2);
+    EXPECT_DOUBLE_EQ(baslik.value(QStringLiteral("TUTARI")).toDouble(), 4830.33) << "the net with both taxes";
     EXPECT_EQ(baslik.value(QStringLiteral("TARIH")).toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")),
               QStringLiteral("15.03.2023 12:00"));
     EXPECT_FALSE(baslik.value(QStringLiteral("SAAT")).isValid()) << "day 0 is no date";

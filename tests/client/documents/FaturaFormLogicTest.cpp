@@ -6,11 +6,11 @@
 // pricing the form hands its pickers.
 
 #include "DocumentWorld.h"
+#include "ScriptedFaturaFormUi.h"
 
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/FaturaFormLogic.h"
-#include "client/documents/FaturaFormUi.h"
 #include "client/documents/StokListLogic.h"
 #include "client/documents/StokSecLogic.h"
 
@@ -22,83 +22,7 @@ using namespace vl::client;
 
 namespace {
 
-class ScriptedFormUi : public FaturaFormUi {
-public:
-    struct Question {
-        QString text;
-        Action onOk;
-    };
-
-    void message(const QString& title, const QString& text) override { messages.append(title + '|' + text); }
-    void ask(const QString&, const QString& text, Action onOk) override { questions.append({text, std::move(onOk)}); }
-    void openStokSec(const StockPricing& pricing, std::function<void(int)> onOk) override
-    {
-        opened.append(QStringLiteral("TstokSecFrm"));
-        this->pricing = pricing;
-        stokSec = std::move(onOk);
-    }
-    void openExtStokEkle(const StockPricing& pricing, std::function<void(const TFaturaSatirObject&)>) override
-    {
-        opened.append(QStringLiteral("TextStokEkleFrm"));
-        this->pricing = pricing;
-    }
-    void openStokList(const StokListOptions& options, bool basit,
-                      std::function<void(const QList<TSiparisObject>&)> onOk) override
-    {
-        opened.append(basit ? QStringLiteral("TbasitTopluGirisForm") : QStringLiteral("TstokListFrm"));
-        listOptions = options;
-        basket = std::move(onOk);
-    }
-    void openKamera(std::function<void(const QStringList&)>) override { opened.append(QStringLiteral("Kamera")); }
-    void openSatirBilgi(const TFaturaSatirObject& line, const SatirBilgiOptions& options,
-                        std::function<void(const TFaturaSatirObject&)> onOk) override
-    {
-        opened.append(QStringLiteral("TsatirBilgiFrm"));
-        editedLine = line;
-        satirBilgi = options;
-        lineEdited = std::move(onOk);
-    }
-    void openYeniStok(std::function<void(const TStokKart&)>) override
-    {
-        opened.append(QStringLiteral("TyeniStokForm"));
-    }
-    void openKampanyaSec(const KampanyaSecim&, std::function<void(int)>) override
-    {
-        opened.append(QStringLiteral("TkampanyaSecForm"));
-    }
-    void openCariBilgi(int kartNo) override { opened.append(QStringLiteral("TcariBilgiForm %1").arg(kartNo)); }
-    void openFiyatGor() override { opened.append(QStringLiteral("TfiyatGorFrm")); }
-    void openTahsilat(int kartNo, double, double) override
-    {
-        opened.append(QStringLiteral("TtahsilatForm %1").arg(kartNo));
-    }
-    void openSatisFiyatlari(int cariID, int birimID, const QString& cinsi) override
-    {
-        opened.append(QStringLiteral("TstokSatisFiyatlariForm %1 %2 %3").arg(cariID).arg(birimID).arg(cinsi));
-    }
-    void openPrintDialog(int kartNo, TFaturaType kind, Action onClosed) override
-    {
-        prints.append({kartNo, kind});
-        printClosed = std::move(onClosed);
-    }
-    void documentSaved() override { ++okClicks; }
-    void closeForm(bool saved) override { closed = saved; }
-
-    QStringList messages;
-    QList<Question> questions;
-    QStringList opened;
-    StockPricing pricing;
-    std::function<void(int)> stokSec;
-    StokListOptions listOptions;
-    std::function<void(const QList<TSiparisObject>&)> basket;
-    TFaturaSatirObject editedLine;
-    SatirBilgiOptions satirBilgi;
-    std::function<void(const TFaturaSatirObject&)> lineEdited;
-    QList<std::pair<int, TFaturaType>> prints;
-    Action printClosed;
-    int okClicks = 0;
-    std::optional<bool> closed;
-};
+using ScriptedFormUi = vl::test::ScriptedFaturaFormUi;
 
 constexpr char kArmut[] = "2000000012345";
 
@@ -398,6 +322,60 @@ TEST_F(FaturaForm, PaymentListsFollowTheChosenBank)
     logic->bankaChange(QStringLiteral("O'BANK"));
     EXPECT_TRUE(logic->kartAdlari().isEmpty());
     EXPECT_TRUE(logic->session().fields.kartAdi.isEmpty());
+}
+
+// A sale closed at once is stored with its own payment; opened again, the
+// boxes show that payment and the balance shown is the customer's without
+// the sale and without the payment, which saving the edit replaces
+// together. A payment already sent stays with the customer and off the boxes.
+TEST_F(FaturaForm, AStoredSaleShowsItsOwnUnsentClosingPayment)
+{
+    for (const char* bank : {"AKBANK", "ZIRAAT"})
+        world.home.insert(QStringLiteral("TBLBANKALAR"), {{QStringLiteral("BANKAKODU"), QString::fromLatin1(bank)}});
+    world.home.insert(
+        QStringLiteral("TBLKARTANLASMA"),
+        {{QStringLiteral("BANKA"), QStringLiteral("ZIRAAT")}, {QStringLiteral("KARTADI"), QStringLiteral("BANKKART")}});
+    struct Case {
+        const char* name;
+        bool pesin;
+        bool kkKapat;
+        bool paymentSent;
+        bool shownPesin;
+        bool shownKKKapat;
+        const char* bakiye;
+    };
+    const Case cases[] = {
+        {"Peşin", true, false, false, true, false, "200.00B"},
+        {"card", false, true, false, false, true, "200.00B"},
+        {"both boxes", true, true, false, false, true, "200.00B"},
+        {"payment sent", true, false, true, false, false, "100.00B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBalance(200);
+        auto logic = show(TFaturaType::ftSatis);
+        logic->session().fields.KDVCheck = false;
+        scan(*logic, kArmut, QStringLiteral("10"));
+        DocumentSession::Fields& f = logic->session().fields;
+        f.pesinCB = c.pesin;
+        f.KKKapat = c.kkKapat;
+        logic->bankaChange(QStringLiteral("ZIRAAT"));
+        logic->KomutCalistir(kSakla, -1);
+        ASSERT_EQ(ui.closed, std::optional<bool>(true)) << ui.messages.join('\n').toStdString();
+        const int kartNo = int(world.number(QStringLiteral("SELECT MAX(KARTNO) FROM TBLSATFATBASLIK")));
+        if (c.paymentSent) {
+            world.home.dm().ExecQ(QStringLiteral("UPDATE TBLCARIGIRIS SET ENTEGRE = 1 WHERE FATURAKARTNO = :K"), false,
+                                  nullptr, {{QStringLiteral("K"), kartNo}});
+        }
+
+        auto edit = show(TFaturaType::ftSatis, 0, TEditType::edtEdit, kartNo);
+        const DocumentSession::Fields& shown = edit->session().fields;
+        EXPECT_EQ(shown.pesinCB, c.shownPesin);
+        EXPECT_EQ(shown.KKKapat, c.shownKKKapat);
+        EXPECT_EQ(shown.banka, QString::fromLatin1(c.shownKKKapat ? "ZIRAAT" : "AKBANK"));
+        EXPECT_EQ(shown.kartAdi, QString::fromLatin1(c.shownKKKapat ? "BANKKART" : ""));
+        EXPECT_EQ(edit->bakiyeText(), QString::fromLatin1(c.bakiye));
+    }
 }
 
 // The pickers price a unit for the document as the scan does: a unit priced

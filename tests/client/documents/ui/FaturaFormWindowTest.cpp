@@ -193,6 +193,35 @@ TEST_F(FaturaFormWindow, AStoredSaleShowsTheBalanceWithoutItAndProjectsItBack)
     }
 }
 
+TEST_F(FaturaFormWindow, AStoredCashSaleOpensForEditingWithPesinTickedAndTotalsThatAddUp)
+{
+    world.dm().ExecQ(QStringLiteral("UPDATE TBLCARI SET BAKIYE = 200 WHERE KARTNO = 13"), false);
+    QPointer<TfaturaForm> sale = show({TFaturaType::ftSatis, 13});
+    child<QLineEdit>(sale, "miktar")->setText(QStringLiteral("3"));
+    type(child<QLineEdit>(sale, "barkod"), QString::fromLatin1(kArmut));
+    type(child<QLineEdit>(sale, "miktar"), QStringLiteral("3"));
+    child<QCheckBox>(sale, "pesinCB")->setChecked(true);
+    child<QToolButton>(sale, "SpeedButton5")->click();
+    vl::test::settle();
+    ASSERT_TRUE(sale.isNull());
+    const int kartNo = int(world.number(QStringLiteral("SELECT MAX(KARTNO) FROM TBLSATFATBASLIK")));
+    ASSERT_EQ(world.number(QStringLiteral("SELECT BAKIYE FROM TBLCARI WHERE KARTNO = 13")), 200);
+
+    QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 0, TEditType::edtEdit, kartNo});
+    EXPECT_TRUE(child<QCheckBox>(form, "pesinCB")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(form, "KKKapat")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(form, "bakiye")->text(), QStringLiteral("200.00B"));
+    auto amount = [&](const char* label) {
+        return child<QLabel>(form, label)->text().remove(QLatin1Char(',')).toDouble();
+    };
+    EXPECT_GT(amount("KDV"), 0);
+    EXPECT_NEAR(amount("araToplam") + amount("KDV") + amount("OTV"), amount("genelToplam"), 0.001);
+    vl::test::grabWindow(form, QStringLiteral("TfaturaForm-SATFAT-duzelt-pesin"));
+    child<QTabWidget>(form, "tabCOntrol1")->setCurrentWidget(child<QWidget>(form, "odemeTab"));
+    vl::test::settle();
+    vl::test::grabWindow(form, QStringLiteral("TfaturaForm-SATFAT-duzelt-pesin-odemeler"));
+}
+
 TEST_F(FaturaFormWindow, EscapeClosesOnlyAViewedDocumentWhoseControlsAreLocked)
 {
     const int kartNo = storeSale();
