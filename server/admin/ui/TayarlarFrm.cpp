@@ -2,6 +2,7 @@
 
 #include "Notifier.h"
 #include "admin/PrintLayoutCodes.h"
+#include "admin/SettingsRefusedError.h"
 #include "admin/ui/TdizaynFrm.h"
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -121,6 +122,12 @@ void TayarlarFrm::save()
     v.donemAdi = field(QStringLiteral("DONEMADI"))->text();
     try {
         m_logic.save(v);
+    } catch (const SettingsRefusedError& e) {
+        // The port is the one value the start refuses: show where it is.
+        m_tabs->setCurrentIndex(0);
+        field(QStringLiteral("PORT"))->setFocus();
+        m_context.notifier->error(e.message());
+        return;
     } catch (const IniError& e) {
         m_context.notifier->error(e.message());
         return;
