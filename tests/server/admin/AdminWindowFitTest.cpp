@@ -151,9 +151,9 @@ TEST_F(AdminWindowFit, TheRegionEditorItsDialogsAndTheDeleteQuestion)
     ASSERT_NE(detail, nullptr);
     auto* plasiyer = child<QComboBox>(detail, "cbPlasiyer");
     ASSERT_TRUE(AdminWorld::wait([&] { return plasiyer->count() > 0; }));
-    check(QStringLiteral("server-bolge-detay"), detail);
     child<QLineEdit>(detail, "edAciklama")->setText(QStringLiteral("Merkez Bölge"));
-    plasiyer->setCurrentIndex(0);
+    plasiyer->setCurrentIndex(plasiyer->count() - 1);
+    check(QStringLiteral("server-bolge-detay"), detail);
     click(detail, "btnTamam");
 
     click(regions, "btnKartEkle");
