@@ -35,6 +35,8 @@ QWidget* fieldPage(QWidget* parent, std::initializer_list<Field> fields)
     for (const Field& f : fields) {
         auto* edit = new QLineEdit(page);
         edit->setObjectName(QStringLiteral("ed") + QString::fromLatin1(f.objectName));
+        // Room for a database file's path, typed or read.
+        edit->setMinimumWidth(360);
         form->addRow(QString::fromUtf8(f.label), edit);
     }
     return page;
