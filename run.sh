@@ -16,7 +16,7 @@ BUILD="$ROOT/build"
 PACKAGES=(
     build-essential cmake ninja-build ccache lld pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-ibase libqt6sql6-odbc
-    qt6-websockets-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libvulkan-dev
+    qt6-websockets-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev libvulkan-dev
     libsqlitecpp-dev libsqlite3-dev sqlite3 libsimpleini-dev libicu-dev libsodium-dev zlib1g-dev
     libzxing-dev libzint-dev qt6-multimedia-dev qt6-positioning-dev
     firebird3.0-server-core firebird3.0-utils firebird-dev

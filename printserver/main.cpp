@@ -10,6 +10,7 @@
 #include "ui/TmainForm.h"
 #include "ui/WidgetReportWindows.h"
 
+#include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
 
@@ -44,6 +45,9 @@ int serve(PrintServerCommandLine commandLine, bool windowed)
         log.setEcho([](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); });
     if (!commandLine.portProblem.isEmpty())
         log.warning(commandLine.portProblem);
+    if (!QtTurkishTexts::install())
+        log.warning(
+            QStringLiteral("%1 could not be loaded: Qt's own texts stay in English").arg(QtTurkishTexts::file()));
     PrinterOutput printers;
     PrintServer server(commandLine.programDir, printers, log);
     if (!windowed) {

@@ -4,6 +4,7 @@
 #include "ApiKey.h"
 #include "Notifier.h"
 #include "RemoteHosting.h"
+#include "ServerPort.h"
 #include "core/ServerLog.h"
 
 #include "core/Error.h"
@@ -141,15 +142,15 @@ std::size_t ServerController::readConnections(const IniFile& settings) const
 
 ServerController::Outcome ServerController::startServer(IniFile& settings)
 {
-    const QString portText = settings.value(kServer, QStringLiteral("PORT"), QStringLiteral("0")).trimmed();
-    if (portText == QLatin1String("0"))
-        return Outcome::Running;
-    const std::optional<int> port = settings.strictInt(kServer, QStringLiteral("PORT"));
+    const QString portText = settings.value(kServer, QStringLiteral("PORT"), QStringLiteral("0"));
+    const std::optional<quint16> port = ServerPort::parse(portText);
     if (!port) {
-        m_notifier.error(
-            QStringLiteral("[SERVER] PORT \"%1\" in %2 is not a whole number").arg(portText, settings.path()));
+        m_notifier.error(settings.path() + QStringLiteral(": ")
+                         + ServerPort::refusal(QStringLiteral("[SERVER] PORT"), portText));
         return Outcome::Halted;
     }
+    if (*port == 0)
+        return Outcome::Running;
 
     std::optional<ApiKey> key;
     try {
@@ -180,9 +181,7 @@ ServerController::Outcome ServerController::startServer(IniFile& settings)
 
     m_log.add(QStringLiteral("Server Başladı"));
     QString error;
-    if (*port < 1 || *port > 65535)
-        error = QStringLiteral("port %1 is out of range").arg(*port);
-    else if (m_hosting->listenHttp(static_cast<quint16>(*port), &error))
+    if (m_hosting->listenHttp(*port, &error))
         return Outcome::Running;
     // Logged only: with a screen the program stays in the tray without HTTP
     // and no message box; headless nothing would serve, so it ends.

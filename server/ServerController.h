@@ -7,7 +7,7 @@
 // An adapter left without a database connection cannot serve: the start
 // halts as when connecting fails.
 //
-// Settings read here: [SERVER] PORT (absent or "0": HTTP off), APIKEY
+// Settings read here: [SERVER] PORT (absent or "0": HTTP off; see ServerPort), APIKEY
 // (see ApiKey), MAXBODYMB (largest request body in MiB, default 64),
 // READCONNECTIONS (the read connections of the downloads, default the
 // cores up to 8; 0 reads on the adapter's one connection), MAXCONNECTIONS

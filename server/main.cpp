@@ -9,6 +9,7 @@
 #include "ServerCommandLine.h"
 #include "ServerController.h"
 #include "TmainForm.h"
+#include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
 
@@ -33,6 +34,13 @@ QStringList argumentsOf(int argc, char** argv)
     return arguments;
 }
 
+void installTurkishTexts(ServerLog& log)
+{
+    if (!QtTurkishTexts::install())
+        log.warning(
+            QStringLiteral("%1 could not be loaded: Qt's own texts stay in English").arg(QtTurkishTexts::file()));
+}
+
 int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
 {
     // A GUI application on the offscreen platform, not a core one: the
@@ -46,6 +54,7 @@ int runHeadless(int argc, char** argv, ServerCommandLine commandLine)
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
     log.setEcho([](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); });
+    installTurkishTexts(log);
     LogNotifier notifier(log);
     const AdapterRegistry registry = AdapterRegistry::builtIn();
     ServerController controller(commandLine, registry, log, notifier);
@@ -68,6 +77,7 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
     leaveSignalsToProgram();
     commandLine.setProgramFile(QCoreApplication::applicationFilePath());
     ServerLog log(commandLine.logFile());
+    installTurkishTexts(log);
     MessageBoxNotifier notifier(log);
     const AdapterRegistry registry = AdapterRegistry::builtIn();
     ServerController controller(commandLine, registry, log, notifier);

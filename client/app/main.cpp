@@ -10,6 +10,7 @@
 #include "client/core/ui/ShellStyle.h"
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TloginForm.h"
+#include "core/QtTurkishTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    if (!vl::QtTurkishTexts::install())
+        qWarning("%s could not be loaded: Qt's own texts stay in English", qPrintable(vl::QtTurkishTexts::file()));
     vl::client::applyShellStyle(QString());
     vl::client::installScreenFit(app);
 

@@ -3,6 +3,7 @@
 #include "TayarlarLogic.h"
 #include "TemplateDesign.h"
 
+#include "core/ui/WindowWithinScreen.h"
 #include "report/ReportError.h"
 #include "report/ReportPainter.h"
 
@@ -152,7 +153,7 @@ TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* pare
     connect(m_xml, &QPlainTextEdit::textChanged, m_previewTimer, qOverload<>(&QTimer::start));
     updateTitle();
     showPreview();
-    resize(1200, 700);
+    resizeWithinScreen(this, QSize(1200, 700));
 }
 
 void TemplateDesignerForm::done(int result)
@@ -187,6 +188,10 @@ void TemplateDesignerForm::showPreview()
         const PreparedReport report = m_design.preview(m_xml->toPlainText().toUtf8());
         const QSizeF mm = report.report.pageSizeMm();
         QImage image(QSize(int(mm.width() * kPreviewScale), int(mm.height() * kPreviewScale)), QImage::Format_RGB32);
+        // The page's scale is the image's resolution, so texts take the room
+        // on it that they take on paper.
+        image.setDotsPerMeterX(int(kPreviewScale * 1000));
+        image.setDotsPerMeterY(int(kPreviewScale * 1000));
         image.fill(Qt::white);
         if (!report.pages.empty()) {
             QPainter painter(&image);

@@ -2,6 +2,7 @@
 
 #include "TemplateDesignerForm.h"
 
+#include "core/ui/WindowWithinScreen.h"
 #include "report/ReportPainter.h"
 
 #include <QMessageBox>
@@ -25,6 +26,9 @@ void WidgetReportWindows::preview(const PreparedReport& report)
     QPrintPreviewDialog dialog(&printer, m_owner);
     dialog.setObjectName(QStringLiteral("previewDialog"));
     dialog.setWindowTitle(report.title);
+    // Wide enough for the whole tool bar: narrower, its last commands (page
+    // setup, print) hide behind the overflow arrow.
+    resizeWithinScreen(&dialog, QSize(1000, 700));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter* device) {
         QPainter painter(device);
         const double unitsPerMm = device->resolution() / 25.4;

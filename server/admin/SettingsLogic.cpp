@@ -1,5 +1,7 @@
 #include "admin/SettingsLogic.h"
 
+#include "ServerPort.h"
+#include "admin/SettingsRefusedError.h"
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
 
@@ -35,8 +37,16 @@ ServerSettingsValues SettingsLogic::load()
     return v;
 }
 
+QString SettingsLogic::refusal(const ServerSettingsValues& values)
+{
+    return ServerPort::refusal(QStringLiteral("Server Port"), values.port);
+}
+
 void SettingsLogic::save(const ServerSettingsValues& values)
 {
+    const QString refused = refusal(values);
+    if (!refused.isEmpty())
+        throw SettingsRefusedError(refused);
     // Read again: the running server may have written the file since the window opened.
     IniFile ini(m_file);
     ini.load();

@@ -8,6 +8,10 @@
 // and a typed one is stored protected (ENC1:, under the installation's key
 // beside the file), the form the adapter base reads.
 //
+// Values the next start would refuse (a port that is not a whole number
+// from 1 to 65535, or "0" for HTTP off) are not saved: save throws
+// SettingsRefusedError and leaves the file as it was.
+//
 // Throws vl::IniError when the file cannot be read or written and
 // vl::SecretError when the installation's key cannot be used. QtCore only.
 
@@ -35,6 +39,9 @@ public:
     ServerSettingsValues load();
     // Whether the file holds a password (the field then says so).
     bool hasStoredPassword() const { return m_hasStoredPassword; }
+    // Why the next start would refuse values, naming the field as the window
+    // shows it; empty when it accepts them.
+    static QString refusal(const ServerSettingsValues& values);
     void save(const ServerSettingsValues& values);
 
     const QString& settingsFile() const { return m_file; }

@@ -195,14 +195,21 @@ TEST_F(ServerControllerTest, AnAdapterLeftWithoutADatabaseCannotServe)
     EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));
 }
 
-TEST_F(ServerControllerTest, PortThatIsNoNumberIsShown)
+TEST_F(ServerControllerTest, APortThatIsNoWholeNumberFrom1To65535IsShownInTurkish)
 {
-    writeSettings("[SERVER]\nPORT=abc\n");
-    auto server = controller();
-    EXPECT_EQ(server->start(), ServerController::Outcome::Halted);
-    ASSERT_EQ(notifier.errors.size(), 1);
-    EXPECT_TRUE(notifier.errors.front().contains(QStringLiteral("\"abc\" in")));
-    EXPECT_EQ(server->hosting(), nullptr);
+    for (const char* port : {"abc", "", "70000", "-5", "12.5"}) {
+        SCOPED_TRACE(port);
+        notifier.errors.clear();
+        writeSettings("[SERVER]\nPORT=" + QByteArray(port) + "\n");
+        auto server = controller();
+        EXPECT_EQ(server->start(), ServerController::Outcome::Halted);
+        ASSERT_EQ(notifier.errors.size(), 1);
+        EXPECT_TRUE(notifier.errors.front().contains(
+            QStringLiteral("[SERVER] PORT \"%1\" geçerli bir port değil").arg(QString::fromLatin1(port))))
+            << notifier.errors.front().toStdString();
+        EXPECT_EQ(server->hosting(), nullptr);
+        EXPECT_FALSE(logMessages().contains(QStringLiteral("Server Başladı")));
+    }
 }
 
 TEST_F(ServerControllerTest, HttpStartsAndTheTcpPortIsReadAtTheFirstRequest)

@@ -2,6 +2,7 @@
 
 #include "admin/ChoiceListModel.h"
 #include "admin/StoreTableModel.h"
+#include "admin/ui/ChoicePopupWidth.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/TypedNumberValidator.h"
 
@@ -44,6 +45,8 @@ QWidget* StoreItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
         combo->setModel(new ChoiceListModel(column.choices, combo));
         combo->completer()->setFilterMode(Qt::MatchContains);
         combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        if (column.choices)
+            widenChoicePopups(combo, *column.choices);
         return combo;
     }
     case StoreColumnKind::Date: {

@@ -2,6 +2,7 @@
 
 #include "Notifier.h"
 #include "admin/PrintLayoutCodes.h"
+#include "admin/SettingsRefusedError.h"
 #include "admin/ui/TdizaynFrm.h"
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -34,6 +35,8 @@ QWidget* fieldPage(QWidget* parent, std::initializer_list<Field> fields)
     for (const Field& f : fields) {
         auto* edit = new QLineEdit(page);
         edit->setObjectName(QStringLiteral("ed") + QString::fromLatin1(f.objectName));
+        // Room for a database file's path, typed or read.
+        edit->setMinimumWidth(360);
         form->addRow(QString::fromUtf8(f.label), edit);
     }
     return page;
@@ -121,6 +124,12 @@ void TayarlarFrm::save()
     v.donemAdi = field(QStringLiteral("DONEMADI"))->text();
     try {
         m_logic.save(v);
+    } catch (const SettingsRefusedError& e) {
+        // The port is the one value the start refuses: show where it is.
+        m_tabs->setCurrentIndex(0);
+        field(QStringLiteral("PORT"))->setFocus();
+        m_context.notifier->error(e.message());
+        return;
     } catch (const IniError& e) {
         m_context.notifier->error(e.message());
         return;

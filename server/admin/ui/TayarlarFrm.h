@@ -2,8 +2,9 @@
 
 // The settings window "Ayarlar": the server's port and the ERP connection
 // (seven keys of VELMORA.DAT) and the print-layout editor of each document
-// type. "Kaydet" writes the keys and closes, "İptal" closes without
-// writing. Created by ShowSettingsDialog, window-modal, deleted on close.
+// type. "Kaydet" writes the keys and closes, or, when the next start would
+// refuse a value, says why and stays open without writing; "İptal" closes
+// without writing. Created by ShowSettingsDialog, window-modal, deleted on close.
 
 #include "admin/SettingsLogic.h"
 #include "admin/ui/AdminContext.h"

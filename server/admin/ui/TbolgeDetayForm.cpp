@@ -27,6 +27,8 @@ TbolgeDetayForm::TbolgeDetayForm(const AdminContext& context, QWidget* owner)
     m_aciklama->setObjectName(QStringLiteral("edAciklama"));
     m_aciklama->setMaxLength(128);
     m_plasiyer->setObjectName(QStringLiteral("cbPlasiyer"));
+    // The salespeople arrive after the window is shown: it widens to their whole names.
+    m_plasiyer->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_status->setObjectName(QStringLiteral("lblErp"));
     m_status->setWordWrap(true);
     auto* form = new QFormLayout(this);

@@ -8,6 +8,7 @@
 #include "admin/ui/StoreItemDelegate.h"
 #include "admin/ui/TbolgeDetayForm.h"
 #include "admin/ui/TcariListForm.h"
+#include "core/ui/WindowWithinScreen.h"
 #include "store/AdapterError.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ TbolgelerFrm::TbolgelerFrm(const AdminContext& context, QWidget* owner)
     setObjectName(QStringLiteral("TbolgelerFrm"));
     setWindowTitle(QStringLiteral("Bölge Tanımları"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1000, 600);
+    resizeWithinScreen(this, QSize(1000, 600));
     m_gun->setObjectName(QStringLiteral("cbGun"));
     for (const Weekday& day : RegionEditorLogic::weekdays())
         m_gun->addItem(day.caption, day.gun);

@@ -2,6 +2,7 @@
 
 #include "Notifier.h"
 #include "admin/AdminErp.h"
+#include "core/ui/WindowWithinScreen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ TcariListForm::TcariListForm(const AdminContext& context, QList<qint32> FExtID, 
     setObjectName(QStringLiteral("TcariListForm"));
     setWindowTitle(QStringLiteral("Cari Kartlar Listesi"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 560);
+    resizeWithinScreen(this, QSize(900, 560));
     m_status->setObjectName(QStringLiteral("lblErp"));
     m_filter->setSourceModel(&m_logic.model());
     m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);

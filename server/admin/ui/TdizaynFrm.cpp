@@ -4,6 +4,7 @@
 #include "admin/PrintLayoutLogic.h"
 #include "admin/ui/GridNavigator.h"
 #include "admin/ui/StoreItemDelegate.h"
+#include "core/ui/WindowWithinScreen.h"
 #include "store/AdapterError.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ TdizaynFrm::TdizaynFrm(const AdminContext& context, qint32 dizaynType, QWidget* 
     setObjectName(QStringLiteral("TdizaynFrm"));
     setWindowTitle(QStringLiteral("Dizayn"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(640, 480);
+    resizeWithinScreen(this, QSize(640, 480));
     auto* layout = new QVBoxLayout(this);
     auto* view = new QTableView(this);
     view->setObjectName(QStringLiteral("dzGrid"));

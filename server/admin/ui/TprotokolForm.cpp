@@ -8,6 +8,7 @@
 #include "admin/ui/EnterMovesOn.h"
 #include "admin/ui/GridNavigator.h"
 #include "admin/ui/StoreItemDelegate.h"
+#include "core/ui/WindowWithinScreen.h"
 #include "store/AdapterError.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -30,7 +32,7 @@ TprotokolForm::TprotokolForm(const AdminContext& context, QWidget* owner)
     setObjectName(QStringLiteral("TprotokolForm"));
     setWindowTitle(QStringLiteral("Protokoller"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1200, 640);
+    resizeWithinScreen(this, QSize(1200, 640));
     m_tabs->setObjectName(QStringLiteral("pcProtokol"));
     m_status->setObjectName(QStringLiteral("lblErp"));
     m_status->setWordWrap(true);
@@ -58,6 +60,7 @@ TprotokolForm::TprotokolForm(const AdminContext& context, QWidget* owner)
     m_tabs->setCurrentIndex(0);
     split->addWidget(m_tabs);
     split->setStretchFactor(1, 2);
+    split->setSizes({protocolListWidth(), width()});
     layout->addWidget(split, 1);
     layout->addWidget(m_status);
     auto* bar = new QHBoxLayout;
@@ -104,6 +107,18 @@ QWidget* TprotokolForm::gridPage(StoreTableModel& model, const char* name, bool 
     if (out)
         *out = view;
     return page;
+}
+
+int TprotokolForm::protocolListWidth() const
+{
+    // The protocol list shows its four columns whole; the rules and the
+    // campaigns take the rest of the window and scroll across.
+    m_protocols->resizeColumnsToContents();
+    int width = m_protocols->verticalHeader()->sizeHint().width() + 2 * m_protocols->frameWidth()
+        + m_protocols->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_protocols);
+    for (int c = 0; c < m_protocols->model()->columnCount(); ++c)
+        width += m_protocols->columnWidth(c);
+    return width;
 }
 
 void TprotokolForm::showSelection()

@@ -33,6 +33,7 @@ private:
     QWidget* gridPage(StoreTableModel& model, const char* name, bool canDelete, QTableView** view = nullptr);
     void deleteProtocol();
     void showSelection();
+    int protocolListWidth() const;
     void report(const QString& message);
 
     AdminContext m_context;

@@ -1,10 +1,10 @@
 #include "ScreenFixture.h"
 
+#include "OffscreenScreen.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
-
-#include <QFile>
+#include "client/core/ui/ScreenFit.h"
 
 namespace vl::test {
 
@@ -201,14 +201,7 @@ void ScreenFixture::fill()
 
 bool useDeviceScreen(const QString& folder)
 {
-    const QString config = folder + QStringLiteral("/screen.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(R"({"screens": [{"name": "device", "x": 0, "y": 0, "width": 480, "height": 800, "logicalDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    return true;
+    return useOffscreenScreen(folder, vl::client::kMainWindowSize);
 }
 
 } // namespace vl::test

@@ -3,6 +3,7 @@
 
 #include "ChildByName.h"
 #include "PrintServerFixture.h"
+#include "PrintServerUiApp.h"
 
 #include "TayarlarFrm.h"
 #include "TemplateDesign.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -29,19 +31,6 @@ using namespace vl::print;
 using namespace vl::test;
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "vl-printserver-windows";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -80,7 +69,7 @@ protected:
     PrintServerFixture fixture;
     CapturingWindows windows;
 
-    void SetUp() override { app(); }
+    void SetUp() override { printServerUiApp(); }
 
     void start(const QByteArray& settings)
     {
@@ -276,6 +265,35 @@ TEST_F(PrintServerWindows, TheDesignerSavesOpensAndSavesAgain)
     };
     fixture.server().dm().DepoHareketDizayn();
     EXPECT_EQ(windows.title, QStringLiteral("Depo Hareket Dizayn"));
+}
+
+TEST_F(PrintServerWindows, TheDesignerSaysWhatIsWrongWithTheXmlInTurkishWithItsLine)
+{
+    start({});
+    const QString path = fixture.dir() + QStringLiteral("Bozuk.Fr3");
+    const struct {
+        const char* xml;
+        const char* said;
+    } cases[] = {
+        {"<report>\n  <band kind=\"title\" height=\"10\">\n  <<\n</report>", "satır 3: Beklenmeyen '<'."},
+        {"<report>\n  <band kind=\"title\" height=\"10\">\n</report>", "satır 3: "},
+        {"<report page=\"A4\">", "satır 1: Belgenin erken sonu."},
+    };
+    windows.then = [&](TemplateDesign& design) {
+        TemplateDesignerForm form(design);
+        form.setFileChooser([&](QWidget*, bool, const QString&) { return path; });
+        form.setUnsavedQuestion([](QWidget*) { return TemplateDesignerForm::UnsavedAnswer::Discard; });
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.xml);
+            child<QPlainTextEdit>(&form, "xmlEdit")->setPlainText(QString::fromUtf8(c.xml));
+            click(&form, "saveButton");
+            const QString said = child<QLabel>(&form, "errorLabel")->text();
+            EXPECT_TRUE(said.startsWith(QStringLiteral("rapor şablonu, ")) && said.contains(QString::fromUtf8(c.said)))
+                << said.toStdString();
+            EXPECT_FALSE(QFile::exists(path)) << "a broken text is not saved";
+        }
+    };
+    fixture.server().dm().DepoHareketDizayn();
 }
 
 TEST_F(PrintServerWindows, KapatAsksBeforeThrowingAwayUnsavedEdits)

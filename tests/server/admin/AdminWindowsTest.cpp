@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 
 using namespace vl::server;
 using namespace vl::test;
@@ -142,4 +143,40 @@ TEST(AdminWindows, SettingsWindowSavesOnKaydetAndLeavesTheFileOnIptal)
     EXPECT_TRUE(
         saved.value(QStringLiteral("DATABASE"), QStringLiteral("PASSWORD")).startsWith(QStringLiteral("ENC1:")));
     EXPECT_FALSE(bytesOf(file).contains("gizli"));
+}
+
+TEST(AdminWindows, SettingsWindowRefusesAPortTheStartWouldRefuseAndLeavesTheFile)
+{
+    AdminWorld world(false);
+    const QString file = QDir(world.programDir()).filePath(QStringLiteral("VELMORA.DAT"));
+    const QByteArray before = "[SERVER]\r\nPORT=1453\r\n[DATABASE]\r\nSERVER=erp\r\n";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    TmainForm form(world.notifier(), world.programDir(), nullptr);
+    entry(*child<QMenu>(&form, "tipm"), QStringLiteral("Ayarlar"))->trigger();
+    QDialog* window = shownDialog(form, "TayarlarFrm");
+    ASSERT_NE(window, nullptr);
+    child<QTabWidget>(window, "pcAyarlar")->setCurrentIndex(1);
+    child<QLineEdit>(window, "edPORT")->setText(QStringLiteral("abc"));
+    child<QLineEdit>(window, "edSERVER")->setText(QStringLiteral("changed"));
+    click(window, "btnKaydet");
+
+    EXPECT_TRUE(window->isVisible()) << "the window stays open to mend the port";
+    EXPECT_EQ(bytesOf(file), before);
+    ASSERT_EQ(world.notifier().errors.size(), 1);
+    EXPECT_TRUE(
+        world.notifier().errors.front().startsWith(QStringLiteral("Server Port \"abc\" geçerli bir port değil")))
+        << world.notifier().errors.front().toStdString();
+    EXPECT_EQ(child<QTabWidget>(window, "pcAyarlar")->currentIndex(), 0) << "the port's tab is shown";
+
+    child<QLineEdit>(window, "edPORT")->setText(QStringLiteral("8080"));
+    click(window, "btnKaydet");
+    EXPECT_FALSE(window->isVisible());
+    vl::IniFile saved(file);
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.value(QStringLiteral("SERVER"), QStringLiteral("PORT")), QStringLiteral("8080"));
+    EXPECT_EQ(saved.value(QStringLiteral("DATABASE"), QStringLiteral("SERVER")), QStringLiteral("changed"));
 }

@@ -4,6 +4,7 @@
 
 #include "admin/SettingsLogic.h"
 #include "adapters/base/TvlUniversalDataMod.h"
+#include "admin/SettingsRefusedError.h"
 #include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(Settings, OnlyTheSevenKeysChange)
           "DONEMADI=2026\r\nCHECKBELGE=0\r\n");
     SettingsLogic logic(m_dir.path());
     ServerSettingsValues v = logic.load();
-    v.port = QStringLiteral("not a port");
+    v.port = QStringLiteral("8080");
     v.donemAdi = QStringLiteral("Dönem Ç");
     v.firmaAdi = QStringLiteral("Firma A.Ş.");
     logic.save(v);
@@ -86,9 +87,40 @@ TEST_F(Settings, OnlyTheSevenKeysChange)
     EXPECT_EQ(value("SERVER", "APIKEY"), QStringLiteral("ENC1:abc"));
     EXPECT_EQ(value("GENEL", "ERP"), QStringLiteral("4M1A"));
     EXPECT_EQ(value("DATABASE", "CHECKBELGE"), QStringLiteral("0"));
-    EXPECT_EQ(value("SERVER", "PORT"), QStringLiteral("not a port"));
+    EXPECT_EQ(value("SERVER", "PORT"), QStringLiteral("8080"));
     EXPECT_EQ(value("DATABASE", "DONEMADI"), QStringLiteral("Dönem Ç"));
     EXPECT_EQ(value("DATABASE", "FIRMAADI"), QStringLiteral("Firma A.Ş."));
+}
+
+TEST_F(Settings, APortTheStartWouldRefuseIsNotSaved)
+{
+    const QByteArray before = "[SERVER]\r\nPORT=80\r\n[DATABASE]\r\nUSER=sa\r\n";
+    const struct {
+        const char* port;
+        bool saved;
+    } cases[] = {
+        {"abc", false},   {"", false}, {"  ", false},   {"12.5", false},  {"-1", false}, {"65536", false},
+        {"8080x", false}, {"1", true}, {"65535", true}, {" 8080 ", true}, {"0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        write(before);
+        SettingsLogic logic(m_dir.path());
+        ServerSettingsValues v = logic.load();
+        v.port = QString::fromLatin1(c.port);
+        v.user = QStringLiteral("changed");
+        if (c.saved) {
+            EXPECT_TRUE(SettingsLogic::refusal(v).isEmpty());
+            logic.save(v);
+            EXPECT_EQ(value("SERVER", "PORT"), v.port.trimmed());
+            continue;
+        }
+        const QString refusal = SettingsLogic::refusal(v);
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Server Port \"%1\" geçerli bir port değil").arg(v.port)))
+            << refusal.toStdString();
+        EXPECT_THROW(logic.save(v), SettingsRefusedError);
+        EXPECT_EQ(bytes(), before);
+    }
 }
 
 TEST_F(Settings, AMissingFileIsCreatedWithTheSevenKeys)
