@@ -32,7 +32,7 @@ struct Shape {
 };
 
 // No ceiling of its own: the body limit alone bounds the records.
-constexpr qint64 kBodyLimitOnly = std::numeric_limits<qint64>::max();
+constexpr qint64 kCeilingIsBodyLimit = std::numeric_limits<qint64>::max();
 
 template <class Head, class Line>
 constexpr Shape document(const char* method, qint64 most, const char* noun, qsizetype stockAt)
@@ -46,7 +46,7 @@ constexpr Shape plainRecords(const char* method, qint64 most, const char* noun)
     return {method, 0, sizeof(Rec), most, noun};
 }
 
-constexpr Shape collection(const char* method, qint64 most, const char* noun)
+constexpr Shape collectionShape(const char* method, qint64 most, const char* noun)
 {
     return {method,
             sizeof(rec::TCariGirisRecord),
@@ -69,9 +69,9 @@ const Shape kShapes[] = {
         "ReadDepoHareket", UploadLimits::kMostLines, "lines", offsetof(rec::TDepoHareketSatirRecord, STOKID)),
     document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>("ReadTalep", UploadLimits::kMostLines, "lines",
                                                               offsetof(rec::TTalepSatirRecord, STOKID)),
-    collection("ReadCariIslem", UploadLimits::kMostLines, "items"),
+    collectionShape("ReadCariIslem", UploadLimits::kMostLines, "items"),
     // A real count of a large warehouse must never be refused on every pass.
-    plainRecords<rec::TSayimRecord>("ReadSayim", kBodyLimitOnly, "lines"),
+    plainRecords<rec::TSayimRecord>("ReadSayim", kCeilingIsBodyLimit, "lines"),
     plainRecords<rec::TGunSonuRecord>("gunSonu", UploadLimits::kMostLines, "rows"),
     plainRecords<rec::TZiyaretRecord>("ReadZiyaret", kOne, "records"),
     plainRecords<rec::TGPSDataRecord>("ReadGPSData", kOne, "records"),
@@ -92,7 +92,7 @@ const Shape* shapeOf(const wire::MethodInfo& method)
 
 qint64 largestStreamOf(const Shape* shape, qint64 bodyLimit)
 {
-    if (!shape || shape->most == kBodyLimitOnly)
+    if (!shape || shape->most == kCeilingIsBodyLimit)
         return bodyLimit;
     return std::min(bodyLimit, shape->head + shape->most * (shape->record + shape->detail));
 }

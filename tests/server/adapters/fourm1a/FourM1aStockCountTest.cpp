@@ -23,7 +23,7 @@ namespace rec = vl::records;
 
 namespace {
 
-QByteArray countOf(int lines)
+QByteArray stockCountOf(int lines)
 {
     QByteArray s;
     s.reserve(qsizetype(lines) * qsizetype(sizeof(rec::TSayimRecord)));
@@ -53,8 +53,8 @@ TEST(FourM1aStockCounts, ACountWithA240ByteNameAndOneOf60000LinesAreEachStoredOn
 {
     FourM1aTestServer server;
     const QString longName(120, QChar(0x015E)); // "Ş" 120 times: 240 bytes
-    const QByteArray small = countOf(2);
-    const QByteArray large = countOf(60000);
+    const QByteArray small = stockCountOf(2);
+    const QByteArray large = stockCountOf(60000);
     for (int send = 0; send < 2; ++send) {
         SCOPED_TRACE(send);
         const HttpResult named = server.post("ReadSayim", QUrl::toPercentEncoding(longName), small);
@@ -76,7 +76,7 @@ TEST(FourM1aStockCounts, ACountWithA240ByteNameAndOneOf60000LinesAreEachStoredOn
 TEST(FourM1aStockCounts, ANameThatCanNameNoFileIsABadRequestAndNoFolderIsNamedToTheDevice)
 {
     FourM1aTestServer server;
-    const QByteArray one = countOf(1);
+    const QByteArray one = stockCountOf(1);
     for (const QByteArray& name : {QByteArray("%2E"), QByteArray("%2E%2E"), QByteArray("..")}) {
         SCOPED_TRACE(name.toStdString());
         const HttpResult r = server.post("ReadSayim", name, one);
