@@ -8,6 +8,7 @@
 #include "core/Error.h"
 #include "records/WireError.h"
 #include "store/AdapterError.h"
+#include "store/ServerFileError.h"
 
 #include <limits>
 
@@ -118,9 +119,12 @@ RemoteReply RemoteDispatcher::handle(const RemoteRequest& request) const
     if (!method->takesStream && !request.body.isEmpty())
         return refuse(400, QStringLiteral("%1 takes no stream").arg(method->qName()));
 
-    const auto fail = [&](int status, const QString& error) {
-        m_log.error(
-            QStringLiteral("%1: %2 failed (%3): %4").arg(request.origin, method->qName()).arg(status).arg(error));
+    // logged: the error as the log has it, when it says more than the caller may see.
+    const auto fail = [&](int status, const QString& error, const QString& logged = {}) {
+        m_log.error(QStringLiteral("%1: %2 failed (%3): %4")
+                        .arg(request.origin, method->qName())
+                        .arg(status)
+                        .arg(logged.isEmpty() ? error : logged));
         return RemoteReply::failure(status, error);
     };
     try {
@@ -131,6 +135,8 @@ RemoteReply RemoteDispatcher::handle(const RemoteRequest& request) const
         return refuse(413, e.message());
     } catch (const records::WireError& e) {
         return fail(400, e.message());
+    } catch (const ServerFileError& e) {
+        return fail(500, e.forDevice(), e.message());
     } catch (const AdapterError& e) {
         return fail(500, e.message());
     } catch (const std::exception& e) {

@@ -6,6 +6,8 @@
 // records than its method takes 413, a malformed stream 400, any other
 // failure 500. Every refused or failed call is logged with
 // one line; the caller gets the reply either way and the server goes on.
+// A file of the server that failed is named to the caller without its
+// folder (ServerFileError); the log has the path.
 //
 // Calls run on worker pools, never on the network thread: adapter-served
 // methods on one pool, store-served ones on another, so a long adapter call

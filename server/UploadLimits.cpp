@@ -4,8 +4,10 @@
 
 #include "records/RecordLayouts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace vl::server {
 
@@ -25,7 +27,12 @@ struct Shape {
     qsizetype countAt = -1;
     // Where a line's stock key is, when every line must name a stock card; -1: nowhere.
     qsizetype stockAt = -1;
+    // The largest record that may follow each record (a collection item's cheque, note or card).
+    qsizetype detail = 0;
 };
+
+// No ceiling of its own: the body limit alone bounds the records.
+constexpr qint64 kCeilingIsBodyLimit = std::numeric_limits<qint64>::max();
 
 template <class Head, class Line>
 constexpr Shape document(const char* method, qint64 most, const char* noun, qsizetype stockAt)
@@ -39,6 +46,19 @@ constexpr Shape plainRecords(const char* method, qint64 most, const char* noun)
     return {method, 0, sizeof(Rec), most, noun};
 }
 
+constexpr Shape collectionShape(const char* method, qint64 most, const char* noun)
+{
+    return {method,
+            sizeof(rec::TCariGirisRecord),
+            sizeof(rec::TCariGirisSatirRecord),
+            most,
+            noun,
+            offsetof(rec::TCariGirisRecord, HAREKETSAYISI),
+            -1,
+            qsizetype(std::max(
+                {sizeof(rec::TCekGirisRecord), sizeof(rec::TSenetGirisRecord), sizeof(rec::TVisaGirisRecord)}))};
+}
+
 constexpr qint64 kOne = 1;
 
 // readSevkiyat is not here: no adapter reads its stream, so it has no records.
@@ -49,9 +69,9 @@ const Shape kShapes[] = {
         "ReadDepoHareket", UploadLimits::kMostLines, "lines", offsetof(rec::TDepoHareketSatirRecord, STOKID)),
     document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>("ReadTalep", UploadLimits::kMostLines, "lines",
                                                               offsetof(rec::TTalepSatirRecord, STOKID)),
-    {"ReadCariIslem", sizeof(rec::TCariGirisRecord), sizeof(rec::TCariGirisSatirRecord), UploadLimits::kMostLines,
-     "items", offsetof(rec::TCariGirisRecord, HAREKETSAYISI)},
-    plainRecords<rec::TSayimRecord>("ReadSayim", UploadLimits::kMostCountLines, "lines"),
+    collectionShape("ReadCariIslem", UploadLimits::kMostLines, "items"),
+    // A real count of a large warehouse must never be refused on every pass.
+    plainRecords<rec::TSayimRecord>("ReadSayim", kCeilingIsBodyLimit, "lines"),
     plainRecords<rec::TGunSonuRecord>("gunSonu", UploadLimits::kMostLines, "rows"),
     plainRecords<rec::TZiyaretRecord>("ReadZiyaret", kOne, "records"),
     plainRecords<rec::TGPSDataRecord>("ReadGPSData", kOne, "records"),
@@ -68,6 +88,13 @@ const Shape* shapeOf(const wire::MethodInfo& method)
         if (std::strcmp(shape.method, method.name) == 0)
             return &shape;
     return nullptr;
+}
+
+qint64 largestStreamOf(const Shape* shape, qint64 bodyLimit)
+{
+    if (!shape || shape->most == kCeilingIsBodyLimit)
+        return bodyLimit;
+    return std::min(bodyLimit, shape->head + shape->most * (shape->record + shape->detail));
 }
 
 qint32 int32At(const QByteArray& stream, qsizetype offset)
@@ -100,6 +127,17 @@ void UploadLimits::check(const wire::MethodInfo& method, const QByteArray& strea
                                          .arg(method.qName())
                                          .arg(i + 1));
     }
+}
+
+qint64 UploadLimits::largestStream(const wire::MethodInfo& method, qint64 bodyLimit)
+{
+    return largestStreamOf(shapeOf(method), bodyLimit);
+}
+
+qint64 UploadLimits::largestStream(QStringView methodName, qint64 bodyLimit)
+{
+    const wire::MethodInfo* method = wire::findMethod(methodName);
+    return method ? largestStream(*method, bodyLimit) : bodyLimit;
 }
 
 } // namespace vl::server

@@ -1,7 +1,7 @@
 #include "store/TsqliteDM.h"
 
 #include "core/Error.h"
-#include "store/AdapterError.h"
+#include "store/ServerFileError.h"
 #include "store/TSQLiteTables.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -24,8 +24,9 @@ SQLite::Database open(const QString& path)
         return SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                 kBusyTimeoutMs);
     } catch (const SQLite::Exception& e) {
-        throw AdapterError(QStringLiteral("Cannot open the server store %1: %2")
-                               .arg(QDir::toNativeSeparators(path), vl::messageOf(e)));
+        throw ServerFileError(
+            QStringLiteral("Cannot open the server store %1: %2").arg(QDir::toNativeSeparators(path), vl::messageOf(e)),
+            QStringLiteral("Cannot open the server store: %1").arg(vl::messageOf(e)));
     }
 }
 

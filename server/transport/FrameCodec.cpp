@@ -19,6 +19,11 @@ FrameCodec::FrameCodec(qint64 maxPayload)
 {
 }
 
+void FrameCodec::limitByFirstLine(std::function<qint64(QByteArrayView)> limitFor)
+{
+    m_limitFor = std::move(limitFor);
+}
+
 QByteArray FrameCodec::encodeFrame(const QByteArray& payload)
 {
     const bool compress = payload.size() > kCompressAbove;
@@ -83,8 +88,21 @@ std::optional<QByteArray> FrameCodec::next()
         m_buffer.clear();
         return std::nullopt;
     }
-    if (length > m_maxPayload) {
-        m_error = QStringLiteral("frame of %1 bytes is over the limit of %2 bytes").arg(length).arg(m_maxPayload);
+    qint64 limit = m_maxPayload;
+    if (m_limitFor && !(flags & kCompressed)) {
+        if (!m_lineLimit) {
+            const QByteArrayView arrived = QByteArrayView(m_buffer)
+                                               .sliced(kHeaderSize)
+                                               .first(qMin(m_buffer.size() - kHeaderSize, qsizetype(length)));
+            const qsizetype end = arrived.indexOf('\n');
+            if (end >= 0)
+                m_lineLimit = end + 1 + m_limitFor(arrived.first(end));
+        }
+        if (m_lineLimit)
+            limit = qMin(limit, *m_lineLimit);
+    }
+    if (length > limit) {
+        m_error = QStringLiteral("frame of %1 bytes is over the limit of %2 bytes").arg(length).arg(limit);
         m_buffer.clear();
         return std::nullopt;
     }
@@ -92,6 +110,7 @@ std::optional<QByteArray> FrameCodec::next()
         return std::nullopt;
     QByteArray payload = m_buffer.sliced(kHeaderSize, length);
     m_buffer.remove(0, kHeaderSize + length);
+    m_lineLimit.reset();
     if (flags & kCompressed) {
         try {
             payload = records::inflateZlib(payload, m_maxPayload);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace vl::server {
@@ -25,6 +26,11 @@ public:
     explicit FrameCodec(qint64 maxPayload);
     // For the frames not yet taken.
     void setMaxPayload(qint64 maxPayload) { m_maxPayload = maxPayload; }
+    // From now on a frame sent as it is (not compressed) is held, as soon as
+    // its first line has come, to that line, its end and limitFor(the line)
+    // bytes: the rest of a frame announced longer is never read. A compressed
+    // frame's line is known only once inflated; the general limit holds it.
+    void limitByFirstLine(std::function<qint64(QByteArrayView line)> limitFor);
 
     static QByteArray encodeFrame(const QByteArray& payload);
     static QByteArray encodeReply(bool ok, const QByteArray& streamOrError);
@@ -54,6 +60,8 @@ public:
 
 private:
     qint64 m_maxPayload;
+    std::function<qint64(QByteArrayView)> m_limitFor;
+    std::optional<qint64> m_lineLimit; // limitFor's answer for the frame at the buffer's start
     QByteArray m_buffer;
     QString m_error;
 };

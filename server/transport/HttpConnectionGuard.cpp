@@ -21,7 +21,7 @@ struct Refusal {
     QString reason;
 };
 
-Refusal refusalFor(HttpRequestFramer::Verdict verdict, const HttpRequestFramer& framer, qint64 maxBody)
+Refusal refusalFor(HttpRequestFramer::Verdict verdict, const HttpRequestFramer& framer)
 {
     using V = HttpRequestFramer::Verdict;
     switch (verdict) {
@@ -29,7 +29,7 @@ Refusal refusalFor(HttpRequestFramer::Verdict verdict, const HttpRequestFramer& 
         return {413,
                 QStringLiteral("request body of %1 bytes is over the limit of %2 bytes")
                     .arg(framer.declaredLength())
-                    .arg(maxBody)};
+                    .arg(framer.bodyLimit())};
     case V::HeadTooLarge: return {431, QStringLiteral("request head is too large")};
     case V::LengthRequired: return {411, QStringLiteral("a request body needs a Content-Length")};
     case V::Unauthorized: return {401, QStringLiteral("missing or wrong API key")};
@@ -57,6 +57,8 @@ HttpConnectionGuard::HttpConnectionGuard(HttpConnectionSocket& socket, const Rul
 {
     if (m_rules.keyMatches)
         m_framer.requireKeyForBodies(m_rules.keyMatches);
+    if (m_rules.bodyLimitFor)
+        m_framer.limitBodiesByTarget(m_rules.bodyLimitFor);
     // Connected before the HTTP server connects its own reader, so this runs
     // first on every arrival and sees exactly the bytes not yet read.
     connect(&m_socket, &QTcpSocket::readyRead, this, &HttpConnectionGuard::arrived);
@@ -92,7 +94,7 @@ void HttpConnectionGuard::refuse(HttpRequestFramer::Verdict verdict)
 {
     m_refused = true;
     m_deadline.suspend();
-    const Refusal refusal = refusalFor(verdict, m_framer, m_rules.maxBodyBytes);
+    const Refusal refusal = refusalFor(verdict, m_framer);
     // The HTTP server must not read this request any further.
     disconnect(&m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
     if (m_socket.isTransactionStarted())

@@ -33,6 +33,8 @@ public:
 
     struct Rules {
         qint64 maxBodyBytes = 0;
+        // The most body a request for this target can ever need; none: maxBodyBytes.
+        std::function<qint64(QByteArrayView target)> bodyLimitFor;
         ConnectionLimits limits;
         // Whether an Authorization header value carries the key; bodies need it.
         std::function<bool(QByteArrayView)> keyMatches;

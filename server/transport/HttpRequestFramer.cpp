@@ -29,12 +29,18 @@ qsizetype headLength(const QByteArray& head, qsizetype from)
 HttpRequestFramer::HttpRequestFramer(qint64 maxBodyBytes, qsizetype maxHeadBytes)
     : m_maxBody(maxBodyBytes)
     , m_maxHead(maxHeadBytes)
+    , m_limit(maxBodyBytes)
 {
 }
 
 void HttpRequestFramer::requireKeyForBodies(std::function<bool(QByteArrayView)> matches)
 {
     m_keyMatches = std::move(matches);
+}
+
+void HttpRequestFramer::limitBodiesByTarget(std::function<qint64(QByteArrayView)> limitFor)
+{
+    m_limitFor = std::move(limitFor);
 }
 
 HttpRequestFramer::Verdict HttpRequestFramer::feed(QByteArrayView bytes)
@@ -84,6 +90,12 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
     // "METHOD target HTTP/1.1": the version is left out.
     m_requestLine = lines.front().trimmed();
     m_requestLine.truncate(qMax<qsizetype>(0, m_requestLine.lastIndexOf(' ')));
+    m_limit = m_maxBody;
+    if (m_limitFor) {
+        const qsizetype space = m_requestLine.indexOf(' ');
+        if (space > 0)
+            m_limit = qMin(m_maxBody, m_limitFor(QByteArrayView(m_requestLine).sliced(space + 1)));
+    }
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines.at(i).trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -114,7 +126,7 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
         sawLength = true;
         m_declared = length;
     }
-    if (m_declared > m_maxBody)
+    if (m_declared > m_limit)
         return Verdict::BodyTooLarge;
     if (m_declared > 0 && m_keyMatches && !m_keyMatches(authorization.value_or(QByteArray())))
         return Verdict::Unauthorized;

@@ -2,8 +2,9 @@
 
 // Follows the requests on one HTTP/1.1 connection as their bytes arrive and
 // tells, from each request's head, whether its body may be read at all: a
-// declared body above the limit, or (once a key is required) a body whose
-// request does not carry the key, is refused before a byte of it is kept.
+// declared body above the limit (the general one, or what the request's
+// target can ever need), or (once a key is required) a body whose request
+// does not carry the key, is refused before a byte of it is kept.
 // Pure logic: feed it what the socket delivers, in order.
 //
 // A request's body is its Content-Length bytes (none without the header);
@@ -35,11 +36,17 @@ public:
     // body over the limit is refused as too large first.
     void requireKeyForBodies(std::function<bool(QByteArrayView authorization)> matches);
 
+    // From now on a request's body may be at most limitFor(its target) bytes
+    // (never more than the general limit): a remote method refuses what it
+    // can never need.
+    void limitBodiesByTarget(std::function<qint64(QByteArrayView target)> limitFor);
+
     // Once a verdict other than Accept is given, every later feed repeats it.
     Verdict feed(QByteArrayView bytes);
 
-    // Body length declared by the refused (or last) request.
+    // Body length declared by the refused (or last) request, and the limit it was held to.
     qint64 declaredLength() const { return m_declared; }
+    qint64 bodyLimit() const { return m_limit; }
 
     // Requests received whole (head and body) so far on this connection.
     qint64 completedRequests() const { return m_completed; }
@@ -60,9 +67,11 @@ private:
     QByteArray m_head;     // the current request's head so far
     qint64 m_bodyLeft = 0; // body bytes still to pass before the next head
     qint64 m_declared = 0;
+    qint64 m_limit;
     qint64 m_completed = 0;
     QByteArray m_requestLine;
     std::function<bool(QByteArrayView)> m_keyMatches;
+    std::function<qint64(QByteArrayView)> m_limitFor;
     Verdict m_verdict = Verdict::Accept;
 };
 

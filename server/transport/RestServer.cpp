@@ -2,6 +2,7 @@
 
 #include "RemoteDispatcher.h"
 #include "ServerFunctionsScript.h"
+#include "UploadLimits.h"
 #include "core/ServerLog.h"
 #include "transport/HttpListener.h"
 
@@ -68,19 +69,36 @@ QString methodName(QHttpServerRequest::Method method)
     }
 }
 
-// The REST path after the prefix: the method name (optionally in double
-// quotes, as uploads send it) and its arguments, each percent-decoded.
-RemoteRequest remoteRequestFrom(const QHttpServerRequest& request, const QString& origin)
+// The segments of a REST path after the prefix, each percent-decoded: the
+// method name, without the double quotes uploads send it in, then its
+// arguments.
+QStringList restSegments(const QString& encodedPath)
 {
-    const QString path = request.url().path(QUrl::FullyEncoded);
-    const QString rest = path.mid(QString::fromLatin1(wire::kRestPrefix).size());
+    const QString rest = encodedPath.mid(QString::fromLatin1(wire::kRestPrefix).size());
     QStringList segments = rest.split(QLatin1Char('/'));
     for (QString& s : segments)
         s = QUrl::fromPercentEncoding(s.toUtf8());
+    QString& method = segments.front();
+    if (method.size() >= 2 && method.startsWith(QLatin1Char('"')) && method.endsWith(QLatin1Char('"')))
+        method = method.mid(1, method.size() - 2);
+    return segments;
+}
+
+// The largest body a request for target can ever need: what its remote
+// method's stream can hold, the general limit for anything else.
+qint64 bodyLimitForTarget(QByteArrayView target, qint64 maxBodyBytes)
+{
+    const QString path = QUrl(QString::fromLatin1(target)).path(QUrl::FullyEncoded);
+    if (!path.startsWith(QLatin1String(wire::kRestPrefix)))
+        return maxBodyBytes;
+    return UploadLimits::largestStream(restSegments(path).front(), maxBodyBytes);
+}
+
+RemoteRequest remoteRequestFrom(const QHttpServerRequest& request, const QString& origin)
+{
+    QStringList segments = restSegments(request.url().path(QUrl::FullyEncoded));
     RemoteRequest call;
     call.method = segments.takeFirst();
-    if (call.method.size() >= 2 && call.method.startsWith(QLatin1Char('"')) && call.method.endsWith(QLatin1Char('"')))
-        call.method = call.method.mid(1, call.method.size() - 2);
     // A method without arguments may be called with a trailing slash.
     if (segments.size() == 1 && segments.front().isEmpty()) {
         const wire::MethodInfo* info = wire::findMethod(call.method);
@@ -119,6 +137,9 @@ bool RestServer::listen(quint16 port, QString* error)
 {
     HttpConnectionGuard::Rules rules;
     rules.maxBodyBytes = m_config.maxBodyBytes;
+    rules.bodyLimitFor = [max = m_config.maxBodyBytes](QByteArrayView target) {
+        return bodyLimitForTarget(target, max);
+    };
     rules.limits = m_config.limits;
     rules.keyMatches = [key = m_key](QByteArrayView authorization) { return key.matchesBearer(authorization); };
     rules.refused = [this](const QString& peer, const QString& request, int status, const QString& reason) {

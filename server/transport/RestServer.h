@@ -34,7 +34,9 @@ public:
     struct Config {
         QString wwwDir;      // static files
         QString programFile; // serverfunctions.js is rewritten when older than this
-        qint64 maxBodyBytes; // larger request bodies get 413 before they are read
+        // Larger request bodies, and bodies larger than their remote method
+        // can ever need (UploadLimits), get 413 before they are read.
+        qint64 maxBodyBytes;
         ConnectionLimits limits;
     };
 

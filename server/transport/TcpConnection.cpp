@@ -2,6 +2,7 @@
 
 #include "ApiKey.h"
 #include "RemoteDispatcher.h"
+#include "UploadLimits.h"
 #include "core/ServerLog.h"
 #include "transport/ThrottledLog.h"
 
@@ -93,6 +94,11 @@ void TcpConnection::authenticate(const QByteArray& payload)
     }
     m_authenticated = true;
     m_codec.setMaxPayload(m_limits.maxPayload + kRequestLineRoom);
+    // A request's line names its method, which bounds the stream after it.
+    m_codec.limitByFirstLine([max = m_limits.maxPayload](QByteArrayView line) {
+        const qsizetype tab = line.indexOf('\t');
+        return UploadLimits::largestStream(QString::fromUtf8(tab < 0 ? line : line.first(tab)), max);
+    });
     m_deadline.awaitActivity();
     reply(true, {});
 }

@@ -5,9 +5,10 @@
 // connection's start; a wrong key is answered with an error and the
 // connection closed. Then each request frame is dispatched and answered in
 // turn: the next frame is read only once the previous reply is written, so a
-// client cannot pile up work. A broken frame (over the size limit, unknown
-// flags, corrupt zlib) gets an error reply and ends the connection, and so
-// does idleness beyond the idle limit while no call runs. Child of its socket.
+// client cannot pile up work. A broken frame (over the size limit or over
+// what its method can ever need, unknown flags, corrupt zlib) gets an error
+// reply and ends the connection, and so does idleness beyond the idle limit
+// while no call runs. Child of its socket.
 
 #include "transport/ConnectionDeadline.h"
 #include "transport/FrameCodec.h"

@@ -1,12 +1,15 @@
 // What one upload may carry: a ceiling on its records that no real document
 // reaches, and stock lines that name a stock card. An upload over the
 // ceiling gets 413, one with a line of stock key 0 gets 400; either is
-// refused before it is queued for the adapter, with one log line.
+// refused before it is queued for the adapter, with one log line. A body
+// announced longer than its method can ever need is refused from its head,
+// on both transports, before a byte of it is read.
 
 #include "BlockingHttpClient.h"
 #include "BlockingTcpClient.h"
 #include "InProcessServer.h"
 
+#include "RemoteHosting.h"
 #include "UploadLimits.h"
 #include "UploadTooLargeError.h"
 
@@ -70,7 +73,6 @@ const Upload kUploads[] = {
      document<rec::TDepoHareketBaslikRecord, rec::TDepoHareketSatirRecord>},
     {"ReadTalep", "", UploadLimits::kMostLines, document<rec::TTalepBaslikRecord, rec::TTalepSatirRecord>},
     {"ReadCariIslem", "/0", UploadLimits::kMostLines, collection},
-    {"ReadSayim", "/AMBAR", UploadLimits::kMostCountLines, plain<rec::TSayimRecord>},
     {"gunSonu", "/7", UploadLimits::kMostLines, plain<rec::TGunSonuRecord>},
     {"ReadZiyaret", "", 1, plain<rec::TZiyaretRecord>},
     {"ReadGPSData", "", 1, plain<rec::TGPSDataRecord>},
@@ -98,9 +100,10 @@ HttpResult post(InProcessServer& server, const char* method, const QByteArray& a
 
 TEST(UploadLimits, EachUploadTakesRecordsUpToItsCeilingAndRefusesOneMore)
 {
-    // Every upload with records of its own is in the table.
+    // Every upload with a ceiling of its own is in the table; a stock count
+    // is bounded by the body limit alone.
     for (const vl::wire::MethodInfo& m : vl::wire::methodCatalogue()) {
-        if (m.isUpload() && QByteArray(m.name) != "readSevkiyat") {
+        if (m.isUpload() && QByteArray(m.name) != "readSevkiyat" && QByteArray(m.name) != "ReadSayim") {
             EXPECT_TRUE(std::any_of(std::begin(kUploads), std::end(kUploads), [&](const Upload& u) {
                 return QByteArray(u.method) == m.name;
             })) << m.name;
@@ -134,11 +137,85 @@ TEST(UploadLimits, AnUploadOverItsCeilingGets413AndOneLogLineAndNeverReachesTheA
     const qsizetype linesBefore = server.logLines().size();
     const HttpResult over = post(server, "ReadTalep", {}, talep(UploadLimits::kMostLines + 1));
     EXPECT_EQ(over.status, 413);
-    EXPECT_EQ(uploadErrorText(over), QStringLiteral("ReadTalep carries 10001 lines; one upload takes at most 10000"));
+    EXPECT_EQ(uploadErrorText(over), QStringLiteral("request body of 160032 bytes is over the limit of 160016 bytes"));
     EXPECT_TRUE(server.probe().takeCalls().isEmpty()) << "refused before the adapter queue";
     const QStringList lines = server.logLines();
     ASSERT_EQ(lines.size(), linesBefore + 1);
-    EXPECT_TRUE(lines.back().contains(QStringLiteral("\"ReadTalep\" refused (413)"))) << lines.back().toStdString();
+    EXPECT_TRUE(lines.back().contains(QStringLiteral("%22ReadTalep%22 refused (413)"))) << lines.back().toStdString();
+}
+
+TEST(UploadLimits, ABodyAnnouncedPastWhatItsMethodCanNeedIsRefusedFromItsHead)
+{
+    struct Case {
+        const char* method;
+        QByteArray args;
+        qint64 largest; // header + the ceiling's lines or records, at most the body limit
+    };
+    const Case cases[] = {
+        {"ReadFatura", "/1", 5320 + 10000 * 3872},
+        {"ReadDepoHareket", "/0", 4272 + 10000 * 3856},
+        {"ReadTalep", "", 16 + 10000 * 16},
+        // 4,184 + 10,000 items with a note each (1,080 + 5,704) would pass the body limit.
+        {"ReadCariIslem", "/0", vl::server::RemoteHosting::kDefaultMaxBody},
+        {"ReadSayim", "/AMBAR", vl::server::RemoteHosting::kDefaultMaxBody},
+        {"gunSonu", "/7", 10000 * 32},
+        {"ReadZiyaret", "", 528},
+        {"ReadGPSData", "", 544},
+        {"ReadLOG", "", 56},
+        {"ReadMendilSiparis", "", 10248},
+        {"readYeniStok", "", 1448},
+        {"readYeniCari", "", 1820},
+        {"stokFiyatDegistir", "/5/6", 64},
+    };
+    InProcessServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        const QByteArray head = "POST " + kPrefix + "%22" + c.method + "%22" + c.args
+            + " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer test-key\r\nContent-Length: "
+            + QByteArray::number(c.largest + 1) + "\r\n\r\n";
+        // The body is never sent: an answer at all is one given from the head.
+        const HttpResult over = server.onClient([&] { return BlockingHttpClient(server.httpPort()).raw(head); });
+        EXPECT_EQ(over.status, 413) << over.error.toStdString();
+        EXPECT_EQ(over.header("Connection"), QByteArray("close"));
+        EXPECT_TRUE(uploadErrorText(over).contains(QStringLiteral("over the limit of %1 bytes").arg(c.largest)))
+            << uploadErrorText(over).toStdString();
+        EXPECT_TRUE(server.probe().takeCalls().isEmpty());
+        if (c.largest <= 1024 * 1024) {
+            const HttpResult whole = post(server, c.method, c.args, QByteArray(c.largest, '\0'));
+            EXPECT_NE(whole.status, 413) << uploadErrorText(whole).toStdString();
+            server.probe().takeCalls();
+        }
+    }
+}
+
+TEST(UploadLimits, ATcpFrameAnnouncedPastWhatItsMethodCanNeedIsRefusedFromItsFirstLine)
+{
+    InProcessServer server;
+    server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartRead", kTestKey); });
+    server.probe().takeCalls();
+    const quint16 port = server.hosting().tcpPort();
+    server.onClient([&] {
+        BlockingTcpClient client;
+        ASSERT_TRUE(client.connectTo(port));
+        ASSERT_TRUE(client.authenticate(kTestKey)->ok);
+        const auto whole = client.call(QStringLiteral("ReadLOG"), {}, QByteArray(56, '\0'));
+        ASSERT_TRUE(whole.has_value());
+        EXPECT_TRUE(whole->ok) << whole->data.toStdString();
+        // A frame announcing the line and 60 MiB, of which only the line is sent.
+        const QByteArray line = "ReadLOG\n";
+        QByteArray frame(5, '\0');
+        const quint32 announced = quint32(line.size()) + 60 * 1024 * 1024;
+        std::memcpy(frame.data() + 1, &announced, sizeof announced);
+        client.sendRaw(frame + line);
+        const auto reply = client.readFrame();
+        ASSERT_TRUE(reply.has_value()) << "answered before the rest of the frame";
+        const auto decoded = vl::server::FrameCodec::decodeReply(reply->payload);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_FALSE(decoded->ok);
+        EXPECT_TRUE(decoded->data.contains("over the limit of 64 bytes")) << decoded->data.toStdString();
+        EXPECT_TRUE(client.closedByPeer());
+    });
+    EXPECT_EQ(server.probe().takeCalls(), QStringList{QStringLiteral("ReadLOG(56)")});
 }
 
 TEST(UploadLimits, StockLinesMustNameAStockCard)

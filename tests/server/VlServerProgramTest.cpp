@@ -338,7 +338,8 @@ TEST_F(VlServerRunning, AWrongKeyWithABodyAtTheLimitIsRefusedFromTheHeadAndTheBo
     const qint64 before = program.memoryKiB("VmHWM");
     ASSERT_GT(before, 0);
     constexpr qint64 kBody = qint64(64) * 1024 * 1024; // MAXBODYMB's default
-    const QByteArray head = "POST " + kPrefix + "%22ReadFatura%22/1 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
+    // A stock count is the upload that may take the whole body limit.
+    const QByteArray head = "POST " + kPrefix + "%22ReadSayim%22/AMBAR HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
         + kKey + "x\r\nContent-Length: " + QByteArray::number(kBody) + "\r\n\r\n";
     // Each peer sends the whole body, as a device would, a chunk at a time.
     const auto peer = [&] {
@@ -371,6 +372,47 @@ TEST_F(VlServerRunning, AWrongKeyWithABodyAtTheLimitIsRefusedFromTheHeadAndTheBo
     EXPECT_LT(after - before, 32 * 1024) << before << " KiB at most before, " << after << " KiB after";
     EXPECT_EQ(call("GET", "StartRead").status, 200);
     EXPECT_EQ(program.logLines().filter(QStringLiteral("refused (401): missing or wrong API key")).size(), 8);
+}
+
+TEST_F(VlServerRunning, BodiesFarPastWhatTheirMethodCanNeedAreRefusedFromTheHeadAndNeverKept)
+{
+    ASSERT_EQ(call("GET", "StartRead").status, 200);
+    const qint64 before = program.memoryKiB("VmHWM");
+    ASSERT_GT(before, 0);
+    // One activity-log row is 56 bytes; each peer announces 60 MiB and sends it as a device would.
+    constexpr qint64 kBody = qint64(60) * 1024 * 1024;
+    const QByteArray head = "POST " + kPrefix + "%22ReadLOG%22 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + kKey
+        + "\r\nContent-Length: " + QByteArray::number(kBody) + "\r\n\r\n";
+    const auto peer = [&] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000))
+            return QByteArray();
+        socket.write(head);
+        const QByteArray chunk(1024 * 1024, 'b');
+        for (qint64 sent = 0; sent < kBody && socket.state() == QAbstractSocket::ConnectedState; sent += chunk.size()) {
+            socket.write(chunk);
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+            }
+        }
+        QByteArray answer;
+        while (socket.waitForReadyRead(5000))
+            answer += socket.readAll();
+        return answer + socket.readAll();
+    };
+    std::vector<std::future<QByteArray>> peers;
+    for (int i = 0; i < 8; ++i)
+        peers.push_back(std::async(std::launch::async, peer));
+    for (auto& p : peers) {
+        const QByteArray answer = p.get();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 413 ")) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.contains("over the limit of 56 bytes"));
+    }
+    const qint64 after = program.memoryKiB("VmHWM");
+    // One body kept would be 61,440 KiB; eight kept at once, near half a gigabyte.
+    EXPECT_LT(after - before, 32 * 1024) << before << " KiB at most before, " << after << " KiB after";
+    EXPECT_EQ(call("GET", "StartRead").status, 200);
+    EXPECT_EQ(program.logLines().filter(QStringLiteral("refused (413)")).size(), 8);
 }
 
 class VlServerWithConnectionLimit : public RunningServer {

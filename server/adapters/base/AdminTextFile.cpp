@@ -1,7 +1,7 @@
 #include "adapters/base/AdminTextFile.h"
 
 #include "core/WindowsText.h"
-#include "store/AdapterError.h"
+#include "store/ServerFileError.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,9 @@ QByteArray readAdminFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw AdapterError(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+        throw ServerFileError(
+            QStringLiteral("cannot read %1: %2").arg(path, f.errorString()),
+            QStringLiteral("cannot read the file %1: %2").arg(QFileInfo(path).fileName(), f.errorString()));
     return f.readAll();
 }
 

@@ -1,15 +1,17 @@
 #include "adapters/base/FileNames.h"
 
-#include "store/AdapterError.h"
+#include "store/ServerFileError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTextBoundaryFinder>
 
 namespace vl::server {
 
 namespace {
 
-// Far more than one folder ever needs for one name in one second.
+// Far more than one folder ever needs for one name in one second;
+// kNewFileNumberRoom holds "_" and its digits.
 constexpr int kMaxNameTries = 100000;
 
 bool forbidden(QChar c)
@@ -19,6 +21,20 @@ bool forbidden(QChar c)
 }
 
 } // namespace
+
+QString cutToBytes(const QString& name, qsizetype maxBytes)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype kept = 0;
+    qsizetype bytes = 0;
+    for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+        bytes += QStringView(name).sliced(kept, at - kept).toUtf8().size();
+        if (bytes > maxBytes)
+            break;
+        kept = at;
+    }
+    return name.first(kept);
+}
 
 std::optional<QString> plainFileName(const QString& name)
 {
@@ -38,7 +54,8 @@ QString writeNewFile(const QString& dir, const QString& stem, const QString& suf
                      bool sameContentIsWritten)
 {
     if (!QDir().mkpath(dir))
-        throw AdapterError(QStringLiteral("cannot create the folder %1").arg(dir));
+        throw ServerFileError(QStringLiteral("cannot create the folder %1").arg(dir),
+                              QStringLiteral("cannot create the folder for the file %1%2").arg(stem, suffix));
     for (int k = 1; k <= kMaxNameTries; ++k) {
         const QString name = k == 1 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(k).arg(suffix);
         const QString path = QDir(dir).filePath(name);
@@ -48,17 +65,20 @@ QString writeNewFile(const QString& dir, const QString& stem, const QString& suf
                 const QString why = f.errorString();
                 f.close();
                 f.remove();
-                throw AdapterError(QStringLiteral("cannot write %1: %2").arg(path, why));
+                throw ServerFileError(QStringLiteral("cannot write %1: %2").arg(path, why),
+                                      QStringLiteral("cannot write the file %1: %2").arg(name, why));
             }
             f.close();
             return path;
         }
         if (!f.exists())
-            throw AdapterError(QStringLiteral("cannot create %1: %2").arg(path, f.errorString()));
+            throw ServerFileError(QStringLiteral("cannot create %1: %2").arg(path, f.errorString()),
+                                  QStringLiteral("cannot create the file %1: %2").arg(name, f.errorString()));
         if (sameContentIsWritten && f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
             return path;
     }
-    throw AdapterError(QStringLiteral("no free file name for %1%2 in %3").arg(stem, suffix, dir));
+    throw ServerFileError(QStringLiteral("no free file name for %1%2 in %3").arg(stem, suffix, dir),
+                          QStringLiteral("no free file name for %1%2").arg(stem, suffix));
 }
 
 } // namespace vl::server

@@ -11,6 +11,7 @@
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
 #include "store/ErpExtraTables.h"
+#include "store/ServerFileError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -337,7 +338,8 @@ QString TvlUniversalDataMod::getSaveFileName(const QString& prefix, bool Err)
     const QString dir = FExeDir + QStringLiteral("SQL/") + (Err ? QStringLiteral("HATA") : QStringLiteral("RUN"))
         + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMMdd"));
     if (!QDir().mkpath(dir))
-        throw AdapterError(QStringLiteral("cannot create the folder %1").arg(dir));
+        throw ServerFileError(QStringLiteral("cannot create the folder %1").arg(dir),
+                              QStringLiteral("cannot create the folder for script files"));
     return dir + QLatin1Char('/') + plainFileName(prefix).value_or(QStringLiteral("_")) + QLatin1Char('_')
         + now.toString(QStringLiteral("HHmmss"));
 }

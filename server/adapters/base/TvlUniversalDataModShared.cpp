@@ -7,6 +7,7 @@
 #include "adapters/base/AdminTextFile.h"
 #include "adapters/base/FileNames.h"
 #include "adapters/base/RecordsFromRows.h"
+#include "adapters/base/SayimFileName.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
 #include "core/Clock.h"
@@ -17,11 +18,13 @@
 #include "records/SqlValues.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
+#include "store/ServerFileError.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -117,7 +120,8 @@ qint32 TvlUniversalDataMod::PrinterDesignCount()
             return 0;
         return db.execAndGet("SELECT COUNT(*) FROM TBLPRINTER").getInt();
     } catch (const std::exception& e) {
-        throw AdapterError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)));
+        throw ServerFileError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)),
+                              QStringLiteral("cannot read the server store: %1").arg(vl::messageOf(e)));
     }
 }
 
@@ -152,30 +156,40 @@ bool TvlUniversalDataMod::ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaI
         KasaID = q.getColumn(1).getInt();
         return true;
     } catch (const std::exception& e) {
-        throw AdapterError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)));
+        throw ServerFileError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)),
+                              QStringLiteral("cannot read the server store: %1").arg(vl::messageOf(e)));
     }
 }
 
 // Stock counts go into text files, not into the ERP. A count sent again
 // with the same content finds its file and writes nothing new; a different
-// count in the same minute gets a name of its own.
+// count in the same minute gets a name of its own. A name too long for a
+// file name is kept whole beside the count.
 void TvlUniversalDataMod::ReadSayim(const QString& Adi, const QByteArray& S)
 {
     const QString dir = FExeDir + QStringLiteral("SAYIMLAR");
     if (!QDir().mkpath(dir))
-        throw AdapterError(QStringLiteral("cannot create the folder %1").arg(dir));
+        throw ServerFileError(QStringLiteral("cannot create the folder %1").arg(dir),
+                              QStringLiteral("cannot create the folder for stock counts"));
     if (S.isEmpty())
         return;
     const auto rows = records::readRecordsExact<records::TSayimRecord>(S);
-    const std::optional<QString> name = plainFileName(Adi);
-    if (!name)
-        throw AdapterError(QStringLiteral("the stock count name '%1' cannot be used as a file name").arg(Adi.left(64)));
+    const SayimFileName name = sayimFileName(Adi, vl::Clock::now());
     QString text;
     for (const auto& r : rows)
         text += sayimCode(r.STOKID, records::WideArrayToStr(r.BARKOD)) + FBarkodSeperatorForSayim
             + records::FloatSqlStr(r.MIKTAR) + kScriptLineBreak;
-    const QString stem = *name + QLatin1Char('_') + vl::Clock::now().toString(QStringLiteral("dd_MM_yyyy_HH_mm"));
-    writeNewFile(dir, stem, QString(), text.toUtf8(), true);
+    const QString path = writeNewFile(dir, name.stem, QString(), text.toUtf8(), true);
+    if (!name.cut)
+        return;
+    // Written after the count, so a resend after a failure here finds the
+    // count and writes the name again.
+    QFile full(path + kSayimFullNameSuffix);
+    const QByteArray whole = Adi.toUtf8();
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Truncate) || full.write(whole) != whole.size() || !full.flush())
+        throw ServerFileError(
+            QStringLiteral("cannot write %1: %2").arg(full.fileName(), full.errorString()),
+            QStringLiteral("cannot write the stock count's name beside it: %1").arg(full.errorString()));
 }
 
 QString TvlUniversalDataMod::sayimCode(qint32, const QString& barkod)

@@ -51,10 +51,13 @@ void TvlUniversalDataMod::ReadMendilSiparis(const QByteArray& S)
     }
     QString dir = FExeDir + QStringLiteral("Siparisler");
     if (const auto folder = plainFileName(records::WideArrayToStr(rec.PLASIYERADI)))
-        dir += QLatin1Char('/') + *folder;
-    const QString today = vl::Clock::today().toString(QStringLiteral("dd_MM_yyyy"));
-    const QString stem = plainFileName(firma + QLatin1Char('_') + today).value_or(QStringLiteral("_"));
-    writeNewFile(dir, stem, QStringLiteral(".PDF"), pdf);
+        dir += QLatin1Char('/') + cutToBytes(*folder, kMostFileNameBytes);
+    // A long customer name is cut to what a file name holds; the PDF has it whole.
+    const QString today = QLatin1Char('_') + vl::Clock::today().toString(QStringLiteral("dd_MM_yyyy"));
+    const QString suffix = QStringLiteral(".PDF");
+    const QString plain = plainFileName(firma + today).value_or(today);
+    const qsizetype room = kMostFileNameBytes - kNewFileNumberRoom - suffix.size() - today.size();
+    writeNewFile(dir, cutToBytes(plain.chopped(today.size()), room) + today, suffix, pdf);
 }
 
 } // namespace vl::server

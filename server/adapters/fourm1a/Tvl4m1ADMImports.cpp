@@ -16,6 +16,7 @@
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
+#include "store/ServerFileError.h"
 
 #include <QSaveFile>
 
@@ -212,7 +213,8 @@ void Tvl4m1ADM::writeCekFile(const QString& name, const QString& statement)
 {
     QSaveFile f(FExeDir + name);
     if (!f.open(QIODevice::WriteOnly) || f.write(statement.toUtf8()) < 0 || !f.commit())
-        throw AdapterError(QStringLiteral("cannot write %1: %2").arg(FExeDir + name, f.errorString()));
+        throw ServerFileError(QStringLiteral("cannot write %1: %2").arg(FExeDir + name, f.errorString()),
+                              QStringLiteral("cannot write the file %1: %2").arg(name, f.errorString()));
 }
 
 qint32 Tvl4m1ADM::GunSOnuToModul(qint32 G)

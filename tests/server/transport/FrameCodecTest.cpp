@@ -86,6 +86,34 @@ TEST(FrameCodec, BrokenFramesPutTheDecoderInError)
     }
 }
 
+TEST(FrameCodec, AFrameIsHeldToWhatItsFirstLineCanNeedBeforeTheRestComes)
+{
+    const auto limitFor = [](QByteArrayView line) -> qint64 { return line == "Small" ? 10 : 1000; };
+    const QByteArray line = "Small\n";
+    // Announced: the line and 11 bytes more than "Small" may carry; sent: the line alone.
+    QByteArray head("\x00\x00\x00\x00\x00", 5);
+    head[1] = char(line.size() + 11);
+    FrameCodec decoder(1 << 20);
+    decoder.limitByFirstLine(limitFor);
+    decoder.feed(head + line.first(3));
+    EXPECT_FALSE(decoder.next().has_value());
+    EXPECT_FALSE(decoder.failed()) << "no line yet: only the general limit holds";
+    decoder.feed(line.sliced(3));
+    EXPECT_FALSE(decoder.next().has_value());
+    EXPECT_TRUE(decoder.failed());
+    EXPECT_EQ(decoder.error(), QStringLiteral("frame of 17 bytes is over the limit of 16 bytes"));
+
+    // What the line allows passes, and so does the frame after it, held to its own line.
+    FrameCodec fine(1 << 20);
+    fine.limitByFirstLine(limitFor);
+    const QByteArray small = line + QByteArray(10, 's');
+    const QByteArray other = "Other\n" + QByteArray(500, 'o');
+    fine.feed(FrameCodec::encodeFrame(small) + FrameCodec::encodeFrame(other));
+    EXPECT_EQ(fine.next(), small);
+    EXPECT_EQ(fine.next(), other);
+    EXPECT_FALSE(fine.failed());
+}
+
 TEST(FrameCodec, RequestAndReplyPayloads)
 {
     const QByteArray stream("\x00\x01stream", 8);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using vl::server::HttpRequestFramer;
 using Verdict = HttpRequestFramer::Verdict;
 
@@ -135,4 +137,39 @@ TEST(HttpRequestFramer, TellsWhetherAHeadOrABodyIsUnderWay)
     framer.feed("cd");
     EXPECT_FALSE(framer.midBody());
     EXPECT_EQ(framer.completedRequests(), 2);
+}
+
+TEST(HttpRequestFramer, ABodyIsHeldToWhatItsTargetCanNeed)
+{
+    const auto upload = [](const QByteArray& target, qint64 declared) {
+        return "POST " + target + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(declared) + "\r\n\r\n"
+            + QByteArray(declared, 'x');
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Verdict verdict;
+        qint64 limit; // the limit the request was held to
+    };
+    const Case cases[] = {
+        {"at what the target needs", upload("/small", 56), Verdict::Accept, 56},
+        {"one byte more", upload("/small", 57), Verdict::BodyTooLarge, 56},
+        {"a target needing more than the limit is held to the limit", upload("/large", 1001), Verdict::BodyTooLarge,
+         1000},
+        {"the next request on the connection has its own target", upload("/small", 10) + upload("/other", 900),
+         Verdict::Accept, 1000},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype chunk : {qsizetype(1), c.bytes.size()}) {
+            HttpRequestFramer framer(1000);
+            std::vector<QByteArray> targets;
+            framer.limitBodiesByTarget([&](QByteArrayView target) -> qint64 {
+                targets.emplace_back(target.toByteArray());
+                return target == "/small" ? 56 : 5000;
+            });
+            EXPECT_EQ(feedInChunks(framer, c.bytes, chunk), c.verdict) << c.name << " in chunks of " << chunk;
+            EXPECT_EQ(framer.bodyLimit(), c.limit) << c.name;
+            EXPECT_FALSE(targets.empty());
+        }
+    }
 }

@@ -7,13 +7,16 @@
 #include "adapters/base/FileNames.h"
 #include "adapters/base/QtErpConnection.h"
 #include "adapters/base/RecordsFromRows.h"
+#include "adapters/base/SayimFileName.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
 #include "adapters/base/TvlUniversalDataMod.h"
 #include "core/Clock.h"
 #include "core/WindowsText.h"
 #include "records/SmallAnswers.h"
+#include "records/WireError.h"
 #include "records/Zlib.h"
+#include "store/ServerFileError.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QSqlField>
 #include <QTemporaryDir>
+
+#include <string>
 
 using namespace vl::server;
 
@@ -249,6 +254,86 @@ TEST(FileNames, NewFilesNeverReplaceOthers)
     EXPECT_EQ(fileBytes(second), "two");
     EXPECT_EQ(writeNewFile(sub, QStringLiteral("17_140509"), QStringLiteral(".SQL"), "two", true), second)
         << "the same content is already written";
+}
+
+TEST(FileNames, CutsNamesToTheirBytesAtACharacterBoundary)
+{
+    struct Case {
+        QString name;
+        qsizetype maxBytes;
+        QString kept;
+    };
+    const QString accented = QStringLiteral("e") + QChar(0x0301) + QStringLiteral("x"); // é as e and its accent
+    const Case cases[] = {
+        {QStringLiteral("DEPO1"), 255, QStringLiteral("DEPO1")},
+        {QStringLiteral("DEPO1"), 3, QStringLiteral("DEP")},
+        {QStringLiteral("ŞŞŞ"), 5, QStringLiteral("ŞŞ")},
+        {QStringLiteral("aŞ"), 2, QStringLiteral("a")},
+        {QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b"), 4, QStringLiteral("a")},
+        {accented, 2, QString()},
+        {accented, 3, accented.first(2)},
+        {QStringLiteral("x"), 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " in " + std::to_string(c.maxBytes));
+        EXPECT_EQ(cutToBytes(c.name, c.maxBytes), c.kept);
+    }
+}
+
+TEST(FileNames, AFileThatCannotBeWrittenIsNamedToTheDeviceWithoutItsFolder)
+{
+    QTemporaryDir dir;
+    const QString blocked = QDir(dir.path()).filePath(QStringLiteral("blocked"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        const char* name;
+        QString dir;
+        QString stem;
+        const char* forDevice;
+    };
+    const Case cases[] = {
+        {"folder in the way", blocked + QStringLiteral("/sub"), QStringLiteral("17_140509"),
+         "cannot create the folder for the file 17_140509.SQL"},
+        {"name too long", dir.path(), QString(300, QLatin1Char('a')), "cannot create the file aaa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            writeNewFile(c.dir, c.stem, QStringLiteral(".SQL"), "x");
+            ADD_FAILURE() << "written";
+        } catch (const ServerFileError& e) {
+            EXPECT_TRUE(e.forDevice().startsWith(QLatin1String(c.forDevice))) << e.forDevice().toStdString();
+            EXPECT_FALSE(e.forDevice().contains(dir.path())) << e.forDevice().toStdString();
+            EXPECT_TRUE(e.message().contains(c.dir)) << "the log has the folder";
+        }
+    }
+}
+
+TEST(SayimFileName, ANameTooLongIsCutAndMarkedSoItNeverMeetsAnother)
+{
+    const QDateTime at(QDate(2024, 3, 3), QTime(14, 5, 30));
+    EXPECT_EQ(sayimFileName(QStringLiteral("DEPO1"), at).stem, QStringLiteral("DEPO1_03_03_2024_14_05"));
+    EXPECT_FALSE(sayimFileName(QStringLiteral("DEPO1"), at).cut);
+    // The longest name kept whole leaves room for the minute and writeNewFile's number.
+    const QString longestWhole(255 - 17 - 7, QLatin1Char('a'));
+    EXPECT_FALSE(sayimFileName(longestWhole, at).cut);
+
+    const QString turkish(120, QChar(0x015E)); // 120 "Ş": 240 bytes
+    const QString depo = QStringLiteral("Depo sayımı ") + QString(230, QLatin1Char('k'));
+    for (const QString& name : {longestWhole + QLatin1Char('a'), turkish, depo}) {
+        SCOPED_TRACE(name.toStdString());
+        const SayimFileName file = sayimFileName(name, at);
+        EXPECT_TRUE(file.cut);
+        EXPECT_LE(file.stem.toUtf8().size() + kSayimFullNameSuffix.size(), kMostFileNameBytes - kNewFileNumberRoom);
+        EXPECT_TRUE(file.stem.endsWith(QStringLiteral("_03_03_2024_14_05")));
+        EXPECT_TRUE(name.startsWith(file.stem.left(file.stem.indexOf(QLatin1Char('~')))));
+        EXPECT_EQ(sayimFileName(name, at).stem, file.stem) << "a resend finds its file";
+        EXPECT_NE(sayimFileName(name + QLatin1Char('2'), at).stem, file.stem) << "names alike meet no file";
+    }
+    for (const QString& refused : {QString(), QStringLiteral("."), QStringLiteral("..")})
+        EXPECT_THROW(sayimFileName(refused, at), vl::records::WireError) << refused.toStdString();
 }
 
 TEST(AdminTextFile, ReadsUtf8OrWindows1254AndFindsNamesWithoutCase)

@@ -173,12 +173,36 @@ TEST(SharedTransfers, StockCountNamesFromTheDeviceStayPlainFileNames)
         w.adapter().ReadSayim(name, one);
         EXPECT_TRUE(w.files(QStringLiteral("SAYIMLAR")).contains(file));
     }
+    // A name that can name no file is the device's to change: a bad request, not a failure of the server.
     for (const QString& refused : {QString(), QStringLiteral("."), QStringLiteral("..")})
-        EXPECT_THROW(w.adapter().ReadSayim(refused, one), AdapterError) << refused.toStdString();
+        EXPECT_THROW(w.adapter().ReadSayim(refused, one), rec::WireError) << refused.toStdString();
     EXPECT_THROW(w.adapter().ReadSayim(QStringLiteral("DEPO2"), one.left(527)), rec::WireError);
     EXPECT_NO_THROW(w.adapter().ReadSayim(QStringLiteral("DEPO2"), {}));
     EXPECT_EQ(w.files(QStringLiteral("SAYIMLAR")).size(), int(names.size()));
     EXPECT_TRUE(QDir(w.path(QStringLiteral("SAYIMLAR"))).exists());
+}
+
+TEST(SharedTransfers, ACountNamedTooLongForAFileNameIsStoredOnceWithItsWholeNameBesideIt)
+{
+    AdapterWorld w;
+    w.setNow(QDateTime(QDate(2024, 3, 3), QTime(14, 5, 30)));
+    const QString names[] = {QString(120, QChar(0x015E)), QStringLiteral("Depo sayımı ") + QString(230, QChar(u'k'))};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray count = countStream({{"8690001", 2}, {"8690002", 3}});
+        const QStringList before = w.files(QStringLiteral("SAYIMLAR"));
+        w.adapter().ReadSayim(name, count);
+        w.adapter().ReadSayim(name, count); // sent again
+        QStringList added = w.files(QStringLiteral("SAYIMLAR"));
+        for (const QString& f : before)
+            added.removeAll(f);
+        ASSERT_EQ(added.size(), 2) << added.join(QLatin1Char(' ')).toStdString();
+        const QString countFile = added.at(0).endsWith(QStringLiteral(".ADI")) ? added.at(1) : added.at(0);
+        EXPECT_EQ(w.readText(countFile), QStringLiteral("8690001       2.0000\r\n8690002       3.0000\r\n"));
+        EXPECT_EQ(w.readText(countFile + QStringLiteral(".ADI")), name);
+        EXPECT_TRUE(name.startsWith(QFileInfo(countFile).fileName().section(QLatin1Char('~'), 0, 0)));
+        EXPECT_LE(QFileInfo(countFile + QStringLiteral(".ADI")).fileName().toUtf8().size(), 255);
+    }
 }
 
 TEST(SharedTransfers, AStockRequestPointsItsLinesAtItsOwnHeader)
@@ -330,6 +354,32 @@ TEST(SharedTransfers, TheSpecialOrderBecomesAPdfUnderTheSalespersonsFolder)
     writeFile(w.path(QStringLiteral("siparis.xml")),
               "<report><band kind=\"title\" height=\"5\"><text>[YOK]</text></band></report>");
     EXPECT_THROW(w.adapter().ReadMendilSiparis(s), AdapterError);
+}
+
+TEST(SharedTransfers, ASpecialOrderOfACustomerNamedAtLengthStillBecomesItsPdf)
+{
+    vl::test::ensureGuiApplication();
+    AdapterWorld w;
+    QFile::copy(QStringLiteral(VL_SOURCE_DIR "/server/templates/siparis.xml"), w.path(QStringLiteral("siparis.xml")));
+    // Names as long as their fields hold, of letters of two bytes each.
+    const QString firma(254, QChar(0x015E));
+    const QString plasiyer(254, QChar(0x011F));
+    auto order = rec::zeroed<rec::TMendilSiparisRecord>();
+    order.TARIH = localDay(9, 0, 0);
+    rec::StrToWideArray(firma, order.FIRMAADI);
+    rec::StrToWideArray(plasiyer, order.PLASIYERADI);
+    QByteArray s;
+    rec::appendRecord(s, order);
+    w.adapter().ReadMendilSiparis(s);
+    const QStringList files = w.files(QStringLiteral("Siparisler"));
+    ASSERT_EQ(files.size(), 1);
+    const QStringList parts = files.at(0).split(QLatin1Char('/'));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_TRUE(plasiyer.startsWith(parts.at(1)));
+    EXPECT_LE(parts.at(1).toUtf8().size(), 255);
+    EXPECT_TRUE(parts.at(2).endsWith(QStringLiteral("_03_03_2024.PDF")));
+    EXPECT_TRUE(firma.startsWith(parts.at(2).section(QLatin1Char('_'), 0, 0)));
+    EXPECT_LE(parts.at(2).toUtf8().size(), 255 - 7) << "room for a second order's number";
 }
 
 TEST(SharedTransfers, PrintLayoutsAndSalespersonDefaultsComeFromTheServerStore)
