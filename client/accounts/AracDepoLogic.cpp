@@ -87,7 +87,7 @@ QString AracDepoLogic::toplamText() const
 
 QString AracDepoLogic::PrintSQL() const
 {
-    const QString today = formatDelphiDateTime(QStringLiteral("dd.mm.yyyy"), vl::Clock::now());
+    const QString today = formatDatePicture(QStringLiteral("dd.mm.yyyy"), vl::Clock::now());
     return QStringLiteral("SELECT S.CINSI AS ACIKLAMA, S.STOKKODU AS BELGENO, '%1' AS TARIH, S.KARTNO, D.DEPO AS "
                           "GIREN, B.BIRIMADI, B.CARPAN, S.KDV, S.KOD1, S.KOD2, ROUND(COALESCE(")
                .arg(today)

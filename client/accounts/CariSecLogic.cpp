@@ -157,7 +157,7 @@ int CariSecLogic::InsertNewCustomer(const TCariKart& card)
         - 1;
     const QString empty;
     LocalInsert row(QStringLiteral("TBLCARI"));
-    row.add("KAYITTARIHI", formatDelphiDateTime(QStringLiteral("yyyy-mm-dd"), vl::Clock::now()))
+    row.add("KAYITTARIHI", formatDatePicture(QStringLiteral("yyyy-mm-dd"), vl::Clock::now()))
         .add("DELETED", 0)
         .add("BAKIYE", 0)
         .add("TLBAKIYE", 0)

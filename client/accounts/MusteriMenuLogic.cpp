@@ -191,7 +191,7 @@ void MusteriMenuLogic::locationFix(const GeoPoint& point)
     m_adresText = degrees(point.latitude, 8) + QLatin1Char(',') + degrees(point.longitude, 8);
     m_location = point;
     LocalInsert row(QStringLiteral("TBLGPSDATA"));
-    row.add("TARIH", formatDelphiDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), vl::Clock::now()))
+    row.add("TARIH", formatDatePicture(QStringLiteral("yyyy-mm-dd hh:nn:ss"), vl::Clock::now()))
         .add("PLASIYER", m_personel)
         .add("CARIID", m_cariKartNo)
         .add("LONGITUDE", degrees(point.longitude, 6))

@@ -53,7 +53,7 @@ void ZiyaretLogic::save(const QString& note)
     const int personel = m_dm.activeUser().FPersonel;
     DbTransaction transaction(m_dm);
     LocalInsert row(QStringLiteral("TBLZIYARET"));
-    row.add("TARIH", formatDelphiDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), vl::Clock::now()))
+    row.add("TARIH", formatDatePicture(QStringLiteral("yyyy-mm-dd hh:nn:ss"), vl::Clock::now()))
         .add("PLASIYER", personel)
         .add("CARIID", m_kartNo)
         .add("ACIKLAMA", note);

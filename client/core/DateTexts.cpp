@@ -26,9 +26,9 @@ QString quoteLiteral(const QString& text)
 
 } // namespace
 
-QString delphiToQtFormat(const QString& delphiFormat)
+QString pictureToQtFormat(const QString& picture)
 {
-    const QString& f = delphiFormat;
+    const QString& f = picture;
     const bool twelveHour = f.contains(QLatin1String("am/pm"), Qt::CaseInsensitive);
     QString out;
     QChar previousLetter;
@@ -80,9 +80,9 @@ QString delphiToQtFormat(const QString& delphiFormat)
     return out;
 }
 
-QString formatDelphiDateTime(const QString& delphiFormat, const QDateTime& dt)
+QString formatDatePicture(const QString& picture, const QDateTime& dt)
 {
-    return dt.toString(delphiToQtFormat(delphiFormat));
+    return dt.toString(pictureToQtFormat(picture));
 }
 
 int DateYear(const QDateTime& dt)

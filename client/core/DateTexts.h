@@ -1,8 +1,10 @@
 #pragma once
 
-// Dates as texts. The system's date formats are written in Delphi's letters
+// Dates as texts. The programs give the form of a date text as a picture,
+// in the letters the whole system writes date texts in, the server included
 // ("yyyy-mm-dd hh:nn": mm month, nn minutes, an m right after an hour also
-// minutes); delphiToQtFormat is the one place that turns them into Qt's
+// minutes), so every date form reads the same in the code and its comments.
+// pictureToQtFormat is the one place that turns a picture into Qt's form
 // ("yyyy-MM-dd HH:mm"). Formatting never depends on the process locale.
 
 #include <QDateTime>
@@ -14,9 +16,9 @@ namespace vl::client {
 // Supports d..dddd, m..mmmm, yy/yyyy (three or more y give four digits),
 // h/hh, n/nn, s/ss, z/zzz, am/pm and quoted literals; other letters are kept
 // as literals. Throws std::invalid_argument for an unclosed quote.
-QString delphiToQtFormat(const QString& delphiFormat);
+QString pictureToQtFormat(const QString& picture);
 
-QString formatDelphiDateTime(const QString& delphiFormat, const QDateTime& dt);
+QString formatDatePicture(const QString& picture, const QDateTime& dt);
 
 int DateYear(const QDateTime& dt);
 int DateMonth(const QDateTime& dt);

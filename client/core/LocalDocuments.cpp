@@ -22,7 +22,7 @@ QString dateText(const QDate& d)
 
 QString dateTimeText(const QDateTime& dt)
 {
-    return formatDelphiDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), dt);
+    return formatDatePicture(QStringLiteral("yyyy-mm-dd hh:nn:ss"), dt);
 }
 
 // Numbers are stored as the screens write them into their statements: with

@@ -449,7 +449,9 @@ QList<LocalSchema::Index> buildIndexes()
         const QString s = QString::fromLatin1(stem);
         const QString header = QLatin1String("TBL") + s + QLatin1String("BASLIK");
         const QString lines = QLatin1String("TBL") + s + QLatin1String("HAREKET");
-        // Existing databases carry this index under its historical spelling.
+        // The schema names this index TBLCTOKCIKISBASLIK_KARTNO and the devices'
+        // databases hold it so; completing a database finds indexes by name, so
+        // another name would give those files a second index.
         const QString headerIndex = s == QLatin1String("STOKCIKIS") ? QStringLiteral("TBLCTOKCIKISBASLIK_KARTNO")
                                                                     : header + QLatin1String("_KARTNO");
         out.append({headerIndex, header, QStringLiteral("KARTNO")});

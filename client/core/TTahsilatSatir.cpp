@@ -14,7 +14,7 @@ QDateTime todayAtMidnight()
 
 QString dueDateText(const QDateTime& vade)
 {
-    return formatDelphiDateTime(QStringLiteral("dd.mm.yyyyy"), vade);
+    return formatDatePicture(QStringLiteral("dd.mm.yyyyy"), vade);
 }
 
 } // namespace

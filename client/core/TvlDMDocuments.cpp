@@ -115,8 +115,8 @@ void TvlDM::saveLog(int Islem, int modulID, int Plasiyer, int CariID, double Tut
     const QDateTime now = vl::Clock::now();
     // The day checks look for the kilometre rows at midnight of the day.
     const bool kilometre = modulID == 998 || modulID == 999;
-    const QString tarih = kilometre ? formatDelphiDateTime(QStringLiteral("yyyy-mm-dd"), now) + QStringLiteral(" 00:00")
-                                    : formatDelphiDateTime(QStringLiteral("yyyy-mm-dd hh:nn"), now);
+    const QString tarih = kilometre ? formatDatePicture(QStringLiteral("yyyy-mm-dd"), now) + QStringLiteral(" 00:00")
+                                    : formatDatePicture(QStringLiteral("yyyy-mm-dd hh:nn"), now);
     run(QStringLiteral("INSERT INTO TBLLOG(ISLEM, MODUL, TARIH, PLASIYER, CARIID, ISLEMTUTARI, LONGITUDE, LATITUDE, "
                        "MIKTAR, SENDSERVER) VALUES(:ISLEM, :MODUL, :TARIH, :PLASIYER, :CARIID, :TUTAR, :LONGITUDE, "
                        ":LATITUDE, :MIKTAR, 0)"),

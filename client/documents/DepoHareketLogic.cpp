@@ -94,7 +94,7 @@ bool DepoHareketLogic::DepoHareketSakla()
                 header.add(column, 0);
             header.add("AY", DateMonth(now))
                 .add("YIL", DateYear(now))
-                .add("KAYITTARIHI", formatDelphiDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), now))
+                .add("KAYITTARIHI", formatDatePicture(QStringLiteral("yyyy-mm-dd hh:nn:ss"), now))
                 .add("KARTNO", kartNo);
             m_dm.ExecQ(header.sql(), false, nullptr, header.params());
             for (int i = 0; i < lines().size(); ++i) {

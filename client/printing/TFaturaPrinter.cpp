@@ -24,12 +24,12 @@ using records::ShortWideArrayToStr;
 
 QString dateText(double day)
 {
-    return formatDelphiDateTime(QStringLiteral("dd.mm.yyyy"), records::fromDayNumber(day));
+    return formatDatePicture(QStringLiteral("dd.mm.yyyy"), records::fromDayNumber(day));
 }
 
 QString timeText(double day)
 {
-    return formatDelphiDateTime(QStringLiteral("hh:nn"), records::fromDayNumber(day));
+    return formatDatePicture(QStringLiteral("hh:nn"), records::fromDayNumber(day));
 }
 
 bool inRange(int code, int low, int high)
@@ -293,8 +293,8 @@ void TFaturaPrinter::PrintSummary()
         case 225: PutText(item, ShortWideArrayToStr(FCari.OK4), 0); break;
         case 226: PutText(item, ShortWideArrayToStr(FCari.OK5), 0); break;
         case 227: PutNumber(item, 0, inBalance ? bakiye + sonTahsilat : bakiye); break;
-        case 228: PutText(item, formatDelphiDateTime(QStringLiteral("dd.mm.yyyy"), vl::Clock::now()), 0); break;
-        case 229: PutText(item, formatDelphiDateTime(QStringLiteral("hh:nn"), vl::Clock::now()), 0); break;
+        case 228: PutText(item, formatDatePicture(QStringLiteral("dd.mm.yyyy"), vl::Clock::now()), 0); break;
+        case 229: PutText(item, formatDatePicture(QStringLiteral("hh:nn"), vl::Clock::now()), 0); break;
         case 230: PutNumber(item, 0, FBaslik.OkumaSayisi); break;
         default:
             if (isSummaryOwnText(code))

@@ -112,8 +112,8 @@ void TGenelRaporPrinter::PrintHeader()
         case 68: PutLogo(item); break;
         case 200: PutText(item, QString(), 0); break;
         case 201: PutText(item, FRaporAdi, 0); break;
-        case 228: PutText(item, formatDelphiDateTime(kDateFormat, vl::Clock::now()), 0); break;
-        case 229: PutText(item, formatDelphiDateTime(QStringLiteral("hh:nn"), vl::Clock::now()), 0); break;
+        case 228: PutText(item, formatDatePicture(kDateFormat, vl::Clock::now()), 0); break;
+        case 229: PutText(item, formatDatePicture(QStringLiteral("hh:nn"), vl::Clock::now()), 0); break;
         default: break;
         }
     }
@@ -135,7 +135,7 @@ void TGenelRaporPrinter::PrintDetail()
         case 9: {
             const QString column = QStringLiteral("BELGETARIH");
             const QDate date = row.hasField(column) ? belgeTarih(row.value(column)) : vl::Clock::now().date();
-            PutText(item, formatDelphiDateTime(kDateFormat, QDateTime(date, QTime())), offset);
+            PutText(item, formatDatePicture(kDateFormat, QDateTime(date, QTime())), offset);
             break;
         }
         case 12: PutText(item, QString::number(FSatirNo), offset); break;

@@ -38,7 +38,7 @@ double storedDayNumber(const QVariant& value)
 
 QString dayText(double day)
 {
-    return formatDelphiDateTime(QStringLiteral("dd.mm.yyyy"), records::fromDayNumber(day));
+    return formatDatePicture(QStringLiteral("dd.mm.yyyy"), records::fromDayNumber(day));
 }
 
 // The record at offset, or a zero record when the block ends before it.
@@ -182,7 +182,7 @@ void TTahsilatPrinter::PrintHeader()
         switch (code) {
         case 9: PutText(item, dayText(FBaslik.Tarih), 0); break;
         case 10:
-            PutText(item, formatDelphiDateTime(QStringLiteral("hh:nn"), records::fromDayNumber(FBaslik.Saat)), 0);
+            PutText(item, formatDatePicture(QStringLiteral("hh:nn"), records::fromDayNumber(FBaslik.Saat)), 0);
             break;
         case 11: PutText(item, ShortWideArrayToStr(FBaslik.Plasiyer), 0); break;
         case 47: PutText(item, ShortWideArrayToStr(FBaslik.Kod1), 0); break;

@@ -22,7 +22,7 @@ constexpr char kWrongKilometre[] = "Yanlış Araç Kilometresi\rLütfen Kontrol 
 // The kilometre rows of a day are dated at its midnight.
 QString todayAtMidnight()
 {
-    return formatDelphiDateTime(QStringLiteral("yyyy-mm-dd"), vl::Clock::now()) + QStringLiteral(" 00:00");
+    return formatDatePicture(QStringLiteral("yyyy-mm-dd"), vl::Clock::now()) + QStringLiteral(" 00:00");
 }
 
 } // namespace

@@ -134,10 +134,10 @@ TEST_F(Helpers, NumberTextsForSqlAndScreen)
     EXPECT_EQ(DateSqlStr(QDate(2024, 3, 5)), QStringLiteral("'2024-03-05'"));
 }
 
-TEST_F(Helpers, DateTextsMapDelphiLetters)
+TEST_F(Helpers, DateTextsMapPictureLetters)
 {
     struct Case {
-        const char* delphi;
+        const char* picture;
         const char* qt;
         const char* text;
     };
@@ -153,8 +153,8 @@ TEST_F(Helpers, DateTextsMapDelphiLetters)
         {"'Saat' hh", "'Saat' HH", "Saat 14"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(delphiToQtFormat(QString::fromLatin1(c.delphi)), QString::fromLatin1(c.qt)) << c.delphi;
-        EXPECT_EQ(formatDelphiDateTime(QString::fromLatin1(c.delphi), at), QString::fromLatin1(c.text)) << c.delphi;
+        EXPECT_EQ(pictureToQtFormat(QString::fromLatin1(c.picture)), QString::fromLatin1(c.qt)) << c.picture;
+        EXPECT_EQ(formatDatePicture(QString::fromLatin1(c.picture), at), QString::fromLatin1(c.text)) << c.picture;
     }
     EXPECT_EQ(DateYear(at), 2021);
     EXPECT_EQ(DateMonth(at), 3);

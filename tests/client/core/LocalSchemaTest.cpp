@@ -121,7 +121,8 @@ TEST(LocalSchema, ColumnsKeepTheirDeclaredTypesAndOrder)
     EXPECT_EQ(columnNames(dm, QStringLiteral("TBLCARI")).size(), 41);
     EXPECT_EQ(columnNames(dm, QStringLiteral("TBLPERSONEL")).size(), 99);
 
-    // Indexes with their historical names and columns.
+    // Indexes under the names and on the columns the schema gives them, where
+    // a name differs from its table or column too.
     EXPECT_EQ(
         dm.GetDBValue(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE name = 'TBLCTOKCIKISBASLIK_KARTNO'"),
                       QString())

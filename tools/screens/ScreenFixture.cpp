@@ -5,6 +5,7 @@
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/ScreenFit.h"
+#include "core/Clock.h"
 
 namespace vl::test {
 
@@ -26,8 +27,8 @@ QString ScreenFixture::longName(const QString& text)
 }
 
 ScreenFixture::ScreenFixture()
-    : clock(QDateTime(QDate(2024, 6, 3), QTime(10, 0)))
 {
+    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(QDateTime(QDate(2024, 6, 3), QTime(10, 0))));
     qputenv("VELMORA_HOME", home.folder().toUtf8());
     qputenv("VELMORA_DOWNLOADS", m_downloads.path().toUtf8());
     vl::client::ClientSettings::modify(
@@ -52,6 +53,7 @@ ScreenFixture::~ScreenFixture()
     vl::client::setVlDM(nullptr);
     qunsetenv("VELMORA_HOME");
     qunsetenv("VELMORA_DOWNLOADS");
+    vl::Clock::setInstance(nullptr);
 }
 
 void ScreenFixture::fill()

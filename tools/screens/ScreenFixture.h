@@ -8,7 +8,8 @@
 // process's data module and VELMORA_HOME are this device's, and the clock
 // stands still. Needs the QApplication; GUI thread only.
 
-#include "client/core/ClientTestSupport.h"
+#include "TemporaryHome.h"
+
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <QTemporaryDir>
@@ -35,8 +36,7 @@ public:
     // text made 40 characters long with a tail of letters.
     static QString longName(const QString& text);
 
-    ClockAt clock;
-    ClientHome home;
+    TemporaryHome home;
     vl::client::ScreenRegistry registry;
 
 private:
