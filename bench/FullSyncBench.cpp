@@ -334,9 +334,7 @@ int runDevices(const bench::BenchmarkOptions& options, const std::vector<int>& c
     for (const int count : counts) {
         bench::ProcessMemory::resetPeak(server.processId());
         const double serverCpuBefore = bench::ProcessCpu::seconds(server.processId());
-        const auto started = SteadyClock::now();
         const std::vector<bench::DeviceSync> devices = bench::FullSyncDevices::syncAtOnce(count, server.port(), kKey);
-        const double wall = seconds(SteadyClock::now() - started);
         const double serverCpu = bench::ProcessCpu::seconds(server.processId()) - serverCpuBefore;
         double devicesCpu = 0;
         for (const bench::DeviceSync& d : devices)
@@ -356,15 +354,17 @@ int runDevices(const bench::BenchmarkOptions& options, const std::vector<int>& c
         std::sort(walls.begin(), walls.end());
         const double median =
             walls.size() % 2 ? walls[walls.size() / 2] : (walls[walls.size() / 2 - 1] + walls[walls.size() / 2]) / 2;
+        // From the common start to the last device's end; the processes'
+        // start and their databases' making come before it.
         const double worst = walls.back();
         if (!lone)
             lone = median;
         std::printf("  median %.2f s, worst %.2f s; against the lone device (%.2f s): median %.2f, worst %.2f\n",
                     median, worst, *lone, median / *lone, worst / *lone);
         std::printf("  server: peak memory %.1f MiB, processor %.1f s (%.1f cores on average)\n",
-                    mib(server.peakMemoryKb()), serverCpu, serverCpu / wall);
+                    mib(server.peakMemoryKb()), serverCpu, serverCpu / worst);
         std::printf("  devices (their own processes): processor %.1f s (%.1f cores on average)\n", devicesCpu,
-                    devicesCpu / wall);
+                    devicesCpu / worst);
         printLoad();
     }
     if (!allCompleted)
