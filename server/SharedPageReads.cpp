@@ -76,6 +76,8 @@ struct SharedPageReads::Download {
             return;
         next = stale->key;
         pages.erase(stale, pages.end());
+        // The page being read, always the last, went with them.
+        readingGoesOn = false;
     }
 
     // The key its device asks for next.
@@ -86,6 +88,7 @@ struct SharedPageReads::Download {
     std::deque<Page> pages;     // read or being read ahead, in the order they will be asked for
     std::optional<qint32> next; // the key to read ahead next; none past the download's end
     bool reading = false;       // a read of this download is queued or running
+    bool readingGoesOn = false; // that read's page is still the one before next
     quint64 since = 0;          // ReadMoments: it takes no page showing the database of an earlier moment
     qint64 used = 0;            // nowMs()
 };
@@ -215,6 +218,7 @@ void SharedPageReads::Shared::readMore(const std::shared_ptr<Download>& download
         prepared[id] = page;
         download->pages.push_back({key, page});
         download->reading = true;
+        download->readingGoesOn = true;
         const std::weak_ptr<Download> weak = download;
         adapter.readLater([self = shared_from_this(), weak, id, page,
                            reply](TvlUniversalDataMod& a) { self->read(a, weak, id, page, reply); },
@@ -306,6 +310,7 @@ void SharedPageReads::Shared::follow(std::shared_ptr<Download> download, const Q
     }
     // A read of its own still under way is no longer its next page.
     download->pages.clear();
+    download->readingGoesOn = false;
     download->reader = reader;
     download->next = next;
     download->since = std::max(download->since, since);
@@ -357,7 +362,9 @@ void SharedPageReads::Shared::read(TvlUniversalDataMod& a, const std::weak_ptr<D
         prepared->read = true;
         if (const std::shared_ptr<Download> download = weak.lock()) {
             download->reading = false;
-            if (!download->pages.empty() && download->pages.back().page == prepared)
+            // Its page may have been taken by a request meanwhile; the download
+            // still goes on after it.
+            if (download->readingGoesOn)
                 download->next = next;
         }
         // Downloads waiting for this page's read go on too.
