@@ -26,18 +26,21 @@
 // and reused; --page is MAXSENDRECORD (default 128, the server's default).
 //
 // With --devices, each count of devices in turn syncs at once against the
-// one server (FullSyncDevices), each device into its own database, and the
-// benchmark prints each device's wall time with its waiting on the server
-// and its database time, the median and the worst against the lone device
-// (the run of 1, else the first run's median), the server's peak memory and
-// processor time in that run, this process's processor time (the devices'
-// engines) and the machine's load. --readers sets the server's read
-// connections ([SERVER] READCONNECTIONS; 0 reads on the adapter's one).
+// one server (FullSyncDevices), each device a process of its own with its
+// own database, as separate devices are, and the benchmark prints each
+// device's wall time with its waiting on the server and its database time,
+// the median and the worst against the lone device (the run of 1, else the
+// first run's median), the server's peak memory and processor time in that
+// run, the devices' processor time and the machine's load. --readers sets
+// the server's read connections ([SERVER] READCONNECTIONS; 0 reads on the
+// adapter's one). The device processes are this program, started with
+// --device-sync PORT.
 
 #include "BenchmarkBackOffice.h"
 #include "BenchmarkOptions.h"
 #include "BenchmarkServer.h"
 #include "FirebirdFloor.h"
+#include "FullSyncDevice.h"
 #include "FullSyncDevices.h"
 #include "ProcessCpu.h"
 #include "ProcessMemory.h"
@@ -331,12 +334,11 @@ int runDevices(const bench::BenchmarkOptions& options, const std::vector<int>& c
     for (const int count : counts) {
         bench::ProcessMemory::resetPeak(server.processId());
         const double serverCpuBefore = bench::ProcessCpu::seconds(server.processId());
-        const double ownCpuBefore = bench::ProcessCpu::ownSeconds();
-        const auto started = SteadyClock::now();
         const std::vector<bench::DeviceSync> devices = bench::FullSyncDevices::syncAtOnce(count, server.port(), kKey);
-        const double wall = seconds(SteadyClock::now() - started);
         const double serverCpu = bench::ProcessCpu::seconds(server.processId()) - serverCpuBefore;
-        const double ownCpu = bench::ProcessCpu::ownSeconds() - ownCpuBefore;
+        double devicesCpu = 0;
+        for (const bench::DeviceSync& d : devices)
+            devicesCpu += d.cpu;
 
         std::printf("%d device%s at once:\n", count, count == 1 ? "" : "s");
         std::vector<double> walls;
@@ -352,15 +354,17 @@ int runDevices(const bench::BenchmarkOptions& options, const std::vector<int>& c
         std::sort(walls.begin(), walls.end());
         const double median =
             walls.size() % 2 ? walls[walls.size() / 2] : (walls[walls.size() / 2 - 1] + walls[walls.size() / 2]) / 2;
+        // From the common start to the last device's end; the processes'
+        // start and their databases' making come before it.
         const double worst = walls.back();
         if (!lone)
             lone = median;
         std::printf("  median %.2f s, worst %.2f s; against the lone device (%.2f s): median %.2f, worst %.2f\n",
                     median, worst, *lone, median / *lone, worst / *lone);
         std::printf("  server: peak memory %.1f MiB, processor %.1f s (%.1f cores on average)\n",
-                    mib(server.peakMemoryKb()), serverCpu, serverCpu / wall);
-        std::printf("  devices' engines (this process): processor %.1f s (%.1f cores on average)\n", ownCpu,
-                    ownCpu / wall);
+                    mib(server.peakMemoryKb()), serverCpu, serverCpu / worst);
+        std::printf("  devices (their own processes): processor %.1f s (%.1f cores on average)\n", devicesCpu,
+                    devicesCpu / worst);
         printLoad();
     }
     if (!allCompleted)
@@ -386,6 +390,14 @@ std::optional<std::vector<int>> deviceCounts(const char* text)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], bench::FullSyncDevices::kDeviceOption) == 0) {
+        QCoreApplication app(argc, argv);
+        bool ok = false;
+        const int port = QByteArray(argv[2]).toInt(&ok);
+        if (!ok || port < 1 || port > 65535)
+            return 2;
+        return bench::FullSyncDevice::run(quint16(port));
+    }
     // --devices and --readers are this benchmark's own; the rest are the
     // options every benchmark of the back office takes.
     std::vector<char*> rest{argv[0]};

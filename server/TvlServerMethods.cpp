@@ -3,7 +3,7 @@
 #include "AdapterHost.h"
 #include "CompressedReplies.h"
 #include "NoAdapterError.h"
-#include "PageReadAhead.h"
+#include "SharedPageReads.h"
 #include "SharedReads.h"
 #include "UploadLimits.h"
 
@@ -109,13 +109,13 @@ constexpr PagedDownload kPagedDownloads[] = {
     {"CreateBirimStream", records::keyAfterPage<records::TStokBirimRecord>},
 };
 
-std::map<QString, PageReadAhead::Method> pagedMethods()
+std::map<QString, SharedPageReads::Method> pagedMethods()
 {
-    std::map<QString, PageReadAhead::Method> methods;
+    std::map<QString, SharedPageReads::Method> methods;
     for (const PagedDownload& paged : kPagedDownloads) {
         const Operation operation = routeOf(*wire::findMethod(QString::fromLatin1(paged.method))).operation;
         methods.emplace(QLatin1String(paged.method),
-                        PageReadAhead::Method{[operation](TvlUniversalDataMod& a, qint32 key) {
+                        SharedPageReads::Method{[operation](TvlUniversalDataMod& a, qint32 key) {
                                                   RemoteArgs args;
                                                   args.integers[0] = key;
                                                   QByteArray page;
@@ -151,7 +151,7 @@ TvlServerMethods::TvlServerMethods(AdapterHost* adapter, QString storeFile)
 {
     // Pages are compressed several at once, each on one thread.
     if (m_adapter)
-        m_readAhead = std::make_unique<PageReadAhead>(*m_adapter, pagedMethods(), records::compressZlibHere);
+        m_pageReads = std::make_unique<SharedPageReads>(*m_adapter, pagedMethods(), records::compressZlibHere);
 }
 
 TvlServerMethods::~TvlServerMethods() = default;
@@ -168,8 +168,8 @@ QByteArray TvlServerMethods::call(const wire::MethodInfo& method, const RemoteAr
     }
     if (method.isUpload())
         UploadLimits::check(method, stream);
-    if (m_readAhead && m_readAhead->follows(method.qName()))
-        return m_readAhead->page(method.qName(), args.integers[0]);
+    if (m_pageReads && m_pageReads->follows(method.qName()))
+        return m_pageReads->page(method.qName(), args.integers[0]);
     const Route& route = routeOf(method);
     QByteArray raw;
     const auto job = [&](TvlUniversalDataMod& adapter) { route.operation(adapter, args, stream, raw); };

@@ -6,7 +6,9 @@
 // from the server's own store without waiting for the adapter. Replies are
 // compressed here, on the caller's thread, as the catalogue's ReplyKind says;
 // the pages of the paged downloads are read and compressed ahead of the
-// device's requests (PageReadAhead). Devices asking for the same whole
+// devices' requests and shared between them (SharedPageReads), none showing
+// the database of a moment before the device asked. Devices asking for the
+// same whole
 // download at once share one read (SharedReads); one read anew with the
 // bytes another device got takes their compression (CompressedReplies).
 //
@@ -25,7 +27,7 @@ namespace vl::server {
 
 class AdapterHost;
 class CompressedReplies;
-class PageReadAhead;
+class SharedPageReads;
 class SharedReads;
 
 class TvlServerMethods {
@@ -50,7 +52,7 @@ private:
 
     AdapterHost* m_adapter;
     QString m_storeFile;
-    std::unique_ptr<PageReadAhead> m_readAhead;
+    std::unique_ptr<SharedPageReads> m_pageReads;
     std::unique_ptr<CompressedReplies> m_wholeReplies;
     std::unique_ptr<SharedReads> m_sharedReads;
 };

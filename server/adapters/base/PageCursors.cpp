@@ -1,5 +1,6 @@
 #include "adapters/base/PageCursors.h"
 
+#include "adapters/base/ReadMoments.h"
 #include "core/Clock.h"
 #include "records/Paging.h"
 
@@ -25,24 +26,30 @@ PageCursors::PageCursors(std::size_t kept, std::chrono::milliseconds idle)
 {
 }
 
-std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QString& sql, qint32 key, int limit)
+std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QString& sql, qint32 key, int limit,
+                                           quint64 after)
 {
     // A busy adapter may never be idle long enough for closeIdle alone.
     const qint64 now = Clock::now().toMSecsSinceEpoch();
     closeIdle(now);
-    auto found =
-        std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return o.leftOff == key && o.sql == sql; });
+    const auto atKey = [&](const Open& o) { return o.leftOff == key && o.sql == sql; };
+    auto found = std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return atKey(o) && o.opened > after; });
     Open open;
     if (found != m_open.end()) {
         open = std::move(*found);
         m_open.erase(found);
+        m_lastShows = open.opened;
         if (!open.cursor)
             return QueryRows();
     } else {
+        // Taken before the cursor opens, so its snapshot begins after it.
+        const quint64 opened = ReadMoments::next();
         std::unique_ptr<ErpCursor> cursor = connection.openCursor(sql, {key});
         if (!cursor)
             return std::nullopt;
-        open = Open{sql, key, {}, std::move(cursor)};
+        std::erase_if(m_open, atKey);
+        open = Open{sql, key, {}, opened, std::move(cursor)};
+        m_lastShows = opened;
     }
     // A cursor that throws is dropped with `open`.
     QueryRows rows = open.cursor->fetch(limit);

@@ -4,6 +4,7 @@
 #include "adapters/base/FileNames.h"
 #include "adapters/base/NotSupportedError.h"
 #include "adapters/base/QtErpConnection.h"
+#include "adapters/base/ReadMoments.h"
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace vl::server {
 
@@ -213,14 +216,32 @@ QueryRows TvlUniversalDataMod::openKeyedQ(const QString& SQL, const QList<qint64
 QueryRows TvlUniversalDataMod::openPageQ(const QString& rowsSql, const QString& pageSql, qint32 key, int limit)
 {
     try {
-        if (std::optional<QueryRows> rows = m_cursors.page(conn(), rowsSql, key, limit))
+        if (std::optional<QueryRows> rows = m_cursors.page(conn(), rowsSql, key, limit, m_pageAfter)) {
+            m_pageShows = std::min(m_pageShows, m_cursors.lastShows());
             return std::move(*rows);
+        }
     } catch (const AdapterError& e) {
         rollbackOpenTransaction();
         writeHataliSql(ErpConnection::withKeys(rowsSql, {key}) + kScriptLineBreak + e.message());
         throw;
     }
     return openKeyedQ(pageSql, {key});
+}
+
+quint64 TvlUniversalDataMod::readPageAfter(quint64 after, const std::function<void()>& read)
+{
+    // A page read by a query of its own shows the database as of this
+    // moment or later.
+    m_pageShows = ReadMoments::next();
+    m_pageAfter = after;
+    try {
+        read();
+    } catch (...) {
+        m_pageAfter = 0;
+        throw;
+    }
+    m_pageAfter = 0;
+    return m_pageShows;
 }
 
 void TvlUniversalDataMod::whileIdle() noexcept

@@ -139,6 +139,12 @@ public:
     // Called on the adapter thread when no call has come for a while:
     // closes the page cursors left idle. Never throws.
     virtual void whileIdle() noexcept;
+    // Runs read, a paged download's page (CreateCariStream, CreateStokStream,
+    // CreateBirimStream), so that it shows the database as of a moment later
+    // than after (ReadMoments): it reads on from no cursor opened before.
+    // Returns the moment it shows the database as of (the rows are those of
+    // a snapshot that began after it). Throws what read throws.
+    quint64 readPageAfter(quint64 after, const std::function<void()>& read);
 
     // Paged downloads: at most MAXSENDRECCOUNT records with keys above uS, in key order.
     virtual void CreateStokStream(QByteArray& S, qint32 uS);
@@ -454,6 +460,10 @@ private:
     std::unique_ptr<ErpConnection> m_conn;
     // Closed before the connection they read from.
     PageCursors m_cursors;
+    // Within readPageAfter: the moment the page must be later than (0: any),
+    // and the earliest one it shows so far.
+    quint64 m_pageAfter = 0;
+    quint64 m_pageShows = 0;
 };
 
 } // namespace vl::server

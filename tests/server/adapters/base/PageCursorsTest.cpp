@@ -3,11 +3,13 @@
 // order, abandoned halfway, restarted from an older key, two downloads at
 // once); cursors close at their end, when idle, when their place is needed
 // and all at once; a cursor reads the database as it opened, and a write
-// landing between two pages neither waits for it nor holds it up.
+// landing between two pages neither waits for it nor holds it up; a page
+// asked for after a moment reads on from no cursor opened before it.
 
 #include "adapters/base/PageCursors.h"
 #include "adapters/base/DatabaseError.h"
 #include "adapters/base/QtErpConnection.h"
+#include "adapters/base/ReadMoments.h"
 #include "core/Clock.h"
 #include "records/Paging.h"
 
@@ -226,6 +228,32 @@ TEST_F(PageCursorsTest, AWriteBetweenTwoPagesNeitherWaitsNorShowsInTheOpenDownlo
     EXPECT_EQ(connection.queryWithKeys(kPageText, {15}).front().value(QStringLiteral("NAME")).toString(),
               QStringLiteral("CHANGED"));
     EXPECT_EQ(connection.queryWithKeys(kPageText, {kRows * 3}).size(), 1u);
+}
+
+TEST_F(PageCursorsTest, APageAskedForAfterAMomentReadsOnFromNoCursorOpenedBeforeIt)
+{
+    PageCursors cursors;
+    const quint64 firstAsked = ReadMoments::next();
+    const qint32 first = page(cursors, vl::records::kFirstPageKey);
+    const quint64 firstShows = cursors.lastShows();
+    EXPECT_GT(firstShows, firstAsked);
+    // A change committed, then a second device asks for the page at the key
+    // where the first device's cursor waits.
+    connection.query(QStringLiteral("UPDATE T SET NAME = 'CHANGED' WHERE ID = 18"));
+    const quint64 secondAsked = ReadMoments::next();
+    const std::optional<QueryRows> second = cursors.page(connection, kCursorText, first, kLimit, secondAsked);
+    ASSERT_TRUE(second.has_value() && !second->empty());
+    EXPECT_EQ(second->front().value(QStringLiteral("NAME")).toString(), QStringLiteral("CHANGED"));
+    EXPECT_GT(cursors.lastShows(), secondAsked);
+    EXPECT_EQ(connection.opened, 2);
+    {
+        SCOPED_TRACE("the older cursor at that key is gone: the first device's page there is read anew");
+        EXPECT_EQ(cursors.openCount(), 1u);
+        const std::optional<QueryRows> again = cursors.page(connection, kCursorText, first, kLimit, firstAsked);
+        ASSERT_TRUE(again.has_value());
+        expectSameRows(*again, connection.queryWithKeys(kPageText, {first}));
+        EXPECT_EQ(connection.opened, 3) << "the newer cursor has read on past that key";
+    }
 }
 
 TEST_F(PageCursorsTest, AFailingStatementKeepsNothingAndSqlServerKeepsNoCursor)

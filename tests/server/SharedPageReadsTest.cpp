@@ -2,12 +2,13 @@
 // the page of the key asked for, each page is read once, nothing is read past
 // the download's end or more than the depth ahead, nor more than the server's
 // bound for all devices together, devices at once share the pages read but
-// none read before they asked, a page read anew is compressed again only
+// none read before they asked (not even another download's page at the key
+// a later device asks for), a page read anew is compressed again only
 // when its bytes changed, a failure ahead is met again by the device's own
 // request, a page left too long is read again, and reads still queued when
 // the object goes find nothing to touch.
 
-#include "PageReadAhead.h"
+#include "SharedPageReads.h"
 #include "AdapterHost.h"
 
 #include "RecordingAdapter.h"
@@ -32,7 +33,7 @@
 
 using vl::server::AdapterError;
 using vl::server::AdapterHost;
-using vl::server::PageReadAhead;
+using vl::server::SharedPageReads;
 using vl::server::TvlUniversalDataMod;
 using namespace vl::records;
 
@@ -129,23 +130,23 @@ struct BackOffice {
     }
 };
 
-class PageReadAheadTest : public ::testing::Test {
+class SharedPageReadsTest : public ::testing::Test {
 protected:
-    static PageReadAhead::Limits limits(std::chrono::milliseconds idle = PageReadAhead::Limits().idle)
+    static SharedPageReads::Limits limits(std::chrono::milliseconds idle = SharedPageReads::Limits().idle)
     {
-        PageReadAhead::Limits l;
+        SharedPageReads::Limits l;
         l.depth = kDepth;
         l.idle = idle;
         return l;
     }
 
-    std::unique_ptr<PageReadAhead> readAhead(PageReadAhead::Limits l = limits(), AdapterHost* on = nullptr)
+    std::unique_ptr<SharedPageReads> sharedPages(SharedPageReads::Limits l = limits(), AdapterHost* on = nullptr)
     {
-        std::map<QString, PageReadAhead::Method> methods;
+        std::map<QString, SharedPageReads::Method> methods;
         methods.emplace(kMethod,
-                        PageReadAhead::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
+                        SharedPageReads::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
                                               keyAfterPage<TCariRecord>});
-        return std::make_unique<PageReadAhead>(
+        return std::make_unique<SharedPageReads>(
             on ? *on : host, std::move(methods),
             [this](const QByteArray& plain) {
                 ++compressions;
@@ -163,7 +164,7 @@ protected:
 
     // Asks for pages from key as a device does until the empty page or
     // `pages` pages; checks each against the back office. The key to ask next.
-    qint32 download(PageReadAhead& pages, qint32 key, int count = 1000)
+    qint32 download(SharedPageReads& pages, qint32 key, int count = 1000)
     {
         for (int i = 0; i < count; ++i) {
             const QByteArray page = inflateZlib(pages.page(kMethod, key));
@@ -187,9 +188,9 @@ protected:
     AdapterHost host{recordingAdapter};
 };
 
-TEST_F(PageReadAheadTest, EveryPageIsTheOneAskedForAndIsReadOnceAndNothingPastTheEnd)
+TEST_F(SharedPageReadsTest, EveryPageIsTheOneAskedForAndIsReadOnceAndNothingPastTheEnd)
 {
-    auto pages = readAhead();
+    auto pages = sharedPages();
     download(*pages, kFirstPageKey);
     settle();
     // 50 customers in pages of 7: 8 pages, then the empty one.
@@ -198,20 +199,20 @@ TEST_F(PageReadAheadTest, EveryPageIsTheOneAskedForAndIsReadOnceAndNothingPastTh
         EXPECT_EQ(count, 1) << "key " << key;
 }
 
-TEST_F(PageReadAheadTest, ADeviceThatStopsLeavesNoMoreThanTheDepthReadAhead)
+TEST_F(SharedPageReadsTest, ADeviceThatStopsLeavesNoMoreThanTheDepthReadAhead)
 {
-    auto pages = readAhead();
+    auto pages = sharedPages();
     download(*pages, kFirstPageKey, 2);
     backOffice.waitForReads(2 + int(kDepth));
     settle();
     EXPECT_EQ(backOffice.totalReads(), 2 + int(kDepth));
 }
 
-TEST_F(PageReadAheadTest, DevicesAtOnceHoldNoMoreThanTheServersBoundAhead)
+TEST_F(SharedPageReadsTest, DevicesAtOnceHoldNoMoreThanTheServersBoundAhead)
 {
-    PageReadAhead::Limits l = limits();
+    SharedPageReads::Limits l = limits();
     l.pages = 4;
-    auto pages = readAhead(l);
+    auto pages = sharedPages(l);
     // Three devices at three places each take a page and stop: without the
     // bound each would leave the depth read ahead.
     for (const qint32 start : {kFirstPageKey, 60, 105})
@@ -228,11 +229,11 @@ TEST_F(PageReadAheadTest, DevicesAtOnceHoldNoMoreThanTheServersBoundAhead)
     }
 }
 
-TEST_F(PageReadAheadTest, DevicesAtOnceShareThePagesReadAfterAllOfThemStarted)
+TEST_F(SharedPageReadsTest, DevicesAtOnceShareThePagesReadAfterAllOfThemStarted)
 {
     AdapterHost readers{recordingAdapter};
     readers.startReaders(2, recordingAdapter);
-    auto pages = readAhead(limits(), &readers);
+    auto pages = sharedPages(limits(), &readers);
     // Four devices take their first pages one after the other, then go on at once.
     std::vector<qint32> next;
     for (int i = 0; i < 4; ++i)
@@ -260,11 +261,11 @@ TEST_F(PageReadAheadTest, DevicesAtOnceShareThePagesReadAfterAllOfThemStarted)
     EXPECT_LT(laterReads, 2 * later);
 }
 
-TEST_F(PageReadAheadTest, ADeviceStartingAgainGetsNoPageReadBeforeItAsked)
+TEST_F(SharedPageReadsTest, ADeviceStartingAgainGetsNoPageReadBeforeItAsked)
 {
     const QDateTime start(QDate(2026, 12, 17), QTime(9, 0));
     vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start));
-    auto pages = readAhead();
+    auto pages = sharedPages();
     download(*pages, kFirstPageKey);
     settle();
     vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start.addSecs(1)));
@@ -277,9 +278,29 @@ TEST_F(PageReadAheadTest, ADeviceStartingAgainGetsNoPageReadBeforeItAsked)
     EXPECT_EQ(backOffice.readsOf(21), 2) << "the page read ahead for the first download is not the second's";
 }
 
-TEST_F(PageReadAheadTest, APageReadAnewIsCompressedAgainOnlyWhenItsBytesChanged)
+TEST_F(SharedPageReadsTest, ADeviceStartedAfterAnothersPagesWereReadGetsNoneOfThemAtTheSameKeys)
 {
-    auto pages = readAhead();
+    auto pages = sharedPages();
+    // The first device takes its first page and waits, its next pages read ahead.
+    const qint32 firstsNext = download(*pages, kFirstPageKey, 1);
+    backOffice.waitForReads(1 + int(kDepth));
+    settle();
+    // A customer added, then the second device downloads everything: at the
+    // key where the first device waits it must see the new customer.
+    backOffice.keys.push_back(22);
+    std::sort(backOffice.keys.begin(), backOffice.keys.end());
+    ASSERT_EQ(download(*pages, kFirstPageKey, 1), firstsNext);
+    EXPECT_EQ(download(*pages, firstsNext), 150);
+    EXPECT_EQ(backOffice.readsOf(firstsNext), 2);
+    {
+        SCOPED_TRACE("the first device goes on as of no earlier than it started");
+        EXPECT_EQ(download(*pages, firstsNext), 150);
+    }
+}
+
+TEST_F(SharedPageReadsTest, APageReadAnewIsCompressedAgainOnlyWhenItsBytesChanged)
+{
+    auto pages = sharedPages();
     download(*pages, kFirstPageKey);
     settle();
     ASSERT_EQ(compressions.load(), 9);
@@ -292,9 +313,9 @@ TEST_F(PageReadAheadTest, APageReadAnewIsCompressedAgainOnlyWhenItsBytesChanged)
     EXPECT_EQ(compressions.load(), 9 + 2);
 }
 
-TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
+TEST_F(SharedPageReadsTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
 {
-    auto pages = readAhead();
+    auto pages = sharedPages();
     {
         SCOPED_TRACE("a device that starts again from an older key");
         download(*pages, kFirstPageKey, 3);
@@ -310,9 +331,9 @@ TEST_F(PageReadAheadTest, RestartsAndDevicesAtOnceEachGetTheirOwnPages)
     }
 }
 
-TEST_F(PageReadAheadTest, AFailureAheadIsMetAgainByTheDevicesOwnRequest)
+TEST_F(SharedPageReadsTest, AFailureAheadIsMetAgainByTheDevicesOwnRequest)
 {
-    auto pages = readAhead();
+    auto pages = sharedPages();
     {
         SCOPED_TRACE("a passing failure: the device gets its page");
         backOffice.failingOnce = {21};
@@ -321,7 +342,7 @@ TEST_F(PageReadAheadTest, AFailureAheadIsMetAgainByTheDevicesOwnRequest)
     }
     {
         SCOPED_TRACE("a lasting failure: the device gets the error");
-        pages = readAhead(); // none of the pages read before
+        pages = sharedPages(); // none of the pages read before
         backOffice.failing = {42};
         const qint32 key = download(*pages, kFirstPageKey, 2);
         ASSERT_EQ(key, 42);
@@ -334,11 +355,11 @@ TEST_F(PageReadAheadTest, AFailureAheadIsMetAgainByTheDevicesOwnRequest)
     }
 }
 
-TEST_F(PageReadAheadTest, APageNotAskedForWithinTheIdleTimeIsReadAgain)
+TEST_F(SharedPageReadsTest, APageNotAskedForWithinTheIdleTimeIsReadAgain)
 {
     const QDateTime start(QDate(2026, 12, 17), QTime(9, 0));
     vl::Clock::setInstance(std::make_shared<vl::FixedClock>(start));
-    auto pages = readAhead(limits(std::chrono::minutes(2)));
+    auto pages = sharedPages(limits(std::chrono::minutes(2)));
     const qint32 next = download(*pages, kFirstPageKey, 1);
     backOffice.waitForReads(1 + int(kDepth));
     settle();
@@ -350,9 +371,9 @@ TEST_F(PageReadAheadTest, APageNotAskedForWithinTheIdleTimeIsReadAgain)
     vl::Clock::setInstance(nullptr);
 }
 
-TEST_F(PageReadAheadTest, AReadUnderWayWhenTheObjectGoesEndsWithoutReadingOn)
+TEST_F(SharedPageReadsTest, AReadUnderWayWhenTheObjectGoesEndsWithoutReadingOn)
 {
-    auto pages = readAhead();
+    auto pages = sharedPages();
     backOffice.gated = 21; // the key after the first page
     download(*pages, kFirstPageKey, 1);
     backOffice.waitAtGate();
