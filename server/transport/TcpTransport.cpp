@@ -9,6 +9,15 @@
 
 namespace vl::server {
 
+namespace {
+
+// Frames inflating at once: each may grow to the largest payload while it
+// inflates, so a few peers sending compressed frames together are served in
+// turn rather than all held at their largest.
+constexpr int kInflaters = 2;
+
+} // namespace
+
 TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, OpenConnections& connections,
                            ServerLog& log, RefusalLogs& refusals, qint64 maxPayload, const ConnectionLimits& limits,
                            QObject* parent)
@@ -23,6 +32,7 @@ TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, Open
     , m_server(QStringLiteral("TCP transport"), log)
 {
     m_inflaters.setObjectName(QStringLiteral("TcpInflaters"));
+    m_inflaters.setMaxThreadCount(kInflaters);
     connect(&m_server, &QTcpServer::newConnection, this, &TcpTransport::accept);
 }
 
