@@ -15,13 +15,13 @@ struct RefusalLogs {
     // log must outlive the logs.
     explicit RefusalLogs(ServerLog& log, std::chrono::milliseconds interval = ThrottledLog::kDefaultInterval);
 
-    ThrottledLog connectionLimit;  // either transport: too many connections open
-    ThrottledLog httpWrongKey;     // a remote call without the key, or with a wrong one
-    ThrottledLog httpRefusedHead;  // a request not read past its head: too large, without a length
-    ThrottledLog httpNotFound;     // no such file, or a file asked for with another verb than GET
-    ThrottledLog httpLateHead;     // a connection closed for a head not whole in time
-    ThrottledLog tcpRefusedAuth;   // a wrong key, or a broken frame, before AUTH succeeded
-    ThrottledLog tcpLateAuth;      // a connection closed for an AUTH frame not whole in time
+    ThrottledLog connectionLimit; // either transport: too many connections open
+    ThrottledLog httpWrongKey;    // a remote call without the key, or with a wrong one
+    ThrottledLog httpRefusedHead; // a request not read past its head: too large, without a length
+    ThrottledLog httpNotFound;    // no such file, or a file asked for with another verb than GET
+    ThrottledLog httpLateHead;    // a connection closed for a head not whole in time
+    ThrottledLog tcpRefusedAuth;  // a wrong key, or a broken frame, before AUTH succeeded
+    ThrottledLog tcpLateAuth;     // a connection closed for an AUTH frame not whole in time
 };
 
 } // namespace vl::server

@@ -136,8 +136,7 @@ bool RestServer::listen(quint16 port, QString* error)
     rules.limits = m_config.limits;
     rules.keyMatches = [key = m_key](QByteArrayView authorization) { return key.matchesBearer(authorization); };
     rules.refused = [this](const QString& peer, const QString& request, int status, const QString& reason) {
-        logRefusal(status == 401 ? m_refusals.httpWrongKey : m_refusals.httpRefusedHead, peer, request, status,
-                   reason);
+        logRefusal(status == 401 ? m_refusals.httpWrongKey : m_refusals.httpRefusedHead, peer, request, status, reason);
     };
     auto listener = std::make_unique<HttpListener>(std::move(rules), m_connections, m_refusals.httpLateHead, m_log);
     if (!listener->startListening(QHostAddress::Any, port)) {

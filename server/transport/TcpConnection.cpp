@@ -69,19 +69,17 @@ void TcpConnection::inflateAndServe(FrameCodec::Frame frame)
 {
     m_busy = true;
     m_deadline.suspend();
-    QtConcurrent::run(&m_inflaters,
-                      [frame = std::move(frame), limit = m_codec.maxPayload()] {
-                          return FrameCodec::payloadOf(frame, limit);
-                      })
-        .then(this, [this](const FrameCodec::Payload& payload) {
-            m_busy = false;
-            if (!payload.error.isEmpty())
-                return brokenFrame(payload.error);
-            if (m_authenticated)
-                m_deadline.awaitActivity();
-            serve(payload.bytes);
-            readFrames();
-        });
+    QtConcurrent::run(&m_inflaters, [frame = std::move(frame), limit = m_codec.maxPayload()] {
+        return FrameCodec::payloadOf(frame, limit);
+    }).then(this, [this](const FrameCodec::Payload& payload) {
+        m_busy = false;
+        if (!payload.error.isEmpty())
+            return brokenFrame(payload.error);
+        if (m_authenticated)
+            m_deadline.awaitActivity();
+        serve(payload.bytes);
+        readFrames();
+    });
 }
 
 void TcpConnection::serve(const QByteArray& payload)

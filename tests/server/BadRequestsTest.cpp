@@ -57,10 +57,7 @@ public:
         return m_refused[kind]++ == 0;
     }
     // That the throttled lines report as many refusals as there were.
-    void expectReported(const QStringList& lines) const
-    {
-        EXPECT_EQ(refusalsReported(lines, QString()), m_throttled);
-    }
+    void expectReported(const QStringList& lines) const { EXPECT_EQ(refusalsReported(lines, QString()), m_throttled); }
 
 private:
     QMap<QString, qint64> m_refused;

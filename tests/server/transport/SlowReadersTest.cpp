@@ -51,9 +51,8 @@ QList<QByteArray> readPipelinedAnswerBodies(QTcpSocket& socket, int count)
         if (headEnd >= 0) {
             const QByteArray head = bytes.mid(at, headEnd - at).toLower();
             const qsizetype field = head.indexOf("content-length:");
-            const qsizetype length = field < 0
-                ? 0
-                : head.mid(field + 15, head.indexOf('\r', field) - field - 15).trimmed().toLongLong();
+            const qsizetype length =
+                field < 0 ? 0 : head.mid(field + 15, head.indexOf('\r', field) - field - 15).trimmed().toLongLong();
             if (bytes.size() >= headEnd + 4 + length) {
                 bodies.append(bytes.mid(headEnd + 4, length));
                 at = headEnd + 4 + length;
@@ -144,8 +143,8 @@ TEST(SlowReaders, PipelinedTcpFramesAreAllAnsweredInOrder)
         ASSERT_TRUE(client.authenticate(kTestKey)->ok);
         QByteArray frames;
         for (int i = 1; i <= kCalls; ++i)
-            frames += FrameCodec::encodeFrame(FrameCodec::encodeRequest(
-                QStringLiteral("CreateEkstreStream"), {QString::number(i * 100000)}, {}));
+            frames += FrameCodec::encodeFrame(
+                FrameCodec::encodeRequest(QStringLiteral("CreateEkstreStream"), {QString::number(i * 100000)}, {}));
         client.sendRaw(frames);
         for (int i = 1; i <= kCalls; ++i) {
             const auto frame = client.readFrame();
