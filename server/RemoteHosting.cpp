@@ -5,6 +5,7 @@
 #include "TvlServerMethods.h"
 #include "core/ServerLog.h"
 #include "transport/OpenConnections.h"
+#include "transport/RefusalLogs.h"
 #include "transport/RestServer.h"
 #include "transport/TcpTransport.h"
 
@@ -17,15 +18,16 @@ RemoteHosting::RemoteHosting(Config config, AdapterHost* adapter, ApiKey key, Se
     , m_key(std::move(key))
     , m_log(log)
     , m_notifier(notifier)
-    , m_connections(std::make_unique<OpenConnections>(m_config.limits.maxConnections, log))
+    , m_refusals(std::make_unique<RefusalLogs>(log, m_config.refusalReportInterval))
+    , m_connections(std::make_unique<OpenConnections>(m_config.limits.maxConnections, m_refusals->connectionLimit))
     , m_methods(std::make_unique<TvlServerMethods>(adapter, m_config.programDir + QStringLiteral("/VELMORA.DB")))
     , m_dispatcher(std::make_unique<RemoteDispatcher>(*m_methods, log))
     , m_rest(
           std::make_unique<RestServer>(RestServer::Config{m_config.programDir + QStringLiteral("/www"),
                                                           m_config.programFile, m_config.maxBodyBytes, m_config.limits},
-                                       *m_dispatcher, m_key, *m_connections, log))
-    , m_tcp(std::make_unique<TcpTransport>(*m_dispatcher, m_key, *m_connections, log, m_config.maxBodyBytes,
-                                           m_config.limits))
+                                       *m_dispatcher, m_key, *m_connections, log, *m_refusals))
+    , m_tcp(std::make_unique<TcpTransport>(*m_dispatcher, m_key, *m_connections, log, *m_refusals,
+                                           m_config.maxBodyBytes, m_config.limits))
 {
     connect(m_rest.get(), &RestServer::requestReceived, this, &RemoteHosting::startTcp);
 }

@@ -10,6 +10,7 @@
 
 #include "ApiKey.h"
 #include "transport/ConnectionLimits.h"
+#include "transport/ThrottledLog.h"
 
 #include <QObject>
 
@@ -26,6 +27,7 @@ class AdapterHost;
 class Notifier;
 class OpenConnections;
 class RemoteDispatcher;
+struct RefusalLogs;
 class RestServer;
 class TcpTransport;
 class TvlServerMethods;
@@ -41,6 +43,8 @@ public:
         qint64 maxBodyBytes = kDefaultMaxBody;
         ConnectionLimits limits;      // HTTP and TCP connections together
         std::function<int()> tcpPort; // asked once, when the first request arrives
+        // How often a throttled refusal may be logged (RefusalLogs).
+        std::chrono::milliseconds refusalReportInterval = ThrottledLog::kDefaultInterval;
     };
 
     // adapter: null without an ERP adapter. adapter, log and notifier must
@@ -54,7 +58,8 @@ public:
     bool tcpListening() const;
     quint16 tcpPort() const;
 
-    // Stops accepting HTTP and TCP connections.
+    // Stops accepting HTTP and TCP connections. The refusals still counted
+    // are logged when the hosting is destroyed.
     void closeListeners();
     // Waits until every call already started has finished.
     void waitForCalls();
@@ -66,7 +71,8 @@ private:
     ApiKey m_key;
     ServerLog& m_log;
     Notifier& m_notifier;
-    // Before the listeners: their sockets report to it until they are gone.
+    // Before the listeners: their sockets report to these until they are gone.
+    std::unique_ptr<RefusalLogs> m_refusals;
     std::unique_ptr<OpenConnections> m_connections;
     std::unique_ptr<TvlServerMethods> m_methods;
     std::unique_ptr<RemoteDispatcher> m_dispatcher;

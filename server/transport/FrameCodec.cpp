@@ -77,7 +77,18 @@ void FrameCodec::feed(const QByteArray& bytes)
         m_buffer.append(bytes);
 }
 
-std::optional<QByteArray> FrameCodec::next()
+FrameCodec::Payload FrameCodec::payloadOf(const Frame& frame, qint64 maxPayload)
+{
+    if (!frame.compressed)
+        return {frame.payload, {}};
+    try {
+        return {records::inflateZlib(frame.payload, maxPayload), {}};
+    } catch (const records::WireError& e) {
+        return {{}, e.message()};
+    }
+}
+
+std::optional<FrameCodec::Frame> FrameCodec::next()
 {
     if (failed() || m_buffer.size() < kHeaderSize)
         return std::nullopt;
@@ -108,19 +119,10 @@ std::optional<QByteArray> FrameCodec::next()
     }
     if (m_buffer.size() < kHeaderSize + qsizetype(length))
         return std::nullopt;
-    QByteArray payload = m_buffer.sliced(kHeaderSize, length);
+    Frame frame{(flags & kCompressed) != 0, m_buffer.sliced(kHeaderSize, length)};
     m_buffer.remove(0, kHeaderSize + length);
     m_lineLimit.reset();
-    if (flags & kCompressed) {
-        try {
-            payload = records::inflateZlib(payload, m_maxPayload);
-        } catch (const records::WireError& e) {
-            m_error = e.message();
-            m_buffer.clear();
-            return std::nullopt;
-        }
-    }
-    return payload;
+    return frame;
 }
 
 } // namespace vl::server

@@ -7,7 +7,10 @@
 // reply payload is a status byte (0 ok, 1 error) followed by the stream or
 // the UTF-8 error text. The first frame of a connection is "AUTH<TAB>key".
 //
-// Pure logic: the decoder is fed the bytes a socket delivers, in order.
+// Pure logic: the decoder is fed the bytes a socket delivers, in order, and
+// yields frames as sent; payloadOf() inflates one, on any thread (a large
+// one takes a while, so the transport does it off the thread of its
+// listeners).
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +29,7 @@ public:
     explicit FrameCodec(qint64 maxPayload);
     // For the frames not yet taken.
     void setMaxPayload(qint64 maxPayload) { m_maxPayload = maxPayload; }
+    qint64 maxPayload() const { return m_maxPayload; }
     // From now on a frame sent as it is (not compressed) is held, as soon as
     // its first line has come, to that line, its end and limitFor(the line)
     // bytes: the rest of a frame announced longer is never read. A compressed
@@ -50,11 +54,25 @@ public:
     };
     static std::optional<Reply> decodeReply(const QByteArray& payload);
 
+    // A frame as sent.
+    struct Frame {
+        bool compressed = false;
+        QByteArray payload;
+    };
+    // A frame's payload as its sender meant it; error tells why there is none.
+    struct Payload {
+        QByteArray bytes;
+        QString error; // empty when bytes hold the payload
+    };
+    // Inflates a compressed payload; a corrupt one, or one inflating beyond
+    // maxPayload, is an error. Thread-safe.
+    static Payload payloadOf(const Frame& frame, qint64 maxPayload);
+
     // Appends bytes received; then take frames with next() until it returns
-    // nullopt. A frame over the limit, unknown flags or a corrupt compressed
-    // payload put the decoder in error (it then yields nothing more).
+    // nullopt. A frame over the limit or unknown flags put the decoder in
+    // error (it then yields nothing more).
     void feed(const QByteArray& bytes);
-    std::optional<QByteArray> next();
+    std::optional<Frame> next();
     bool failed() const { return !m_error.isEmpty(); }
     const QString& error() const { return m_error; }
 

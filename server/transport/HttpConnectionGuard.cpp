@@ -63,20 +63,38 @@ HttpConnectionGuard::HttpConnectionGuard(HttpConnectionSocket& socket, const Rul
     // first on every arrival and sees exactly the bytes not yet read.
     connect(&m_socket, &QTcpSocket::readyRead, this, &HttpConnectionGuard::arrived);
     connect(&m_socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (!m_refused)
-            rearm(Progress::Written);
+        if (m_refused)
+            return;
+        rearm(Progress::Written);
+        regulateReading();
     });
     connect(&m_deadline, &ConnectionDeadline::expired, this, &HttpConnectionGuard::expired);
     m_deadline.awaitHead();
+    regulateReading();
+}
+
+void HttpConnectionGuard::followServerReads()
+{
+    connect(&m_socket, &QTcpSocket::readyRead, this, &HttpConnectionGuard::serverRead);
 }
 
 void HttpConnectionGuard::arrived()
 {
-    const auto verdict = m_framer.feed(m_socket.peek(m_socket.bytesAvailable()));
+    // What the HTTP server left unread last time comes first; the rest is new.
+    const qint64 available = m_socket.bytesAvailable();
+    const QByteArray unread = m_socket.peek(available);
+    const auto verdict = m_framer.feed(QByteArrayView(unread).sliced(qMin(m_unreadSeen, qint64(unread.size()))));
+    m_unreadSeen = unread.size();
     m_socket.setRequestsReceived(m_framer.completedRequests());
     if (verdict != HttpRequestFramer::Verdict::Accept)
         return refuse(verdict);
     rearm(Progress::Read);
+    regulateReading();
+}
+
+void HttpConnectionGuard::serverRead()
+{
+    m_unreadSeen = m_socket.bytesAvailable();
 }
 
 void HttpConnectionGuard::rearm(Progress progress)
@@ -90,6 +108,17 @@ void HttpConnectionGuard::rearm(Progress progress)
     // Otherwise bytes between requests (blank lines) extend nothing.
 }
 
+void HttpConnectionGuard::regulateReading()
+{
+    // Called before the HTTP server reads what has just arrived: what Qt
+    // buffered next holds the rest of the current head (which the HTTP
+    // server keeps buffered until the head is whole) and kReadAhead more.
+    if (m_socket.answersOwed() > kMostAnswersOwed || m_socket.bytesToWrite() > kMostUnsentBytes)
+        m_socket.pauseReading();
+    else
+        m_socket.readUpTo(m_framer.midBody() ? 0 : m_framer.headBytes() + kReadAhead);
+}
+
 void HttpConnectionGuard::refuse(HttpRequestFramer::Verdict verdict)
 {
     m_refused = true;
@@ -97,6 +126,7 @@ void HttpConnectionGuard::refuse(HttpRequestFramer::Verdict verdict)
     const Refusal refusal = refusalFor(verdict, m_framer);
     // The HTTP server must not read this request any further.
     disconnect(&m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    m_socket.readUpTo(0);
     if (m_socket.isTransactionStarted())
         m_socket.commitTransaction();
     m_socket.readAll();
@@ -135,11 +165,10 @@ void HttpConnectionGuard::shutWriteSide()
 void HttpConnectionGuard::expired(ConnectionDeadline::Kind kind)
 {
     if (kind == ConnectionDeadline::Kind::Head) {
-        m_lateHeads.warning([&](qint64 closed) {
+        m_lateHeads.warning([peer = m_peer, limit = seconds(m_rules.limits.headTimeout)](qint64 closed) {
             return QStringLiteral("HTTP %1: connection closed: no whole request head within %2 s (%3 closed so "
                                   "since the last report)")
-                .arg(m_peer)
-                .arg(seconds(m_rules.limits.headTimeout))
+                .arg(peer, limit)
                 .arg(closed);
         });
     }

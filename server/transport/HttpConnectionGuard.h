@@ -1,7 +1,10 @@
 #pragma once
 
 // Watches one HTTP connection for the HTTP server, which reads it after this
-// guard has seen each arrival (HttpRequestFramer):
+// guard has seen each arrival (HttpRequestFramer). The HTTP server takes
+// one request at a time and signals again for the rest, so the guard also
+// notes what is left unread after the server's turn and takes only what is
+// new from each signal.
 // - a request that must not be read further (its body over the limit, a body
 //   without the key, a head too large) is answered at once from its head with
 //   its error status and "Connection: close"; what the peer still sends is
@@ -9,7 +12,12 @@
 //   reaches a peer that is still sending instead of being lost to a reset;
 // - a request head not whole within the head limit (counted from the
 //   connection's start or the request's first byte), or a connection idle
-//   beyond the idle limit with nothing owed, ends the connection.
+//   beyond the idle limit with nothing owed, ends the connection;
+// - reading pauses while more than kMostAnswersOwed answers are owed or
+//   more than kMostUnsentBytes of answers wait to be sent, and outside a
+//   body at most kReadAhead bytes beyond the current head are read at a
+//   time, so a peer that sends requests without reading the answers makes
+//   the server hold a few answers, not one for each request it sent.
 //
 // A child of its socket, on the thread of the HTTP server.
 
@@ -30,6 +38,11 @@ class HttpConnectionGuard : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds kLingerLimit{10};
+    // A device waits for each answer before it asks again.
+    static constexpr qint64 kMostAnswersOwed = 2;
+    static constexpr qint64 kMostUnsentBytes = 1024 * 1024;
+    // The head of a device's request, mostly; a longer one takes two reads.
+    static constexpr qint64 kReadAhead = 1024;
 
     struct Rules {
         qint64 maxBodyBytes = 0;
@@ -49,11 +62,17 @@ public:
     // a late head) must outlive the socket.
     HttpConnectionGuard(HttpConnectionSocket& socket, const Rules& rules, ThrottledLog& lateHeads);
 
+    // To be called once the HTTP server has connected its reader, before
+    // the socket's first arrival.
+    void followServerReads();
+
 private:
     enum class Progress { Read, Written };
 
     void arrived();
+    void serverRead();
     void rearm(Progress progress);
+    void regulateReading();
     void refuse(HttpRequestFramer::Verdict verdict);
     void closeAfterAnswer();
     void shutWriteSide();
@@ -64,6 +83,7 @@ private:
     ThrottledLog& m_lateHeads;
     QString m_peer;
     HttpRequestFramer m_framer;
+    qint64 m_unreadSeen = 0; // bytes the framer has seen that the HTTP server has not read
     ConnectionDeadline m_deadline;
     bool m_refused = false;
     bool m_writeShut = false;

@@ -17,6 +17,33 @@ void HttpConnectionSocket::setRequestsReceived(qint64 count)
     m_received = count;
 }
 
+void HttpConnectionSocket::pauseReading()
+{
+    m_readingPaused = true;
+    // Qt stops reading from the network while its buffer holds its size,
+    // and starts again only in readData() (held off below) or when the size
+    // changes.
+    setReadBufferSize(1);
+}
+
+void HttpConnectionSocket::readUpTo(qint64 limit)
+{
+    m_readingPaused = false;
+    // Qt may have stopped reading when its buffer reached the old size; a
+    // new size turns reading on again unless the buffer holds that much.
+    setReadBufferSize(0);
+    setReadBufferSize(limit);
+}
+
+qint64 HttpConnectionSocket::readData(char* data, qint64 maxSize)
+{
+    // The buffered socket's own readData() only turns reading from the
+    // network back on, once the HTTP server has taken what was buffered.
+    if (m_readingPaused)
+        return 0;
+    return QTcpSocket::readData(data, maxSize);
+}
+
 bool HttpConnectionSocket::event(QEvent* e)
 {
     if (e->type() == QEvent::DeferredDelete && answersOwed() > 0) {

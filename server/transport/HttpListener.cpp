@@ -7,12 +7,12 @@
 
 namespace vl::server {
 
-HttpListener::HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, ServerLog& log,
-                           QObject* parent)
+HttpListener::HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, ThrottledLog& lateHeads,
+                           ServerLog& log, QObject* parent)
     : BackOffTcpServer(QStringLiteral("HTTP"), log, parent)
     , m_rules(std::move(rules))
     , m_connections(connections)
-    , m_lateHeads(log)
+    , m_lateHeads(lateHeads)
 {
 }
 
@@ -32,8 +32,15 @@ void HttpListener::incomingConnection(qintptr socketDescriptor)
         socket->disconnectFromHost();
         return;
     }
-    new HttpConnectionGuard(*socket, m_rules, m_lateHeads);
+    m_awaitingServer.append(new HttpConnectionGuard(*socket, m_rules, m_lateHeads));
     addPendingConnection(socket);
+}
+
+void HttpListener::serverTookConnections()
+{
+    for (const QPointer<HttpConnectionGuard>& guard : std::exchange(m_awaitingServer, {}))
+        if (guard)
+            guard->followServerReads();
 }
 
 } // namespace vl::server

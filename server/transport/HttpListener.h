@@ -11,26 +11,34 @@
 
 #include "transport/BackOffTcpServer.h"
 #include "transport/HttpConnectionGuard.h"
-#include "transport/ThrottledLog.h"
+
+#include <QList>
+#include <QPointer>
 
 namespace vl::server {
 
 class OpenConnections;
+class ThrottledLog;
 
 class HttpListener : public BackOffTcpServer {
     Q_OBJECT
 public:
-    // connections and log must outlive the listener.
-    HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, ServerLog& log,
-                 QObject* parent = nullptr);
+    // connections, lateHeads and log must outlive the listener.
+    HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, ThrottledLog& lateHeads,
+                 ServerLog& log, QObject* parent = nullptr);
+
+    // Connected to newConnection() after the HTTP server is bound to this
+    // listener: the server has connected its readers to the new sockets.
+    void serverTookConnections();
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
     HttpConnectionGuard::Rules m_rules;
+    QList<QPointer<HttpConnectionGuard>> m_awaitingServer;
     OpenConnections& m_connections;
-    ThrottledLog m_lateHeads;
+    ThrottledLog& m_lateHeads;
 };
 
 } // namespace vl::server

@@ -53,6 +53,8 @@ public:
 
     // Part of a request head has come, not yet all of it.
     bool midHead() const { return !m_head.isEmpty(); }
+    // How much of the current request head has come.
+    qsizetype headBytes() const { return m_head.size(); }
     // A head has come whole, not yet all of its body.
     bool midBody() const { return m_bodyLeft > 0; }
 

@@ -1,5 +1,7 @@
 #include "transport/OpenConnections.h"
 
+#include "transport/ThrottledLog.h"
+
 #include <QAbstractSocket>
 
 #include <memory>
@@ -7,20 +9,20 @@
 
 namespace vl::server {
 
-OpenConnections::OpenConnections(int limit, ServerLog& log)
+OpenConnections::OpenConnections(int limit, ThrottledLog& refusals)
     : m_limit(limit)
-    , m_refusals(log)
+    , m_refusals(refusals)
 {
 }
 
 bool OpenConnections::admit(QAbstractSocket& socket, const QString& origin)
 {
     if (m_open >= m_limit) {
-        m_refusals.warning([&](qint64 refused) {
+        m_refusals.warning([origin, open = m_open](qint64 refused) {
             return QStringLiteral("%1: connection refused: %2 connections are open, the most [SERVER] "
                                   "MAXCONNECTIONS allows (%3 refused since the last report)")
                 .arg(origin)
-                .arg(m_open)
+                .arg(open)
                 .arg(refused);
         });
         return false;

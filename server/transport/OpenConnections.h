@@ -3,12 +3,9 @@
 // The connections open at once, over HTTP and TCP together: each holds a
 // file handle, and a process out of handles can neither accept a device nor
 // open a file. A connection over the limit is refused at once; refusals are
-// logged at most once a minute (ThrottledLog), so a flood of them cannot
-// flood the log too.
+// logged throttled (ThrottledLog), so a flood of them cannot flood the log too.
 //
 // Lives on the thread of the listeners; it must outlive them and their sockets.
-
-#include "transport/ThrottledLog.h"
 
 #include <QString>
 
@@ -16,10 +13,12 @@ class QAbstractSocket;
 
 namespace vl::server {
 
+class ThrottledLog;
+
 class OpenConnections {
 public:
-    // log must outlive this object.
-    OpenConnections(int limit, ServerLog& log);
+    // refusals must outlive this object.
+    OpenConnections(int limit, ThrottledLog& refusals);
 
     // Counts socket as open until it is disconnected or destroyed, when there
     // is room; otherwise logs the refusal and returns false (the caller
@@ -32,7 +31,7 @@ public:
 private:
     int m_limit;
     int m_open = 0;
-    ThrottledLog m_refusals;
+    ThrottledLog& m_refusals;
 };
 
 } // namespace vl::server

@@ -5,6 +5,7 @@
 #include "UploadLimits.h"
 #include "core/ServerLog.h"
 #include "transport/HttpListener.h"
+#include "transport/RefusalLogs.h"
 
 #include "wire/MethodCatalogue.h"
 
@@ -55,6 +56,18 @@ std::optional<wire::HttpVerb> verbOf(QHttpServerRequest::Method method)
     case QHttpServerRequest::Method::Post: return wire::HttpVerb::Post;
     default: return std::nullopt;
     }
+}
+
+// One more refusal of a kind a peer without the key can cause.
+void logRefusal(ThrottledLog& kind, const QString& peer, const QString& request, int status, const QString& reason)
+{
+    kind.warning([peer, request, status, reason](qint64 refused) {
+        return QStringLiteral("HTTP %1: %2 refused (%3): %4 (%5 refused so since the last report)")
+            .arg(peer, request)
+            .arg(status)
+            .arg(reason)
+            .arg(refused);
+    });
 }
 
 QString methodName(QHttpServerRequest::Method method)
@@ -115,13 +128,14 @@ RemoteRequest remoteRequestFrom(const QHttpServerRequest& request, const QString
 } // namespace
 
 RestServer::RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, OpenConnections& connections,
-                       ServerLog& log, QObject* parent)
+                       ServerLog& log, RefusalLogs& refusals, QObject* parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_dispatcher(dispatcher)
     , m_key(std::move(key))
     , m_connections(connections)
     , m_log(log)
+    , m_refusals(refusals)
     , m_files(m_config.wwwDir)
 {
     m_http.route(QString::fromLatin1(wire::kRestPrefix) + QStringLiteral("<arg>"), QHttpServerRequest::Method::AnyKnown,
@@ -143,9 +157,9 @@ bool RestServer::listen(quint16 port, QString* error)
     rules.limits = m_config.limits;
     rules.keyMatches = [key = m_key](QByteArrayView authorization) { return key.matchesBearer(authorization); };
     rules.refused = [this](const QString& peer, const QString& request, int status, const QString& reason) {
-        m_log.warning(QStringLiteral("HTTP %1: %2 refused (%3): %4").arg(peer, request).arg(status).arg(reason));
+        logRefusal(status == 401 ? m_refusals.httpWrongKey : m_refusals.httpRefusedHead, peer, request, status, reason);
     };
-    auto listener = std::make_unique<HttpListener>(std::move(rules), m_connections, m_log);
+    auto listener = std::make_unique<HttpListener>(std::move(rules), m_connections, m_refusals.httpLateHead, m_log);
     if (!listener->startListening(QHostAddress::Any, port)) {
         if (error)
             *error = listener->errorString();
@@ -153,6 +167,7 @@ bool RestServer::listen(quint16 port, QString* error)
     }
     m_listener = listener.release();
     m_http.bind(m_listener);
+    connect(m_listener, &QTcpServer::newConnection, m_listener, &HttpListener::serverTookConnections);
     return true;
 }
 
@@ -172,9 +187,11 @@ QFuture<QHttpServerResponse> RestServer::answerRemote(const QHttpServerRequest& 
     emit requestReceived();
     const QString origin = QStringLiteral("HTTP ") + peerName(request.remoteAddress());
     if (!m_key.matchesBearer(headerValue(request, "authorization"))) {
-        m_log.warning(QStringLiteral("%1: %2 %3 refused (401): missing or wrong API key")
-                          .arg(origin, methodName(request.method()), request.url().path(QUrl::FullyEncoded)));
-        return QtFuture::makeReadyFuture(errorResponse(401, QStringLiteral("missing or wrong API key")));
+        const QString reason = QStringLiteral("missing or wrong API key");
+        logRefusal(m_refusals.httpWrongKey, peerName(request.remoteAddress()),
+                   methodName(request.method()) + QLatin1Char(' ') + request.url().path(QUrl::FullyEncoded), 401,
+                   reason);
+        return QtFuture::makeReadyFuture(errorResponse(401, reason));
     }
     if (!request.url().path(QUrl::FullyEncoded).startsWith(QLatin1String(wire::kRestPrefix))) {
         m_log.warning(
@@ -195,10 +212,8 @@ void RestServer::answerOther(const QHttpServerRequest& request, QHttpServerRespo
     emit requestReceived();
     const QString path = request.url().path(QUrl::FullyEncoded);
     const auto refuse = [&](int status, const QString& error) {
-        m_log.warning(QStringLiteral("HTTP %1: %2 %3 refused (%4): %5")
-                          .arg(peerName(request.remoteAddress()), methodName(request.method()), path)
-                          .arg(status)
-                          .arg(error));
+        logRefusal(m_refusals.httpNotFound, peerName(request.remoteAddress()),
+                   methodName(request.method()) + QLatin1Char(' ') + path, status, error);
         responder.write(errorBody(error), "application/json", static_cast<Status>(status));
     };
     const bool get = request.method() == QHttpServerRequest::Method::Get;

@@ -6,7 +6,9 @@
 // need "Authorization: Bearer <key>" and go to the dispatcher, which runs
 // them on its worker pools; every other GET is a static file from www/
 // (serverfunctions.js regenerated there when stale) or 404. Errors are
-// answered as {"error": "..."} and logged with one line each.
+// answered as {"error": "..."} and logged: the refusals of the dispatcher
+// one line each, those a peer without the key can cause throttled
+// (RefusalLogs).
 //
 // Lives on the thread that runs its event loop (the main thread).
 
@@ -27,6 +29,7 @@ namespace vl::server {
 class HttpListener;
 class OpenConnections;
 class RemoteDispatcher;
+struct RefusalLogs;
 
 class RestServer : public QObject {
     Q_OBJECT
@@ -40,10 +43,10 @@ public:
         ConnectionLimits limits;
     };
 
-    // dispatcher, connections and log must outlive the server. A request
-    // with a body and without the key gets 401 from its head, unread.
+    // dispatcher, connections, log and refusals must outlive the server. A
+    // request with a body and without the key gets 401 from its head, unread.
     RestServer(Config config, RemoteDispatcher& dispatcher, ApiKey key, OpenConnections& connections, ServerLog& log,
-               QObject* parent = nullptr);
+               RefusalLogs& refusals, QObject* parent = nullptr);
     ~RestServer() override;
 
     // Listens on every interface; port 0 picks a free one. On failure error
@@ -66,6 +69,7 @@ private:
     ApiKey m_key;
     OpenConnections& m_connections;
     ServerLog& m_log;
+    RefusalLogs& m_refusals;
     StaticFiles m_files;
     QHttpServer m_http;
     HttpListener* m_listener = nullptr; // owned by m_http once bound

@@ -4,9 +4,11 @@
 #include "RemoteDispatcher.h"
 #include "UploadLimits.h"
 #include "core/ServerLog.h"
-#include "transport/ThrottledLog.h"
+#include "transport/RefusalLogs.h"
 
 #include <QTcpSocket>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vl::server {
 
@@ -21,20 +23,22 @@ constexpr qint64 kRequestLineRoom = 64 * 1024;
 } // namespace
 
 TcpConnection::TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
-                             const Limits& limits, ThrottledLog& lateAuth)
+                             const Limits& limits, RefusalLogs& refusals, QThreadPool& inflaters)
     : QObject(socket)
     , m_socket(socket)
     , m_dispatcher(dispatcher)
     , m_key(key)
     , m_log(log)
     , m_limits(limits)
-    , m_lateAuth(lateAuth)
+    , m_refusals(refusals)
+    , m_inflaters(inflaters)
     , m_codec(kAuthFrameLimit)
     , m_deadline(limits.connection, this)
     , m_origin(QStringLiteral("TCP ") + peerName(socket->peerAddress()))
 {
     m_socket->setReadBufferSize(kSocketBuffer);
     connect(m_socket, &QTcpSocket::readyRead, this, &TcpConnection::readFrames);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &TcpConnection::readFrames);
     connect(m_socket, &QTcpSocket::disconnected, m_socket, &QObject::deleteLater);
     connect(&m_deadline, &ConnectionDeadline::expired, this, &TcpConnection::expired);
     m_deadline.awaitHead();
@@ -42,21 +46,41 @@ TcpConnection::TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, c
 
 void TcpConnection::readFrames()
 {
-    while (!m_busy && !m_closing) {
+    while (!m_busy && !m_closing && m_socket->bytesToWrite() <= kMostUnsentBytes) {
         const QByteArray bytes = m_socket->readAll();
         // Before AUTH nothing extends the deadline; after it, any arrival
         // shows the peer is there.
         if (m_authenticated && !bytes.isEmpty())
             m_deadline.awaitActivity();
         m_codec.feed(bytes);
-        std::optional<QByteArray> frame = m_codec.next();
+        std::optional<FrameCodec::Frame> frame = m_codec.next();
         if (!frame) {
             if (m_codec.failed())
-                refuseAndClose(m_codec.error());
+                brokenFrame(m_codec.error());
             return;
         }
-        serve(*frame);
+        if (frame->compressed)
+            inflateAndServe(std::move(*frame));
+        else
+            serve(frame->payload);
     }
+}
+
+void TcpConnection::inflateAndServe(FrameCodec::Frame frame)
+{
+    m_busy = true;
+    m_deadline.suspend();
+    QtConcurrent::run(&m_inflaters, [frame = std::move(frame), limit = m_codec.maxPayload()] {
+        return FrameCodec::payloadOf(frame, limit);
+    }).then(this, [this](const FrameCodec::Payload& payload) {
+        m_busy = false;
+        if (!payload.error.isEmpty())
+            return brokenFrame(payload.error);
+        if (m_authenticated)
+            m_deadline.awaitActivity();
+        serve(payload.bytes);
+        readFrames();
+    });
 }
 
 void TcpConnection::serve(const QByteArray& payload)
@@ -89,7 +113,7 @@ void TcpConnection::authenticate(const QByteArray& payload)
 {
     const QByteArrayView prefix("AUTH\t");
     if (!payload.startsWith(prefix) || !m_key.matches(QByteArrayView(payload).sliced(prefix.size()))) {
-        m_log.warning(QStringLiteral("%1: connection refused: missing or wrong API key").arg(m_origin));
+        refusedBeforeAuth(QStringLiteral("missing or wrong API key"));
         return refuseAndClose(QStringLiteral("missing or wrong API key"));
     }
     m_authenticated = true;
@@ -108,10 +132,26 @@ void TcpConnection::reply(bool ok, const QByteArray& data)
     m_socket->write(FrameCodec::encodeFrame(FrameCodec::encodeReply(ok, data)));
 }
 
+void TcpConnection::brokenFrame(const QString& error)
+{
+    if (m_authenticated)
+        m_log.warning(QStringLiteral("%1: connection closed: %2").arg(m_origin, error));
+    else
+        refusedBeforeAuth(error);
+    refuseAndClose(error);
+}
+
+void TcpConnection::refusedBeforeAuth(const QString& reason)
+{
+    m_refusals.tcpRefusedAuth.warning([origin = m_origin, reason](qint64 refused) {
+        return QStringLiteral("%1: connection refused: %2 (%3 refused so since the last report)")
+            .arg(origin, reason)
+            .arg(refused);
+    });
+}
+
 void TcpConnection::refuseAndClose(const QString& error)
 {
-    if (m_codec.failed())
-        m_log.warning(QStringLiteral("%1: connection closed: %2").arg(m_origin, error));
     m_closing = true;
     m_deadline.suspend();
     reply(false, error.toUtf8());
@@ -121,11 +161,11 @@ void TcpConnection::refuseAndClose(const QString& error)
 void TcpConnection::expired(ConnectionDeadline::Kind kind)
 {
     if (kind == ConnectionDeadline::Kind::Head) {
-        m_lateAuth.warning([&](qint64 closed) {
+        m_refusals.tcpLateAuth.warning([origin = m_origin, limit = m_limits.connection.headTimeout](qint64 closed) {
             return QStringLiteral("%1: connection closed: no whole AUTH frame within %2 s (%3 closed so since the "
                                   "last report)")
-                .arg(m_origin)
-                .arg(double(m_limits.connection.headTimeout.count()) / 1000.0)
+                .arg(origin)
+                .arg(double(limit.count()) / 1000.0)
                 .arg(closed);
         });
     }

@@ -4,11 +4,15 @@
 // at most kAuthFrameLimit bytes, whole within the head limit from the
 // connection's start; a wrong key is answered with an error and the
 // connection closed. Then each request frame is dispatched and answered in
-// turn: the next frame is read only once the previous reply is written, so a
-// client cannot pile up work. A broken frame (over the size limit or over
-// what its method can ever need, unknown flags, corrupt zlib) gets an error
-// reply and ends the connection, and so does idleness beyond the idle limit
-// while no call runs. Child of its socket.
+// turn: the next frame is read only once the previous reply is written and
+// at most kMostUnsentBytes of replies wait to be sent, so a client cannot
+// pile up work or replies. A compressed frame is inflated on the pool of
+// inflaters, never on the thread of the listeners. A broken frame (over the
+// size limit or over what its method can ever need, unknown flags, corrupt
+// zlib) gets an error reply and ends the connection, and so does idleness
+// beyond the idle limit while no call runs.
+// What a peer does before its AUTH succeeds is logged throttled
+// (RefusalLogs). Child of its socket.
 
 #include "transport/ConnectionDeadline.h"
 #include "transport/FrameCodec.h"
@@ -16,6 +20,7 @@
 #include <QObject>
 
 class QTcpSocket;
+class QThreadPool;
 
 namespace vl {
 class ServerLog;
@@ -25,7 +30,7 @@ namespace vl::server {
 
 class ApiKey;
 class RemoteDispatcher;
-class ThrottledLog;
+struct RefusalLogs;
 
 class TcpConnection : public QObject {
     Q_OBJECT
@@ -33,22 +38,26 @@ public:
     // Room for "AUTH", a tab and any key a person would set: the frame comes
     // before the peer is known, so it may not make the server keep more.
     static constexpr qint64 kAuthFrameLimit = 512;
+    // Replies written but not yet taken by a peer that reads slowly.
+    static constexpr qint64 kMostUnsentBytes = 1024 * 1024;
 
     struct Limits {
         qint64 maxPayload = 0; // the largest stream of a request
         ConnectionLimits connection;
     };
 
-    // dispatcher, key, log and lateAuth (connections closed before their
-    // AUTH frame came) must outlive the connection.
+    // dispatcher, key, log, refusals and inflaters must outlive the connection.
     TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
-                  const Limits& limits, ThrottledLog& lateAuth);
+                  const Limits& limits, RefusalLogs& refusals, QThreadPool& inflaters);
 
 private:
     void readFrames();
+    void inflateAndServe(FrameCodec::Frame frame);
     void serve(const QByteArray& payload);
     void authenticate(const QByteArray& payload);
     void reply(bool ok, const QByteArray& data);
+    void brokenFrame(const QString& error);
+    void refusedBeforeAuth(const QString& reason);
     void refuseAndClose(const QString& error);
     void expired(ConnectionDeadline::Kind kind);
 
@@ -57,12 +66,13 @@ private:
     const ApiKey& m_key;
     ServerLog& m_log;
     Limits m_limits;
-    ThrottledLog& m_lateAuth;
+    RefusalLogs& m_refusals;
+    QThreadPool& m_inflaters;
     FrameCodec m_codec;
     ConnectionDeadline m_deadline;
     QString m_origin;
     bool m_authenticated = false;
-    bool m_busy = false; // a call is running; frames wait in the socket
+    bool m_busy = false; // a frame is being inflated or a call runs; frames wait in the socket
     bool m_closing = false;
 };
 

@@ -9,8 +9,18 @@
 
 namespace vl::server {
 
+namespace {
+
+// Frames inflating at once: each may grow to the largest payload while it
+// inflates, so a few peers sending compressed frames together are served in
+// turn rather than all held at their largest.
+constexpr int kInflaters = 2;
+
+} // namespace
+
 TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, OpenConnections& connections,
-                           ServerLog& log, qint64 maxPayload, const ConnectionLimits& limits, QObject* parent)
+                           ServerLog& log, RefusalLogs& refusals, qint64 maxPayload, const ConnectionLimits& limits,
+                           QObject* parent)
     : QObject(parent)
     , m_dispatcher(dispatcher)
     , m_key(key)
@@ -18,9 +28,11 @@ TcpTransport::TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, Open
     , m_log(log)
     , m_maxPayload(maxPayload)
     , m_limits(limits)
-    , m_lateAuth(log)
+    , m_refusals(refusals)
     , m_server(QStringLiteral("TCP transport"), log)
 {
+    m_inflaters.setObjectName(QStringLiteral("TcpInflaters"));
+    m_inflaters.setMaxThreadCount(kInflaters);
     connect(&m_server, &QTcpServer::newConnection, this, &TcpTransport::accept);
 }
 
@@ -44,7 +56,7 @@ void TcpTransport::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         if (m_connections.admit(*socket, QStringLiteral("TCP ") + peerName(socket->peerAddress()))) {
-            new TcpConnection(socket, m_dispatcher, m_key, m_log, {m_maxPayload, m_limits}, m_lateAuth);
+            new TcpConnection(socket, m_dispatcher, m_key, m_log, {m_maxPayload, m_limits}, m_refusals, m_inflaters);
             continue;
         }
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);

@@ -4,14 +4,14 @@
 // HTTP, with the framing of FrameCodec. One TcpConnection per client; each
 // is counted among the open connections, and a surplus one gets an error
 // frame and is closed at once. Accepting that fails is retried after pauses
-// (BackOffTcpServer). Lives on the thread that runs its event loop (the main
-// thread).
+// (BackOffTcpServer). Compressed frames are inflated on a pool of its own.
+// Lives on the thread that runs its event loop (the main thread).
 
 #include "transport/BackOffTcpServer.h"
 #include "transport/ConnectionLimits.h"
-#include "transport/ThrottledLog.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 namespace vl {
 class ServerLog;
@@ -22,13 +22,14 @@ namespace vl::server {
 class ApiKey;
 class OpenConnections;
 class RemoteDispatcher;
+struct RefusalLogs;
 
 class TcpTransport : public QObject {
     Q_OBJECT
 public:
-    // dispatcher, key, connections and log must outlive the transport.
+    // dispatcher, key, connections, log and refusals must outlive the transport.
     TcpTransport(RemoteDispatcher& dispatcher, const ApiKey& key, OpenConnections& connections, ServerLog& log,
-                 qint64 maxPayload, const ConnectionLimits& limits, QObject* parent = nullptr);
+                 RefusalLogs& refusals, qint64 maxPayload, const ConnectionLimits& limits, QObject* parent = nullptr);
 
     // Listens on every interface; port 0 picks a free one.
     bool listen(quint16 port, QString* error);
@@ -45,7 +46,8 @@ private:
     ServerLog& m_log;
     qint64 m_maxPayload;
     ConnectionLimits m_limits;
-    ThrottledLog m_lateAuth;
+    RefusalLogs& m_refusals;
+    QThreadPool m_inflaters;
     BackOffTcpServer m_server;
 };
 

@@ -4,21 +4,44 @@
 
 namespace vl::server {
 
-ThrottledLog::ThrottledLog(ServerLog& log, std::chrono::milliseconds interval)
-    : m_log(log)
-    , m_interval(interval)
+ThrottledLog::ThrottledLog(ServerLog& log, std::chrono::milliseconds interval, QObject* parent)
+    : QObject(parent)
+    , m_log(log)
 {
+    m_interval.setSingleShot(true);
+    m_interval.setInterval(interval);
+    connect(&m_interval, &QTimer::timeout, this, &ThrottledLog::intervalOver);
 }
 
-void ThrottledLog::warning(const std::function<QString(qint64)>& text)
+ThrottledLog::~ThrottledLog()
+{
+    if (m_unreported > 0)
+        report();
+}
+
+void ThrottledLog::warning(Text text)
 {
     ++m_unreported;
-    const auto now = std::chrono::steady_clock::now();
-    if (m_last && now - *m_last < m_interval)
+    m_lastText = std::move(text);
+    if (!m_interval.isActive()) {
+        report();
+        m_interval.start();
+    }
+}
+
+void ThrottledLog::intervalOver()
+{
+    if (m_unreported == 0)
         return;
-    m_log.warning(text(m_unreported));
+    report();
+    m_interval.start();
+}
+
+void ThrottledLog::report()
+{
+    m_log.warning(m_lastText(m_unreported));
     m_unreported = 0;
-    m_last = now;
+    m_lastText = nullptr;
 }
 
 } // namespace vl::server

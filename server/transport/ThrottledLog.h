@@ -1,17 +1,22 @@
 #pragma once
 
-// A log entry for something a hostile peer can make happen as often as it
-// likes (a refused connection, a connection closed for its late head): the
-// first occurrence is logged at once, later ones at most once per interval,
-// each line telling how many there were since the one before.
+// A log entry for something a peer can make happen as often as it likes (a
+// refused connection, a wrong key, a late head): the first occurrence is
+// logged at once; the ones that follow within the interval are counted, and
+// when the interval is over the count is logged (with the text of the last
+// of them) and a new interval begins. An interval without occurrences ends
+// the throttling: the next one is logged at once again. What is still
+// counted when the log is destroyed is logged then, so the counts of all its
+// lines add up to the occurrences.
 //
-// Not thread-safe: used on the thread of the listeners.
+// Lives on the thread of the listeners, whose event loop runs its timer.
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
-#include <optional>
 
 namespace vl {
 class ServerLog;
@@ -19,22 +24,31 @@ class ServerLog;
 
 namespace vl::server {
 
-class ThrottledLog {
+class ThrottledLog : public QObject {
+    Q_OBJECT
 public:
     static constexpr std::chrono::minutes kDefaultInterval{1};
 
-    // log must outlive this object.
-    explicit ThrottledLog(ServerLog& log, std::chrono::milliseconds interval = kDefaultInterval);
+    // text(occurrences) is the warning for that many occurrences, this one the last.
+    using Text = std::function<QString(qint64 occurrences)>;
 
-    // One more occurrence; text(occurrences since the last line, this one
-    // included) is logged as a warning unless a line went out within the interval.
-    void warning(const std::function<QString(qint64 occurrences)>& text);
+    // log must outlive this object.
+    explicit ThrottledLog(ServerLog& log, std::chrono::milliseconds interval = kDefaultInterval,
+                          QObject* parent = nullptr);
+    // Logs what is still counted.
+    ~ThrottledLog() override;
+
+    // One more occurrence.
+    void warning(Text text);
 
 private:
+    void intervalOver();
+    void report();
+
     ServerLog& m_log;
-    std::chrono::milliseconds m_interval;
+    QTimer m_interval; // runs while a line went out less than an interval ago
     qint64 m_unreported = 0;
-    std::optional<std::chrono::steady_clock::time_point> m_last;
+    Text m_lastText; // of the last occurrence not yet reported
 };
 
 } // namespace vl::server

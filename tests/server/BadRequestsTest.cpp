@@ -1,9 +1,11 @@
 // Requests the server must refuse: each gets its status and a JSON error
-// text, leaves one line in the log, never reaches the adapter, and the
-// server goes on serving.
+// text, leaves one line in the log (or, of the kinds a peer without the key
+// can cause, is counted in its kind's throttled lines), never reaches the
+// adapter, and the server goes on serving.
 
 #include "BlockingHttpClient.h"
 #include "InProcessServer.h"
+#include "ThrottledLines.h"
 
 #include "wire/MethodCatalogue.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,26 @@ QByteArray request(const QByteArray& verb, const QByteArray& target, const QByte
         r += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     return r + "\r\n" + body;
 }
+
+// Within a minute only the first refusal of a throttled kind is logged at
+// once; the others are counted for the kind's next line.
+class RefusalKinds {
+public:
+    // Whether a refusal of kind (empty: not throttled) gets a line of its own.
+    bool loggedAtOnce(const QString& kind)
+    {
+        if (kind.isEmpty())
+            return true;
+        ++m_throttled;
+        return m_refused[kind]++ == 0;
+    }
+    // That the throttled lines report as many refusals as there were.
+    void expectReported(const QStringList& lines) const { EXPECT_EQ(refusalsReported(lines, QString()), m_throttled); }
+
+private:
+    QMap<QString, qint64> m_refused;
+    qint64 m_throttled = 0;
+};
 
 } // namespace
 
@@ -90,6 +113,7 @@ TEST(BadRequests, RefusedWithStatusJsonAndOneLogLineWithoutReachingTheAdapter)
     // The first request of all also starts the TCP transport, which logs.
     server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartRead", kTestKey); });
     server.probe().takeCalls();
+    RefusalKinds kinds;
     for (const Bad& c : cases) {
         const qsizetype linesBefore = server.logLines().size();
         const HttpResult r = server.onClient([&] { return BlockingHttpClient(server.httpPort()).raw(c.raw); });
@@ -97,10 +121,18 @@ TEST(BadRequests, RefusedWithStatusJsonAndOneLogLineWithoutReachingTheAdapter)
         EXPECT_EQ(r.status, c.status) << r.body.toStdString();
         EXPECT_EQ(r.header("Content-Type"), QByteArray("application/json"));
         EXPECT_TRUE(errorText(r).contains(QLatin1String(c.error))) << errorText(r).toStdString();
+        // Wrong keys, and whatever is not a remote method, need no key.
+        const QString kind = c.status == 401 ? QStringLiteral("wrong key")
+            : c.raw.contains(kPrefix)        ? QString()
+                                             : QStringLiteral("no such file");
         const QStringList lines = server.logLines();
-        ASSERT_EQ(lines.size(), linesBefore + 1);
-        EXPECT_TRUE(lines.back().contains(QString::number(c.status))) << lines.back().toStdString();
-        EXPECT_FALSE(lines.back().contains(QStringLiteral("test-key")));
+        if (!kinds.loggedAtOnce(kind)) {
+            EXPECT_EQ(lines.size(), linesBefore) << "counted for the next line of its kind";
+        } else {
+            ASSERT_EQ(lines.size(), linesBefore + 1);
+            EXPECT_TRUE(lines.back().contains(QString::number(c.status))) << lines.back().toStdString();
+            EXPECT_FALSE(lines.back().contains(QStringLiteral("test-key")));
+        }
         const QStringList calls = server.probe().takeCalls();
         const bool reachesAdapter = c.status == 500 || QByteArray(c.name) == "malformed stream";
         EXPECT_EQ(calls.isEmpty(), !reachesAdapter) << calls.join(QLatin1Char(' ')).toStdString();
@@ -110,6 +142,8 @@ TEST(BadRequests, RefusedWithStatusJsonAndOneLogLineWithoutReachingTheAdapter)
     EXPECT_EQ(after.status, 200);
     EXPECT_EQ(after.body, QByteArray("StartSend"));
     EXPECT_EQ(after.header("WWW-Authenticate"), QByteArray());
+    server.stop();
+    kinds.expectReported(server.logLines());
 }
 
 TEST(BadRequests, UnauthorizedNamesTheScheme)
@@ -152,6 +186,7 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
                "chunked\r\n\r\n",
          411, "Content-Length"},
     };
+    RefusalKinds kinds;
     for (const Case& c : cases) {
         const qsizetype linesBefore = server.logLines().size();
         const HttpResult r = server.onClient([&] { return BlockingHttpClient(server.httpPort()).raw(c.raw); });
@@ -159,10 +194,14 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.header("Connection"), QByteArray("close"));
         EXPECT_TRUE(errorText(r).contains(QLatin1String(c.error))) << r.body.toStdString();
-        EXPECT_EQ(server.logLines().size(), linesBefore + 1);
+        // Refused from their heads, whoever sends them: one throttled kind.
+        const bool logged = kinds.loggedAtOnce(QStringLiteral("refused from its head"));
+        EXPECT_EQ(server.logLines().size(), linesBefore + (logged ? 1 : 0));
         EXPECT_TRUE(server.probe().takeCalls().isEmpty());
     }
     const HttpResult after =
         server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("POST", upload, kTestKey, "ok"); });
     EXPECT_EQ(after.status, 200);
+    server.stop();
+    kinds.expectReported(server.logLines());
 }

@@ -5,6 +5,7 @@
 #include "BlockingTcpClient.h"
 #include "ServerProcess.h"
 #include "TestPorts.h"
+#include "ThrottledLines.h"
 
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"
@@ -200,6 +201,7 @@ TEST_F(VlServerRunning, BadKeysArgumentsAndVerbsAreRefusedAndLogged)
         {"wrong verb", "GET", "ReadFatura/1", kKey, 405},
     };
     BlockingHttpClient client(port);
+    qint64 keyRefusals = 0;
     for (const Case& c : cases) {
         const qsizetype before = program.logLines().size();
         const HttpResult r = c.key.isEmpty()
@@ -209,10 +211,15 @@ TEST_F(VlServerRunning, BadKeysArgumentsAndVerbsAreRefusedAndLogged)
         EXPECT_EQ(r.status, c.status);
         EXPECT_FALSE(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString().isEmpty());
         EXPECT_TRUE(program.waitForLog(QStringLiteral("(%1)").arg(c.status)));
-        EXPECT_GE(program.logLines().size(), before + 1);
+        // A wrong key is logged at once only the first time in a minute.
+        if (c.status != 401 || keyRefusals++ == 0) {
+            EXPECT_GE(program.logLines().size(), before + 1);
+        }
     }
     EXPECT_EQ(call("GET", "StartRead").status, 200);
     EXPECT_TRUE(program.isRunning());
+    ASSERT_EQ(program.terminate(), 0);
+    EXPECT_EQ(refusalsReported(program.logLines(), QStringLiteral("(401)")), keyRefusals) << "reported at the end";
 }
 
 TEST_F(VlServerRunning, TcpTransportListensOnPortPlusOneAfterTheFirstRequest)
@@ -371,7 +378,8 @@ TEST_F(VlServerRunning, AWrongKeyWithABodyAtTheLimitIsRefusedFromTheHeadAndTheBo
     // One body kept would be 65,536 KiB; eight kept at once, half a gigabyte.
     EXPECT_LT(after - before, 32 * 1024) << before << " KiB at most before, " << after << " KiB after";
     EXPECT_EQ(call("GET", "StartRead").status, 200);
-    EXPECT_EQ(program.logLines().filter(QStringLiteral("refused (401): missing or wrong API key")).size(), 8);
+    ASSERT_EQ(program.terminate(), 0);
+    EXPECT_EQ(refusalsReported(program.logLines(), QStringLiteral("refused (401): missing or wrong API key")), 8);
 }
 
 TEST_F(VlServerRunning, BodiesFarPastWhatTheirMethodCanNeedAreRefusedFromTheHeadAndNeverKept)

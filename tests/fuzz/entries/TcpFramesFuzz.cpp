@@ -1,8 +1,8 @@
 // The bytes of one TCP transport connection: frames through the codec as
-// the network delivers them, the first frame as the AUTH frame, the others
-// as requests. No frame over the limit may come out, splitting the bytes
-// must not change the frames, and a request that decodes must encode back
-// to the same payload.
+// the network delivers them, each inflated, the first as the AUTH frame,
+// the others as requests. No payload over the limit may come out, splitting
+// the bytes must not change the payloads, and a request that decodes must
+// encode back to the same payload.
 
 #include "FuzzFailure.h"
 #include "FuzzInput.h"
@@ -19,16 +19,28 @@ namespace {
 
 using vl::server::FrameCodec;
 
-std::vector<QByteArray> drain(FrameCodec& codec, qint64 maxPayload)
+// The payloads of the frames the codec yields, each inflated as the
+// transport does; a broken frame or payload ends the connection (broken).
+std::vector<QByteArray> drain(FrameCodec& codec, qint64 maxPayload, bool& broken)
 {
-    std::vector<QByteArray> frames;
-    while (const std::optional<QByteArray> frame = codec.next()) {
-        expect(frame->size() <= maxPayload, "a frame over the limit came out");
-        frames.push_back(*frame);
+    std::vector<QByteArray> payloads;
+    while (!broken) {
+        const std::optional<FrameCodec::Frame> frame = codec.next();
+        if (!frame)
+            break;
+        const FrameCodec::Payload payload = FrameCodec::payloadOf(*frame, maxPayload);
+        if (!payload.error.isEmpty()) {
+            broken = true;
+            break;
+        }
+        expect(payload.bytes.size() <= maxPayload, "a payload over the limit came out");
+        payloads.push_back(payload.bytes);
     }
-    if (codec.failed())
+    if (codec.failed()) {
         expect(!codec.error().isEmpty(), "a broken frame without a message");
-    return frames;
+        broken = true;
+    }
+    return payloads;
 }
 
 void authenticate(const QByteArray& payload)
@@ -60,17 +72,19 @@ void fuzzTcpFrames(const QByteArray& input)
 
     FrameCodec whole(maxPayload);
     whole.feed(bytes);
-    const std::vector<QByteArray> frames = drain(whole, maxPayload);
+    bool wholeBroken = false;
+    const std::vector<QByteArray> frames = drain(whole, maxPayload, wholeBroken);
 
     FrameCodec pieces(maxPayload);
+    bool piecesBroken = false;
     std::vector<QByteArray> again;
     for (qsizetype at = 0; at < bytes.size(); at += piece) {
         pieces.feed(bytes.mid(at, piece));
-        for (const QByteArray& f : drain(pieces, maxPayload))
+        for (const QByteArray& f : drain(pieces, maxPayload, piecesBroken))
             again.push_back(f);
     }
     expect(again == frames, "the frames depend on how the bytes were split");
-    expect(pieces.failed() == whole.failed(), "a broken stream depends on how the bytes were split");
+    expect(piecesBroken == wholeBroken, "a broken stream depends on how the bytes were split");
 
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (i == 0)

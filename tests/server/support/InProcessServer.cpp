@@ -30,6 +30,7 @@ InProcessServer::InProcessServer(Options options)
     config.maxBodyBytes = options.maxBodyBytes;
     config.limits = options.limits;
     config.tcpPort = [] { return 0; };
+    config.refusalReportInterval = options.refusalReportInterval;
     m_hosting = std::make_unique<server::RemoteHosting>(
         config, m_adapter.get(), server::ApiKey(QString::fromLatin1(kTestKey)), *m_log, *m_notifier);
     QString error;
@@ -39,6 +40,13 @@ InProcessServer::InProcessServer(Options options)
 
 InProcessServer::~InProcessServer()
 {
+    stop();
+}
+
+void InProcessServer::stop()
+{
+    if (!m_hosting)
+        return;
     m_hosting->closeListeners();
     if (m_adapter)
         m_adapter->stop();

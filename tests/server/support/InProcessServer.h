@@ -40,6 +40,8 @@ public:
         // The downloads' read connections, each an adapter of the factory's
         // making; none: the downloads read on the one adapter.
         std::size_t readConnections = 0;
+        // How often a throttled refusal may be logged.
+        std::chrono::milliseconds refusalReportInterval = server::ThrottledLog::kDefaultInterval;
     };
 
     InProcessServer();
@@ -54,6 +56,9 @@ public:
     QString programDir() const { return m_dir.path(); }
     // The log file's lines so far.
     QStringList logLines() const;
+    // Ends the hosting (listeners closed, calls finished), as the program's
+    // shut-down does; the log stays readable.
+    void stop();
 
     // Runs f on a thread of its own and returns its result; the main thread
     // serves meanwhile.

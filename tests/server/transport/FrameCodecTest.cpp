@@ -37,14 +37,17 @@ TEST(FrameCodec, PayloadsOver1024BytesAreCompressed)
 
         // Fed one byte at a time, the decoder gives back exactly the payload.
         FrameCodec decoder(1 << 20);
-        std::optional<QByteArray> got;
+        std::optional<FrameCodec::Frame> got;
         for (const char b : frame) {
             EXPECT_FALSE(got.has_value());
             decoder.feed(QByteArray(1, b));
             got = decoder.next();
         }
         ASSERT_TRUE(got.has_value()) << c.size;
-        EXPECT_EQ(*got, payload);
+        EXPECT_EQ(got->compressed, c.compressed);
+        const FrameCodec::Payload decoded = FrameCodec::payloadOf(*got, 1 << 20);
+        EXPECT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+        EXPECT_EQ(decoded.bytes, payload);
         EXPECT_FALSE(decoder.next().has_value());
     }
 }
@@ -53,9 +56,11 @@ TEST(FrameCodec, SeveralFramesInOneRead)
 {
     FrameCodec decoder(1 << 20);
     decoder.feed(FrameCodec::encodeFrame("one") + FrameCodec::encodeFrame(pattern(5000)) + FrameCodec::encodeFrame({}));
-    EXPECT_EQ(decoder.next(), QByteArray("one"));
-    EXPECT_EQ(decoder.next(), pattern(5000));
-    EXPECT_EQ(decoder.next(), QByteArray());
+    for (const QByteArray& expected : {QByteArray("one"), pattern(5000), QByteArray()}) {
+        const std::optional<FrameCodec::Frame> frame = decoder.next();
+        ASSERT_TRUE(frame.has_value());
+        EXPECT_EQ(FrameCodec::payloadOf(*frame, 1 << 20).bytes, expected);
+    }
     EXPECT_FALSE(decoder.next().has_value());
     EXPECT_FALSE(decoder.failed());
 }
@@ -66,16 +71,11 @@ TEST(FrameCodec, BrokenFramesPutTheDecoderInError)
         const char* name;
         QByteArray bytes;
     };
-    QByteArray corrupt("\x01\x04\x00\x00\x00"
-                       "abcd",
-                       9);
     QByteArray badFlags("\x02\x01\x00\x00\x00"
                         "x",
                         6);
-    QByteArray tooLong("\x00\x01\x01\x00\x00", 5);                            // 257 bytes announced, limit 256
-    const QByteArray bomb = FrameCodec::encodeFrame(QByteArray(100000, 'a')); // inflates past the limit
-    for (const Case& c : {Case{"corrupt zlib", corrupt}, Case{"unknown flags", badFlags}, Case{"over limit", tooLong},
-                          Case{"inflates over limit", bomb}}) {
+    QByteArray tooLong("\x00\x01\x01\x00\x00", 5); // 257 bytes announced, limit 256
+    for (const Case& c : {Case{"unknown flags", badFlags}, Case{"over limit", tooLong}}) {
         FrameCodec decoder(256);
         decoder.feed(c.bytes);
         EXPECT_FALSE(decoder.next().has_value()) << c.name;
@@ -109,9 +109,33 @@ TEST(FrameCodec, AFrameIsHeldToWhatItsFirstLineCanNeedBeforeTheRestComes)
     const QByteArray small = line + QByteArray(10, 's');
     const QByteArray other = "Other\n" + QByteArray(500, 'o');
     fine.feed(FrameCodec::encodeFrame(small) + FrameCodec::encodeFrame(other));
-    EXPECT_EQ(fine.next(), small);
-    EXPECT_EQ(fine.next(), other);
+    for (const QByteArray& sent : {small, other}) {
+        const std::optional<FrameCodec::Frame> frame = fine.next();
+        ASSERT_TRUE(frame.has_value());
+        EXPECT_EQ(frame->payload, sent);
+    }
     EXPECT_FALSE(fine.failed());
+}
+
+TEST(FrameCodec, BrokenCompressedPayloadsAreErrorsWhenInflated)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray corrupt("\x01\x04\x00\x00\x00"
+                       "abcd",
+                       9);
+    const QByteArray bomb = FrameCodec::encodeFrame(QByteArray(100000, 'a')); // inflates past the limit
+    for (const Case& c : {Case{"corrupt zlib", corrupt}, Case{"inflates over limit", bomb}}) {
+        FrameCodec decoder(256);
+        decoder.feed(c.bytes);
+        const std::optional<FrameCodec::Frame> frame = decoder.next();
+        ASSERT_TRUE(frame.has_value()) << c.name << ": small enough as sent";
+        const FrameCodec::Payload payload = FrameCodec::payloadOf(*frame, decoder.maxPayload());
+        EXPECT_TRUE(payload.bytes.isEmpty()) << c.name;
+        EXPECT_FALSE(payload.error.isEmpty()) << c.name;
+    }
 }
 
 TEST(FrameCodec, RequestAndReplyPayloads)

@@ -1,5 +1,6 @@
 // The TCP transport: started by the first HTTP request, guarded by the same
-// key, framed with zlib above 1024 bytes, dispatched like HTTP.
+// key, framed with zlib above 1024 bytes (inflated off the thread that
+// serves HTTP), dispatched like HTTP.
 
 #include "BlockingHttpClient.h"
 #include "BlockingTcpClient.h"
@@ -10,7 +11,13 @@
 #include "records/Zlib.h"
 #include "wire/MethodCatalogue.h"
 
+#include <QTcpSocket>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace vl::test;
 using vl::server::FrameCodec;
@@ -150,4 +157,48 @@ TEST(TcpTransport, UploadsWithoutAdapterFailToo)
         EXPECT_TRUE(download->ok);
         EXPECT_TRUE(download->data.isEmpty());
     });
+}
+
+TEST(TcpTransport, AnHttpCallIsAnsweredWhileCompressedFramesAreInflated)
+{
+    InProcessServer server;
+    firstHttpRequest(server);
+    const quint16 tcpPort = server.hosting().tcpPort();
+    // 64 MiB of zeros, the most a frame may hold, sent as about 64 KiB.
+    const QByteArray bomb = FrameCodec::encodeFrame(QByteArray(qsizetype(64) * 1024 * 1024, '\0'));
+    constexpr int kBombs = 8;
+    server.onClient([&] {
+        std::vector<std::unique_ptr<QTcpSocket>> bombers;
+        for (int i = 0; i < kBombs; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(QHostAddress::LocalHost, tcpPort);
+            ASSERT_TRUE(socket->waitForConnected(5000));
+            socket->write(FrameCodec::encodeFrame("AUTH\t" + kTestKey));
+            QByteArray accepted;
+            while (accepted.size() < 6 && socket->waitForReadyRead(5000))
+                accepted += socket->readAll();
+            ASSERT_EQ(accepted, FrameCodec::encodeFrame(FrameCodec::encodeReply(true, {})));
+            bombers.push_back(std::move(socket));
+        }
+        for (auto& socket : bombers) {
+            socket->write(bomb);
+            socket->waitForBytesWritten(5000);
+        }
+        const HttpResult answer = BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartSend", kTestKey);
+        EXPECT_EQ(answer.status, 200);
+        const auto replied = [](QTcpSocket& socket) {
+            return socket.bytesAvailable() > 0 || socket.waitForReadyRead(0);
+        };
+        const auto repliedBeforeTheAnswer =
+            std::count_if(bombers.begin(), bombers.end(), [&](auto& s) { return replied(*s); });
+        EXPECT_LT(repliedBeforeTheAnswer, kBombs / 2) << "the call waited for the frames to be inflated";
+        // Each was inflated whole, and refused for want of a request line.
+        for (auto& socket : bombers) {
+            QByteArray reply;
+            while (!reply.contains("UTF-8 line") && (socket->bytesAvailable() > 0 || socket->waitForReadyRead(30000)))
+                reply += socket->readAll();
+            EXPECT_TRUE(reply.contains("UTF-8 line")) << reply.toStdString();
+        }
+    });
+    EXPECT_EQ(server.probe().takeCalls(), QStringList{QStringLiteral("StartSend()")});
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+// Reading the throttled log lines of refusals: each tells how many
+// refusals it reports ("(N refused so since the last report)").
+
+#include <QStringList>
+
+namespace vl::test {
+
+// The refusals reported by the throttled lines among lines that contain text.
+qint64 refusalsReported(const QStringList& lines, const QString& text);
+
+} // namespace vl::test
