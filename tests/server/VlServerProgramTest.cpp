@@ -420,7 +420,8 @@ TEST_F(VlServerRunning, BodiesFarPastWhatTheirMethodCanNeedAreRefusedFromTheHead
     // One body kept would be 61,440 KiB; eight kept at once, near half a gigabyte.
     EXPECT_LT(after - before, 32 * 1024) << before << " KiB at most before, " << after << " KiB after";
     EXPECT_EQ(call("GET", "StartRead").status, 200);
-    EXPECT_EQ(program.logLines().filter(QStringLiteral("refused (413)")).size(), 8);
+    ASSERT_EQ(program.terminate(), 0);
+    EXPECT_EQ(refusalsReported(program.logLines(), QStringLiteral("refused (413)")), 8);
 }
 
 class VlServerWithConnectionLimit : public RunningServer {
