@@ -6,6 +6,7 @@ namespace {
 
 using R = TReportType;
 
+// The one date format of the report rows.
 QString date(const QString& column)
 {
     return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(column);
@@ -160,7 +161,7 @@ ReportViewRequest collections(int customer, const QString& name, bool byCustomer
                                    "SELECT 'VİSA' AS BASLIK, BANKA AS ACIKLAMA, ROUND(SUM(TUTARI), 2) AS TUTAR "
                                    "FROM TBLVISAGIRIS GROUP BY BANKA) GROUP BY BASLIK, ACIKLAMA")
                         .arg(kIslemNames.arg(QStringLiteral("ISLEM")));
-        r.detaySql = QStringLiteral("SELECT G.KARTNO, G.BELGENO, C.FIRMAADI AS ACIKLAMA, G.TARIH, "
+        r.detaySql = QStringLiteral("SELECT G.KARTNO, G.BELGENO, C.FIRMAADI AS ACIKLAMA, %1 AS TARIH, "
                                     "ROUND(G.TUTARI, 2) AS TUTARI, ROUND(G.TUTARI, 2) AS GIREN, "
                                     "COALESCE(G.ENTEGRE, 0) AS ENTEGRE, G.OZELKOD1, G.OZELKOD2, %1 AS BELGETARIH "
                                     "FROM TBLCARIGIRIS G JOIN TBLCARI C ON C.KARTNO = G.CARIID")
@@ -172,10 +173,11 @@ ReportViewRequest collections(int customer, const QString& name, bool byCustomer
                                "JOIN TBLCARIGIRIS G ON G.KARTNO = D.BASLIKID WHERE G.CARIID = %2 GROUP BY D.ISLEM")
                     .arg(kIslemNames.arg(QStringLiteral("D.ISLEM")))
                     .arg(customer);
-    r.detaySql = QStringLiteral("SELECT G.KARTNO, C.FIRMAADI AS ACIKLAMA, G.BELGENO, G.TARIH AS BELGETARIH, G.TARIH, "
-                                "G.TUTARI, G.TUTARI AS GIREN, COALESCE(G.ENTEGRE, 0) AS ENTEGRE, G.OZELKOD1, "
-                                "G.OZELKOD2 FROM TBLCARIGIRIS G JOIN TBLCARI C ON C.KARTNO = G.CARIID "
-                                "WHERE G.CARIID = %1")
+    r.detaySql = QStringLiteral("SELECT G.KARTNO, C.FIRMAADI AS ACIKLAMA, G.BELGENO, G.TARIH AS BELGETARIH, "
+                                "%1 AS TARIH, G.TUTARI, G.TUTARI AS GIREN, COALESCE(G.ENTEGRE, 0) AS ENTEGRE, "
+                                "G.OZELKOD1, G.OZELKOD2 FROM TBLCARIGIRIS G JOIN TBLCARI C ON C.KARTNO = G.CARIID "
+                                "WHERE G.CARIID = %2")
+                     .arg(date(QStringLiteral("G.TARIH")))
                      .arg(customer);
     return r;
 }

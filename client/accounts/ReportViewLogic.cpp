@@ -1,6 +1,7 @@
 #include "client/accounts/ReportViewLogic.h"
 
 #include "client/core/DbTransaction.h"
+#include "client/core/NoRowSelected.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
@@ -112,6 +113,8 @@ void ReportViewLogic::loadDetail()
         item.okText1 =
             text(*q, QStringLiteral("OZELKOD1")) + QStringLiteral(", ") + text(*q, QStringLiteral("OZELKOD2"));
         item.text1 = text(*q, QStringLiteral("TARIH"));
+        // A count has no key of its own (-1): its name tells it apart.
+        item.key = item.kartNo == -1 ? QVariant(item.text) : QVariant(item.kartNo);
         m_detail.append(item);
         total += amount;
     }
@@ -140,7 +143,10 @@ bool ReportViewLogic::sendVisible() const
 
 const ReportViewLogic::DetailItem* ReportViewLogic::at(int row) const
 {
-    return row >= 0 && row < m_detail.size() ? &m_detail[row] : nullptr;
+    if (row >= 0 && row < m_detail.size())
+        return &m_detail[row];
+    m_ui.message(noRowSelectedTitle(), noRowSelectedText());
+    return nullptr;
 }
 
 std::optional<std::pair<ShellScreen, QVariantMap>> ReportViewLogic::entryForm(TEditType editType,

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <utility>
@@ -43,6 +44,8 @@ public:
         bool entegre;
         QString okText1;
         QString text1;
+        // What tells the item apart when the list is loaded again.
+        QVariant key;
     };
     static constexpr int kBarCount = 10;
 
@@ -69,7 +72,8 @@ public:
     bool viewVisible() const { return !m_request.onlyListPrint; }
     bool printVisible() const { return !m_request.onlyListPrint; }
 
-    // The actions on the detail item at row; nothing for a row out of range.
+    // The actions on the detail item at row; a row out of range (none
+    // selected) is refused with a message.
     void edit(int row);
     void view(int row);
     void remove(int row);
@@ -82,6 +86,7 @@ public:
     std::optional<std::pair<ShellScreen, QVariantMap>> entryForm(TEditType editType, const DetailItem& item) const;
 
 private:
+    // The item at row; none, after saying so, when no row is selected.
     const DetailItem* at(int row) const;
     void openEntryForm(TEditType editType, const DetailItem& item, std::function<void()> closed);
     void deleteItem(const DetailItem& item);

@@ -25,7 +25,7 @@ QList<DemoPrintLayouts::Item> document(int prnType, const char* title)
         {prnType, 2, "(8)"},
         {prnType, 9, heading},
         {prnType, 220, "Belge No: (1,1,0)"},
-        {prnType, 10, "Saat: (26,1,5)"},
+        {prnType, 10, "Saat: (26,1,11)"},
         {prnType, 4, "(1,3,38)"},
         {prnType, 6, "(1,4,38)"},
         {prnType, 7, "V.D.: (1,5,14)"},

@@ -67,6 +67,9 @@ void ScreenFixture::fill()
         {kCreditor, "KARADENİZ TOPTAN MARKET ÜRÜNLERİ SANAYİ LTD", -11173.62},
         {3, "GÜNEŞLİ MAHALLESİ ŞÜKRÜOĞLU BAKKALİYESİ", 0},
         {4, "WWW MEMİŞOĞULLARI MEŞRUBAT VE ŞARKÜTERİ", 1234567.89},
+        // Two branches of one firm: their names differ only after the 20th character.
+        {5, "ARKADAŞLAR ÇAY OCAĞI MERKEZ", 150},
+        {6, "ARKADAŞLAR ÇAY OCAĞI SANAYİ", 150},
     };
     for (const auto& c : customers) {
         const QString name = longName(QString::fromUtf8(c.name));
@@ -90,7 +93,11 @@ void ScreenFixture::fill()
         int kartNo;
         const char* name;
     } stocks[] = {{kStock, "ÇİKOLATALI GOFRET ÇOKLU PAKET 24 X 40 GR"},
-                  {2, "DETERJAN MATİK SIVI ÇAMAŞIR 5 LT LAVANTA"}};
+                  {2, "DETERJAN MATİK SIVI ÇAMAŞIR 5 LT LAVANTA"},
+                  // Products of one maker: their names differ only after the 16th character.
+                  {3, "AĞAÇLI KÖY USULÜ BULGUR 1 KG"},
+                  {4, "AĞAÇLI KÖY USULÜ BULGUR 25 KG ÇUVAL"},
+                  {5, "AĞAÇLI KÖY USULÜ GAZOZ 330 ML"}};
     for (const auto& s : stocks) {
         home.insert(QStringLiteral("TBLSTOKLAR"),
                     {{"KARTNO", s.kartNo},
@@ -107,9 +114,9 @@ void ScreenFixture::fill()
         const char* birim;
         double carpan;
         const char* barkod;
-    } units[] = {{kUnit, kStock, "ADET", 1, "8690000000011"},
-                 {12, kStock, "KOLİ", 24, "8690000000028"},
-                 {21, 2, "ADET", 1, "8690000000035"}};
+    } units[] = {{kUnit, kStock, "ADET", 1, "8690000000011"}, {12, kStock, "KOLİ", 24, "8690000000028"},
+                 {21, 2, "ADET", 1, "8690000000035"},         {31, 3, "KG", 1, "8690000000042"},
+                 {41, 4, "ÇUVAL", 1, "8690000000059"},        {51, 5, "ŞİŞE", 1, "8690000000066"}};
     for (const auto& u : units) {
         home.insert(QStringLiteral("TBLBIRIMLEREX"),
                     {{"KARTNO", u.kartNo},

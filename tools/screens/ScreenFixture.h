@@ -1,8 +1,8 @@
 #pragma once
 
 // A device to look at every screen on: a client home whose customers, stock
-// cards, warehouses and stored documents carry long names (40 characters)
-// and large amounts (balances of 11,173.62 and below zero), a stored sales
+// cards, warehouses and stored documents carry long names (40 characters,
+// some alike in their first 16 to 20 characters) and large amounts (balances of 11,173.62 and below zero), a stored sales
 // invoice, collection, count, transfer, request and open order, every right
 // on, and every screen of the program registered. While it lives the
 // process's data module and VELMORA_HOME are this device's, and the clock

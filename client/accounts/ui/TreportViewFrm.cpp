@@ -6,6 +6,7 @@
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ButtonRowLayout.h"
+#include "client/core/ui/ListRefill.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/shell/ui/ScreenRegistry.h"
@@ -64,10 +65,6 @@ TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, Report
     m_detay->setObjectName(QStringLiteral("detayLB"));
     setUpRowList(m_ozet, kSummaryRow);
     setUpRowList(m_detay, kDetailRow);
-    // A report's rows differ in their small lines (some have none), so each
-    // row takes its own height.
-    m_ozet->setUniformItemSizes(false);
-    m_detay->setUniformItemSizes(false);
     m_search->setObjectName(QStringLiteral("searchEdit"));
     m_search->setPlaceholderText(QStringLiteral("Ara"));
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
@@ -182,10 +179,19 @@ void TreportViewFrm::fillSummary()
 
 void TreportViewFrm::fillDetail()
 {
+    // The list is loaded again after every command; the row chosen stays
+    // chosen, so the next command needs no new tap.
+    refillKeepingSelection(m_detay, ListRowDelegate::kKeyRole, [this] { addDetailRows(); });
+    m_detayTotal->setText(m_logic.detailTotal());
+    filter(m_search->text());
+}
+
+void TreportViewFrm::addDetailRows()
+{
     m_detay->clear();
     for (const ReportViewLogic::DetailItem& d : m_logic.detail()) {
         auto* item = new QListWidgetItem(d.text, m_detay);
-        item->setData(ListRowDelegate::kKeyRole, d.kartNo);
+        item->setData(ListRowDelegate::kKeyRole, d.key);
         item->setData(ListRowDelegate::kRightRole, d.right);
         item->setData(ListRowDelegate::kLine2Role, d.okText1);
         item->setData(ListRowDelegate::kLine3Role, d.text1);
@@ -194,8 +200,6 @@ void TreportViewFrm::fillDetail()
         item->setData(Qt::CheckStateRole, d.entegre ? Qt::Checked : Qt::Unchecked);
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     }
-    m_detayTotal->setText(m_logic.detailTotal());
-    filter(m_search->text());
 }
 
 void TreportViewFrm::filter(const QString& text)

@@ -45,6 +45,7 @@ private:
     void run(const std::function<void()>& action);
     void fillSummary();
     void fillDetail();
+    void addDetailRows();
     void filter(const QString& text);
     int selectedRow() const;
 

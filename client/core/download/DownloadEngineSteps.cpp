@@ -80,8 +80,13 @@ void DownloadEngine::showLabel(Step step)
 void DownloadEngine::endLabel(Step step, int n)
 {
     const DownloadStepTexts& t = stepTexts(step);
-    if (t.label && t.endWord)
+    if (!t.label)
+        return;
+    // A label never still says a step is running once it has ended.
+    if (t.endWord)
         emit stepFinished(step, QString::number(n) + QString::fromUtf16(t.endWord));
+    else if (t.endText)
+        emit stepFinished(step, QString::fromUtf16(t.endText));
 }
 
 void DownloadEngine::runStep(Step step)
@@ -327,6 +332,7 @@ void DownloadEngine::ReadEnvanter()
         transaction.commit();
     }
     emit barChanged(c.n, total);
+    endLabel(step, c.n);
 }
 
 void DownloadEngine::readEtiketKod()
@@ -340,7 +346,7 @@ void DownloadEngine::readEtiketKod()
         const StopWatch watch(m_timing.database);
         PrintDesignRefresh(m_dm).storeLabelTemplates(templates);
     }
-    emit stepFinished(step, QStringLiteral("Etiket Yaz. Kodları Okundu"));
+    endLabel(step, 0);
 }
 
 void DownloadEngine::readDizaynImage()
@@ -356,9 +362,11 @@ void DownloadEngine::readDizaynImage()
 void DownloadEngine::ReadBorcVadesi()
 {
     const Step step = Step::ReadBorcVadesi;
-    showLabel(step);
+    // A step that does not run shows no label: it would read as running to
+    // the end.
     if (FData.FBorcVadesi != 1)
         return; // the start of the download emptied the table
+    showLabel(step);
     const RowWriter& writer = MasterRecords::borcVadesi();
     const QByteArray payload = fetch("CreateBorcVadesiStream");
     const std::vector<TBorcVadesiRecord> records = readRecords<TBorcVadesiRecord>(payload);

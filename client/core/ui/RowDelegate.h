@@ -2,8 +2,13 @@
 
 // The base of the list delegates that lay out and draw a row's texts
 // themselves: the style draws the row's background (selection, focus, a
-// check box) and the delegate the rest over it. GUI thread only.
+// check box) and the delegate its texts over it, laid out as pieces that
+// can be checked without drawing. A name takes up to two lines (kNameLines)
+// and is elided only past them. GUI thread only.
 
+#include "client/core/ui/RowSegment.h"
+
+#include <QList>
 #include <QStyledItemDelegate>
 
 class QStyle;
@@ -16,9 +21,20 @@ class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // What the row draws over its background, in drawing order.
+    virtual QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const = 0;
+
 protected:
     // Draws index's background without its text; the style it drew with.
     QStyle* drawBackground(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Draws the row's pieces in the list's text colour (a selected row's
+    // when selected) unless a piece has its own.
+    void drawPieces(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // option as a row is laid out: a size asked for without a row's
+    // rectangle (the view measuring a row) takes the width of the view's rows.
+    static QStyleOptionViewItem withRowWidth(const QStyleOptionViewItem& option);
+    // The size the pieces of a row take in its width, with margin below the lowest.
+    QSize piecesSize(const QStyleOptionViewItem& option, const QModelIndex& index, int margin) const;
 };
 
 } // namespace vl::client

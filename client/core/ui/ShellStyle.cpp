@@ -1,6 +1,7 @@
 #include "client/core/ui/ShellStyle.h"
 
 #include "client/core/StyleNames.h"
+#include "client/core/ui/TouchStyle.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -32,6 +33,7 @@ QString resourceText(const QString& path, bool* found = nullptr)
 
 bool applyShellStyle(const QString& schemeName)
 {
+    useTouchStyle();
     QFont font = QApplication::font();
     font.setPointSize(kBasePointSize);
     QApplication::setFont(font);

@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <algorithm>
 
 namespace vl::client {
@@ -49,6 +48,7 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
         area.setLeft(style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &checked, widget).right() + 1 + kGap);
     }
     const int titleHeight = QFontMetrics(titleFont).height();
+    const QString title = index.data(Qt::DisplayRole).toString();
     const QString right = index.data(kRightRole).toString();
     // An amount is never cut: it takes the room it needs, the title gives way.
     const int rightWidth = right.isEmpty() || m_look.rightWidth == 0
@@ -62,18 +62,19 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
     const int badgeGap = badgeWidth > 0 ? kGap : 0;
     const int badgeLeft = area.right() + 1 - rightWidth - rightGap - badgeWidth;
 
+    const int titleWidth = std::max(0, area.width() - rightWidth - rightGap - badgeWidth - badgeGap);
+    const int titleBlock = linesHeight(titleFont, int(wrappedLines(title, titleFont, titleWidth, kNameLines).size()));
+
     QList<RowSegment> out;
-    out.append({QRect(area.left(), area.top(),
-                      std::max(0, area.width() - rightWidth - rightGap - badgeWidth - badgeGap), titleHeight),
-                titleFont, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(),
-                QColor()});
+    out.append({QRect(area.left(), area.top(), titleWidth, titleBlock), titleFont, title,
+                Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor(), kNameLines});
     if (rightWidth > 0)
         out.append({QRect(area.right() + 1 - rightWidth, area.top(), rightWidth, titleHeight), rightFont, right,
                     Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
     if (badgeWidth > 0)
         out.append({QRect(badgeLeft, area.top(), badgeWidth, titleHeight), titleFont, QString::number(badge),
                     Qt::AlignCenter, false, kBadgeColor, QColor(Qt::white)});
-    int top = area.top() + titleHeight;
+    int top = area.top() + titleBlock;
     for (const auto& [role, size] :
          {std::pair{kLine2Role, m_look.line2Size}, std::pair{kLine3Role, m_look.line3Size}}) {
         const QString text = index.data(role).toString();
@@ -91,41 +92,13 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     drawBackground(painter, option, index);
-
-    const QColor text =
-        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-    painter->save();
-    for (const RowSegment& piece : pieces(option, index)) {
-        painter->setPen(piece.color.isValid() ? piece.color : text);
-        drawPiece(painter, piece);
-    }
-    painter->restore();
+    drawPieces(painter, option, index);
 }
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), std::max(m_look.height, paintedHeight(option.font, index))};
-}
-
-void drawPiece(QPainter* painter, const RowSegment& piece)
-{
-    if (piece.background.isValid())
-        painter->fillRect(piece.rect, piece.background);
-    painter->setFont(piece.font);
-    painter->drawText(piece.rect, int(piece.alignment),
-                      piece.elide ? QFontMetrics(piece.font).elidedText(piece.text, Qt::ElideRight, piece.rect.width())
-                                  : piece.text);
-}
-
-int ListRowDelegate::paintedHeight(const QFont& font, const QModelIndex& index) const
-{
-    int height = kMargin + QFontMetrics(sized(font, m_look.titleSize, m_look.titleBold)).height();
-    for (const auto& [role, size] :
-         {std::pair{kLine2Role, m_look.line2Size}, std::pair{kLine3Role, m_look.line3Size}}) {
-        if (!index.data(role).toString().isEmpty())
-            height += QFontMetrics(sized(font, size, false)).height();
-    }
-    return height;
+    const QSize size = piecesSize(option, index, kMargin / 2);
+    return {size.width(), std::max(m_look.height, size.height())};
 }
 
 QStringList ListRowDelegate::rowTexts(const QListWidgetItem* item)
@@ -137,8 +110,10 @@ QStringList ListRowDelegate::rowTexts(const QListWidgetItem* item)
 void setUpRowList(QListWidget* list, const RowLook& look, QLineEdit* filter)
 {
     list->setItemDelegate(new ListRowDelegate(look, list));
-    // The rows of a list hold the same lines, so the first row's height serves all.
-    list->setUniformItemSizes(true);
+    // A long name takes a second line, so each row is as high as its own
+    // texts, laid out again when the list's width changes.
+    list->setUniformItemSizes(false);
+    list->setResizeMode(QListView::Adjust);
     // A row is drawn within the list's width; nothing is ever to the side.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     enableKineticScrolling(list);

@@ -3,17 +3,15 @@
 // Draws a row of the stock lists: a title with a text at its right, and up
 // to two smaller lines under it. A row is at least the look's height and as
 // high as what it draws; the right-hand text (an amount) is never cut, the
-// title and the lines are elided to the room left. The
+// title takes two lines where one is too narrow and is elided only past
+// them, the lines are elided to the room left. The
 // texts are the item's display text and kRightRole, kLine2Role, kLine3Role;
 // a count above 0 under kBadgeRole is drawn white in a blue box left of the
 // right-hand text; an item with a check state shows it as a check box left
 // of the texts; the key the row stands for is kept under kKeyRole. GUI
 // thread only.
 
-#include "client/documents/ui/RowSegment.h"
-
 #include "client/core/ui/RowDelegate.h"
-#include <QList>
 
 class QLineEdit;
 class QListWidget;
@@ -43,22 +41,16 @@ public:
 
     explicit ListRowDelegate(RowLook look, QObject* parent = nullptr);
 
-    // What the row draws over its background, in drawing order.
-    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Every text of the row, for the filter box.
     static QStringList rowTexts(const QListWidgetItem* item);
-    // The height the row's texts take with the list's font.
-    int paintedHeight(const QFont& font, const QModelIndex& index) const;
 
 private:
     RowLook m_look;
 };
-
-// Draws piece's text in its rectangle with its font, elided when it may be.
-void drawPiece(QPainter* painter, const RowSegment& piece);
 
 // Makes list draw its rows with a ListRowDelegate of look, and filter narrow
 // them as the salesperson types.

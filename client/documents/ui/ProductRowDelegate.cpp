@@ -73,17 +73,18 @@ void ProductRowDelegate::commitEditing(QAbstractItemView* view) const
         setModelData(editor, view->model(), current);
 }
 
-int ProductRowDelegate::rowHeight(const QFont& font) const
+int ProductRowDelegate::rowHeight(const QFont& font, int nameLines) const
 {
     const Fonts f = fonts(font);
-    const int lines = 2 * heightOf(f.line);
-    const int box = boxHeight(f.adet);
+    const int name = linesHeight(f.title, nameLines);
+    // The code and the stock text beside the field (and the key).
+    const int lower = std::max(2 * heightOf(f.line), boxHeight(f.adet));
     if (m_catalogue) {
-        // The picture | the name over two lines | the price over the field and the key.
-        const int body = std::max({pictureSize().height(), heightOf(f.title) + lines, heightOf(f.price) + 2 + box});
+        // The picture | the name with the price at its right, over the lower part.
+        const int body = std::max(pictureSize().height(), std::max(name, heightOf(f.price) + 2) + lower);
         return kCatalogueMargin + body + kCatalogueMargin;
     }
-    return kProductMargin + heightOf(f.title) + kProductGap + std::max(lines, box) + kProductMargin;
+    return kProductMargin + name + kProductGap + lower + kProductMargin;
 }
 
 QRect ProductRowDelegate::area(const QRect& rect) const
@@ -111,8 +112,7 @@ QRect ProductRowDelegate::partRect(Part part, const QRect& rect, const QFont& fo
         return {};
     }
     switch (part) {
-    case Part::Adet:
-        return {a.right() + 1 - kBulkAdetWidth, a.top() + heightOf(f.title) + kProductGap, kBulkAdetWidth, box};
+    case Part::Adet: return {a.right() + 1 - kBulkAdetWidth, a.bottom() + 1 - box, kBulkAdetWidth, box};
     case Part::Picture:
     case Part::Ekle:
     case Part::None: break;
@@ -129,31 +129,40 @@ ProductRowDelegate::Part ProductRowDelegate::partAt(const QPoint& point, const Q
     return Part::None;
 }
 
+QRect ProductRowDelegate::nameRoom(const QRect& rect, const QFont& font, const QString& price) const
+{
+    const Fonts f = fonts(font);
+    const QRect a = area(rect);
+    // The catalogue's texts stand right of the picture; the price is read
+    // whole, the name gives way to it.
+    const int left = m_catalogue ? partRect(Part::Picture, rect, font).right() + 1 + kProductGap : a.left();
+    const int priceWidth = price.isEmpty() ? 0 : QFontMetrics(f.price).horizontalAdvance(price);
+    const int right = a.right() - priceWidth - (priceWidth > 0 ? kProductGap : 0);
+    return {left, a.top(), right - left + 1, heightOf(f.title)};
+}
+
 QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const Fonts f = fonts(option.font);
     const QRect a = area(option.rect);
     QList<RowSegment> out;
-    // The price is read whole; the name gives way to it.
+    const QString name = index.data(Qt::DisplayRole).toString();
     const QString price = index.data(ListRowDelegate::kRightRole).toString();
-    const int priceWidth = price.isEmpty() ? 0 : QFontMetrics(f.price).horizontalAdvance(price);
-    const int titleHeight = heightOf(f.title);
+    QRect nameRect = nameRoom(option.rect, option.font, price);
+    nameRect.setHeight(linesHeight(f.title, int(wrappedLines(name, f.title, nameRect.width(), kNameLines).size())));
     const QRect adet = partRect(Part::Adet, option.rect, option.font);
-    // The catalogue's texts stand right of the picture, its price over the
-    // field and the key; the lines under the name beside the field.
-    const int textLeft =
-        m_catalogue ? partRect(Part::Picture, option.rect, option.font).right() + 1 + kProductGap : a.left();
-    const int titleRight = a.right() - priceWidth - (priceWidth > 0 ? kProductGap : 0);
-    out.append({QRect(textLeft, a.top(), titleRight - textLeft + 1, titleHeight), f.title,
-                index.data(Qt::DisplayRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});
-    if (priceWidth > 0) {
-        const int priceHeight = m_catalogue ? heightOf(f.price) : titleHeight;
+    out.append({nameRect, f.title, name, Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor(), kNameLines});
+    if (!price.isEmpty()) {
+        const int priceWidth = QFontMetrics(f.price).horizontalAdvance(price);
+        const int priceHeight = m_catalogue ? heightOf(f.price) : heightOf(f.title);
         out.append({QRect(a.right() + 1 - priceWidth, a.top(), priceWidth, priceHeight), f.price, price,
                     Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
     }
+    // The code and the stock text stand beside the field, under the name.
+    const int textLeft = nameRect.left();
     const int textRight = adet.left() - kProductGap - 1;
     const int lineHeight = heightOf(f.line);
-    int top = a.top() + titleHeight + (m_catalogue ? 0 : kProductGap);
+    int top = a.bottom() + 1 - std::max(2 * lineHeight, adet.height());
     for (int role : {ListRowDelegate::kLine2Role, ListRowDelegate::kLine3Role}) {
         out.append({QRect(textLeft, top, textRight - textLeft + 1, lineHeight), f.line, index.data(role).toString(),
                     Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()});
@@ -173,8 +182,6 @@ void ProductRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QStyle* style = drawBackground(painter, option, index);
     const QWidget* widget = option.widget;
 
-    const QColor text =
-        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
     if (m_catalogue) {
         const QRect box = partRect(Part::Picture, option.rect, option.font);
@@ -199,16 +206,17 @@ void ProductRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->fillRect(adet, option.palette.color(QPalette::Base));
     painter->setPen(option.palette.color(QPalette::Mid));
     painter->drawRect(adet.adjusted(0, 0, -1, -1));
-    for (const RowSegment& piece : pieces(option, index)) {
-        painter->setPen(piece.color.isValid() ? piece.color : text);
-        drawPiece(painter, piece);
-    }
     painter->restore();
+    drawPieces(painter, option, index);
 }
 
-QSize ProductRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize ProductRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), rowHeight(option.font)};
+    const QStyleOptionViewItem row = withRowWidth(option);
+    const Fonts f = fonts(row.font);
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const QRect room = nameRoom(row.rect, row.font, index.data(ListRowDelegate::kRightRole).toString());
+    return {row.rect.width(), rowHeight(row.font, int(wrappedLines(name, f.title, room.width(), kNameLines).size()))};
 }
 
 QWidget* ProductRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const

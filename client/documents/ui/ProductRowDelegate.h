@@ -2,20 +2,19 @@
 
 // Draws the product rows of the basket pickers as the list scrolls, instead
 // of a widget per row: the name in bold with the price at its right (the
-// price always whole, the name elided before it), then the stock code, the
-// stock text and the quantity field. The picture catalogue adds the picture
-// at the left (a tap on it asks for it full size) and an "Ekle" key beside
-// the field, under the price, in a row low enough for five to show on a
-// phone; the bulk entry's field starts empty. The texts are the item's display text
-// and ListRowDelegate's kRightRole, kLine2Role, kLine3Role; the quantity
-// typed is kept under kAdetRole and edited in place with a number field
-// (NumberEntry) when its box is tapped. Rows are as high as they paint.
-// GUI thread only.
-
-#include "client/documents/ui/RowSegment.h"
+// price always whole, the name over two lines where one is too narrow and
+// elided only past them), under them the stock code and the stock text
+// beside the quantity field at the row's bottom. The picture catalogue adds
+// the picture at the left (a tap on it asks for it full size) and an "Ekle"
+// key beside the field, in rows low enough for five of one-line names to
+// show on a phone; the bulk entry's field starts empty. The texts are the
+// item's display text and ListRowDelegate's kRightRole, kLine2Role,
+// kLine3Role; the quantity typed is kept under kAdetRole and edited in place
+// with a number field (NumberEntry) when its box is tapped. Rows are as high
+// as they paint. GUI thread only.
 
 #include "client/core/ui/RowDelegate.h"
-#include <QList>
+
 #include <QPixmap>
 
 #include <functional>
@@ -45,11 +44,11 @@ public:
     Part partAt(const QPoint& point, const QRect& rect, const QFont& font) const;
     // A quantity still being typed in view's current row goes into its item.
     void commitEditing(QAbstractItemView* view) const;
-    // The height every row needs with the view's font.
-    int rowHeight(const QFont& font) const;
+    // The height of a row with the view's font whose name takes nameLines
+    // lines; with kNameLines, the most any row needs.
+    int rowHeight(const QFont& font, int nameLines) const;
 
-    // The texts the row draws, in drawing order.
-    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -76,6 +75,9 @@ private:
     Fonts fonts(const QFont& base) const;
     // The row's rectangle less its margins.
     QRect area(const QRect& rect) const;
+    // Where the name's first line stands in a row drawn in rect with font
+    // (the view's), price beside it.
+    QRect nameRoom(const QRect& rect, const QFont& font, const QString& price) const;
 
     bool m_catalogue;
     int m_miktarKeyboard;

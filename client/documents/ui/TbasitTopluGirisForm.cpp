@@ -50,7 +50,8 @@ TbasitTopluGirisForm::TbasitTopluGirisForm(const StokListOptions& options, QWidg
     m_stokLB->setObjectName(QStringLiteral("stokLB"));
     m_stokLB->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_stokLB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_stokLB->setUniformItemSizes(true);
+    // A long name takes a second line, so each row is as high as its own name.
+    m_stokLB->setResizeMode(QListView::Adjust);
     m_stokLB->setItemDelegate(new ProductRowDelegate(false, vlDM().activeUser().FMiktarKB, {}, m_stokLB));
     enableKineticScrolling(m_stokLB);
     m_sipFilter->setObjectName(QStringLiteral("sipFilter"));

@@ -98,6 +98,7 @@ TfaturaForm::TfaturaForm(const ScreenRegistry& registry, const FaturaFormRequest
     layout->addWidget(buildTotals());
     layout->addWidget(buildHeader());
     layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_toolBar);
     m_sideMenu = buildSideMenu();
     resize(480, 800);
 }
@@ -210,8 +211,9 @@ QWidget* TfaturaForm::buildLinesTab()
     entry->addWidget(m_cbFast);
     entry->addWidget(m_stokListBtn);
 
-    // The prices and the camera share the command rows (in view mode, alone).
-    m_toolBar = named(new QWidget(tab), "ToolBar1");
+    // The prices and the camera share the command rows (in view mode, alone),
+    // which stand under the tabs so that every tab has its commands.
+    m_toolBar = named(new QWidget(this), "ToolBar1");
     auto* tools = new ButtonRowLayout(m_toolBar);
     m_fiyatlarButton = commandButton(QStringLiteral("Fiyatlar"), "SpeedButton11", 11, m_toolBar);
     m_kameraButton = commandButton(QStringLiteral("Barkod"), "SpeedButton12", 0, m_toolBar);
@@ -231,7 +233,6 @@ QWidget* TfaturaForm::buildLinesTab()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_faturaList, 1);
     layout->addWidget(m_entryRow);
-    layout->addWidget(m_toolBar);
 
     connect(m_barkod, &QLineEdit::returnPressed, this, &TfaturaForm::barkodEnter);
     connect(m_miktar, &QLineEdit::returnPressed, this, &TfaturaForm::miktarEnter);

@@ -142,7 +142,9 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     basketLayout->addLayout(basketKeys);
     m_grupLB->setMinimumHeight(kGroupRows * kGroupRowHeight + 2 * m_grupLB->frameWidth());
     m_sipList->setMinimumHeight(kBasketRows * kBasketRowHeight + 2 * m_sipList->frameWidth());
-    m_stokLB->setMinimumHeight(kProductRows * m_products->rowHeight(m_stokLB->font()) + 2 * m_stokLB->frameWidth());
+    // Five rows of one-line names show; a row whose name takes two lines is a
+    // little higher.
+    m_stokLB->setMinimumHeight(kProductRows * m_products->rowHeight(m_stokLB->font(), 1) + 2 * m_stokLB->frameWidth());
     m_blocks = new QGridLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_blocks, 1);
@@ -321,10 +323,12 @@ void TstokListFrm::layOutProducts()
     if (columns == 1) {
         m_stokLB->setViewMode(QListView::ListMode);
         m_stokLB->setGridSize(QSize());
-        m_stokLB->setUniformItemSizes(true);
+        // A long name takes a second line, so each row is as high as its own name.
+        m_stokLB->setResizeMode(QListView::Adjust);
         return;
     }
-    const QSize cell(std::max(1, m_stokLB->viewport()->width() / columns - 2), m_products->rowHeight(m_stokLB->font()));
+    const QSize cell(std::max(1, m_stokLB->viewport()->width() / columns - 2),
+                     m_products->rowHeight(m_stokLB->font(), kNameLines));
     m_stokLB->setViewMode(QListView::IconMode);
     m_stokLB->setMovement(QListView::Static);
     m_stokLB->setResizeMode(QListView::Adjust);

@@ -1,10 +1,12 @@
 #include "client/shell/ui/TuserListForm.h"
 
 #include "client/core/DbError.h"
+#include "client/core/NoRowSelected.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ListRefill.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/shell/ui/TuserPropForm.h"
@@ -55,6 +57,8 @@ TuserListForm::TuserListForm(QWidget* parent)
     connect(duzeltButton, &QPushButton::clicked, this, [this] {
         if (const int id = selectedId(); id > 0)
             openUser(id);
+        else
+            vlMessageBox(noRowSelectedTitle(), noRowSelectedText(), this);
     });
     connect(silButton, &QPushButton::clicked, this, &TuserListForm::deleteSelected);
     resize(480, 800);
@@ -68,6 +72,15 @@ void TuserListForm::showEvent(QShowEvent* event)
 
 void TuserListForm::refill()
 {
+    // Loaded again after every change; the user chosen stays chosen.
+    refillKeepingSelection(list, TwoLineDelegate::kKeyRole, [this] { addUserRows(); });
+    const bool any = list->count() > 0;
+    duzeltButton->setEnabled(any);
+    silButton->setEnabled(any);
+}
+
+void TuserListForm::addUserRows()
+{
     list->clear();
     QList<ListItem> users;
     try {
@@ -80,9 +93,6 @@ void TuserListForm::refill()
         row->setData(TwoLineDelegate::kKeyRole, user.key);
         row->setData(TwoLineDelegate::kDetailRole, user.detail);
     }
-    const bool any = list->count() > 0;
-    duzeltButton->setEnabled(any);
-    silButton->setEnabled(any);
 }
 
 int TuserListForm::selectedId() const
@@ -102,8 +112,10 @@ void TuserListForm::openUser(int id)
 void TuserListForm::deleteSelected()
 {
     const QListWidgetItem* current = list->currentItem();
-    if (!current || !current->isSelected())
+    if (!current || !current->isSelected()) {
+        vlMessageBox(noRowSelectedTitle(), noRowSelectedText(), this);
         return;
+    }
     const ListItem item{current->data(TwoLineDelegate::kKeyRole).toInt(), current->text(), {}};
     AskFor(
         QStringLiteral("Danışma"), UserListLogic::deleteQuestion(item), {},

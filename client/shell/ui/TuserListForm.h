@@ -30,6 +30,7 @@ protected:
 private:
     void openUser(int id);
     void deleteSelected();
+    void addUserRows();
     int selectedId() const;
 
     QListWidget* list;

@@ -1,7 +1,6 @@
 #include "client/shell/ui/TwoLineDelegate.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 namespace vl::client {
 
@@ -25,35 +24,29 @@ TwoLineDelegate::TwoLineDelegate(int titleSize, int detailSize, QObject* parent)
 {
 }
 
+QList<RowSegment> TwoLineDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QFont titleFont = sized(option.font, m_titleSize, true);
+    const QFont detailFont = sized(option.font, m_detailSize, false);
+    const QRect area = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const int titleHeight =
+        linesHeight(titleFont, int(wrappedLines(title, titleFont, area.width(), kNameLines).size()));
+    return {{QRect(area.left(), area.top(), area.width(), titleHeight), titleFont, title,
+             Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor(), kNameLines},
+            {QRect(area.left(), area.top() + titleHeight, area.width(), QFontMetrics(detailFont).height()), detailFont,
+             index.data(kDetailRole).toString(), Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor()}};
+}
+
 void TwoLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     drawBackground(painter, option, index);
-
-    const QFont titleFont = sized(option.font, m_titleSize, true);
-    const QFont detailFont = sized(option.font, m_detailSize, false);
-    const QRect area = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
-    const int titleHeight = QFontMetrics(titleFont).height();
-
-    painter->save();
-    painter->setPen(
-        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(titleFont);
-    painter->drawText(
-        QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(titleFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
-    painter->setFont(detailFont);
-    painter->drawText(
-        QRect(area.left(), area.top() + titleHeight, area.width(), area.height() - titleHeight),
-        Qt::AlignLeft | Qt::AlignTop,
-        QFontMetrics(detailFont).elidedText(index.data(kDetailRole).toString(), Qt::ElideRight, area.width()));
-    painter->restore();
+    drawPieces(painter, option, index);
 }
 
-QSize TwoLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize TwoLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const int height = QFontMetrics(sized(option.font, m_titleSize, true)).height()
-        + QFontMetrics(sized(option.font, m_detailSize, false)).height() + kMargin * 2;
-    return {option.rect.width(), height};
+    return piecesSize(option, index, kMargin);
 }
 
 } // namespace vl::client

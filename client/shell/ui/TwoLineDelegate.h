@@ -1,9 +1,9 @@
 #pragma once
 
-// Draws a list row as a bold first line over a smaller second line: the
-// item's display text, then the text under kDetailRole, each elided to the
-// row's width. The key a row stands for is kept under kKeyRole. GUI thread
-// only.
+// Draws a list row as a bold name over a smaller line: the item's display
+// text, over two lines where one is too narrow and elided only past them,
+// then the text under kDetailRole, elided to the row's width. The key a row
+// stands for is kept under kKeyRole. GUI thread only.
 
 #include "client/core/ui/RowDelegate.h"
 
@@ -19,6 +19,7 @@ public:
     // Point sizes of the two lines.
     TwoLineDelegate(int titleSize, int detailSize, QObject* parent = nullptr);
 
+    QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

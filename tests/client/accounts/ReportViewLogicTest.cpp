@@ -2,6 +2,7 @@
 
 #include "client/accounts/ReportSql.h"
 #include "client/accounts/ReportViewLogic.h"
+#include "client/core/NoRowSelected.h"
 #include "client/core/TvlDM.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/FaturaFormRequest.h"
@@ -324,6 +325,45 @@ TEST_F(ReportViewLogicTest, PrintingPicksTheDialogsKindAndTheListsLayout)
     list = ListPrintRequest::fromArgs(ui.opened.last().second);
     EXPECT_EQ(list.dizayn, 999);
     EXPECT_EQ(list.title, QStringLiteral("FAALİYET RAPORU"));
+}
+
+TEST_F(ReportViewLogicTest, ACommandWithoutAChosenRowSaysSo)
+{
+    ReportViewLogic l = logic(R::rtSatis);
+    l.show();
+    using Command = void (ReportViewLogic::*)(int);
+    for (const Command command : {&ReportViewLogic::edit, &ReportViewLogic::view, &ReportViewLogic::remove,
+                                  &ReportViewLogic::resend, &ReportViewLogic::printDocument}) {
+        ui.messages.clear();
+        (l.*command)(-1);
+        EXPECT_EQ(ui.messages, QStringList{noRowSelectedTitle() + u'|' + noRowSelectedText()});
+    }
+    EXPECT_TRUE(ui.opened.isEmpty());
+    EXPECT_TRUE(ui.questions.isEmpty());
+}
+
+TEST_F(ReportViewLogicTest, EveryReportDatesItsRowsAlike)
+{
+    struct Case {
+        R kind;
+        int code;
+        const char* item;
+        const char* date;
+    };
+    const Case cases[] = {
+        {R::rtSatis, 0, "Firma 01", "01.04.2024"}, {R::rtTahsilat, 0, nullptr, "20.04.2024"},
+        {R::rtTahsilat, 1, nullptr, "20.04.2024"}, {R::rtDepoHareket, 4, "Merkez", "30.04.2024"},
+        {R::rtTalep, 4, "Çay", "29.04.2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(int(c.kind)).arg(c.code).toStdString());
+        ReportViewLogic l = logic(c.kind, c.code);
+        l.show();
+        const int at = c.item ? row(l, QString::fromUtf8(c.item)) : 0;
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at, l.detail().size());
+        EXPECT_TRUE(l.detail()[at].text1.startsWith(QString::fromLatin1(c.date))) << l.detail()[at].text1.toStdString();
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/printing/FileBluetoothManager.h"
+#include "client/printing/PrintLayoutTexts.h"
 #include "client/shell/LoginLogic.h"
 #include "demoerp/DemoBackOffice.h"
 #include "demoprint/DemoPrintLayouts.h"
@@ -259,6 +260,23 @@ TEST_F(DemoDeviceTest, WhatCannotWorkIsRefusedWithAReason)
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(DemoPrintLayoutsTest, EveryDocumentPrintsItsTimeWholeAfterItsLabel)
+{
+    // The header's time ("hh:nn") goes out with its label through the item's width.
+    int times = 0;
+    for (const vl::tools::DemoPrintLayouts::Item& item : vl::tools::DemoPrintLayouts::items()) {
+        if (item.islem != 10)
+            continue;
+        SCOPED_TRACE(item.prnType);
+        ++times;
+        const vl::client::TPrinterLineData field = vl::client::ParseDesignItem(item.prnData, nullptr);
+        const QString printed =
+            vl::client::FormatField(field, field.B + QStringLiteral("14:35") + field.N, false, true);
+        EXPECT_TRUE(printed.contains(QStringLiteral("Saat: 14:35"))) << printed.toStdString();
+    }
+    EXPECT_GT(times, 0);
 }
 
 TEST(DemoDeviceCommandLineTest, ReadsItsOptionsAndRefusesWhatIsMissing)

@@ -6,7 +6,11 @@
 #include "client/accounts/ReportSql.h"
 #include "client/accounts/ui/BarChart.h"
 #include "client/accounts/ui/TreportViewFrm.h"
+#include "client/core/NoRowSelected.h"
+#include "client/core/ui/TAskForm.h"
 #include "client/documents/ui/ListRowDelegate.h"
+#include "client/shell/FaturaFormRequest.h"
+#include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <QApplication>
@@ -16,6 +20,7 @@
 #include <QListWidget>
 #include <QSet>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -87,6 +92,48 @@ TEST_F(TreportViewFrmTest, TheActivityReportLeavesOnlyTheListPrint)
         EXPECT_TRUE(test::child<QToolButton>(form.get(), name)->isHidden()) << name;
     EXPECT_FALSE(test::child<QToolButton>(form.get(), "printBtn")->isHidden());
     EXPECT_EQ(test::child<QLabel>(form.get(), "reportLabel")->text(), QStringLiteral("Faaliyet"));
+}
+
+TEST_F(TreportViewFrmTest, CommandsKeepTheirRowAfterAScreenReturnsAndSayWhenNoneIsChosen)
+{
+    // The entry form and the print dialog stand in for the real ones: each
+    // records what it was opened for and goes back at once, as the back key does.
+    QList<std::pair<ShellScreen, QVariantMap>> opened;
+    for (const ShellScreen screen : {ShellScreen::FaturaForm, ShellScreen::PrintDialog})
+        registry.add(screen, [&opened, screen](QWidget*, const QVariantMap& args, ScreenRegistry::Done done) {
+            opened.append({screen, args});
+            QTimer::singleShot(0, [done] { done(QDialog::Rejected, {}); });
+        });
+    auto form = viewer(*ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}));
+    test::child<QTabWidget>(form.get(), "tabs")->setCurrentIndex(1);
+    auto* detay = test::child<QListWidget>(form.get(), "detayLB");
+    ASSERT_GT(detay->count(), 3);
+    detay->setCurrentRow(3);
+    const int kartNo = form->logic().detail()[3].kartNo;
+
+    test::child<QToolButton>(form.get(), "viewBtn")->click();
+    test::settle();
+    test::child<QToolButton>(form.get(), "prnBtn")->click();
+    test::settle();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].first, ShellScreen::FaturaForm);
+    EXPECT_EQ(FaturaFormRequest::fromArgs(opened[0].second).kartNo, kartNo);
+    EXPECT_EQ(FaturaFormRequest::fromArgs(opened[0].second).editType, TEditType::edtView);
+    EXPECT_EQ(opened[1].first, ShellScreen::PrintDialog);
+    EXPECT_EQ(PrintDialogRequest::fromArgs(opened[1].second).kartNo, kartNo);
+    // The row still shows as chosen, and is.
+    ASSERT_NE(detay->currentItem(), nullptr);
+    EXPECT_EQ(detay->currentRow(), 3);
+    EXPECT_TRUE(detay->currentItem()->isSelected());
+
+    detay->clearSelection();
+    test::child<QToolButton>(form.get(), "prnBtn")->click();
+    test::settle();
+    EXPECT_EQ(opened.size(), 2);
+    TAskForm* notice = test::lastVisibleWindow<TAskForm>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(test::child<QLabel>(notice, "mainLabel")->text(), noRowSelectedText());
+    test::closeAllDialogs();
 }
 
 } // namespace

@@ -227,6 +227,8 @@ TEST_F(DownloadTest, EveryTableHoldsWhatTheServerSent)
           "finished readEtiketKod Etiket Yaz. Kodları Okundu", "finished readBekleyenSiparis 2 Sipariş Satırı",
           "finished ReadBorcVadesi 2 Borç Vadesi Okundu", "overall %0", "overall %100"})
         EXPECT_TRUE(run.has(QString::fromUtf8(e))) << e;
+    // A step without a count says at its end that it has read.
+    EXPECT_TRUE(run.has(QStringLiteral("finished ReadEnvanter Depo Envanteleri Okundu")));
 }
 
 TEST_F(DownloadTest, PagedKindsAreAskedPageAfterPageFromTheLastKey)
@@ -390,8 +392,8 @@ TEST_F(DownloadTest, WithoutCountsNothingIsDeletedAndTheDebtStepIsSkipped)
     EXPECT_EQ(m_home.count(QStringLiteral("SELECT COUNT(*) FROM TBLSATFATBASLIK")), 3);
     EXPECT_EQ(count(QStringLiteral("TBLSAYIM")), 2);
     EXPECT_FALSE(m_fixture->takeCalls().contains(QStringLiteral("CreateBorcVadesiStream")));
-    EXPECT_TRUE(run.has(QStringLiteral("started ReadBorcVadesi Borç Vadeleri Okunuyor")));
-    EXPECT_FALSE(run.events.join(QLatin1Char('\n')).contains(QStringLiteral("finished ReadBorcVadesi")));
+    // The skipped step shows no label that would say it is still running.
+    EXPECT_FALSE(run.events.join(QLatin1Char('\n')).contains(QStringLiteral("ReadBorcVadesi")));
     EXPECT_EQ(run.events.filter(QRegularExpression(QStringLiteral("^overall "))),
               QStringList{QStringLiteral("overall %0")});
     EXPECT_EQ(count(QStringLiteral("TBLCARI")), 5);

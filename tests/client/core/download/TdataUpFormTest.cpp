@@ -103,6 +103,14 @@ TEST_F(TdataUpFormTest, DownloadsAndShowsTheStepsAndTheEnd)
     EXPECT_EQ(child<QLabel>(form, "ReadStok")->text(), QStringLiteral("7 Stok"));
     EXPECT_TRUE(child<QLabel>(form, "ReadCari")->isVisible());
     EXPECT_EQ(child<QLabel>(form, "progressText")->text(), QStringLiteral("%100"));
+    // Every step shown says it has ended, the last ones too.
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_FALSE(label->text().contains(QStringLiteral("Okunuyor"))) << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(child<QLabel>(form, "ReadEnvanter")->text(), QStringLiteral("Depo Envanteleri Okundu"));
     // The counts filled in do not widen the form past the main window.
     EXPECT_LE(form->width(), vl::client::kMainWindowSize.width());
     EXPECT_TRUE(shown<vl::client::TAskForm>([](vl::client::TAskForm* f) {

@@ -17,12 +17,14 @@
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/documents/ui/TfaturaForm.h"
 #include "client/documents/ui/TkampanyaSecForm.h"
+#include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ShellScreen.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -374,6 +376,40 @@ TEST_F(FaturaFormWindow, TheCampaignPickerShowsItsOffersAndChoosingNoRowAddsNoth
     vl::test::settle();
     EXPECT_TRUE(vl::test::visibleWindows<TkampanyaSecForm>().isEmpty());
     EXPECT_EQ(child<QListWidget>(form, "faturaList")->count(), 1);
+}
+
+TEST_F(FaturaFormWindow, TheCommandsShowAndWorkOnEveryTab)
+{
+    std::optional<QVariantMap> printed;
+    registry.add(ShellScreen::PrintDialog, [&](QWidget*, const QVariantMap& args, ScreenRegistry::Done done) {
+        printed = args;
+        done(QDialog::Accepted, {});
+    });
+    QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 13});
+    child<QLineEdit>(form, "miktar")->setText(QStringLiteral("2"));
+    type(child<QLineEdit>(form, "barkod"), QString::fromLatin1(kArmut));
+    type(child<QLineEdit>(form, "miktar"), QStringLiteral("2"));
+    ASSERT_EQ(child<QListWidget>(form, "faturaList")->count(), 1);
+    auto* tabs = child<QTabWidget>(form, "tabCOntrol1");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (!tabs->isTabVisible(tab))
+            continue;
+        SCOPED_TRACE(tabs->tabText(tab).toStdString());
+        tabs->setCurrentIndex(tab);
+        vl::test::settle();
+        for (const char* name : {"SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton3"})
+            EXPECT_TRUE(child<QToolButton>(form, name)->isVisible()) << name;
+    }
+
+    // "Yazdır" from the document's details saves it and prints it at once.
+    tabs->setCurrentWidget(child<QWidget>(form, "TabItem2"));
+    vl::test::settle();
+    child<QToolButton>(form, "SpeedButton4")->click();
+    vl::test::settle();
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_EQ(PrintDialogRequest::fromArgs(*printed).kartNo,
+              int(world.number(QStringLiteral("SELECT MAX(KARTNO) FROM TBLSATFATBASLIK"))));
+    EXPECT_TRUE(form.isNull());
 }
 
 TEST_F(FaturaFormWindow, TheRegistryOpensTheFormAndItsNeighbours)

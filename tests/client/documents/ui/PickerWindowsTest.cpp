@@ -181,6 +181,41 @@ TEST_F(PickerWindows, ListRowsHoldWhatTheyDrawWithLongNamesAndLargeAmounts)
     }
 }
 
+TEST_F(PickerWindows, ProductsWhoseNamesShareALongBeginningReadApart)
+{
+    // Three products, 40 characters each, alike up to the 17th and the 25th
+    // character, in the one group there is: each row shows enough of its
+    // name to tell it from the others.
+    const struct {
+        int kartNo;
+        const char* name;
+    } products[] = {{20, "Ağaçlı Köy Usulü Bulgur Pilavlık 1 Kg Pk"},
+                    {30, "Ağaçlı Köy Usulü Bulgur Çuvalda 25 Kg Pk"},
+                    {40, "Ağaçlı Köy Usulü Gazoz Sade Cam Şişe 1L"}};
+    for (const auto& p : products)
+        fixture.dm().ExecQ(QStringLiteral("UPDATE TBLSTOKLAR SET CINSI = '%1' WHERE KARTNO = %2")
+                               .arg(QString::fromUtf8(p.name))
+                               .arg(p.kartNo),
+                           false);
+    fixture.dm().ExecQ(QStringLiteral("UPDATE TBLSTOKLAR SET ETKENMADDE = 'GIDA'"), false);
+    for (const WindowCase& w : kStockPickLists) {
+        SCOPED_TRACE(w.name);
+        QPointer<QDialog> form = openedWithEveryStock(w);
+        ASSERT_TRUE(form);
+        if (auto* groups = form->findChild<QListWidget*>(QStringLiteral("grupLB"))) {
+            emit groups->itemClicked(groups->item(0));
+            vl::test::settle();
+        }
+        auto* list = child<QListWidget>(form, "stokLB");
+        EXPECT_GE(list->findItems(QStringLiteral("Ağaçlı Köy Usulü"), Qt::MatchStartsWith).size(), 3);
+        const QStringList problems = vl::test::rowFitProblems(form);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        vl::test::grabWindow(form, QString::fromLatin1(w.name) + QStringLiteral("-alike"));
+        form->close();
+        vl::test::settle();
+    }
+}
+
 TEST_F(PickerWindows, PickListsShowAtLeastFiveRowsOnAPhone)
 {
     for (const WindowCase& w : kStockPickLists) {

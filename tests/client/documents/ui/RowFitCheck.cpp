@@ -1,9 +1,9 @@
 #include "RowFitCheck.h"
 
-#include "client/documents/ui/ListRowDelegate.h"
-#include "client/documents/ui/ProductRowDelegate.h"
+#include "client/core/ui/RowDelegate.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
 #include <QStyleOptionViewItem>
 
@@ -11,16 +11,23 @@ namespace vl::test {
 
 namespace {
 
-using vl::client::ListRowDelegate;
-using vl::client::ProductRowDelegate;
+using vl::client::RowDelegate;
 using vl::client::RowSegment;
 
 QList<RowSegment> piecesOf(const QListWidget& list, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (const auto* rows = qobject_cast<const ListRowDelegate*>(list.itemDelegate()))
+    if (const auto* rows = qobject_cast<const RowDelegate*>(list.itemDelegate()))
         return rows->pieces(option, index);
-    if (const auto* products = qobject_cast<const ProductRowDelegate*>(list.itemDelegate()))
-        return products->pieces(option, index);
+    return {};
+}
+
+// The name a row shows as drawn: the lines of its display text's piece.
+QString shownName(const QList<RowSegment>& pieces, const QString& name)
+{
+    for (const RowSegment& piece : pieces) {
+        if (piece.elide && piece.text == name)
+            return vl::client::shownLines(piece).join(QLatin1Char(' '));
+    }
     return {};
 }
 
@@ -37,6 +44,8 @@ QStringList rowFitProblems(const QWidget* window)
     for (const QListWidget* list : window->findChildren<QListWidget*>()) {
         if (!list->isVisible())
             continue;
+        // What each shown name reads as, and the row that first showed it.
+        QHash<QString, int> shownNames;
         for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem* item = list->item(row);
             if (item->isHidden())
@@ -46,10 +55,23 @@ QStringList rowFitProblems(const QWidget* window)
             option.font = list->font();
             option.widget = list;
             option.rect = list->visualItemRect(item);
+            const QList<RowSegment> pieces = piecesOf(*list, option, list->model()->index(row, 0));
             QList<RowSegment> drawn;
-            for (const RowSegment& piece : piecesOf(*list, option, list->model()->index(row, 0))) {
+            for (const RowSegment& piece : pieces) {
                 if (!piece.text.isEmpty())
                     drawn.append(piece);
+            }
+            const QString shown = shownName(pieces, item->text());
+            if (!shown.isEmpty()) {
+                const auto first = shownNames.constFind(shown);
+                if (first == shownNames.constEnd())
+                    shownNames.insert(shown, row);
+                else if (list->item(*first)->text() != item->text())
+                    problems.append(QStringLiteral("%1 rows %2 and %3 both show '%4' for '%5' and '%6'")
+                                        .arg(list->objectName())
+                                        .arg(*first)
+                                        .arg(row)
+                                        .arg(shown, list->item(*first)->text(), item->text()));
             }
             for (int i = 0; i < drawn.size(); ++i) {
                 for (int j = i + 1; j < drawn.size(); ++j) {
@@ -63,13 +85,13 @@ QStringList rowFitProblems(const QWidget* window)
             for (const RowSegment& piece : std::as_const(drawn)) {
                 const QString where = QStringLiteral("%1 row %2 '%3'").arg(list->objectName()).arg(row).arg(piece.text);
                 const QFontMetrics metrics(piece.font);
+                const int height = vl::client::linesHeight(piece.font, int(vl::client::shownLines(piece).size()));
                 if (!option.rect.contains(piece.rect))
                     problems.append(where
                                     + QStringLiteral(": drawn at %1 outside its row %2")
                                           .arg(rectText(piece.rect), rectText(option.rect)));
-                if (metrics.height() > piece.rect.height())
-                    problems.append(where
-                                    + QStringLiteral(": %1 high in %2").arg(metrics.height()).arg(piece.rect.height()));
+                if (height > piece.rect.height())
+                    problems.append(where + QStringLiteral(": %1 high in %2").arg(height).arg(piece.rect.height()));
                 if (!piece.elide && metrics.horizontalAdvance(piece.text) > piece.rect.width())
                     problems.append(where
                                     + QStringLiteral(": cut, %1 wide in %2")

@@ -3,8 +3,9 @@
 // The rows of the lists in a window against what their delegates draw: every
 // text lies inside its row (a row is as high as what it paints), and every
 // text that may not be elided (an amount, a count, a caption) fits its
-// rectangle whole, and no two texts of a row overlap. A layout check by font
-// metrics, not by pixels. One line per fault, naming the list, the row and
+// rectangle whole, no two texts of a row overlap, and two rows whose names
+// differ never show the same name (a name cut to the same beginning). A
+// layout check by font metrics, not by pixels. One line per fault, naming the list, the row and
 // the text; empty when all fit.
 // GUI thread; the window is shown and laid out.
 

@@ -247,6 +247,35 @@ TEST_F(ShellWindows, AdministratorLoginOpensTheAdministrationMenuAndItsClosingEn
     EXPECT_EQ(finished, QDialog::Accepted);
 }
 
+TEST_F(ShellWindows, TheKeysInsideTheEditsAreWholeAndAFingersSize)
+{
+    TloginForm login(registry);
+    TayarlarForm settings;
+    for (QDialog* form : std::initializer_list<QDialog*>{&login, &settings}) {
+        SCOPED_TRACE(form->windowTitle().toStdString());
+        form->show();
+        settle();
+        int keys = 0;
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit->isReadOnly())
+                continue;
+            edit->setText(QStringLiteral("1453"));
+            settle();
+            for (const QToolButton* key : edit->findChildren<QToolButton*>()) {
+                if (key->isHidden())
+                    continue;
+                ++keys;
+                SCOPED_TRACE(edit->objectName().toStdString());
+                EXPECT_TRUE(edit->rect().contains(key->geometry()));
+                EXPECT_GE(std::min(key->width(), key->height()), 36);
+            }
+        }
+        EXPECT_GT(keys, 0);
+        form->close();
+        settle();
+    }
+}
+
 TEST_F(ShellWindows, WrongPasswordShowsTheMessageAndKeepsTheLogin)
 {
     addSalesperson();
