@@ -136,6 +136,7 @@ TEST_F(TbluetoothPrinterTest, TheCopiesBoxRefusesACommaOutLoud)
     ASSERT_EQ(hints.size(), 1);
     EXPECT_TRUE(hints[0]->isVisible());
     EXPECT_EQ(hints[0]->text(), vl::TypedNumber::rangeHint(QStringLiteral("Kopya Sayısı"), 0, 5));
+    test::grabWindow(d.get(), QStringLiteral("TbluetoothPrinter-KopyaSayisi"));
 }
 
 TEST_F(TbluetoothPrinterTest, WithTheAdapterOffNothingIsPrinted)
