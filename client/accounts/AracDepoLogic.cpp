@@ -5,6 +5,7 @@
 #include "client/core/NumberTexts.h"
 #include "client/core/PriceColumns.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "common/core/Clock.h"
 
@@ -45,8 +46,9 @@ const QList<AracDepoRow>& AracDepoLogic::ListDepotStock(const std::optional<QStr
     QString where = QStringLiteral(" WHERE S.KARTNO > 0");
     QVariantMap params;
     if (filter) {
-        where += m_user.FSorguField == 1 ? QStringLiteral(" AND S.STOKKODU LIKE :F")
-                                         : QStringLiteral(" AND S.CINSI LIKE :F");
+        where += QStringLiteral(" AND ")
+            + TurkishSql::like(m_user.FSorguField == 1 ? QStringLiteral("S.STOKKODU") : QStringLiteral("S.CINSI"),
+                               QStringLiteral("F"));
         params.insert(QStringLiteral("F"), QStringLiteral("%") + *filter + QStringLiteral("%"));
     }
     const QString sql =
@@ -56,7 +58,7 @@ const QList<AracDepoRow>& AracDepoLogic::ListDepotStock(const std::optional<QStr
         + netPrice(price) + QStringLiteral(", 0) AS FIYATI, D.DEPO FROM ") + depotStockSelect()
         + QStringLiteral(" AS D JOIN TBLSTOKLAR S ON S.KARTNO = D.STOKID LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO = "
                          "S.ANABIRIM AND B.STOKID = S.KARTNO")
-        + where + QStringLiteral(") AS A ORDER BY ") + StokSortField(m_user.FStokSirala);
+        + where + QStringLiteral(") AS A ORDER BY ") + TurkishSql::orderBy(StokSortField(m_user.FStokSirala));
     Query q;
     m_dm.openQ(sql, &q, params);
     for (; !q.eof(); q.next()) {
@@ -93,7 +95,8 @@ QString AracDepoLogic::PrintSQL() const
                .arg(today)
         + netPrice(QStringLiteral("SATISFIYATI1")) + QStringLiteral(", 0), 2) AS FIYATI FROM ") + depotStockSelect()
         + QStringLiteral(" AS D JOIN TBLSTOKLAR S ON S.KARTNO = D.STOKID LEFT OUTER JOIN TBLBIRIMLEREX B ON B.KARTNO "
-                         "= S.ANABIRIM AND B.STOKID = S.KARTNO WHERE S.KARTNO > 0 ORDER BY S.CINSI");
+                         "= S.ANABIRIM AND B.STOKID = S.KARTNO WHERE S.KARTNO > 0 ORDER BY ")
+        + TurkishSql::orderBy(QStringLiteral("S.CINSI"));
 }
 
 } // namespace vl::client

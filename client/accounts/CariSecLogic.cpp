@@ -7,6 +7,7 @@
 #include "client/core/LocalInsert.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "common/core/Clock.h"
 
@@ -88,7 +89,8 @@ QString CariSecLogic::CustomerListSQL(const QString& filter, const QString& name
     else
         inner += QStringLiteral(", 1 AS SIRANO ");
     inner += QStringLiteral(" from TBLCARI C  Where COALESCE(SATISYAPILMASIN, 0) = 0 ") + filter;
-    return QStringLiteral("SELECT * FROM(") + inner + QStringLiteral(") AS A Order By ") + sortField;
+    return QStringLiteral("SELECT * FROM(") + inner + QStringLiteral(") AS A Order By ")
+        + TurkishSql::orderBy(sortField);
 }
 
 double CariSecLogic::NextRouteStop()
@@ -120,7 +122,7 @@ const QList<CariSecRow>& CariSecLogic::SearchCustomers(const QString& text, bool
     QString filter;
     QVariantMap params;
     if (!text.isEmpty()) {
-        filter = QStringLiteral(" AND ") + name + QStringLiteral(" LIKE :TEXT");
+        filter = QStringLiteral(" AND ") + TurkishSql::like(name, QStringLiteral("TEXT"));
         params.insert(QStringLiteral("TEXT"), QStringLiteral("%") + text + QStringLiteral("%"));
     }
     if (m_user.FBolgeCariler)

@@ -1,6 +1,7 @@
 #include "client/accounts/MusteriListLogic.h"
 
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "common/core/Clock.h"
 
@@ -27,7 +28,7 @@ const QList<CariSecRow>& MusteriListLogic::ListCustomers(const std::optional<QSt
                       .arg(name);
     QVariantMap params;
     if (filter) {
-        sql += QStringLiteral(" AND ") + name + QStringLiteral(" LIKE :F");
+        sql += QStringLiteral(" AND ") + TurkishSql::like(name, QStringLiteral("F"));
         params.insert(QStringLiteral("F"), QStringLiteral("%") + *filter + QStringLiteral("%"));
     }
     if (m_user.FBolgeCariler) {
@@ -38,7 +39,7 @@ const QList<CariSecRow>& MusteriListLogic::ListCustomers(const std::optional<QSt
             sql += QStringLiteral(" AND GUN = %1").arg(CariSecLogic::routeDay(vl::Clock::today()));
         sql += QLatin1Char(')');
     }
-    sql += QStringLiteral(" ORDER BY ") + name;
+    sql += QStringLiteral(" ORDER BY ") + TurkishSql::orderBy(name);
     Query q;
     m_dm.openQ(sql, &q, params);
     for (; !q.eof(); q.next())

@@ -1,5 +1,7 @@
 #include "client/accounts/ReportSql.h"
 
+#include "client/core/TurkishSql.h"
+
 namespace vl::client {
 
 namespace {
@@ -60,7 +62,7 @@ ReportViewRequest documentAll(R kind, const QString& title, int customer, bool b
     r.reportType = kind;
     r.ozetSql = QStringLiteral("SELECT C.FIRMAADI AS BASLIK, %1 AS TUTAR")
                     .arg(byCustomer ? QStringLiteral("SUM(G.TUTARI)") : QStringLiteral("ROUND(SUM(G.TUTARI), 2)"))
-        + from + QStringLiteral(" GROUP BY C.FIRMAADI ORDER BY C.FIRMAADI");
+        + from + QStringLiteral(" GROUP BY C.FIRMAADI ORDER BY ") + TurkishSql::orderBy(QStringLiteral("C.FIRMAADI"));
     r.detaySql = QStringLiteral("SELECT C.FIRMAADI AS ACIKLAMA, G.KARTNO, %1 AS BELGETARIH, G.BELGENO, "
                                 "ROUND(G.TUTARI, 2) AS GIREN, ROUND(G.TUTARI, 2) AS TUTARI, %1%2G.BELGENO AS TARIH, "
                                 "COALESCE(G.ENTEGRE, 0) AS ENTEGRE, G.OZELKOD1, G.OZELKOD2")
@@ -205,12 +207,15 @@ ReportViewRequest counts(const QDate& today)
     ReportViewRequest r;
     r.title = QStringLiteral("Sayımlar");
     r.reportType = R::rtSayim;
-    r.ozetSql = QStringLiteral("SELECT SAYIMADI AS BASLIK, SUM(MIKTAR) AS TUTAR FROM TBLSAYIM GROUP BY SAYIMADI "
-                               "ORDER BY SAYIMADI");
-    r.detaySql = QStringLiteral("SELECT SAYIMADI AS ACIKLAMA, COALESCE(ENTEGRE, 0) AS ENTEGRE, '%1' AS TARIH, "
-                                "-1 AS KARTNO, '%2' AS BELGETARIH, SUM(MIKTAR) AS GIREN, SUM(MIKTAR) AS TUTARI, "
-                                "'' AS OZELKOD1, '' AS OZELKOD2 FROM TBLSAYIM GROUP BY SAYIMADI ORDER BY SAYIMADI")
-                     .arg(today.toString(QStringLiteral("dd-MM-yyyy")), today.toString(QStringLiteral("dd.MM.yyyy")));
+    const QString byName = TurkishSql::orderBy(QStringLiteral("SAYIMADI"));
+    r.ozetSql =
+        QStringLiteral("SELECT SAYIMADI AS BASLIK, SUM(MIKTAR) AS TUTAR FROM TBLSAYIM GROUP BY SAYIMADI ORDER BY ")
+        + byName;
+    r.detaySql =
+        QStringLiteral("SELECT SAYIMADI AS ACIKLAMA, COALESCE(ENTEGRE, 0) AS ENTEGRE, '%1' AS TARIH, "
+                       "-1 AS KARTNO, '%2' AS BELGETARIH, SUM(MIKTAR) AS GIREN, SUM(MIKTAR) AS TUTARI, "
+                       "'' AS OZELKOD1, '' AS OZELKOD2 FROM TBLSAYIM GROUP BY SAYIMADI ORDER BY %3")
+            .arg(today.toString(QStringLiteral("dd-MM-yyyy")), today.toString(QStringLiteral("dd.MM.yyyy")), byName);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "client/accounts/VisaFrmLogic.h"
 
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 
 namespace vl::client {
@@ -13,7 +14,9 @@ VisaFrmLogic::VisaFrmLogic(TvlDM& dm)
 QStringList VisaFrmLogic::banks() const
 {
     Query q;
-    m_dm.openQ(QStringLiteral("Select BANKAKODU FROM TBLBANKALAR ORDER BY BANKAKODU"), &q);
+    m_dm.openQ(QStringLiteral("Select BANKAKODU FROM TBLBANKALAR ORDER BY ")
+                   + TurkishSql::orderBy(QStringLiteral("BANKAKODU")),
+               &q);
     QStringList out;
     for (; !q.eof(); q.next())
         out.append(q.asString(QStringLiteral("BANKAKODU")));

@@ -7,6 +7,7 @@
 #include "client/core/DbTransaction.h"
 #include "client/core/LogMessageSink.h"
 #include "client/core/PackedRows.h"
+#include "client/core/TurkishSqlite.h"
 #include "core/Error.h"
 
 #include <SQLiteCpp/Database.h>
@@ -166,9 +167,13 @@ void TvlDM::ConnectToDB(const QString& DBName)
         // with the default cache of 2 MiB a large device reads the same
         // pages from the file again for each line. Pages are taken as used.
         conn->exec("PRAGMA cache_size = -32768");
+        // Names order and match as Turkish text on every connection.
+        registerTurkishText(conn->getHandle());
         m_db = std::move(conn);
     } catch (const SQLite::Exception& e) {
         fail(QStringLiteral("%1 açılamadı: %2").arg(DBName, vl::messageOf(e)));
+    } catch (const DbError& e) {
+        fail(QStringLiteral("%1 açılamadı: %2").arg(DBName, e.message()));
     }
     const QVariant tables = GetDBValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 0);
     if (tables.toLongLong() > 0)

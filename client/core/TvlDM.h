@@ -79,8 +79,9 @@ public:
     // --- Connection -------------------------------------------------------
 
     // Closes any open connection and opens DBName, creating an empty file
-    // (UTF-16 text encoding) when missing; WAL journal. A database that
-    // already has tables is completed to the current schema. Throws DbError.
+    // (UTF-16 text encoding) when missing; WAL journal; the Turkish sort key
+    // and lower-casing of TurkishSql registered. A database that already has
+    // tables is completed to the current schema. Throws DbError.
     void ConnectToDB(const QString& DBName);
     void disconnect();
     bool isConnected() const;

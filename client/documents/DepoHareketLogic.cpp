@@ -5,6 +5,7 @@
 #include "client/core/DbTransaction.h"
 #include "client/core/LocalInsert.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/SayimUi.h"
 
@@ -21,7 +22,9 @@ void DepoHareketLogic::FormShow()
 {
     SayimLogic::FormShow();
     Query q;
-    m_dm.openQ(QStringLiteral("SELECT KARTNO, KOD, ACIKLAMA FROM TBLDEPOLAR ORDER BY ACIKLAMA"), &q);
+    m_dm.openQ(QStringLiteral("SELECT KARTNO, KOD, ACIKLAMA FROM TBLDEPOLAR ORDER BY ")
+                   + TurkishSql::orderBy(QStringLiteral("ACIKLAMA")),
+               &q);
     m_depoKodlari.clear();
     for (; !q.eof(); q.next())
         m_depoKodlari.append(q.asString(QStringLiteral("KOD")));

@@ -12,6 +12,7 @@
 #include "client/core/PriceGroupError.h"
 #include "client/core/ProtokolPricing.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/core/UnitPrice.h"
 #include "client/documents/DocumentUi.h"
@@ -74,12 +75,17 @@ std::optional<UnitRow> DocumentSession::findByText(const QString& text, const QS
         column = QStringLiteral("S.STOKKODU");
     else if (FSorguField.compare(QLatin1String("CINSI"), Qt::CaseInsensitive) == 0)
         column = QStringLiteral("S.CINSI");
-    QString condition = column + QStringLiteral(" LIKE :S");
-    if (column == QLatin1String("B.BARKOD"))
+    // A name or code the salesperson types matches as Turkish text; barcodes as they are.
+    const bool byBarcode = column == QLatin1String("B.BARKOD");
+    const auto matches = [&](const QString& param) {
+        return byBarcode ? column + QStringLiteral(" LIKE :") + param : TurkishSql::like(column, param);
+    };
+    QString condition = matches(QStringLiteral("S"));
+    if (byBarcode)
         condition += QStringLiteral(" OR S.STOKKODU LIKE :S");
     QVariantMap params = {{QStringLiteral("S"), text + QLatin1Char('%')}};
     if (!prefix7.isEmpty()) {
-        condition += QStringLiteral(" OR %1 LIKE :EXTRA").arg(column);
+        condition += QStringLiteral(" OR ") + matches(QStringLiteral("EXTRA"));
         params.insert(QStringLiteral("EXTRA"), prefix7 + QLatin1Char('%'));
     }
     const UnitLookup units = lookup();

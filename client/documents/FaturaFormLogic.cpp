@@ -8,6 +8,7 @@
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
 #include "client/core/SalePayment.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/FaturaFormUi.h"
 #include "client/documents/FaturaTemp.h"
@@ -130,7 +131,9 @@ void FaturaFormLogic::FormShow()
     const int cardGroup = m_user.FKrediKartTahsilkatFiyatGrubu;
     m_session.FKKFiyatGrubu =
         m_user.FKrediKartTahsilkatFiyatDegistir && cardGroup >= 1 && cardGroup <= 4 ? cardGroup : customerGroup;
-    m_bankalar = firstColumn(m_dm, QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR ORDER BY BANKAKODU"));
+    m_bankalar = firstColumn(m_dm,
+                             QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR ORDER BY ")
+                                 + TurkishSql::orderBy(QStringLiteral("BANKAKODU")));
     bankaChange(m_bankalar.value(0));
     if (paid)
         showStoredPayment(*paid);

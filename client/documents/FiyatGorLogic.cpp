@@ -3,6 +3,7 @@
 #include "client/core/NumberTexts.h"
 #include "client/core/PriceColumns.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/StockOnHand.h"
 #include "client/printing/TDocumentToBlueTooth.h"
@@ -83,9 +84,9 @@ bool FiyatGorLogic::FindStok(const QString& text)
                               "WHERE MK.BARKOD LIKE :T ORDER BY MK.ID LIMIT 1"),
                &q, params);
     if (q.eof()) {
-        QString where = sorguColumn(m_sorguField) + QStringLiteral(" LIKE :T");
+        QString where = QStringLiteral("B.BARKOD LIKE :T");
         if (m_sorguField != QLatin1String("BARKOD"))
-            where += QStringLiteral(" OR B.BARKOD LIKE :T");
+            where = TurkishSql::like(sorguColumn(m_sorguField), QStringLiteral("T")) + QStringLiteral(" OR ") + where;
         m_dm.openQ(QStringLiteral("SELECT B.KARTNO AS BIRIMID, B.STOKID FROM TBLBIRIMLEREX B "
                                   "LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID WHERE %1 ORDER BY B.ID LIMIT 1")
                        .arg(where),

@@ -1,14 +1,16 @@
 #include "client/documents/ListFilter.h"
 
+#include "client/core/TurkishCase.h"
+
 namespace vl::client {
 
 bool rowMatchesFilter(const QStringList& rowTexts, const QString& filter)
 {
-    const QString wanted = filter.trimmed();
+    const QString wanted = turkishLower(filter.trimmed());
     if (wanted.isEmpty())
         return true;
     for (const QString& text : rowTexts) {
-        if (text.contains(wanted, Qt::CaseInsensitive))
+        if (turkishLower(text).contains(wanted))
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "client/core/ConvertError.h"
 #include "client/core/DateTexts.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 
 namespace vl::client {
@@ -17,7 +18,8 @@ QList<SiparisCari> SevkiyatSiparisSecLogic::customers()
     Query q;
     m_dm.openQ(QStringLiteral("SELECT FIRMAADI, KARTNO FROM TBLCARI WHERE KARTNO IN "
                               "(SELECT CARIID FROM BEKLEYENSIPARIS WHERE MIKTAR - SEVK > 0) "
-                              "GROUP BY KARTNO ORDER BY FIRMAADI"),
+                              "GROUP BY KARTNO ORDER BY %1")
+                   .arg(TurkishSql::orderBy(QStringLiteral("FIRMAADI"))),
                &q);
     QList<SiparisCari> out;
     for (; !q.eof(); q.next())

@@ -4,6 +4,7 @@
 #include "client/core/ListSort.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/core/UnitPrice.h"
 #include "client/documents/StockOnHand.h"
@@ -87,8 +88,8 @@ QStringList StokListLogic::groups()
     const RowFilter filter = stockFilter();
     Query q;
     m_dm.openQ(QStringLiteral("SELECT GRUPADI FROM (SELECT DISTINCT(%1) AS GRUPADI FROM TBLSTOKLAR S WHERE %2) "
-                              "ORDER BY GRUPADI")
-                   .arg(m_grupFieldName, filter.sql),
+                              "ORDER BY %3")
+                   .arg(m_grupFieldName, filter.sql, TurkishSql::orderBy(QStringLiteral("GRUPADI"))),
                &q, filter.params);
     QStringList groups;
     for (; !q.eof(); q.next())
@@ -123,7 +124,7 @@ const QList<StokListRow>& StokListLogic::fillGroup(const QString& group)
                               "FROM TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%3%4 "
                               "WHERE %5 AND %6 GROUP BY S.STOKKODU, S.CINSI, B.BIRIMADI ORDER BY %7")
                    .arg(price.price, stock.onHand, price.join, stock.join, inGroup.sql, filter.sql,
-                        StokSortField(m_user.FStokSirala)),
+                        TurkishSql::orderBy(StokSortField(m_user.FStokSirala))),
                &q, params);
     const TMusteri& cari = m_options.FCariKart;
     for (; !q.eof(); q.next()) {

@@ -3,6 +3,7 @@
 #include "client/core/ListSort.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/core/UnitPrice.h"
 #include "client/documents/StockOnHand.h"
@@ -34,7 +35,9 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
     QStringList where = {stock.inDepot};
     QVariantMap params = stock.params;
     if (text) {
-        where.append(QStringLiteral("COALESCE(S.KARTNO, 0) > 0 AND (S.STOKKODU LIKE :TEXT OR S.CINSI LIKE :TEXT)"));
+        where.append(QStringLiteral("COALESCE(S.KARTNO, 0) > 0 AND (%1 OR %2)")
+                         .arg(TurkishSql::like(QStringLiteral("S.STOKKODU"), QStringLiteral("TEXT")),
+                              TurkishSql::like(QStringLiteral("S.CINSI"), QStringLiteral("TEXT"))));
         params.insert(QStringLiteral("TEXT"), QLatin1Char('%') + *text + QLatin1Char('%'));
     }
     const std::optional<ProtokolPriceBook> protokol = m_pricing.priceBook(m_dm);
@@ -45,7 +48,7 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
                               "FROM TBLBIRIMLEREX B LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%3%4 "
                               "WHERE %5 GROUP BY S.STOKKODU, S.CINSI, B.BIRIMADI ORDER BY %6")
                    .arg(price.price, stock.onHand, price.join, stock.join, where.join(QStringLiteral(" AND ")),
-                        StokSortField(m_user.FStokSirala)),
+                        TurkishSql::orderBy(StokSortField(m_user.FStokSirala))),
                &q, params);
     for (; !q.eof(); q.next()) {
         StokSecRow row;

@@ -6,6 +6,7 @@
 #include "client/core/ListSort.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/documents/StockOnHand.h"
@@ -75,8 +76,8 @@ void TalepSatislarLogic::FillProposal(const QByteArray& reply)
                                   "LEFT OUTER JOIN TBLSTOKLAR S ON S.KARTNO = B.STOKID%2 "
                                   "LEFT OUTER JOIN (SELECT BIRIMID, STOKID, SUM(MIKTAR) AS MIKTAR FROM TALEPONERI "
                                   "GROUP BY BIRIMID, STOKID) A ON A.BIRIMID = B.KARTNO AND A.STOKID = B.STOKID "
-                                  "WHERE B.KARTNO > 0 AND COALESCE(S.KARTNO, 0) > 0 ORDER BY S.%3, B.KARTNO")
-                       .arg(onHand.onHand, onHand.join, sort),
+                                  "WHERE B.KARTNO > 0 AND COALESCE(S.KARTNO, 0) > 0 ORDER BY %3, B.KARTNO")
+                       .arg(onHand.onHand, onHand.join, TurkishSql::orderBy(QStringLiteral("S.") + sort)),
                    &q, onHand.params);
         m_dm.ExecQ(QStringLiteral("DELETE FROM TALEPONERI"), false);
         transaction.commit();

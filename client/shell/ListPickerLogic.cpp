@@ -1,5 +1,7 @@
 #include "client/shell/ListPickerLogic.h"
 
+#include "client/core/TurkishCase.h"
+#include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
 
 namespace vl::client {
@@ -26,15 +28,17 @@ ListPickerLogic::ListPickerLogic(QList<ListItem> items)
 ListPickerLogic ListPickerLogic::depolar(TvlDM& dm)
 {
     return ListPickerLogic(loadItems(dm,
-                                     QStringLiteral("Select KARTNO, KOD, ACIKLAMA from TBLDEPOLAR ORDER BY ACIKLAMA"),
+                                     QStringLiteral("Select KARTNO, KOD, ACIKLAMA from TBLDEPOLAR ORDER BY ")
+                                         + TurkishSql::orderBy(QStringLiteral("ACIKLAMA")),
                                      QStringLiteral("ACIKLAMA"), QStringLiteral("KOD")));
 }
 
 ListPickerLogic ListPickerLogic::kasalar(TvlDM& dm)
 {
-    return ListPickerLogic(
-        loadItems(dm, QStringLiteral("Select KARTNO, KASAADI, ACIKLAMA from TBLKASALAR ORDER BY KASAADI"),
-                  QStringLiteral("KASAADI"), QStringLiteral("ACIKLAMA")));
+    return ListPickerLogic(loadItems(dm,
+                                     QStringLiteral("Select KARTNO, KASAADI, ACIKLAMA from TBLKASALAR ORDER BY ")
+                                         + TurkishSql::orderBy(QStringLiteral("KASAADI")),
+                                     QStringLiteral("KASAADI"), QStringLiteral("ACIKLAMA")));
 }
 
 bool ListPickerLogic::matches(int row, const QString& search) const
@@ -43,7 +47,7 @@ bool ListPickerLogic::matches(int row, const QString& search) const
     if (needle.isEmpty())
         return true;
     const ListItem& item = m_items.at(row);
-    return item.title.contains(needle, Qt::CaseInsensitive) || item.detail.contains(needle, Qt::CaseInsensitive);
+    return turkishContains(item.title, needle) || turkishContains(item.detail, needle);
 }
 
 void ListPickerLogic::choose(int row)

@@ -38,14 +38,31 @@ std::optional<QString> TypedNumber::entryText(const QString& edited, Kind kind)
     return text;
 }
 
-QString TypedNumber::entryHint(Kind kind)
+QString TypedNumber::entryHint(Kind kind, const QString& caption)
 {
+    const QString field = caption.isEmpty() ? QStringLiteral("Bu alana") : caption + QStringLiteral(" alanına");
     if (kind.whole)
-        return kind.negative ? QStringLiteral("Bu alana yalnız rakam ve başta eksi işareti yazılır.")
-                             : QStringLiteral("Bu alana yalnız rakam yazılır.");
-    return kind.negative
-        ? QStringLiteral("Bu alana rakam, başta eksi işareti ve bir ondalık ayraç (, ya da .) yazılır.")
-        : QStringLiteral("Bu alana rakam ve bir ondalık ayraç (, ya da .) yazılır.");
+        return field
+            + (kind.negative ? QStringLiteral(" yalnız rakam ve başta eksi işareti yazılır.")
+                             : QStringLiteral(" yalnız rakam yazılır."));
+    return field
+        + (kind.negative ? QStringLiteral(" rakam, başta eksi işareti ve bir ondalık ayraç (, ya da .) yazılır.")
+                         : QStringLiteral(" rakam ve bir ondalık ayraç (, ya da .) yazılır."));
+}
+
+QString TypedNumber::doubtHint(const QString& caption)
+{
+    return (caption.isEmpty() ? QStringLiteral("Bu alan") : caption)
+        + QStringLiteral(": ikinci ayraç alınmadı. Sayıda yalnız bir ondalık ayraç (, ya da .) olur, binlik ayraç "
+                         "yazılmaz. Ayracı silip sayıyı yeniden yazın.");
+}
+
+QString TypedNumber::rangeHint(const QString& caption, int minimum, int maximum)
+{
+    return QStringLiteral("%1 alanına %2 ile %3 arasında bir tam sayı yazılır.")
+        .arg(caption.isEmpty() ? QStringLiteral("Bu") : caption)
+        .arg(minimum)
+        .arg(maximum);
 }
 
 std::optional<double> TypedNumber::read(const QString& text, Kind kind)

@@ -36,8 +36,14 @@ public:
     // nullopt when the edit is refused. Texts on the way to a number ("",
     // "-", "12.") are taken.
     static std::optional<QString> entryText(const QString& edited, Kind kind);
-    // What a refused edit is told, in the words of the field's kind.
-    static QString entryHint(Kind kind);
+    // What a refused edit is told, in the words of the field's kind, naming
+    // the field by its caption ("Bu alana" when it has none).
+    static QString entryHint(Kind kind, const QString& caption = {});
+    // What a field is told while a refused second separator leaves its
+    // number in doubt (TypedNumberDoubt).
+    static QString doubtHint(const QString& caption);
+    // What a field of whole numbers from minimum to maximum tells of a refused edit.
+    static QString rangeHint(const QString& caption, int minimum, int maximum);
 
     // The number in a text, spaces around it ignored; an empty text is 0.
     // nullopt when it is no number, or no number of this kind.

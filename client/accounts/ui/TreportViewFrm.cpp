@@ -2,6 +2,7 @@
 
 #include "client/accounts/ui/BarChart.h"
 #include "client/core/DbError.h"
+#include "client/core/TurkishCase.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
@@ -206,7 +207,7 @@ void TreportViewFrm::filter(const QString& text)
 {
     for (int i = 0; i < m_detay->count(); ++i) {
         QListWidgetItem* item = m_detay->item(i);
-        item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
+        item->setHidden(!turkishContains(item->text(), text));
     }
 }
 

@@ -7,9 +7,9 @@
 
 namespace vl::client {
 
-void setUpNumberEntry(QLineEdit* edit, int keyboardSetting, TypedNumber::Kind kind)
+void setUpNumberEntry(QLineEdit* edit, int keyboardSetting, TypedNumber::Kind kind, const QString& caption)
 {
-    setUpNumberField(edit, kind);
+    setUpNumberField(edit, kind, caption);
     edit->setInputMethodHints(KeyboardTypeFromSetting(keyboardSetting));
 }
 

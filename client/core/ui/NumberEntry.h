@@ -7,12 +7,15 @@
 
 #include "core/TypedNumber.h"
 
+#include <QString>
+
 class QLineEdit;
 
 namespace vl::client {
 
 // keyboardSetting: TActiveUser FMiktarKB, FFiyatKB or FBarkodKB. The field
-// takes no sign unless kind says so.
-void setUpNumberEntry(QLineEdit* edit, int keyboardSetting, TypedNumber::Kind kind = {});
+// takes no sign unless kind says so; caption names it in its hints
+// (setUpNumberField).
+void setUpNumberEntry(QLineEdit* edit, int keyboardSetting, TypedNumber::Kind kind = {}, const QString& caption = {});
 
 } // namespace vl::client

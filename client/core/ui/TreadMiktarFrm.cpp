@@ -2,6 +2,7 @@
 
 #include "client/core/ui/ButtonImage.h"
 #include "core/ui/NumberField.h"
+#include "core/ui/NumberHint.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -48,7 +49,12 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
     m_entry->setObjectName(QStringLiteral("uTutar"));
     m_entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // The prompt names the entry in its hints.
+    m_prompt->setBuddy(m_entry);
     setUpNumberField(m_entry, ReadMiktarLogic::kKind);
+    // The hint takes a row of its own between the prompt and the entry, so it
+    // never covers a key.
+    NumberHint* hint = NumberHint::place(m_entry, this);
     setWidgetPointSize(m_entry, 26);
     connect(m_entry, &QLineEdit::textEdited, this, [this](const QString& typed) { m_logic.type(typed); });
 
@@ -84,6 +90,7 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
+    layout->addWidget(hint);
     layout->addLayout(keys);
 }
 
@@ -101,13 +108,16 @@ void TreadMiktarFrm::showEvent(QShowEvent* event)
 
 void TreadMiktarFrm::press(const QString& key)
 {
+    const QString before = m_logic.text();
     if (!m_logic.press(key))
-        showNumberHint(m_entry, ReadMiktarLogic::kKind);
+        refuseNumberEdit(m_entry, before + key);
     m_entry->setText(m_logic.text());
 }
 
 void TreadMiktarFrm::accept()
 {
+    if (!numberFieldReady(m_entry))
+        return;
     m_tutar = m_logic.value();
     QDialog::accept();
 }

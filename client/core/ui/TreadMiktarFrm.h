@@ -28,7 +28,8 @@ public:
     double FTutar() const { return m_tutar; }
     void setFTutar(double value) { m_tutar = value; }
 
-    // The confirm key: the entry read as a number, then OK.
+    // The confirm key: the entry read as a number, then OK; refused while a
+    // refused separator leaves the number in doubt (NumberField.h).
     void accept() override;
 
 protected:

@@ -110,7 +110,7 @@ TfiyatGorFrm::TfiyatGorFrm(const ScreenRegistry& registry, std::shared_ptr<Bluet
     m_prnIPEdit->setText(m_logic->printServerIp());
     m_kopyaSayisi->setObjectName(QStringLiteral("kopyaSayisi"));
     m_kopyaSayisi->setPlaceholderText(QStringLiteral("KOPYA"));
-    setUpNumberField(m_kopyaSayisi, {.whole = true});
+    setUpNumberField(m_kopyaSayisi, {.whole = true}, QStringLiteral("Kopya Sayısı"));
     m_kopyaSayisi->setInputMethodHints(Qt::ImhDigitsOnly);
     m_autoCheck->setObjectName(QStringLiteral("CheckBox1"));
     auto* searchButton = makeButton(QString(), "searchButton", 7, 32, this);

@@ -18,6 +18,7 @@
 #include "client/documents/ui/TReadBarkodForm.h"
 #include "client/documents/ui/TstokSecFrm.h"
 #include "client/shell/ui/ScreenRegistry.h"
+#include "core/ui/NumberField.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -180,7 +181,7 @@ void TsayimFrm::FormShow()
     }
     const TActiveUser user = vlDM().activeUser();
     m_barkod->setInputMethodHints(KeyboardTypeFromSetting(user.FBarkodKB));
-    setUpNumberEntry(m_miktar, user.FMiktarKB);
+    setUpNumberEntry(m_miktar, user.FMiktarKB, {}, QStringLiteral("Miktar"));
     m_sayimAdi->setReadOnly(m_logic->viewMode());
     m_entryRow->setVisible(m_logic->entryShown());
     m_toolBar->setVisible(m_logic->entryShown());
@@ -270,6 +271,11 @@ bool TsayimFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TsayimFrm::barkodEnter()
 {
+    // A scan takes the typed quantity: never one the salesperson has not settled.
+    if (!numberFieldReady(m_miktar)) {
+        m_miktar->setFocus();
+        return;
+    }
     bool toMiktar = false;
     run([&] { toMiktar = m_logic->barkodKeyUp(); });
     (toMiktar ? m_miktar : m_barkod)->setFocus();
@@ -301,8 +307,10 @@ void TsayimFrm::listeEkleBtnClick()
 void TsayimFrm::bKodButtonClick()
 {
     auto* form = new TReadBarkodForm(this);
-    connect(form, &TReadBarkodForm::onAddBarkod, this,
-            [this](const QStringList& codes) { run([&] { m_logic->AddBarcodes(codes); }); });
+    connect(form, &TReadBarkodForm::onAddBarkod, this, [this](const QStringList& codes) {
+        if (numberFieldReady(m_miktar))
+            run([&] { m_logic->AddBarcodes(codes); });
+    });
     form->open();
 }
 

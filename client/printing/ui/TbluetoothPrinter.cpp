@@ -2,6 +2,7 @@
 
 #include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ButtonImage.h"
+#include "core/ui/NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +54,7 @@ TbluetoothPrinter::TbluetoothPrinter(TvlDM& dm, std::shared_ptr<BluetoothManager
     secureCB->setObjectName(QStringLiteral("secureCB"));
     kopyaSayisi->setObjectName(QStringLiteral("kopyaSayisi"));
     kopyaSayisi->setRange(0, 5);
+    setUpNumberBox(kopyaSayisi, QStringLiteral("Kopya Sayısı"));
     prnIPEdit->setObjectName(QStringLiteral("prnIPEdit"));
     prnIPEdit->setPlaceholderText(QStringLiteral("Printer Server IP Adresini Girin"));
     prnIPEdit->setInputMethodHints(Qt::ImhPreferNumbers);

@@ -65,7 +65,7 @@ TloginForm::TloginForm(const ScreenRegistry& registry, QWidget* parent)
     addShowPasswordButton(uPass);
     KMEdit->setObjectName(QStringLiteral("KMEdit"));
     KMEdit->setPlaceholderText(QStringLiteral("Araç Kilometresi"));
-    setUpNumberField(KMEdit);
+    setUpNumberField(KMEdit, {}, KMEdit->placeholderText());
     KMEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     KMEdit->setVisible(false);
     hatirlaCB->setObjectName(QStringLiteral("hatirlaCB"));

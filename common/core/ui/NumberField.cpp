@@ -1,31 +1,118 @@
 #include "core/ui/NumberField.h"
 
+#include "core/ui/NumberHint.h"
 #include "core/ui/TypedNumberValidator.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
+#include <QSpinBox>
 
 namespace vl {
 
 namespace {
 
-// Long enough to read, short enough not to cover the next field for good.
-constexpr int kHintMilliseconds = 4000;
+constexpr char kCaptionProperty[] = "vlNumberCaption";
+constexpr char kPlainStyleProperty[] = "vlNumberPlainStyle";
+constexpr char kMarkedProperty[] = "vlNumberMarked";
+
+TypedNumberValidator* numberValidatorOf(const QLineEdit* field)
+{
+    return field->findChild<TypedNumberValidator*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString numberCaptionOf(QLineEdit* field)
+{
+    const QString caption = field->property(kCaptionProperty).toString();
+    if (!caption.isEmpty())
+        return caption;
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        // A form row's buddy may be a box that holds the field.
+        if (label->buddy() && (label->buddy() == field || label->buddy()->isAncestorOf(field)))
+            return label->text().remove(u'&').trimmed();
+    }
+    return {};
+}
+
+// The field's frame while its number is in doubt.
+void markNumberField(QLineEdit* field, bool marked)
+{
+    if (field->property(kMarkedProperty).toBool() == marked)
+        return;
+    field->setProperty(kMarkedProperty, marked);
+    if (marked) {
+        field->setProperty(kPlainStyleProperty, field->styleSheet());
+        field->setStyleSheet(QStringLiteral("border: 2px solid #c62828;"));
+    } else {
+        field->setStyleSheet(field->property(kPlainStyleProperty).toString());
+    }
+}
+
+// The field's text as the doubt knows it, also after a text set with its
+// signals blocked; the mark and the hint go with the doubt.
+void syncNumberDoubt(QLineEdit* field, TypedNumberValidator* validator)
+{
+    validator->taken(field->text());
+    if (!validator->inDoubt() && field->property(kMarkedProperty).toBool()) {
+        markNumberField(field, false);
+        NumberHint::of(field)->hideHint();
+    }
+}
+
+void tellNumberRefusal(QLineEdit* field)
+{
+    TypedNumberValidator* validator = numberValidatorOf(field);
+    if (!validator)
+        return;
+    QApplication::beep();
+    const QString caption = numberCaptionOf(field);
+    if (validator->inDoubt()) {
+        markNumberField(field, true);
+        NumberHint::of(field)->showHint(TypedNumber::doubtHint(caption), true);
+    } else {
+        NumberHint::of(field)->showHint(TypedNumber::entryHint(validator->kind(), caption), false);
+    }
+}
 
 } // namespace
 
-void setUpNumberField(QLineEdit* edit, TypedNumber::Kind kind)
+void setUpNumberField(QLineEdit* edit, TypedNumber::Kind kind, const QString& caption)
 {
-    edit->setValidator(new TypedNumberValidator(kind, edit));
-    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, kind] { showNumberHint(edit, kind); });
+    auto* validator = new TypedNumberValidator(kind, edit);
+    edit->setValidator(validator);
+    edit->setProperty(kCaptionProperty, caption);
+    validator->taken(edit->text());
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] { tellNumberRefusal(edit); });
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, validator] { syncNumberDoubt(edit, validator); });
 }
 
-void showNumberHint(QWidget* field, TypedNumber::Kind kind)
+void setUpNumberBox(QSpinBox* box, const QString& caption)
 {
-    QApplication::beep();
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), TypedNumber::entryHint(kind), field, {},
-                       kHintMilliseconds);
+    // The box's own entry; QAbstractSpinBox keeps it protected.
+    auto* entry = box->findChild<QLineEdit*>();
+    QObject::connect(entry, &QLineEdit::inputRejected, box, [box, entry, caption] {
+        QApplication::beep();
+        NumberHint::of(entry)->showHint(TypedNumber::rangeHint(caption, box->minimum(), box->maximum()), false);
+    });
+}
+
+void refuseNumberEdit(QLineEdit* field, const QString& attempted)
+{
+    if (TypedNumberValidator* validator = numberValidatorOf(field))
+        validator->refused(attempted);
+    tellNumberRefusal(field);
+}
+
+bool numberFieldReady(QLineEdit* field)
+{
+    TypedNumberValidator* validator = numberValidatorOf(field);
+    if (!validator)
+        return true;
+    syncNumberDoubt(field, validator);
+    if (!validator->inDoubt())
+        return true;
+    tellNumberRefusal(field);
+    return false;
 }
 
 } // namespace vl

@@ -4,20 +4,35 @@
 // administration grids: one rule (TypedNumber) for every such field. A typed
 // ',' or '.' is the decimal point; a keystroke or paste the field refuses is
 // never dropped silently: the field beeps and says beside itself what it
-// takes. GUI thread only.
+// takes (NumberHint), naming itself by its caption. A refused second
+// separator leaves the field marked, with its hint, until its text is a
+// number the person meant (TypedNumberDoubt); meanwhile Return does not take
+// it and numberFieldReady() refuses it. GUI thread only.
 
 #include "core/TypedNumber.h"
 
+#include <QString>
+
 class QLineEdit;
-class QWidget;
+class QSpinBox;
 
 namespace vl {
 
 // Gives edit the number validator of this kind and the word on refusals.
-void setUpNumberField(QLineEdit* edit, TypedNumber::Kind kind = {});
+// caption names the field in them; without one, the text of the label whose
+// buddy the field (or a box holding it) is, and "Bu alana" when there is none.
+void setUpNumberField(QLineEdit* edit, TypedNumber::Kind kind = {}, const QString& caption = {});
 
-// Tells the person at field why their input was not taken (a number pad's
-// key, a refused edit): a beep and the kind's hint beside the field.
-void showNumberHint(QWidget* field, TypedNumber::Kind kind);
+// A spin box's refused keystroke ("," or a number out of its range) is told
+// like a number field's, naming caption and the box's range.
+void setUpNumberBox(QSpinBox* box, const QString& caption);
+
+// A number pad's key that the field refused: attempted is the text it would
+// have made. Told like a refused keystroke.
+void refuseNumberEdit(QLineEdit* field, const QString& attempted);
+
+// Whether the field's number may be taken now. While a refused separator
+// leaves it in doubt: a beep, the hint again, and false.
+bool numberFieldReady(QLineEdit* field);
 
 } // namespace vl

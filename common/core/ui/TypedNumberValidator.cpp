@@ -11,13 +11,17 @@ TypedNumberValidator::TypedNumberValidator(TypedNumber::Kind kind, QObject* pare
 QValidator::State TypedNumberValidator::validate(QString& input, int& pos) const
 {
     const std::optional<QString> text = TypedNumber::entryText(input, m_kind);
-    if (!text)
+    if (!text) {
+        m_doubt.refused(input);
         return Invalid;
+    }
     // Only grouping commas are ever removed: the cursor moves back by those before it.
     if (text->size() != input.size())
         pos -= int(input.left(pos).count(u','));
     input = *text;
-    return Acceptable;
+    // The doubt ends with the separator it doubts (TypedNumberDoubt::taken).
+    const bool doubted = m_doubt.active() && input.contains(u'.');
+    return doubted ? Intermediate : Acceptable;
 }
 
 } // namespace vl

@@ -4,8 +4,10 @@
 #include "admin/StoreTableModel.h"
 #include "admin/ui/ChoicePopupWidth.h"
 #include "core/ui/NumberField.h"
+#include "core/ui/NumberHint.h"
 #include "core/ui/TypedNumberValidator.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -64,7 +66,7 @@ QWidget* StoreItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
     case StoreColumnKind::Decimal: {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("numberEditor"));
-        setUpNumberField(edit, numberKind(column.kind));
+        setUpNumberField(edit, numberKind(column.kind), column.header);
         return edit;
     }
     case StoreColumnKind::Integer: {
@@ -75,7 +77,10 @@ QWidget* StoreItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
         edit->setObjectName(QStringLiteral("numberEditor"));
         const TypedNumber::Kind whole = numberKind(column.kind);
         edit->setValidator(new TypedNumberValidator({.negative = whole.negative, .whole = false}, edit));
-        connect(edit, &QLineEdit::inputRejected, edit, [edit, whole] { showNumberHint(edit, whole); });
+        connect(edit, &QLineEdit::inputRejected, edit, [edit, whole, caption = column.header] {
+            QApplication::beep();
+            NumberHint::of(edit)->showHint(TypedNumber::entryHint(whole, caption), false);
+        });
         return edit;
     }
     case StoreColumnKind::Tick: break;

@@ -52,8 +52,9 @@ struct DepotCase {
 TEST_F(Depot, ListsItemsOnHandWithTheirQuantities)
 {
     const DepotCase cases[] = {
-        {"every warehouse: +5 and -5 make 0", false, 0, std::nullopt, {30, 10, 20}, {0, 57, 5}, "Toplam: 62.00"},
-        {"the salesperson's warehouse", true, 0, std::nullopt, {30, 10, 20}, {5, 7, 5}, "Toplam: 17.00"},
+        // By name in Turkish order: Çay, Kahve, Su.
+        {"every warehouse: +5 and -5 make 0", false, 0, std::nullopt, {20, 30, 10}, {5, 0, 57}, "Toplam: 62.00"},
+        {"the salesperson's warehouse", true, 0, std::nullopt, {20, 30, 10}, {5, 5, 7}, "Toplam: 17.00"},
         {"name contains", false, 0, QStringLiteral("Su 0"), {10}, {57}, "Toplam: 57.00"},
         {"code contains", false, 1, QStringLiteral("CAY"), {20}, {5}, "Toplam: 5.00"},
         {"a name with a quote", false, 0, QStringLiteral("x' OR 1=1 --"), {}, {}, "Toplam: 0.00"},
@@ -86,12 +87,12 @@ TEST_F(Depot, NetPriceShownWithOrWithoutVat)
         AracDepoLogic logic(fixture.dm());
         const QList<AracDepoRow> rows = logic.ListDepotStock(std::nullopt);
         ASSERT_EQ(rows.size(), 3);
-        EXPECT_EQ(rows[1].cinsi, QStringLiteral("Su 0.5 L"));
-        EXPECT_EQ(rows[1].stokKodu, QStringLiteral("SU-001"));
-        EXPECT_EQ(rows[1].fiyatText, withVat ? QStringLiteral("11.80 TL") : QStringLiteral("10.00 TL"));
-        EXPECT_EQ(rows[1].detailText, QStringLiteral(" Çrp: 1.00 Dp: 57.00 ADET"));
+        EXPECT_EQ(rows[2].cinsi, QStringLiteral("Su 0.5 L"));
+        EXPECT_EQ(rows[2].stokKodu, QStringLiteral("SU-001"));
+        EXPECT_EQ(rows[2].fiyatText, withVat ? QStringLiteral("11.80 TL") : QStringLiteral("10.00 TL"));
+        EXPECT_EQ(rows[2].detailText, QStringLiteral(" Çrp: 1.00 Dp: 57.00 ADET"));
         // Çay's list price includes VAT: 118 is 100 net.
-        EXPECT_EQ(rows[2].fiyatText, withVat ? QStringLiteral("118.00 TL") : QStringLiteral("100.00 TL"));
+        EXPECT_EQ(rows[0].fiyatText, withVat ? QStringLiteral("118.00 TL") : QStringLiteral("100.00 TL"));
     }
 }
 
@@ -106,9 +107,9 @@ TEST_F(Depot, PrintQueryListsTheItemsOnHandByName)
                          .arg(q.asString("ACIKLAMA"), q.asString("BELGENO"), q.asString("TARIH"), q.asString("GIREN"),
                               q.asString("BIRIMADI"), q.asString("FIYATI")));
     EXPECT_EQ(lines,
-              QStringList({QStringLiteral("Kahve İthal|KAHVE-7|15.06.2024|0|ADET|2"),
-                           QStringLiteral("Su 0.5 L|SU-001|15.06.2024|57|ADET|10"),
-                           QStringLiteral("Çay 1 kg|CAY-100|15.06.2024|5|PAKET|100")}));
+              QStringList({QStringLiteral("Çay 1 kg|CAY-100|15.06.2024|5|PAKET|100"),
+                           QStringLiteral("Kahve İthal|KAHVE-7|15.06.2024|0|ADET|2"),
+                           QStringLiteral("Su 0.5 L|SU-001|15.06.2024|57|ADET|10")}));
     EXPECT_EQ(QString::fromUtf8(AracDepoLogic::kPrintTitle), QStringLiteral("ARAÇ DEPOSU"));
 }
 

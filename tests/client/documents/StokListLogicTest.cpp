@@ -39,9 +39,9 @@ int rowOf(const StokListLogic& logic, int unit)
 TEST(StokListLogic, GroupsComeFromTheColumnTheSettingPicks)
 {
     PickerHome fixture;
-    // In the database's own order (UTF-16 code units, as stored).
+    // In Turkish order.
     EXPECT_EQ(StokListLogic(fixture.dm(), options(), false).groups(),
-              QStringList({QStringLiteral("İÇECEK"), QStringLiteral("GIDA")}));
+              QStringList({QStringLiteral("GIDA"), QStringLiteral("İÇECEK")}));
     // Outside 0..5 is clamped: KOD5, which no card fills.
     fixture.setSetting(QStringLiteral("STOKGRUP"), QStringLiteral("9"));
     EXPECT_EQ(StokListLogic(fixture.dm(), options(), false).groups(), QStringList{QString()});
@@ -70,7 +70,7 @@ TEST(StokListLogic, AnOrderAndTheWarehouseNarrowTheLists)
         u.FDepo = 1;
     });
     StokListLogic depot(fixture.dm(), options(), false);
-    EXPECT_EQ(depot.groups(), QStringList({QStringLiteral("İÇECEK"), QStringLiteral("GIDA")}));
+    EXPECT_EQ(depot.groups(), QStringList({QStringLiteral("GIDA"), QStringLiteral("İÇECEK")}));
     const QList<StokListRow> rows = depot.fillGroup(QStringLiteral("İÇECEK"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(rowOf(depot, 101)).depoText, QStringLiteral("Depo: 0.58 KOLI"));

@@ -44,7 +44,7 @@ TEST(StokSecLogic, ATextSearchesCodeAndName)
     };
     const Case cases[] = {
         {"SU-", {100, 101}},
-        {"çay", {}}, // LIKE folds ASCII letters only; the name is "Çay".
+        {"çay", {200}},
         {"Çay", {200}},
         {"İthal", {300}},
         // A card made on the device has no server key yet: never found by text.

@@ -4,12 +4,15 @@
 // '.', and as the decimal point alone; anything else is no number.
 
 #include "core/TypedNumber.h"
+#include "core/TypedNumberDoubt.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using vl::TypedNumber;
+using vl::TypedNumberDoubt;
 
 namespace {
 
@@ -117,4 +120,50 @@ TEST(TypedNumber, ARefusalNamesTheFieldInTurkish)
               QStringLiteral("Taksit Sayısı: \"2,5\" bir tam sayı değil."));
     EXPECT_EQ(TypedNumber::entryHint({}), QStringLiteral("Bu alana rakam ve bir ondalık ayraç (, ya da .) yazılır."));
     EXPECT_EQ(TypedNumber::entryHint({.whole = true}), QStringLiteral("Bu alana yalnız rakam yazılır."));
+    EXPECT_EQ(TypedNumber::entryHint({.whole = true}, QStringLiteral("Kopya Sayısı")),
+              QStringLiteral("Kopya Sayısı alanına yalnız rakam yazılır."));
+    EXPECT_TRUE(TypedNumber::doubtHint(QStringLiteral("Miktar")).startsWith(QStringLiteral("Miktar: ")));
+    EXPECT_EQ(TypedNumber::rangeHint(QStringLiteral("Kopya Sayısı"), 0, 5),
+              QStringLiteral("Kopya Sayısı alanına 0 ile 5 arasında bir tam sayı yazılır."));
+}
+
+// Each step: a text the field took, or an edit it refused (what it would have made).
+struct DoubtStep {
+    bool refused;
+    const char* text;
+    bool inDoubt;
+};
+
+TEST(TypedNumberDoubt, ASecondSeparatorLeavesTheNumberInDoubtUntilTheFirstIsGone)
+{
+    struct Case {
+        const char* name;
+        std::vector<DoubtStep> steps;
+    };
+    const Case cases[] = {
+        {"a grouped number typed whole",
+         {{false, "1.234", false},
+          {true, "1.234,", true},
+          {false, "1.2345", true},
+          {false, "1.234", true},
+          {false, "1234", false},
+          {false, "1234.5", false}}},
+        {"a slip", {{false, "12.5", false}, {true, "12.5.", true}, {false, "12.53", true}, {false, "", false}}},
+        {"a letter is no separator", {{false, "12.5", false}, {true, "12.5x", false}}},
+        {"a paste into an empty field leaves nothing to doubt", {{false, "", false}, {true, "1.234,5", false}}},
+        {"retyping after the doubt ends stands",
+         {{false, "1.5", false}, {true, "1.5.", true}, {false, "1", false}, {false, "1.", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypedNumberDoubt doubt;
+        for (const DoubtStep& step : c.steps) {
+            SCOPED_TRACE(step.text);
+            if (step.refused)
+                doubt.refused(QString::fromLatin1(step.text));
+            else
+                doubt.taken(QString::fromLatin1(step.text));
+            EXPECT_EQ(doubt.active(), step.inDoubt);
+        }
+    }
 }

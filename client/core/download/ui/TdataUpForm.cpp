@@ -60,7 +60,7 @@ TdataUpForm::TdataUpForm(QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     ipPort = new QLineEdit(QStringLiteral("1453"), this);
     ipPort->setObjectName(QStringLiteral("ipPort"));
-    setUpNumberField(ipPort, {.whole = true});
+    setUpNumberField(ipPort, {.whole = true}, Label2->text());
     ipPort->setPlaceholderText(QStringLiteral("Server Port Numarasını Girin"));
     form->addRow(Label2, ipPort);
     layout->addLayout(form);

@@ -20,8 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QToolTip>
 
+#include <functional>
 #include <thread>
 
 using namespace vl::client;
@@ -214,7 +214,7 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
         const char* shown;
         double value;
     };
-    const Case cases[] = {{"12.5", "12.5", 12.5}, {"12,5", "12.5", 12.5}, {"3.2.1", "3.21", 3.21}};
+    const Case cases[] = {{"12.5", "12.5", 12.5}, {"12,5", "12.5", 12.5}, {",5", ".5", 0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         PadResult r;
@@ -228,19 +228,72 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
     }
 }
 
-TEST(Dialogs, NumberPadSaysWhyItRefusesAKey)
+namespace {
+
+// The hint a number field shows now; nullptr when none is shown.
+QLabel* shownHint(QWidget* window)
+{
+    for (QLabel* hint : window->findChildren<QLabel*>(QStringLiteral("numberHint"))) {
+        if (hint->isVisible())
+            return hint;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
 {
     vl::test::uiTestApp();
-    PadResult r;
-    QPointer<TreadMiktarFrm> pad = openPad(r);
-    auto* entry = child<QLineEdit>(pad, "uTutar");
-    QToolTip::hideText();
-    for (const char* key : {"digit1", "Button2", "digit5", "Button2"})
-        child<QPushButton>(pad, key)->click();
-    EXPECT_EQ(entry->text(), QStringLiteral("1.5"));
-    EXPECT_EQ(QToolTip::text(), vl::TypedNumber::entryHint(ReadMiktarLogic::kKind));
-    pad->reject();
-    settle();
+    const QString prompt = QStringLiteral("Elma için Yeni Miktar");
+    struct Case {
+        const char* name;
+        std::function<void(TreadMiktarFrm*)> enter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"keys 1 . 2 3 4 . 5",
+         [](TreadMiktarFrm* pad) {
+             for (const char* key : {"digit1", "Button2", "digit2", "digit3", "digit4", "Button2", "digit5"})
+                 child<QPushButton>(pad, key)->click();
+         },
+         "1.2345"},
+        {"typed 12,5,3",
+         [](TreadMiktarFrm* pad) { typeInto(child<QLineEdit>(pad, "uTutar"), QStringLiteral("12,5,3")); }, "12.53"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PadResult r;
+        QPointer<TreadMiktarFrm> pad = openPad(r);
+        pad->resize(480, 800);
+        settle();
+        c.enter(pad);
+        settle();
+        EXPECT_EQ(child<QLineEdit>(pad, "uTutar")->text(), QString::fromLatin1(c.shown));
+        const QLabel* hint = shownHint(pad);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text(), vl::TypedNumber::doubtHint(prompt));
+        for (const QPushButton* key : pad->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(key->objectName().toStdString());
+            EXPECT_FALSE(hint->geometry().intersects(QRect(key->mapTo(pad, QPoint(0, 0)), key->size())));
+        }
+        child<QPushButton>(pad, "Button6")->click();
+        settle();
+        EXPECT_EQ(r.calls, 0);
+        ASSERT_FALSE(pad.isNull());
+        EXPECT_NE(shownHint(pad), nullptr);
+
+        // "C" ends the doubt; what is keyed after it stands.
+        child<QPushButton>(pad, "Button3")->click();
+        settle();
+        EXPECT_EQ(shownHint(pad), nullptr);
+        for (const char* key : {"digit1", "digit2", "digit3", "digit4", "Button2", "digit5"})
+            child<QPushButton>(pad, key)->click();
+        child<QPushButton>(pad, "Button6")->click();
+        settle();
+        EXPECT_EQ(r.calls, 1);
+        EXPECT_EQ(r.value, 1234.5);
+    }
 }
 
 namespace {
@@ -266,10 +319,15 @@ TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
     EXPECT_EQ(SafeStrToFloat(edit.text()), 12.5);
 
-    QToolTip::hideText();
-    keyIn(&edit, QStringLiteral(",x"));
+    keyIn(&edit, QStringLiteral("x"));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
-    EXPECT_EQ(QToolTip::text(), vl::TypedNumber::entryHint({}));
+    ASSERT_NE(shownHint(&edit), nullptr);
+    EXPECT_EQ(shownHint(&edit)->text(), vl::TypedNumber::entryHint({}));
+    EXPECT_TRUE(edit.hasAcceptableInput());
+    keyIn(&edit, QStringLiteral(","));
+    EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
+    EXPECT_EQ(shownHint(&edit)->text(), vl::TypedNumber::doubtHint(QString()));
+    EXPECT_FALSE(edit.hasAcceptableInput());
 
     // A paste: grouping beside a point goes, a ',' alone is the point, anything else leaves the field as it was.
     for (const auto& [pasted, shown] : {std::pair{"1,234.5", "1234.5"}, std::pair{"7,25", "7.25"},

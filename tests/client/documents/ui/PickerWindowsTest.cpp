@@ -370,9 +370,10 @@ TEST_F(PickerWindows, TheBulkEntryCommitsTypedQuantitiesWhenTheGroupChanges)
     opened(form);
     auto* groups = child<QComboBox>(form, "grupCB");
     auto* products = child<QListWidget>(form, "stokLB");
-    ASSERT_EQ(groups->currentText(), QStringLiteral("İÇECEK"));
-    ASSERT_EQ(products->count(), 3);
-    // Typed into the first row's field, set straight into the others.
+    // The groups in Turkish order: GIDA (4 units), then İÇECEK (3).
+    ASSERT_EQ(groups->currentText(), QStringLiteral("GIDA"));
+    ASSERT_EQ(products->count(), 4);
+    // Typed into the first row's field, set straight into the next two.
     tapPart(products, 0, ProductRowDelegate::Part::Adet);
     auto* field = child<QLineEdit>(products->viewport(), "ADET");
     field->setText(QStringLiteral("3"));
@@ -382,8 +383,8 @@ TEST_F(PickerWindows, TheBulkEntryCommitsTypedQuantitiesWhenTheGroupChanges)
     emit groups->activated(1);
     vl::test::settle();
     EXPECT_EQ(child<QListWidget>(form, "sipList")->count(), 3);
-    EXPECT_EQ(products->count(), 4);
-    vl::test::grabWindow(form, QStringLiteral("TbasitTopluGirisForm-Gida"));
+    EXPECT_EQ(products->count(), 3);
+    vl::test::grabWindow(form, QStringLiteral("TbasitTopluGirisForm-Icecek"));
     child<QPushButton>(form, "okBtn")->click();
     vl::test::settle();
     ASSERT_EQ(baskets.size(), 1);
@@ -399,7 +400,8 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     opened(form);
     auto* groups = child<QListWidget>(form, "grupLB");
     ASSERT_EQ(groups->count(), 2);
-    emit groups->itemClicked(groups->item(0));
+    ASSERT_EQ(groups->item(1)->text(), QStringLiteral("İÇECEK"));
+    emit groups->itemClicked(groups->item(1));
     vl::test::settle();
     auto* products = child<QListWidget>(form, "stokLB");
     ASSERT_EQ(products->count(), 3);

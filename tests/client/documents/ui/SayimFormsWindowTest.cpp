@@ -10,7 +10,9 @@
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
+#include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/TAskForm.h"
+#include "client/core/ui/TreadMiktarFrm.h"
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/documents/ui/TdepoHareketFrm.h"
 #include "client/documents/ui/TsayimFrm.h"
@@ -122,6 +124,99 @@ TEST_F(SayimFormsWindow, ACountIsTypedAndStoredThroughTheForm)
     vl::test::settle();
     EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
     EXPECT_EQ(fixture.home().number(QStringLiteral("SELECT SUM(MIKTAR) FROM TBLSAYIM WHERE SAYIMADI = 'Raf 1'")), 2);
+}
+
+TEST_F(SayimFormsWindow, AGroupedOrMistypedQuantityIsNeverCountedUnseen)
+{
+    TsayimFrm* form = open<TsayimFrm>(ShellScreen::StockCount);
+    ASSERT_NE(form, nullptr);
+    auto* barkod = child<QLineEdit>(form, "barkod");
+    auto* miktar = child<QLineEdit>(form, "miktar");
+    auto* list = child<QListWidget>(form, "sayimList");
+    const auto keyIn = [](QLineEdit* field, const QString& keys) {
+        for (const QChar ch : keys) {
+            QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &press);
+        }
+        vl::test::settle();
+    };
+    const auto press = [](QLineEdit* field, int key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(field, &event);
+        }
+        vl::test::settle();
+    };
+    const auto hint = [form]() -> QLabel* {
+        QLabel* shown = nullptr;
+        for (QLabel* label : form->findChildren<QLabel*>(QStringLiteral("numberHint")))
+            shown = label->isVisible() ? label : shown;
+        return shown;
+    };
+
+    for (const char* typed : {"1.234,5", "12,5,3"}) {
+        SCOPED_TRACE(typed);
+        barkod->setText(QStringLiteral("8690000000101"));
+        miktar->clear();
+        keyIn(miktar, QString::fromLatin1(typed));
+        // The second separator is refused, the digits after it are taken, and
+        // the field stays marked with a hint naming it.
+        ASSERT_NE(hint(), nullptr);
+        EXPECT_TRUE(hint()->text().startsWith(QStringLiteral("Miktar: ")));
+        EXPECT_FALSE(miktar->hasAcceptableInput());
+        // Neither Return in the field nor a scan takes the number in doubt.
+        press(miktar, Qt::Key_Return);
+        type(barkod, QStringLiteral("8690000000101"));
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_NE(hint(), nullptr);
+    }
+    vl::test::grabWindow(form, QStringLiteral("StockCountQuantityInDoubt"));
+
+    // Only once the doubted separator is gone does what is typed stand.
+    press(miktar, Qt::Key_End);
+    press(miktar, Qt::Key_Backspace, 2);
+    EXPECT_EQ(miktar->text(), QStringLiteral("12."));
+    EXPECT_NE(hint(), nullptr);
+    press(miktar, Qt::Key_Backspace, 3);
+    EXPECT_EQ(miktar->text(), QString());
+    EXPECT_EQ(hint(), nullptr);
+    keyIn(miktar, QStringLiteral("1234,5"));
+    barkod->setText(QStringLiteral("8690000000101"));
+    press(miktar, Qt::Key_Return);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->data(ListRowDelegate::kRightRole).toString(), QStringLiteral("1,234.50 ADET"));
+
+    // The number pad of "Düzelt" holds its hint above the entry, clear of every key.
+    list->setCurrentRow(0);
+    child<QToolButton>(form, "SpeedButton9")->click();
+    vl::test::settle();
+    TreadMiktarFrm* pad = vl::test::lastVisibleWindow<TreadMiktarFrm>();
+    ASSERT_NE(pad, nullptr);
+    // As the program bounds every window it shows.
+    keepToScreen(pad);
+    for (const char* key : {"digit1", "Button2", "digit2", "digit3", "digit4", "Button2", "digit5"})
+        child<QPushButton>(pad, key)->click();
+    vl::test::settle();
+    const QList<QLabel*> padHints = pad->findChildren<QLabel*>(QStringLiteral("numberHint"));
+    ASSERT_EQ(padHints.size(), 1);
+    EXPECT_TRUE(padHints[0]->isVisible());
+    for (const QPushButton* key : pad->findChildren<QPushButton*>()) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_FALSE(padHints[0]->geometry().intersects(QRect(key->mapTo(pad, QPoint(0, 0)), key->size())));
+    }
+    vl::test::grabWindow(pad, QStringLiteral("NumberPadInDoubt"));
+    child<QPushButton>(pad, "Button6")->click();
+    vl::test::settle();
+    ASSERT_EQ(vl::test::lastVisibleWindow<TreadMiktarFrm>(), pad);
+    child<QPushButton>(pad, "Button1")->click();
+    vl::test::settle();
+    EXPECT_EQ(list->item(0)->data(ListRowDelegate::kRightRole).toString(), QStringLiteral("1,234.50 ADET"));
+
+    child<QLineEdit>(form, "sayimAdi")->setText(QStringLiteral("Raf 2"));
+    child<QToolButton>(form, "SpeedButton5")->click();
+    vl::test::settle();
+    EXPECT_EQ(fixture.home().number(QStringLiteral("SELECT SUM(MIKTAR) FROM TBLSAYIM WHERE SAYIMADI = 'Raf 2'")),
+              1234.5);
 }
 
 TEST_F(SayimFormsWindow, AStoredCountInViewModeIsLockedAndEscapeCloses)

@@ -7,6 +7,7 @@
 #include "client/core/TvlDM.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "core/Sleeper.h"
+#include "core/TypedNumber.h"
 
 #include "ChildByName.h"
 
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,6 +119,24 @@ TEST_F(TbluetoothPrinterTest, CopiesTwoPrintTheDocumentThreeTimes)
     EXPECT_EQ(bluetooth->events.count(QStringLiteral("connect spp plain")), 3);
     EXPECT_TRUE(bluetooth->bytes().contains("Cinar Gida"));
     EXPECT_EQ(d->result(), int(QDialog::Rejected));
+}
+
+TEST_F(TbluetoothPrinterTest, TheCopiesBoxRefusesACommaOutLoud)
+{
+    setting(QStringLiteral("FATURAKOPYASAYISI"), QStringLiteral("2"));
+    auto d = dialog(TPrintType::ptFatura, world.saveFatura(TFaturaType::ftSatis, 1));
+    d->show();
+    auto* copies = test::child<QSpinBox>(d.get(), "kopyaSayisi");
+    copies->setFocus();
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QApplication::sendEvent(copies, &comma);
+    QApplication::processEvents();
+    EXPECT_EQ(copies->value(), 2);
+    const QList<QLabel*> hints = d->findChildren<QLabel*>(QStringLiteral("numberHint"));
+    ASSERT_EQ(hints.size(), 1);
+    EXPECT_TRUE(hints[0]->isVisible());
+    EXPECT_EQ(hints[0]->text(), vl::TypedNumber::rangeHint(QStringLiteral("Kopya Sayısı"), 0, 5));
+    test::grabWindow(d.get(), QStringLiteral("TbluetoothPrinter-KopyaSayisi"));
 }
 
 TEST_F(TbluetoothPrinterTest, WithTheAdapterOffNothingIsPrinted)

@@ -1,0 +1,15 @@
+#include "client/core/TurkishSql.h"
+
+namespace vl::client::TurkishSql {
+
+QString orderBy(const QString& column)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(kSortKey), column);
+}
+
+QString like(const QString& column, const QString& param)
+{
+    return QStringLiteral("%1(%2) LIKE %1(:%3)").arg(QLatin1String(kLower), column, param);
+}
+
+} // namespace vl::client::TurkishSql
