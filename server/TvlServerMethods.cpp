@@ -116,13 +116,13 @@ std::map<QString, SharedPageReads::Method> pagedMethods()
         const Operation operation = routeOf(*wire::findMethod(QString::fromLatin1(paged.method))).operation;
         methods.emplace(QLatin1String(paged.method),
                         SharedPageReads::Method{[operation](TvlUniversalDataMod& a, qint32 key) {
-                                                  RemoteArgs args;
-                                                  args.integers[0] = key;
-                                                  QByteArray page;
-                                                  operation(a, args, {}, page);
-                                                  return page;
-                                              },
-                                              paged.keyAfter});
+                                                    RemoteArgs args;
+                                                    args.integers[0] = key;
+                                                    QByteArray page;
+                                                    operation(a, args, {}, page);
+                                                    return page;
+                                                },
+                                                paged.keyAfter});
     }
     return methods;
 }

@@ -17,10 +17,12 @@ QApplication& documentsApp()
     static int argc = 1;
     static char name[] = "vl_client_documents_ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
+    // Never destroyed: Qt's own objects made during the tests (the keyboard a
+    // synthetic key event comes from) are freed at exit and need it still there.
+    static QApplication* instance = new QApplication(argc, argv);
     static const bool styled = vl::client::applyShellStyle(QString());
     Q_UNUSED(styled);
-    return instance;
+    return *instance;
 }
 
 void settle()
