@@ -33,7 +33,8 @@ std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QStr
     const qint64 now = Clock::now().toMSecsSinceEpoch();
     closeIdle(now);
     const auto atKey = [&](const Open& o) { return o.leftOff == key && o.sql == sql; };
-    auto found = std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return atKey(o) && o.opened > after; });
+    auto found =
+        std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return atKey(o) && o.opened > after; });
     Open open;
     if (found != m_open.end()) {
         open = std::move(*found);

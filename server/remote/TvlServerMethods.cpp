@@ -1,11 +1,11 @@
-#include "TvlServerMethods.h"
+#include "remote/TvlServerMethods.h"
 
-#include "AdapterHost.h"
-#include "CompressedReplies.h"
-#include "NoAdapterError.h"
-#include "SharedPageReads.h"
-#include "SharedReads.h"
-#include "UploadLimits.h"
+#include "remote/AdapterHost.h"
+#include "remote/CompressedReplies.h"
+#include "remote/NoAdapterError.h"
+#include "remote/SharedPageReads.h"
+#include "remote/SharedReads.h"
+#include "remote/UploadLimits.h"
 
 #include "records/Paging.h"
 #include "records/RecordLayouts.h"
@@ -116,13 +116,13 @@ std::map<QString, SharedPageReads::Method> pagedMethods()
         const Operation operation = routeOf(*wire::findMethod(QString::fromLatin1(paged.method))).operation;
         methods.emplace(QLatin1String(paged.method),
                         SharedPageReads::Method{[operation](TvlUniversalDataMod& a, qint32 key) {
-                                                  RemoteArgs args;
-                                                  args.integers[0] = key;
-                                                  QByteArray page;
-                                                  operation(a, args, {}, page);
-                                                  return page;
-                                              },
-                                              paged.keyAfter});
+                                                    RemoteArgs args;
+                                                    args.integers[0] = key;
+                                                    QByteArray page;
+                                                    operation(a, args, {}, page);
+                                                    return page;
+                                                },
+                                                paged.keyAfter});
     }
     return methods;
 }

@@ -8,8 +8,8 @@
 // request, a page left too long is read again, and reads still queued when
 // the object goes find nothing to touch.
 
-#include "SharedPageReads.h"
-#include "AdapterHost.h"
+#include "remote/SharedPageReads.h"
+#include "remote/AdapterHost.h"
 
 #include "RecordingAdapter.h"
 
@@ -143,9 +143,10 @@ protected:
     std::unique_ptr<SharedPageReads> sharedPages(SharedPageReads::Limits l = limits(), AdapterHost* on = nullptr)
     {
         std::map<QString, SharedPageReads::Method> methods;
-        methods.emplace(kMethod,
-                        SharedPageReads::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
-                                              keyAfterPage<TCariRecord>});
+        methods.emplace(
+            kMethod,
+            SharedPageReads::Method{[this](TvlUniversalDataMod&, qint32 key) { return backOffice.read(key); },
+                                    keyAfterPage<TCariRecord>});
         return std::make_unique<SharedPageReads>(
             on ? *on : host, std::move(methods),
             [this](const QByteArray& plain) {

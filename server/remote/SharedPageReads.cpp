@@ -1,7 +1,7 @@
-#include "SharedPageReads.h"
+#include "remote/SharedPageReads.h"
 
-#include "AdapterHost.h"
-#include "CompressedReplies.h"
+#include "remote/AdapterHost.h"
+#include "remote/CompressedReplies.h"
 
 #include "adapters/base/ReadMoments.h"
 #include "core/Clock.h"
@@ -70,8 +70,7 @@ struct SharedPageReads::Download {
         if (to <= since)
             return;
         since = to;
-        const auto stale =
-            std::find_if(pages.begin(), pages.end(), [to](const Page& p) { return p.page->shows < to; });
+        const auto stale = std::find_if(pages.begin(), pages.end(), [to](const Page& p) { return p.page->shows < to; });
         if (stale == pages.end())
             return;
         next = stale->key;
@@ -394,7 +393,8 @@ SharedPageReads::SharedPageReads(AdapterHost& adapter, std::map<QString, Method>
 {
 }
 
-SharedPageReads::SharedPageReads(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress, Limits limits)
+SharedPageReads::SharedPageReads(AdapterHost& adapter, std::map<QString, Method> methods, Compress compress,
+                                 Limits limits)
     : m_shared(std::make_shared<Shared>(adapter, std::move(methods), std::move(compress), limits))
 {
 }
@@ -440,8 +440,7 @@ QByteArray SharedPageReads::page(const QString& method, qint32 key)
             download->used = now;
             shared.followed.push_back(download);
             own = true;
-        } else if (const std::shared_ptr<Prepared> page = shared.preparedPage(id, now);
-                   page && page->shows >= since) {
+        } else if (const std::shared_ptr<Prepared> page = shared.preparedPage(id, now); page && page->shows >= since) {
             // A download going on at a page another one prepared.
             ready = page;
         } else if (!shared.stopping && (page || shared.makeRoom())) {
@@ -483,8 +482,7 @@ QByteArray SharedPageReads::page(const QString& method, qint32 key)
     quint64 shows = 0;
     try {
         shared.adapter.read(
-            [&](TvlUniversalDataMod& a) { shows = a.readPageAfter(since, [&] { page = how.read(a, key); }); },
-            reader);
+            [&](TvlUniversalDataMod& a) { shows = a.readPageAfter(since, [&] { page = how.read(a, key); }); }, reader);
         next = how.next(page, key);
     } catch (...) {
         std::lock_guard guard(shared.lock);
