@@ -14,7 +14,6 @@
 #include "BenchmarkOptions.h"
 #include "ProcessMemory.h"
 
-#include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "adapters/fourm1a/Tvl4m1ADM.h"
 #include "admin/AdminErp.h"
@@ -26,6 +25,7 @@
 #include "admin/ui/TcariListForm.h"
 #include "admin/ui/TprotokolForm.h"
 #include "core/ServerLog.h"
+#include "remote/AdapterHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>

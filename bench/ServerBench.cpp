@@ -6,10 +6,10 @@
 
 #include "BlockingHttpClient.h"
 
-#include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "RemoteHosting.h"
 #include "core/ServerLog.h"
+#include "remote/AdapterHost.h"
 
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"

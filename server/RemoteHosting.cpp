@@ -1,9 +1,9 @@
 #include "RemoteHosting.h"
 
 #include "Notifier.h"
-#include "RemoteDispatcher.h"
-#include "TvlServerMethods.h"
 #include "core/ServerLog.h"
+#include "remote/RemoteDispatcher.h"
+#include "remote/TvlServerMethods.h"
 #include "transport/OpenConnections.h"
 #include "transport/RefusalLogs.h"
 #include "transport/RestServer.h"

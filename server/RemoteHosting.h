@@ -8,7 +8,7 @@
 // Built by the program at start-up, and by tests in-process with their own
 // adapter. Lives on the thread that runs its event loop.
 
-#include "ApiKey.h"
+#include "remote/ApiKey.h"
 #include "transport/ConnectionLimits.h"
 #include "transport/ThrottledLog.h"
 

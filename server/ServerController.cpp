@@ -1,11 +1,11 @@
 #include "ServerController.h"
 
-#include "AdapterHost.h"
-#include "ApiKey.h"
 #include "Notifier.h"
 #include "RemoteHosting.h"
 #include "ServerPort.h"
 #include "core/ServerLog.h"
+#include "remote/AdapterHost.h"
+#include "remote/ApiKey.h"
 
 #include "core/Error.h"
 #include "records/WireError.h"

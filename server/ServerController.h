@@ -15,8 +15,8 @@
 // ConnectionLimits::kDefaultMaxConnections), [GENEL] ERP (absent: no
 // adapter). The main thread owns the controller.
 
-#include "AdapterRegistry.h"
 #include "ServerCommandLine.h"
+#include "remote/AdapterRegistry.h"
 
 #include <QObject>
 

@@ -3,7 +3,6 @@
 // offscreen" or without a display. The program folder is the executable's,
 // unless VLSERVER_HOME names another.
 
-#include "AdapterRegistry.h"
 #include "LogNotifier.h"
 #include "MessageBoxNotifier.h"
 #include "ServerCommandLine.h"
@@ -12,6 +11,7 @@
 #include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
+#include "remote/AdapterRegistry.h"
 
 #include "adapters/base/FirebirdSignals.h"
 

@@ -1,8 +1,8 @@
 #include "admin/AdminErp.h"
 
-#include "AdapterHost.h"
 #include "adapters/base/NotSupportedError.h"
 #include "core/Error.h"
+#include "remote/AdapterHost.h"
 
 #include <QObject>
 #include <QStringList>

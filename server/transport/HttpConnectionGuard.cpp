@@ -1,6 +1,6 @@
 #include "transport/HttpConnectionGuard.h"
 
-#include "RemoteCall.h"
+#include "remote/RemoteCall.h"
 #include "transport/HttpConnectionSocket.h"
 #include "transport/HttpErrorResponse.h"
 #include "transport/ThrottledLog.h"

@@ -1,6 +1,6 @@
 #include "transport/HttpListener.h"
 
-#include "RemoteCall.h"
+#include "remote/RemoteCall.h"
 #include "transport/HttpConnectionSocket.h"
 #include "transport/HttpErrorResponse.h"
 #include "transport/OpenConnections.h"

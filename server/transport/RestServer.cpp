@@ -1,9 +1,9 @@
 #include "transport/RestServer.h"
 
-#include "RemoteDispatcher.h"
-#include "ServerFunctionsScript.h"
-#include "UploadLimits.h"
 #include "core/ServerLog.h"
+#include "remote/RemoteDispatcher.h"
+#include "remote/ServerFunctionsScript.h"
+#include "remote/UploadLimits.h"
 #include "transport/HttpListener.h"
 #include "transport/RefusalLogs.h"
 

@@ -12,7 +12,7 @@
 //
 // Lives on the thread that runs its event loop (the main thread).
 
-#include "ApiKey.h"
+#include "remote/ApiKey.h"
 #include "transport/ConnectionLimits.h"
 #include "transport/StaticFiles.h"
 

@@ -1,9 +1,9 @@
 #include "transport/TcpConnection.h"
 
-#include "ApiKey.h"
-#include "RemoteDispatcher.h"
-#include "UploadLimits.h"
 #include "core/ServerLog.h"
+#include "remote/ApiKey.h"
+#include "remote/RemoteDispatcher.h"
+#include "remote/UploadLimits.h"
 #include "transport/RefusalLogs.h"
 
 #include <QTcpSocket>

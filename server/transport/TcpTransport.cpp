@@ -1,6 +1,6 @@
 #include "transport/TcpTransport.h"
 
-#include "RemoteCall.h"
+#include "remote/RemoteCall.h"
 #include "transport/FrameCodec.h"
 #include "transport/OpenConnections.h"
 #include "transport/TcpConnection.h"

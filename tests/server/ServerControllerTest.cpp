@@ -6,11 +6,11 @@
 #include "ServerProcess.h"
 #include "TestPorts.h"
 
-#include "AdapterHost.h"
 #include "Notifier.h"
 #include "RemoteHosting.h"
 #include "ServerController.h"
 #include "core/ServerLog.h"
+#include "remote/AdapterHost.h"
 
 #include "secrets/SecretBox.h"
 #include "settings/IniFile.h"

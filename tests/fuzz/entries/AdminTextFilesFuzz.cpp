@@ -9,10 +9,10 @@
 #include "FuzzInput.h"
 #include "FuzzTargets.h"
 
-#include "AdapterRegistry.h"
 #include "adapters/base/AdminTextFile.h"
 #include "records/RecordLayouts.h"
 #include "records/RecordStream.h"
+#include "remote/AdapterRegistry.h"
 #include "report/ReportError.h"
 #include "report/ReportTemplate.h"
 #include "store/AdapterError.h"

@@ -8,7 +8,7 @@
 #include "FuzzInput.h"
 #include "FuzzTargets.h"
 
-#include "ApiKey.h"
+#include "remote/ApiKey.h"
 #include "transport/FrameCodec.h"
 
 #include <vector>

@@ -6,9 +6,9 @@
 // that records what the windows report. Construct on the test's main
 // thread; wait() turns the event loop until a condition holds.
 
-#include "AdapterHost.h"
 #include "Notifier.h"
 #include "admin/ui/AdminContext.h"
+#include "remote/AdapterHost.h"
 
 #include <QSqlRecord>
 #include <QStringList>

@@ -9,10 +9,10 @@
 
 #include "RecordingAdapter.h"
 
-#include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "RemoteHosting.h"
 #include "core/ServerLog.h"
+#include "remote/AdapterHost.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

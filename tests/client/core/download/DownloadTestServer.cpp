@@ -1,9 +1,9 @@
 #include "DownloadTestServer.h"
 
-#include "AdapterHost.h"
 #include "LogNotifier.h"
 #include "RemoteHosting.h"
 #include "core/ServerLog.h"
+#include "remote/AdapterHost.h"
 #include "store/TsqliteDM.h"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "TsqlLiterals.h"
 #include "UnreachableServer.h"
 
-#include "AdapterRegistry.h"
+#include "remote/AdapterRegistry.h"
 
 #include "adapters/base/DatabaseError.h"
 #include "logo/LogoConnectBatch.h"

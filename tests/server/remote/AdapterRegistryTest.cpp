@@ -1,4 +1,4 @@
-#include "AdapterRegistry.h"
+#include "remote/AdapterRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SharedReads.h"
+#include "remote/SharedReads.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "AdapterHost.h"
+#include "remote/AdapterHost.h"
 
 #include "RecordingAdapter.h"
 

@@ -13,7 +13,7 @@
 // methods on one pool, store-served ones on another, so a long adapter call
 // never holds up a layout, region or protocol download.
 
-#include "RemoteCall.h"
+#include "remote/RemoteCall.h"
 
 #include <QFuture>
 #include <QThreadPool>

@@ -1,4 +1,4 @@
-#include "AdapterReaders.h"
+#include "remote/AdapterReaders.h"
 
 #include "adapters/base/DatabaseError.h"
 

@@ -5,7 +5,7 @@
 // other errors keep it; without read connections reads join the adapter
 // queue; stopping ends the reads and leaves none hanging.
 
-#include "AdapterHost.h"
+#include "remote/AdapterHost.h"
 
 #include "RecordingAdapter.h"
 

@@ -1,9 +1,9 @@
-#include "RemoteDispatcher.h"
+#include "remote/RemoteDispatcher.h"
 
-#include "NoAdapterError.h"
-#include "TvlServerMethods.h"
-#include "UploadTooLargeError.h"
 #include "core/ServerLog.h"
+#include "remote/NoAdapterError.h"
+#include "remote/TvlServerMethods.h"
+#include "remote/UploadTooLargeError.h"
 
 #include "core/Error.h"
 #include "records/WireError.h"

@@ -1,11 +1,11 @@
-#include "TvlServerMethods.h"
+#include "remote/TvlServerMethods.h"
 
-#include "AdapterHost.h"
-#include "CompressedReplies.h"
-#include "NoAdapterError.h"
-#include "SharedPageReads.h"
-#include "SharedReads.h"
-#include "UploadLimits.h"
+#include "remote/AdapterHost.h"
+#include "remote/CompressedReplies.h"
+#include "remote/NoAdapterError.h"
+#include "remote/SharedPageReads.h"
+#include "remote/SharedReads.h"
+#include "remote/UploadLimits.h"
 
 #include "records/Paging.h"
 #include "records/RecordLayouts.h"

@@ -8,8 +8,8 @@
 // request, a page left too long is read again, and reads still queued when
 // the object goes find nothing to touch.
 
-#include "SharedPageReads.h"
-#include "AdapterHost.h"
+#include "remote/SharedPageReads.h"
+#include "remote/AdapterHost.h"
 
 #include "RecordingAdapter.h"
 

@@ -1,4 +1,4 @@
-#include "AdapterRegistry.h"
+#include "remote/AdapterRegistry.h"
 
 #include "adapters/codes/TvlCodesDataMod.h"
 #include "adapters/fourm1a/Tvl4m1ADM.h"

@@ -15,7 +15,7 @@
 // connections started (startReaders) they run there, several at once and
 // never behind the queue; without, they join the queue as run() does.
 
-#include "AdapterReaders.h"
+#include "remote/AdapterReaders.h"
 
 #include "adapters/base/TvlUniversalDataMod.h"
 

@@ -1,4 +1,4 @@
-#include "ServerFunctionsScript.h"
+#include "remote/ServerFunctionsScript.h"
 
 #include "wire/MethodCatalogue.h"
 

@@ -1,4 +1,4 @@
-#include "ApiKey.h"
+#include "remote/ApiKey.h"
 
 #include "core/ServerLog.h"
 

@@ -1,4 +1,4 @@
-#include "CompressedReplies.h"
+#include "remote/CompressedReplies.h"
 
 #include <QCryptographicHash>
 

@@ -1,6 +1,6 @@
-#include "UploadLimits.h"
+#include "remote/UploadLimits.h"
 
-#include "UploadTooLargeError.h"
+#include "remote/UploadTooLargeError.h"
 
 #include "records/RecordLayouts.h"
 

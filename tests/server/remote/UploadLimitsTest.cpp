@@ -10,8 +10,8 @@
 #include "InProcessServer.h"
 
 #include "RemoteHosting.h"
-#include "UploadLimits.h"
-#include "UploadTooLargeError.h"
+#include "remote/UploadLimits.h"
+#include "remote/UploadTooLargeError.h"
 
 #include "records/RecordLayouts.h"
 #include "transport/FrameCodec.h"

@@ -14,7 +14,7 @@
 //
 // Thread-safe: any number of workers may call at once.
 
-#include "RemoteCall.h"
+#include "remote/RemoteCall.h"
 
 #include "wire/MethodCatalogue.h"
 

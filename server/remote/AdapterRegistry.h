@@ -8,7 +8,7 @@
 // A factory runs on the adapter thread (the adapter's database connection
 // belongs to the thread that opens it) and may throw.
 
-#include "AdapterReaders.h"
+#include "remote/AdapterReaders.h"
 
 #include "adapters/base/TvlUniversalDataMod.h"
 

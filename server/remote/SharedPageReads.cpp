@@ -1,7 +1,7 @@
-#include "SharedPageReads.h"
+#include "remote/SharedPageReads.h"
 
-#include "AdapterHost.h"
-#include "CompressedReplies.h"
+#include "remote/AdapterHost.h"
+#include "remote/CompressedReplies.h"
 
 #include "adapters/base/ReadMoments.h"
 #include "core/Clock.h"

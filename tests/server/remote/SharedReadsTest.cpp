@@ -3,7 +3,7 @@
 // started before they asked), an error reaches every caller of its read and
 // the next call reads anew, and another key is read beside them.
 
-#include "SharedReads.h"
+#include "remote/SharedReads.h"
 
 #include <gtest/gtest.h>
 

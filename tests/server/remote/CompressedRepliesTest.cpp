@@ -4,7 +4,7 @@
 // by method and key, the bound on the bytes kept forgets the page used least
 // recently, and threads at once each get the compression of their own bytes.
 
-#include "CompressedReplies.h"
+#include "remote/CompressedReplies.h"
 
 #include "records/Zlib.h"
 
