@@ -93,6 +93,37 @@ protected:
     {
         return BlockingHttpClient(port).call(verb, kPrefix + path, kKey, body);
     }
+
+    // Eight peers at once each send head and then body bytes, as a device
+    // would, a chunk at a time while the connection stays open; their answers.
+    std::vector<QByteArray> eightPeersSend(const QByteArray& head, qint64 body) const
+    {
+        const auto peer = [&] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (!socket.waitForConnected(5000))
+                return QByteArray();
+            socket.write(head);
+            const QByteArray chunk(1024 * 1024, 'b');
+            for (qint64 sent = 0; sent < body && socket.state() == QAbstractSocket::ConnectedState;
+                 sent += chunk.size()) {
+                socket.write(chunk);
+                while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+                }
+            }
+            QByteArray answer;
+            while (socket.waitForReadyRead(5000))
+                answer += socket.readAll();
+            return answer + socket.readAll();
+        };
+        std::vector<std::future<QByteArray>> peers;
+        for (int i = 0; i < 8; ++i)
+            peers.push_back(std::async(std::launch::async, peer));
+        std::vector<QByteArray> answers;
+        for (auto& p : peers)
+            answers.push_back(p.get());
+        return answers;
+    }
 };
 
 } // namespace
@@ -348,29 +379,7 @@ TEST_F(VlServerRunning, AWrongKeyWithABodyAtTheLimitIsRefusedFromTheHeadAndTheBo
     // A stock count is the upload that may take the whole body limit.
     const QByteArray head = "POST " + kPrefix + "%22ReadSayim%22/AMBAR HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
         + kKey + "x\r\nContent-Length: " + QByteArray::number(kBody) + "\r\n\r\n";
-    // Each peer sends the whole body, as a device would, a chunk at a time.
-    const auto peer = [&] {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (!socket.waitForConnected(5000))
-            return QByteArray();
-        socket.write(head);
-        const QByteArray chunk(1024 * 1024, 'b');
-        for (qint64 sent = 0; sent < kBody && socket.state() == QAbstractSocket::ConnectedState; sent += chunk.size()) {
-            socket.write(chunk);
-            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
-            }
-        }
-        QByteArray answer;
-        while (socket.waitForReadyRead(5000))
-            answer += socket.readAll();
-        return answer + socket.readAll();
-    };
-    std::vector<std::future<QByteArray>> peers;
-    for (int i = 0; i < 8; ++i)
-        peers.push_back(std::async(std::launch::async, peer));
-    for (auto& p : peers) {
-        const QByteArray answer = p.get();
+    for (const QByteArray& answer : eightPeersSend(head, kBody)) {
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 401 ")) << answer.left(200).toStdString();
         EXPECT_TRUE(answer.contains("missing or wrong API key"));
     }
@@ -387,32 +396,11 @@ TEST_F(VlServerRunning, BodiesFarPastWhatTheirMethodCanNeedAreRefusedFromTheHead
     ASSERT_EQ(call("GET", "StartRead").status, 200);
     const qint64 before = program.memoryKiB("VmHWM");
     ASSERT_GT(before, 0);
-    // One activity-log row is 56 bytes; each peer announces 60 MiB and sends it as a device would.
+    // One activity-log row is 56 bytes; each peer announces 60 MiB.
     constexpr qint64 kBody = qint64(60) * 1024 * 1024;
     const QByteArray head = "POST " + kPrefix + "%22ReadLOG%22 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + kKey
         + "\r\nContent-Length: " + QByteArray::number(kBody) + "\r\n\r\n";
-    const auto peer = [&] {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (!socket.waitForConnected(5000))
-            return QByteArray();
-        socket.write(head);
-        const QByteArray chunk(1024 * 1024, 'b');
-        for (qint64 sent = 0; sent < kBody && socket.state() == QAbstractSocket::ConnectedState; sent += chunk.size()) {
-            socket.write(chunk);
-            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
-            }
-        }
-        QByteArray answer;
-        while (socket.waitForReadyRead(5000))
-            answer += socket.readAll();
-        return answer + socket.readAll();
-    };
-    std::vector<std::future<QByteArray>> peers;
-    for (int i = 0; i < 8; ++i)
-        peers.push_back(std::async(std::launch::async, peer));
-    for (auto& p : peers) {
-        const QByteArray answer = p.get();
+    for (const QByteArray& answer : eightPeersSend(head, kBody)) {
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 413 ")) << answer.left(200).toStdString();
         EXPECT_TRUE(answer.contains("over the limit of 56 bytes"));
     }
