@@ -4,19 +4,16 @@
 #include "client/accounts/CariSecLogic.h"
 #include "client/accounts/MusteriListLogic.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/TurkishNames.h"
 #include "client/core/TvlDM.h"
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
 using namespace vl::client;
+using vl::test::kTurkishOrder;
+using vl::test::turkishOrder;
 
 namespace {
-
-// In the order a Turkish reader expects them.
-const char* const kTurkishOrder[] = {"Armut", "Ceviz", "Çay",   "Dut",   "Gıda",
-                                     "Işık",  "İnci",  "Sabun", "Şeker", "Zeytin"};
 
 // Every name a customer, stored backwards so that neither the keys nor the
 // bytes give the Turkish order.
@@ -24,7 +21,7 @@ class TurkishCustomers {
 public:
     TurkishCustomers()
     {
-        for (int i = int(std::size(kTurkishOrder)) - 1; i >= 0; --i)
+        for (int i = int(kTurkishOrder.size()) - 1; i >= 0; --i)
             m_home.insert(QStringLiteral("TBLCARI"),
                           {{QStringLiteral("KARTNO"), 10 + i},
                            {QStringLiteral("FIRMAKODU"), QStringLiteral("C%1").arg(i)},
@@ -37,14 +34,6 @@ public:
 private:
     vl::test::ClientHome m_home;
 };
-
-QStringList turkishOrder()
-{
-    QStringList names;
-    for (const char* name : kTurkishOrder)
-        names.append(QString::fromUtf8(name));
-    return names;
-}
 
 QStringList namesOf(const QList<CariSecRow>& rows)
 {

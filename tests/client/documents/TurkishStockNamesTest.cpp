@@ -3,6 +3,7 @@
 // "Işık" before "İnci", "Ş" after "S", and a search for "GIDA" finds "Gıda".
 
 #include "client/core/ClientTestSupport.h"
+#include "client/core/TurkishNames.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/ListFilter.h"
 #include "client/documents/StokListLogic.h"
@@ -10,15 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
 using namespace vl::client;
+using vl::test::kTurkishOrder;
+using vl::test::turkishOrder;
 
 namespace {
-
-// In the order a Turkish reader expects them.
-const char* const kTurkishOrder[] = {"Armut", "Ceviz", "Çay",   "Dut",   "Gıda",
-                                     "Işık",  "İnci",  "Sabun", "Şeker", "Zeytin"};
 
 // Every name a stock card with one unit and a group of the same name, stored
 // backwards so that neither the keys nor the bytes give the Turkish order.
@@ -26,7 +23,7 @@ class TurkishStock {
 public:
     TurkishStock()
     {
-        for (int i = int(std::size(kTurkishOrder)) - 1; i >= 0; --i) {
+        for (int i = int(kTurkishOrder.size()) - 1; i >= 0; --i) {
             const QString name = QString::fromUtf8(kTurkishOrder[i]);
             m_home.insert(QStringLiteral("TBLSTOKLAR"),
                           {{QStringLiteral("KARTNO"), 10 + i},
@@ -48,14 +45,6 @@ public:
 private:
     vl::test::ClientHome m_home;
 };
-
-QStringList turkishOrder()
-{
-    QStringList names;
-    for (const char* name : kTurkishOrder)
-        names.append(QString::fromUtf8(name));
-    return names;
-}
 
 QStringList namesOf(const QList<StokSecRow>& rows)
 {
