@@ -405,6 +405,10 @@ protected:
     };
     enum class ImportOutcome { Ran, Duplicate };
     ImportOutcome importDocument(const ImportScript& import);
+    // importDocument() for a collection: one that fails outside the database
+    // (the ERP did not refuse its script) is also kept as the last failed
+    // collection (LastFailedCollection) before the error goes on.
+    void importCollection(const ImportScript& import);
     // The INSERT of one duplicate-log row, in this adapter's dialect, for a
     // script that carries its own (DuplicateRule::LogInScript). On SQL Server
     // its time is read under SET DATEFORMAT DMY, which the script must set.

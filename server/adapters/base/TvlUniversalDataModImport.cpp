@@ -3,6 +3,7 @@
 
 #include "adapters/base/TvlUniversalDataMod.h"
 
+#include "adapters/base/LastFailedCollection.h"
 #include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
@@ -125,6 +126,18 @@ bool TvlUniversalDataMod::checkVLDataExist(const VLDataEntry& d, VLTimeMatch mat
 bool TvlUniversalDataMod::checkVLBelgeExist(qint32, qint32, qint32, const QDateTime&, double)
 {
     return true;
+}
+
+void TvlUniversalDataMod::importCollection(const ImportScript& import)
+{
+    try {
+        importDocument(import);
+    } catch (const ScriptRejected&) {
+        throw;
+    } catch (const std::exception& e) {
+        saveLastFailedCollection(FExeDir, import.script, messageOf(e));
+        throw;
+    }
 }
 
 // Under LogAndErp a document counts as a duplicate only when the log

@@ -9,10 +9,7 @@
 #include "codes/CodesFaturaScript.h"
 #include "codes/CodesTahsilatScript.h"
 
-#include "adapters/base/LastFailedCollection.h"
-#include "adapters/base/ScriptRejected.h"
 #include "core/Clock.h"
-#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/FieldAccess.h"
 #include "records/TextFields.h"
@@ -84,14 +81,7 @@ void TvlCodesDataMod::ReadCariIslem(qint32, const QByteArray& S)
     import.duplicateSuffix = QStringLiteral("_MUKERRER_TAHSILAT.SQL");
     import.rule = DuplicateRule::LogInScript;
     import.checkAlways = true;
-    try {
-        importDocument(import);
-    } catch (const ScriptRejected&) {
-        throw;
-    } catch (const std::exception& e) {
-        saveLastFailedCollection(FExeDir, import.script, messageOf(e));
-        throw;
-    }
+    importCollection(import);
 }
 
 void TvlCodesDataMod::talepToDepoHareket(qint32 ID)

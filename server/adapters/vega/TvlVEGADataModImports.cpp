@@ -10,9 +10,6 @@
 #include "vega/VegaSql.h"
 #include "vega/VegaTahsilatScript.h"
 
-#include "adapters/base/LastFailedCollection.h"
-#include "adapters/base/ScriptRejected.h"
-#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
@@ -104,14 +101,7 @@ void TvlVEGADataMod::ReadCariIslem(qint32, const QByteArray& S)
                                   c.header.TUTARI,  records::WideArrayToStr(c.header.BELGENO)};
     import.script = VegaTahsilatScript::build(c, tables(), FBelgeBaslik);
     import.duplicateSuffix = QStringLiteral("_MUKERRER_TAHSILAT.SQL");
-    try {
-        importDocument(import);
-    } catch (const ScriptRejected&) {
-        throw;
-    } catch (const std::exception& e) {
-        saveLastFailedCollection(FExeDir, import.script, messageOf(e));
-        throw;
-    }
+    importCollection(import);
 }
 
 } // namespace vl::server

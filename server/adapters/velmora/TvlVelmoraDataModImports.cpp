@@ -9,11 +9,8 @@
 #include "velmora/VelmoraSql.h"
 #include "velmora/VelmoraTahsilatScript.h"
 
-#include "adapters/base/LastFailedCollection.h"
-#include "adapters/base/ScriptRejected.h"
 #include "adapters/base/SqlScript.h"
 #include "adapters/base/SqlText.h"
-#include "core/Error.h"
 #include "records/DayNumber.h"
 #include "records/TextFields.h"
 #include "records/UploadStreams.h"
@@ -161,14 +158,7 @@ void TvlVelmoraDataMod::ReadCariIslem(qint32, const QByteArray& S)
                                   c.header.TUTARI,  records::WideArrayToStr(c.header.BELGENO)};
     import.script = VelmoraTahsilatScript::build(c, key.kartNo(), premium);
     import.duplicateSuffix = QStringLiteral("_MUKERRER_TAHSILAT.SQL");
-    try {
-        importDocument(import);
-    } catch (const ScriptRejected&) {
-        throw;
-    } catch (const std::exception& e) {
-        saveLastFailedCollection(FExeDir, import.script, messageOf(e));
-        throw;
-    }
+    importCollection(import);
 }
 
 // ---- the ERP look-up ----
