@@ -102,6 +102,8 @@ void PaymentDialog::setDate(QDateEdit* edit, const QDateTime& value)
 
 void PaymentDialog::kaydet()
 {
+    if (!numberFieldsReady(this))
+        return;
     const QString refused = refusal();
     if (!refused.isEmpty()) {
         vlMessageBox(QString::fromUtf8(PaymentEntryCheck::kTitle), refused, this);

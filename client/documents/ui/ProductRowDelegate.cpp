@@ -2,6 +2,7 @@
 
 #include "client/core/ui/NumberEntry.h"
 #include "client/documents/ui/ListRowDelegate.h"
+#include "core/ui/NumberField.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -66,11 +67,16 @@ ProductRowDelegate::Fonts ProductRowDelegate::fonts(const QFont& base) const
             productFont(base, 20, false)};
 }
 
-void ProductRowDelegate::commitEditing(QAbstractItemView* view) const
+bool ProductRowDelegate::commitEditing(QAbstractItemView* view) const
 {
     const QModelIndex current = view->currentIndex();
-    if (QWidget* editor = view->indexWidget(current))
-        setModelData(editor, view->model(), current);
+    QWidget* editor = view->indexWidget(current);
+    if (!editor)
+        return true;
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && !numberFieldReady(edit))
+        return false;
+    setModelData(editor, view->model(), current);
+    return true;
 }
 
 int ProductRowDelegate::rowHeight(const QFont& font, int nameLines) const
@@ -239,8 +245,22 @@ void ProductRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index
 
 void ProductRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    // A quantity in doubt is not taken (its validator holds it Intermediate).
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->hasAcceptableInput())
         model->setData(index, edit->text(), kAdetRole);
+}
+
+bool ProductRowDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tap elsewhere would close a quantity in doubt and drop it unseen, and
+    // the row's key would then take the quantity the row had before: the
+    // field stays open, marked, until it is mended, or until another row is
+    // chosen, which leaves this row's quantity as it was.
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->hasAcceptableInput())
+            return false;
+    }
+    return RowDelegate::eventFilter(watched, event);
 }
 
 void ProductRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -42,8 +42,9 @@ public:
     // Where each part lies in a row drawn in rect with font (the view's).
     QRect partRect(Part part, const QRect& rect, const QFont& font) const;
     Part partAt(const QPoint& point, const QRect& rect, const QFont& font) const;
-    // A quantity still being typed in view's current row goes into its item.
-    void commitEditing(QAbstractItemView* view) const;
+    // A quantity still being typed in view's current row goes into its item;
+    // false, told at the field, while that quantity is in doubt.
+    bool commitEditing(QAbstractItemView* view) const;
     // The height of a row with the view's font whose name takes nameLines
     // lines; with kNameLines, the most any row needs.
     int rowHeight(const QFont& font, int nameLines) const;
@@ -64,6 +65,7 @@ signals:
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Fonts {

@@ -102,7 +102,8 @@ TbasitTopluGirisForm::TbasitTopluGirisForm(const StokListOptions& options, QWidg
     connect(commitKey, &QPushButton::clicked, this, [this] { commit(this); });
     connect(okBtn, &QPushButton::clicked, this, [this] {
         // The refusals outlive the form, which closes at once.
-        commit(parentWidget());
+        if (!commit(parentWidget()))
+            return;
         emit OnOkClick(m_logic ? m_logic->siparis() : QList<TSiparisObject>());
         accept();
     });
@@ -137,7 +138,11 @@ void TbasitTopluGirisForm::keyPressEvent(QKeyEvent* event)
 void TbasitTopluGirisForm::chooseGroup(int index)
 {
     const BusyCursor busy;
-    commit(this);
+    if (!commit(this)) {
+        m_grupCB->setCurrentIndex(m_shownGroup);
+        return;
+    }
+    m_shownGroup = index;
     m_stokLB->clear();
     try {
         m_logic->fillGroup(m_grupCB->itemText(index));
@@ -159,14 +164,15 @@ void TbasitTopluGirisForm::chooseGroup(int index)
     m_stokLB->setUpdatesEnabled(true);
 }
 
-void TbasitTopluGirisForm::commit(QWidget* messageParent)
+bool TbasitTopluGirisForm::commit(QWidget* messageParent)
 {
     if (!m_logic)
-        return;
-    m_stokFilter->clear();
+        return true;
     // A field still being typed in counts too.
-    if (const auto* rows = qobject_cast<const ProductRowDelegate*>(m_stokLB->itemDelegate()))
-        rows->commitEditing(m_stokLB);
+    if (const auto* rows = qobject_cast<const ProductRowDelegate*>(m_stokLB->itemDelegate());
+        rows && !rows->commitEditing(m_stokLB))
+        return false;
+    m_stokFilter->clear();
     QStringList typed;
     for (int row = 0; row < m_stokLB->count(); ++row) {
         QListWidgetItem* item = m_stokLB->item(row);
@@ -183,6 +189,7 @@ void TbasitTopluGirisForm::commit(QWidget* messageParent)
     for (const FormMessage& message : refused)
         vlMessageBox(message.title, message.text, messageParent);
     refreshBasket();
+    return true;
 }
 
 void TbasitTopluGirisForm::refreshBasket()

@@ -41,8 +41,9 @@ protected:
 
 private:
     void chooseGroup(int index);
-    // Shows the refusals over messageParent.
-    void commit(QWidget* messageParent);
+    // Shows the refusals over messageParent. False, with nothing taken,
+    // while the quantity being typed is in doubt.
+    bool commit(QWidget* messageParent);
     void refreshBasket();
 
     std::unique_ptr<StokListLogic> m_logic;
@@ -53,6 +54,8 @@ private:
     QListWidget* m_stokLB;
     QLineEdit* m_sipFilter;
     QListWidget* m_sipList;
+    // The group whose stocks the list shows.
+    int m_shownGroup = -1;
 };
 
 } // namespace vl::client

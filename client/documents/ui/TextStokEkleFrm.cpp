@@ -16,6 +16,7 @@
 #include "client/documents/ui/TdepoDagilimForm.h"
 #include "client/documents/ui/TfiyatGrubuForm.h"
 #include "client/documents/ui/TstokSecFrm.h"
+#include "core/ui/NumberField.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -172,6 +173,8 @@ void TextStokEkleFrm::lookup(const std::function<void()>& work)
 
 void TextStokEkleFrm::barkodAra()
 {
+    if (!numberFieldReady(m_miktari))
+        return;
     lookup([this] {
         if (const auto message = m_logic->barkodAra(m_barkod->text(), m_miktari->text()))
             vlMessageBox(message->title, message->text, this);
@@ -219,13 +222,15 @@ void TextStokEkleFrm::openDepolar()
 
 void TextStokEkleFrm::hesapla()
 {
+    if (!numberFieldReady(m_tutarEdit) || !numberFieldReady(m_miktari))
+        return;
     m_logic->hesapla(m_tutarEdit->text(), m_miktari->text());
     m_fiyati->setText(m_logic->fiyati().text);
 }
 
 void TextStokEkleFrm::confirm()
 {
-    if (!m_logic->secEnabled())
+    if (!m_logic->secEnabled() || !numberFieldsReady(this))
         return;
     ExtStokEkleTyped typed;
     typed.miktar = m_miktari->text();

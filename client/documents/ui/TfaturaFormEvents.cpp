@@ -13,6 +13,7 @@
 #include "client/documents/FaturaFormLogic.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/ListRowDelegate.h"
+#include "core/ui/NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,6 +236,9 @@ void TfaturaForm::showLines()
 
 void TfaturaForm::run(const std::function<void()>& call)
 {
+    // Every call takes the form's fields; a number in doubt is not taken.
+    if (!numberFieldsReady(this))
+        return;
     readFields();
     call();
     showState();

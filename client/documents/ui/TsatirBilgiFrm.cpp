@@ -10,6 +10,7 @@
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"
 #include "client/documents/ui/TfiyatGrubuForm.h"
+#include "core/ui/NumberField.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -98,6 +99,8 @@ void TsatirBilgiFrm::keyPressEvent(QKeyEvent* event)
 
 void TsatirBilgiFrm::confirm()
 {
+    if (!numberFieldsReady(this))
+        return;
     SatirBilgiTyped typed;
     typed.miktar = m_miktar->text();
     typed.fiyati = m_fiyati->text();

@@ -109,7 +109,8 @@ TstokListFrm::TstokListFrm(const StokListOptions& options, QWidget* parent)
     m_stokLB->setItemDelegate(m_products);
     enableKineticScrolling(m_stokLB);
     connect(m_products, &ProductRowDelegate::ekleClicked, this, [this](int row) {
-        m_products->commitEditing(m_stokLB);
+        if (!m_products->commitEditing(m_stokLB))
+            return;
         addRow(row, m_stokLB->item(row)->data(ProductRowDelegate::kAdetRole).toString());
     });
     connect(m_products, &ProductRowDelegate::pictureTapped, this, [this](int row) {

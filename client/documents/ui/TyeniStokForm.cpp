@@ -6,6 +6,7 @@
 #include "client/documents/YeniStokLogic.h"
 #include "client/documents/ui/CardFormLayout.h"
 #include "client/documents/ui/DocumentsUi.h"
+#include "core/ui/NumberField.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -80,6 +81,8 @@ void TyeniStokForm::showEvent(QShowEvent* event)
 
 void TyeniStokForm::kaydet()
 {
+    if (!numberFieldsReady(this))
+        return;
     YeniStokTexts texts;
     texts.stokKodu = m_stokKodu->text();
     texts.cinsi = m_cinsi->text();

@@ -152,6 +152,8 @@ void TayarlarForm::styleChanged(int index)
 
 void TayarlarForm::accept()
 {
+    if (!numberFieldsReady(this))
+        return;
     for (const SettingsFormLogic::Field& field : SettingsFormLogic::fields()) {
         QWidget* c = control(field.key);
         switch (field.kind) {

@@ -146,6 +146,8 @@ void TloginForm::askAdminPassword()
 
 void TloginForm::signIn()
 {
+    if (!numberFieldReady(KMEdit))
+        return;
     LoginLogic::Result result;
     try {
         result = m_logic.signIn(uName->text(), uPass->text(), KMEdit->text(), hatirlaCB->isChecked(),

@@ -115,4 +115,13 @@ bool numberFieldReady(QLineEdit* field)
     return false;
 }
 
+bool numberFieldsReady(QWidget* window)
+{
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (field->window() == window && !numberFieldReady(field))
+            return false;
+    }
+    return true;
+}
+
 } // namespace vl

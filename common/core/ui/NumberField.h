@@ -15,6 +15,7 @@
 
 class QLineEdit;
 class QSpinBox;
+class QWidget;
 
 namespace vl {
 
@@ -34,5 +35,10 @@ void refuseNumberEdit(QLineEdit* field, const QString& attempted);
 // Whether the field's number may be taken now. While a refused separator
 // leaves it in doubt: a beep, the hint again, and false.
 bool numberFieldReady(QLineEdit* field);
+
+// Whether every number field of window (not of the windows it opened) may
+// be taken now: the first one in doubt is told as numberFieldReady tells it.
+// For a command that takes the window's fields together.
+bool numberFieldsReady(QWidget* window);
 
 } // namespace vl

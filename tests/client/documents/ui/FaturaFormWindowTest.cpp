@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -480,4 +481,45 @@ TEST_F(FaturaFormWindow, CashTypedOnTheDocumentCompletesTheCardAmountAndBanksLis
     EXPECT_FALSE(child<QComboBox>(form, "dovizCB")->isVisibleTo(form));
     EXPECT_EQ(child<QComboBox>(form, "dovizCB")->currentText(), QStringLiteral("TL - TÜRK LİRASI"));
     vl::test::grabWindow(form, QStringLiteral("TfaturaForm-SATFAT-odemeler"));
+}
+
+TEST_F(FaturaFormWindow, AQuantityInDoubtIsTakenByNoScanOrCommand)
+{
+    QPointer<TfaturaForm> form = show({TFaturaType::ftSatis, 13});
+    auto* miktar = child<QLineEdit>(form, "miktar");
+    auto* barkod = child<QLineEdit>(form, "barkod");
+    auto* list = child<QListWidget>(form, "faturaList");
+    const QInputDevice keys(QStringLiteral("test keys"), 1, QInputDevice::DeviceType::Keyboard);
+    const auto keyIn = [&keys, miktar](const QString& text) {
+        miktar->clear();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, 0, 0, 0, QString(ch), false, 1,
+                            &keys);
+            QApplication::sendEvent(miktar, &press);
+        }
+        vl::test::settle();
+    };
+    const auto hint = [&form]() -> QLabel* {
+        QLabel* shown = nullptr;
+        for (QLabel* label : form->findChildren<QLabel*>(QStringLiteral("numberHint")))
+            shown = label->isVisible() ? label : shown;
+        return shown;
+    };
+    // A scale barcode is looked up at once, with the quantity typed.
+    const QString scale = QStringLiteral("2712345012503");
+    for (const char* typed : {"1.234,5", "12,5,3"}) {
+        SCOPED_TRACE(typed);
+        keyIn(QString::fromLatin1(typed));
+        ASSERT_NE(hint(), nullptr);
+        type(barkod, scale);
+        pressReturn(miktar);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_NE(hint(), nullptr);
+    }
+    vl::test::grabWindow(form, QStringLiteral("TfaturaForm-MiktarInDoubt"));
+
+    keyIn(QStringLiteral("2"));
+    EXPECT_EQ(hint(), nullptr);
+    type(barkod, scale);
+    EXPECT_EQ(list->count(), 1);
 }

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +58,31 @@ void tapPart(QListWidget* list, int row, ProductRowDelegate::Part part)
     }
     vl::test::settle();
 }
+
+// Keys text into field one key at a time, as a person types it.
+void keyIntoPicker(QLineEdit* field, const QString& text)
+{
+    // A device of the test's own: the program's default one would outlive the application.
+    const QInputDevice keys(QStringLiteral("test keys"), 1, QInputDevice::DeviceType::Keyboard);
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, 0, 0, 0, QString(ch), false, 1,
+                        &keys);
+        QApplication::sendEvent(field, &press);
+    }
+    vl::test::settle();
+}
+
+// The number field's hint shown in window; nullptr when none is.
+QLabel* shownPickerHint(QWidget* window)
+{
+    QLabel* shown = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>(QStringLiteral("numberHint")))
+        shown = label->isVisible() ? label : shown;
+    return shown;
+}
+
+// The typed numbers whose second separator is refused and leaves them in doubt.
+const char* const kDoubtedQuantities[] = {"1.234,5", "12,5,3"};
 
 // Public: the tables of windows below make their windows with its helpers.
 class PickerWindows : public ::testing::Test {
@@ -429,4 +455,119 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     ASSERT_EQ(baskets.size(), 1);
     ASSERT_EQ(baskets.first().size(), 1);
     EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 2);
+}
+
+TEST_F(PickerWindows, TheAdvancedDialogTakesNoQuantityInDoubt)
+{
+    QPointer<TextStokEkleFrm> form = new TextStokEkleFrm(StockPricing());
+    QList<TFaturaSatirObject> handed;
+    QObject::connect(form, &TextStokEkleFrm::OnOkClick, [&](const TFaturaSatirObject& l) { handed.append(l); });
+    opened(form);
+    auto* barkod = child<QLineEdit>(form, "barkod");
+    barkod->setText(QStringLiteral("2712345012508"));
+    emit barkod->returnPressed();
+    vl::test::settle();
+    auto* miktar = child<QLineEdit>(form, "Miktari");
+    auto* fiyati = child<QLineEdit>(form, "Fiyati");
+    child<QLineEdit>(form, "tutarEdit")->setText(QStringLiteral("100"));
+    const QString price = fiyati->text();
+    for (const char* typed : kDoubtedQuantities) {
+        SCOPED_TRACE(typed);
+        miktar->clear();
+        keyIntoPicker(miktar, QString::fromLatin1(typed));
+        ASSERT_NE(shownPickerHint(form), nullptr);
+        // Neither "Hesapla", nor a scan, nor "Seç" takes it.
+        child<QPushButton>(form, "Button5")->click();
+        EXPECT_EQ(fiyati->text(), price);
+        emit barkod->returnPressed();
+        child<QPushButton>(form, "Button1")->click();
+        vl::test::settle();
+        EXPECT_TRUE(handed.isEmpty());
+        ASSERT_FALSE(form.isNull());
+        EXPECT_NE(shownPickerHint(form), nullptr);
+    }
+    vl::test::grabWindow(form, QStringLiteral("TextStokEkleFrm-MiktarInDoubt"));
+
+    miktar->clear();
+    keyIntoPicker(miktar, QStringLiteral("1234,5"));
+    EXPECT_EQ(shownPickerHint(form), nullptr);
+    child<QPushButton>(form, "Button1")->click();
+    vl::test::settle();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_DOUBLE_EQ(handed.first().Miktari, 1234.5);
+}
+
+TEST_F(PickerWindows, TheCatalogueAndTheBulkEntryTakeNoQuantityInDoubt)
+{
+    struct Case {
+        const char* name;
+        std::function<QDialog*()> make;
+        // Runs the window's command that takes the row's quantity.
+        std::function<void(QDialog*)> take;
+    };
+    const Case cases[] = {
+        {"TstokListFrm", [] { return new TstokListFrm(basketOptions()); },
+         [](QDialog* form) { tapPart(child<QListWidget>(form, "stokLB"), 0, ProductRowDelegate::Part::Ekle); }},
+        {"TbasitTopluGirisForm", [] { return new TbasitTopluGirisForm(basketOptions()); },
+         [](QDialog* form) {
+             child<QPushButton>(form, "okBtn")->click();
+             vl::test::settle();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QList<TSiparisObject>> baskets;
+        QPointer<QDialog> form = opened(c.make());
+        if (auto* catalogue = qobject_cast<TstokListFrm*>(form.data())) {
+            QObject::connect(catalogue, &TstokListFrm::OnOkClick,
+                             [&](const QList<TSiparisObject>& b) { baskets.append(b); });
+            emit child<QListWidget>(form, "grupLB")->itemClicked(child<QListWidget>(form, "grupLB")->item(0));
+            vl::test::settle();
+        } else {
+            QObject::connect(qobject_cast<TbasitTopluGirisForm*>(form.data()), &TbasitTopluGirisForm::OnOkClick,
+                             [&](const QList<TSiparisObject>& b) { baskets.append(b); });
+        }
+        auto* products = child<QListWidget>(form, "stokLB");
+        auto* basket = child<QListWidget>(form, "sipList");
+        ASSERT_GT(products->count(), 0);
+        tapPart(products, 0, ProductRowDelegate::Part::Adet);
+        for (const char* typed : kDoubtedQuantities) {
+            SCOPED_TRACE(typed);
+            auto* field = child<QLineEdit>(products->viewport(), "ADET");
+            field->clear();
+            keyIntoPicker(field, QString::fromLatin1(typed));
+            c.take(form);
+            // The bulk entry's next group would take it too.
+            if (auto* groups = form->findChild<QComboBox*>(QStringLiteral("grupCB"))) {
+                groups->setCurrentIndex(1);
+                emit groups->activated(1);
+                vl::test::settle();
+                EXPECT_EQ(groups->currentIndex(), 0);
+            }
+            // Nothing taken; the field stays open, marked and told.
+            ASSERT_FALSE(form.isNull());
+            EXPECT_EQ(basket->count(), 0);
+            EXPECT_TRUE(baskets.isEmpty());
+            EXPECT_EQ(products->viewport()->findChild<QLineEdit*>(QStringLiteral("ADET")), field);
+            EXPECT_NE(shownPickerHint(form), nullptr);
+        }
+        vl::test::grabWindow(form, QString::fromLatin1(c.name) + QStringLiteral("-AdetInDoubt"));
+
+        auto* field = child<QLineEdit>(products->viewport(), "ADET");
+        field->clear();
+        keyIntoPicker(field, QStringLiteral("1234,5"));
+        c.take(form);
+        if (!baskets.isEmpty()) {
+            ASSERT_EQ(baskets.first().size(), 1);
+            EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 1234.5);
+        } else {
+            ASSERT_EQ(basket->count(), 1);
+            child<QPushButton>(form, "Button1")->click();
+            vl::test::settle();
+            ASSERT_EQ(baskets.size(), 1);
+            ASSERT_EQ(baskets.first().size(), 1);
+            EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 1234.5);
+        }
+        vl::test::closeAllDialogs();
+    }
 }
