@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace vl {
 
@@ -57,6 +59,22 @@ void syncNumberDoubt(QLineEdit* field, TypedNumberValidator* validator)
         markNumberField(field, false);
         NumberHint::of(field)->hideHint();
     }
+}
+
+// A field in doubt on a page not shown (a tab of its own) is brought into
+// sight with the focus, so the person sees why a command was refused.
+void bringNumberFieldIntoSight(QLineEdit* field)
+{
+    for (QWidget* page = field; page->parentWidget() && !page->isWindow(); page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+    field->setFocus();
 }
 
 void tellNumberRefusal(QLineEdit* field)
@@ -111,6 +129,7 @@ bool numberFieldReady(QLineEdit* field)
     syncNumberDoubt(field, validator);
     if (!validator->inDoubt())
         return true;
+    bringNumberFieldIntoSight(field);
     tellNumberRefusal(field);
     return false;
 }

@@ -33,7 +33,8 @@ void setUpNumberBox(QSpinBox* box, const QString& caption);
 void refuseNumberEdit(QLineEdit* field, const QString& attempted);
 
 // Whether the field's number may be taken now. While a refused separator
-// leaves it in doubt: a beep, the hint again, and false.
+// leaves it in doubt: the field brought into sight (its tab shown) with the
+// focus, a beep, the hint again, and false.
 bool numberFieldReady(QLineEdit* field);
 
 // Whether every number field of window (not of the windows it opened) may

@@ -10,6 +10,7 @@
 #include "client/core/ui/TreadStringForm.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/core/ui/VlImageList.h"
+#include "core/ui/NumberField.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -337,6 +339,29 @@ TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
         edit.insert(QString::fromLatin1(pasted));
         EXPECT_EQ(edit.text(), QString::fromLatin1(shown));
     }
+}
+
+TEST(Dialogs, ACommandRefusedForANumberInDoubtShowsTheTabTheFieldIsOn)
+{
+    vl::test::uiTestApp();
+    QWidget window;
+    auto* tabs = new QTabWidget(&window);
+    auto* lines = new QWidget;
+    auto* payments = new QWidget;
+    tabs->addTab(lines, QStringLiteral("Ürünler"));
+    tabs->addTab(payments, QStringLiteral("Ödemeler"));
+    auto* amount = new QLineEdit(payments);
+    vl::setUpNumberField(amount);
+    window.show();
+    tabs->setCurrentWidget(payments);
+    keyIn(amount, QStringLiteral("1.234,5"));
+    tabs->setCurrentWidget(lines);
+    settle();
+
+    EXPECT_FALSE(vl::numberFieldsReady(&window));
+    EXPECT_EQ(tabs->currentWidget(), payments);
+    ASSERT_NE(shownHint(&window), nullptr);
+    EXPECT_EQ(shownHint(&window)->text(), vl::TypedNumber::doubtHint(QString()));
 }
 
 TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
