@@ -2,7 +2,7 @@
 
 #include "client/core/ConvertError.h"
 
-#include <QList>
+#include <QVarLengthArray>
 
 #include <charconv>
 #include <cmath>
@@ -29,24 +29,26 @@ bool isPlaceholder(QChar c)
 
 Picture parsePicture(const QString& picture)
 {
-    // Tokens: a placeholder character, or a run of literal text.
+    // Tokens: a placeholder character, or a run of literal text. Views into
+    // picture: lists format a picture for every cell they show.
     struct Token {
         bool placeholder;
-        QString text;
+        QStringView text;
     };
-    QList<Token> tokens;
-    for (qsizetype i = 0; i < picture.size(); ++i) {
-        const QChar c = picture.at(i);
+    QVarLengthArray<Token, 16> tokens;
+    const QStringView all(picture);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all.at(i);
         if (isPlaceholder(c)) {
-            tokens.append({true, QString(c)});
+            tokens.append({true, all.sliced(i, 1)});
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = picture.indexOf(c, i + 1);
+            const qsizetype end = all.indexOf(c, i + 1);
             if (end < 0)
                 throw std::invalid_argument("format picture has an unclosed quote");
-            tokens.append({false, picture.mid(i + 1, end - i - 1)});
+            tokens.append({false, all.sliced(i + 1, end - i - 1)});
             i = end;
         } else {
-            tokens.append({false, QString(c)});
+            tokens.append({false, all.sliced(i, 1)});
         }
     }
     qsizetype first = -1;
