@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -126,14 +127,15 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-QString groupThousands(const QString& digits)
+std::string groupThousands(const std::string& digits)
 {
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    std::string out;
+    const std::size_t n = digits.size();
+    out.reserve(n + n / 3);
+    for (std::size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            out += QLatin1Char(',');
-        out += digits.at(i);
+            out += ',';
+        out += digits[i];
     }
     return out;
 }
@@ -171,24 +173,29 @@ QString formatPicture(const QString& picture, double value)
     const bool isZero =
         intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
 
-    QString integer = QString::fromLatin1(intPart.data(), qsizetype(intPart.size()));
-    while (!integer.isEmpty() && integer.at(0) == QLatin1Char('0'))
-        integer.remove(0, 1);
-    while (integer.size() < p.minIntDigits)
-        integer.prepend(QLatin1Char('0'));
+    // The digits stay plain bytes until the one text returned: lists format
+    // a number for every cell they show.
+    std::string integer = intPart.substr(std::min(intPart.find_first_not_of('0'), intPart.size()));
+    const std::size_t minIntDigits = static_cast<std::size_t>(p.minIntDigits);
+    if (integer.size() < minIntDigits)
+        integer.insert(0, minIntDigits - integer.size(), '0');
     if (p.grouping)
         integer = groupThousands(integer);
 
-    QString fraction = QString::fromLatin1(fracPart.data(), qsizetype(fracPart.size()));
-    while (fraction.size() > p.minDecimals && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
+    std::size_t fractionSize = fracPart.size();
+    while (fractionSize > static_cast<std::size_t>(p.minDecimals) && fracPart[fractionSize - 1] == '0')
+        --fractionSize;
 
-    QString out = p.prefix;
+    QString out;
+    out.reserve(p.prefix.size() + qsizetype(integer.size() + fractionSize) + 2 + p.suffix.size());
+    out += p.prefix;
     if (value < 0 && !isZero)
         out += QLatin1Char('-');
-    out += integer;
-    if (!fraction.isEmpty())
-        out += QLatin1Char('.') + fraction;
+    out += QLatin1String(integer.data(), qsizetype(integer.size()));
+    if (fractionSize > 0) {
+        out += QLatin1Char('.');
+        out += QLatin1String(fracPart.data(), qsizetype(fractionSize));
+    }
     out += p.suffix;
     return out;
 }
