@@ -62,6 +62,7 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
     const int kdvColumn = q.fieldIndex(QStringLiteral("KDV"));
     const int fiyati = q.fieldIndex(QStringLiteral("FIYATI"));
     const int kdvDahil = q.fieldIndex(QStringLiteral("KDVDAHIL"));
+    m_rows.reserve(q.recordCount());
     for (; !q.eof(); q.next()) {
         StokSecRow row;
         row.stokID = q.asInteger(skartno);
