@@ -2,8 +2,9 @@
 
 #include "client/core/ConvertError.h"
 
-#include <QList>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -29,24 +30,26 @@ bool isPlaceholder(QChar c)
 
 Picture parsePicture(const QString& picture)
 {
-    // Tokens: a placeholder character, or a run of literal text.
+    // Tokens: a placeholder character, or a run of literal text. Views into
+    // picture: lists format a picture for every cell they show.
     struct Token {
         bool placeholder;
-        QString text;
+        QStringView text;
     };
-    QList<Token> tokens;
-    for (qsizetype i = 0; i < picture.size(); ++i) {
-        const QChar c = picture.at(i);
+    QVarLengthArray<Token, 16> tokens;
+    const QStringView all(picture);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all.at(i);
         if (isPlaceholder(c)) {
-            tokens.append({true, QString(c)});
+            tokens.append({true, all.sliced(i, 1)});
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = picture.indexOf(c, i + 1);
+            const qsizetype end = all.indexOf(c, i + 1);
             if (end < 0)
                 throw std::invalid_argument("format picture has an unclosed quote");
-            tokens.append({false, picture.mid(i + 1, end - i - 1)});
+            tokens.append({false, all.sliced(i + 1, end - i - 1)});
             i = end;
         } else {
-            tokens.append({false, QString(c)});
+            tokens.append({false, all.sliced(i, 1)});
         }
     }
     qsizetype first = -1;
@@ -124,14 +127,15 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-QString groupThousands(const QString& digits)
+std::string groupThousands(const std::string& digits)
 {
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    std::string out;
+    const std::size_t n = digits.size();
+    out.reserve(n + n / 3);
+    for (std::size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            out += QLatin1Char(',');
-        out += digits.at(i);
+            out += ',';
+        out += digits[i];
     }
     return out;
 }
@@ -169,24 +173,29 @@ QString formatPicture(const QString& picture, double value)
     const bool isZero =
         intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
 
-    QString integer = QString::fromLatin1(intPart.data(), qsizetype(intPart.size()));
-    while (!integer.isEmpty() && integer.at(0) == QLatin1Char('0'))
-        integer.remove(0, 1);
-    while (integer.size() < p.minIntDigits)
-        integer.prepend(QLatin1Char('0'));
+    // The digits stay plain bytes until the one text returned: lists format
+    // a number for every cell they show.
+    std::string integer = intPart.substr(std::min(intPart.find_first_not_of('0'), intPart.size()));
+    const std::size_t minIntDigits = static_cast<std::size_t>(p.minIntDigits);
+    if (integer.size() < minIntDigits)
+        integer.insert(0, minIntDigits - integer.size(), '0');
     if (p.grouping)
         integer = groupThousands(integer);
 
-    QString fraction = QString::fromLatin1(fracPart.data(), qsizetype(fracPart.size()));
-    while (fraction.size() > p.minDecimals && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
+    std::size_t fractionSize = fracPart.size();
+    while (fractionSize > static_cast<std::size_t>(p.minDecimals) && fracPart[fractionSize - 1] == '0')
+        --fractionSize;
 
-    QString out = p.prefix;
+    QString out;
+    out.reserve(p.prefix.size() + qsizetype(integer.size() + fractionSize) + 2 + p.suffix.size());
+    out += p.prefix;
     if (value < 0 && !isZero)
         out += QLatin1Char('-');
-    out += integer;
-    if (!fraction.isEmpty())
-        out += QLatin1Char('.') + fraction;
+    out += QLatin1String(integer.data(), qsizetype(integer.size()));
+    if (fractionSize > 0) {
+        out += QLatin1Char('.');
+        out += QLatin1String(fracPart.data(), qsizetype(fractionSize));
+    }
     out += p.suffix;
     return out;
 }

@@ -48,12 +48,17 @@ int Query::columnIndex(const QString& name) const
     return -1;
 }
 
-QVariant Query::value(const QString& name) const
+int Query::fieldIndex(const QString& name) const
 {
     const int column = columnIndex(name);
     if (column < 0)
         throw DbError(QStringLiteral("Sorguda %1 sütunu yok").arg(name));
-    return value(column);
+    return column;
+}
+
+QVariant Query::value(const QString& name) const
+{
+    return value(fieldIndex(name));
 }
 
 QVariant Query::value(int column) const
@@ -93,20 +98,35 @@ QString Query::toText(const QVariant& v)
 
 double Query::asDouble(const QString& name) const
 {
-    return toDouble(value(name));
+    return asDouble(fieldIndex(name));
 }
 
 int Query::asInteger(const QString& name) const
 {
-    const QVariant v = value(name);
+    return asInteger(fieldIndex(name));
+}
+
+QString Query::asString(const QString& name) const
+{
+    return asString(fieldIndex(name));
+}
+
+double Query::asDouble(int column) const
+{
+    return toDouble(value(column));
+}
+
+int Query::asInteger(int column) const
+{
+    const QVariant v = value(column);
     if (v.typeId() == QMetaType::LongLong)
         return int(v.toLongLong());
     return int(std::llround(toDouble(v)));
 }
 
-QString Query::asString(const QString& name) const
+QString Query::asString(int column) const
 {
-    return toText(value(name));
+    return toText(value(column));
 }
 
 QString Query::displayText(const QString& name) const

@@ -36,6 +36,10 @@ public:
 
     const QStringList& fieldNames() const { return m_names; }
     bool hasField(const QString& name) const { return columnIndex(name) >= 0; }
+    // The column's place in every row, for loops over many rows that would
+    // otherwise look the name up in each; throws DbError for a column the
+    // result lacks.
+    int fieldIndex(const QString& name) const;
 
     // The value in the current row; a NULL QVariant at eof. Integers come as
     // qint64, reals as double, texts as QString, blobs as QByteArray, NULL as
@@ -47,6 +51,9 @@ public:
     double asDouble(const QString& name) const;
     int asInteger(const QString& name) const;
     QString asString(const QString& name) const;
+    double asDouble(int column) const;
+    int asInteger(int column) const;
+    QString asString(int column) const;
     // The text a list shows: reals in the connection's display picture
     // kRealDisplayPicture, everything else as asString.
     QString displayText(const QString& name) const;

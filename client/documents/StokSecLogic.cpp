@@ -50,19 +50,31 @@ const QList<StokSecRow>& StokSecLogic::SearchStock(const std::optional<QString>&
                    .arg(price.price, stock.onHand, price.join, stock.join, where.join(QStringLiteral(" AND ")),
                         TurkishSql::orderBy(StokSortField(m_user.FStokSirala))),
                &q, params);
+    // Each column is found once: looking names up in every row of a full
+    // list cost as much as reading it.
+    const int skartno = q.fieldIndex(QStringLiteral("SKARTNO"));
+    const int bkartno = q.fieldIndex(QStringLiteral("BKARTNO"));
+    const int cinsi = q.fieldIndex(QStringLiteral("CINSI"));
+    const int stokKodu = q.fieldIndex(QStringLiteral("STOKKODU"));
+    const int birimAdi = q.fieldIndex(QStringLiteral("BIRIMADI"));
+    const int carpan = q.fieldIndex(QStringLiteral("CARPAN"));
+    const int depo = q.fieldIndex(QStringLiteral("DEPO"));
+    const int kdvColumn = q.fieldIndex(QStringLiteral("KDV"));
+    const int fiyati = q.fieldIndex(QStringLiteral("FIYATI"));
+    const int kdvDahil = q.fieldIndex(QStringLiteral("KDVDAHIL"));
+    m_rows.reserve(q.recordCount());
     for (; !q.eof(); q.next()) {
         StokSecRow row;
-        row.stokID = q.asInteger(QStringLiteral("SKARTNO"));
-        row.birimID = q.asInteger(QStringLiteral("BKARTNO"));
-        row.cinsi = q.asString(QStringLiteral("CINSI"));
-        row.stokKodu = q.asString(QStringLiteral("STOKKODU"));
-        row.birimAdi = q.asString(QStringLiteral("BIRIMADI"));
-        row.carpan = q.asDouble(QStringLiteral("CARPAN"));
-        row.depo = q.asDouble(QStringLiteral("DEPO"));
-        const double kdv = q.asDouble(QStringLiteral("KDV"));
+        row.stokID = q.asInteger(skartno);
+        row.birimID = q.asInteger(bkartno);
+        row.cinsi = q.asString(cinsi);
+        row.stokKodu = q.asString(stokKodu);
+        row.birimAdi = q.asString(birimAdi);
+        row.carpan = q.asDouble(carpan);
+        row.depo = q.asDouble(depo);
+        const double kdv = q.asDouble(kdvColumn);
         TFaturaSatirObject priced = m_pricing.unitPrice(protokol ? &*protokol : nullptr, row.stokID, row.birimID,
-                                                        q.asDouble(QStringLiteral("FIYATI")),
-                                                        q.asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
+                                                        q.asDouble(fiyati), q.asInteger(kdvDahil) != 0, kdv);
         double net = priced.Fiyati;
         for (double discount : {priced.Isk1, priced.Isk2, priced.Isk3, priced.Isk4})
             TvlDM::IskontoDus(net, discount);

@@ -71,6 +71,8 @@ TEST_F(Helpers, FormatPictures)
         {"\"TL \"0.00", 3, "TL 3.00"},
         {"0.00", 999.999, "1000.00"},
         {"#,#0.##0", 1234567.1, "1,234,567.100"},
+        {"000,000", 12, "000,012"},
+        {"\"₺\"#,#0.#0\" net\"", -1234.5, "₺-1,234.50 net"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatPicture(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.text))

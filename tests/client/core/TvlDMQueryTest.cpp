@@ -42,6 +42,21 @@ TEST(TvlDMQuery, OpenFetchesEveryRowWithItsType)
     EXPECT_TRUE(q.eof());
     EXPECT_TRUE(q.value(QStringLiteral("KARTNO")).isNull());
     EXPECT_THROW(q.value(QStringLiteral("NOSUCH")), DbError);
+    EXPECT_THROW(q.fieldIndex(QStringLiteral("NOSUCH")), DbError);
+
+    // A column found once by name reads as by its name in every row.
+    const int kartno = q.fieldIndex(QStringLiteral("kartno"));
+    const int firmaadi = q.fieldIndex(QStringLiteral("FirmaAdi"));
+    const int bakiye = q.fieldIndex(QStringLiteral("BAKIYE"));
+    q.first();
+    EXPECT_EQ(q.asInteger(kartno), 1);
+    EXPECT_EQ(q.asString(firmaadi), QStringLiteral("Çağrı Eczanesi"));
+    EXPECT_DOUBLE_EQ(q.asDouble(bakiye), 12.5);
+    q.next();
+    EXPECT_EQ(q.asInteger(kartno), 2);
+    EXPECT_EQ(q.asString(firmaadi), QString());
+    EXPECT_DOUBLE_EQ(q.asDouble(bakiye), 118.0);
+    EXPECT_THROW(q.asDouble(3), DbError);
 
     EXPECT_EQ(TvlDM::getFieldValue(q, QStringLiteral("NOSUCH"), 7).toInt(), 7);
     q.first();
