@@ -34,8 +34,8 @@ void paintBarcode(QPainter& p, const BarcodeShape& shape, const QRectF& box)
 // loses the lines that do not fit whole, instead of showing slivers of them
 // at the box's edge. The lines kept are placed in the box as its alignment
 // says, spaced as QPainter::drawText spaces them. The first line is drawn
-// even in a box lower than it (clipped, as before), so a tight box never
-// prints blank.
+// even in a box lower than it, clipped at the box's edge, so a tight box
+// never prints blank.
 void drawWholeTextLines(QPainter& p, const QRectF& box, const QString& text, Qt::Alignment align, bool wrap)
 {
     QString laidOut = text;

@@ -12,8 +12,8 @@
 // threads of this object's own while the adapter reads the next; a request
 // for such a page is answered with it.
 //
-// A device never gets a page that shows the database as it was before it
-// asked for the download's first page. Requests carry no device, only a
+// Every page a device gets shows the database as of a moment no earlier
+// than its request for the download's first page. Requests carry no device, only a
 // key, and a device asks for a key only once a page it got named it: so a
 // request for a key may come from any download that was answered a page
 // naming that key, and is answered only with a page that shows the
