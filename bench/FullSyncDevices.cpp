@@ -12,6 +12,8 @@ namespace {
 
 // A whole sync of the benchmark back office takes minutes on a loaded machine.
 constexpr int kDeviceReportMs = 30 * 60 * 1000;
+// Making a device's empty database before the start.
+constexpr int kDeviceReadyMs = 2 * 60 * 1000;
 
 QByteArray deviceLine(QProcess& p, int timeoutMs)
 {
@@ -39,7 +41,7 @@ std::vector<DeviceSync> FullSyncDevices::syncAtOnce(int devices, quint16 port, c
         processes.push_back(std::move(p));
     }
     for (auto& p : processes)
-        if (deviceLine(*p, 120000) != "ready")
+        if (deviceLine(*p, kDeviceReadyMs) != "ready")
             throw std::runtime_error("a device process did not get ready");
     for (auto& p : processes)
         p->write("go\n");

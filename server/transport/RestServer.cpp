@@ -185,23 +185,22 @@ void RestServer::close()
 QFuture<QHttpServerResponse> RestServer::answerRemote(const QHttpServerRequest& request)
 {
     emit requestReceived();
-    const QString origin = QStringLiteral("HTTP ") + peerName(request.remoteAddress());
+    const QString peer = peerName(request.remoteAddress());
+    const QString origin = QStringLiteral("HTTP ") + peer;
+    const QString path = request.url().path(QUrl::FullyEncoded);
     if (!m_key.matchesBearer(headerValue(request, "authorization"))) {
         const QString reason = QStringLiteral("missing or wrong API key");
-        logRefusal(m_refusals.httpWrongKey, peerName(request.remoteAddress()),
-                   methodName(request.method()) + QLatin1Char(' ') + request.url().path(QUrl::FullyEncoded), 401,
-                   reason);
+        logRefusal(m_refusals.httpWrongKey, peer, methodName(request.method()) + QLatin1Char(' ') + path, 401, reason);
         return QtFuture::makeReadyFuture(errorResponse(401, reason));
     }
-    if (!request.url().path(QUrl::FullyEncoded).startsWith(QLatin1String(wire::kRestPrefix))) {
-        m_log.warning(
-            QStringLiteral("%1: %2 refused (404): not found").arg(origin, request.url().path(QUrl::FullyEncoded)));
+    if (!path.startsWith(QLatin1String(wire::kRestPrefix))) {
+        m_log.warning(QStringLiteral("%1: %2 refused (404): not found").arg(origin, path));
         return QtFuture::makeReadyFuture(errorResponse(404, QStringLiteral("not found")));
     }
     RemoteRequest call = remoteRequestFrom(request, origin);
     if (!call.verb) {
         m_log.warning(QStringLiteral("%1: %2 %3 refused (405): only GET and POST are served")
-                          .arg(origin, methodName(request.method()), request.url().path(QUrl::FullyEncoded)));
+                          .arg(origin, methodName(request.method()), path));
         return QtFuture::makeReadyFuture(errorResponse(405, QStringLiteral("only GET and POST are served")));
     }
     return m_dispatcher.dispatch(std::move(call), [](const RemoteReply& reply) { return toResponse(reply); });

@@ -113,8 +113,7 @@ void TcpConnection::authenticate(const QByteArray& payload)
 {
     const QByteArrayView prefix("AUTH\t");
     if (!payload.startsWith(prefix) || !m_key.matches(QByteArrayView(payload).sliced(prefix.size()))) {
-        refusedBeforeAuth(QStringLiteral("missing or wrong API key"));
-        return refuseAndClose(QStringLiteral("missing or wrong API key"));
+        return brokenFrame(QStringLiteral("missing or wrong API key"));
     }
     m_authenticated = true;
     m_codec.setMaxPayload(m_limits.maxPayload + kRequestLineRoom);

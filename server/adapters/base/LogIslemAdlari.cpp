@@ -29,11 +29,6 @@ const std::pair<int, const char*> kLogIslemleri[] = {
     {999, "GÜN KAPATMA KM"},
 };
 
-QString logIslemTsqlText(const QString& text)
-{
-    return tsqlText(text);
-}
-
 } // namespace
 
 QString logIslemAdiCase(const QString& modulColumn, LogIslemAdiText sqlText, const QString& ziyaretAdi)
@@ -48,7 +43,7 @@ QString logIslemAdiCase(const QString& modulColumn, LogIslemAdiText sqlText, con
 
 QString logIslemAdiCase(const QString& modulColumn)
 {
-    return logIslemAdiCase(modulColumn, logIslemTsqlText, QStringLiteral("MÜŞTERİ ZİYARETİ"));
+    return logIslemAdiCase(modulColumn, tsqlText, QStringLiteral("MÜŞTERİ ZİYARETİ"));
 }
 
 } // namespace vl::server

@@ -39,9 +39,6 @@ std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QStr
     if (found != m_open.end()) {
         open = std::move(*found);
         m_open.erase(found);
-        m_lastShows = open.opened;
-        if (!open.cursor)
-            return QueryRows();
     } else {
         // Taken before the cursor opens, so its snapshot begins after it.
         const quint64 opened = ReadMoments::next();
@@ -50,8 +47,10 @@ std::optional<QueryRows> PageCursors::page(ErpConnection& connection, const QStr
             return std::nullopt;
         std::erase_if(m_open, atKey);
         open = Open{sql, key, {}, opened, std::move(cursor)};
-        m_lastShows = opened;
     }
+    m_lastShows = open.opened;
+    if (!open.cursor)
+        return QueryRows();
     // A cursor that throws is dropped with `open`.
     QueryRows rows = open.cursor->fetch(limit);
     if (rows.empty())

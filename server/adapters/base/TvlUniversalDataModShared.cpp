@@ -38,6 +38,13 @@ namespace {
 // The store may be busy with an editor or a store-served download.
 constexpr int kStoreBusyTimeoutMs = 5000;
 
+// The device is told what failed, the log also where.
+[[noreturn]] void throwStoreReadError(const QString& path, const std::exception& e)
+{
+    throw ServerFileError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)),
+                          QStringLiteral("cannot read the server store: %1").arg(vl::messageOf(e)));
+}
+
 // Single-record uploads: an empty stream carries nothing; anything else
 // must be exactly one record.
 template <class Rec>
@@ -120,8 +127,7 @@ qint32 TvlUniversalDataMod::PrinterDesignCount()
             return 0;
         return db.execAndGet("SELECT COUNT(*) FROM TBLPRINTER").getInt();
     } catch (const std::exception& e) {
-        throw ServerFileError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)),
-                              QStringLiteral("cannot read the server store: %1").arg(vl::messageOf(e)));
+        throwStoreReadError(path, e);
     }
 }
 
@@ -156,8 +162,7 @@ bool TvlUniversalDataMod::ReadDepoKasa(qint32 PID, qint32& DepoID, qint32& KasaI
         KasaID = q.getColumn(1).getInt();
         return true;
     } catch (const std::exception& e) {
-        throw ServerFileError(QStringLiteral("cannot read the server store %1: %2").arg(path, vl::messageOf(e)),
-                              QStringLiteral("cannot read the server store: %1").arg(vl::messageOf(e)));
+        throwStoreReadError(path, e);
     }
 }
 

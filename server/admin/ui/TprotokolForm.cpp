@@ -60,6 +60,7 @@ TprotokolForm::TprotokolForm(const AdminContext& context, QWidget* owner)
     m_tabs->setCurrentIndex(0);
     split->addWidget(m_tabs);
     split->setStretchFactor(1, 2);
+    m_protocols->resizeColumnsToContents();
     split->setSizes({protocolListWidth(), width()});
     layout->addWidget(split, 1);
     layout->addWidget(m_status);
@@ -113,12 +114,9 @@ int TprotokolForm::protocolListWidth() const
 {
     // The protocol list shows its four columns whole; the rules and the
     // campaigns take the rest of the window and scroll across.
-    m_protocols->resizeColumnsToContents();
-    int width = m_protocols->verticalHeader()->sizeHint().width() + 2 * m_protocols->frameWidth()
-        + m_protocols->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_protocols);
-    for (int c = 0; c < m_protocols->model()->columnCount(); ++c)
-        width += m_protocols->columnWidth(c);
-    return width;
+    return m_protocols->verticalHeader()->sizeHint().width() + 2 * m_protocols->frameWidth()
+        + m_protocols->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_protocols)
+        + m_protocols->horizontalHeader()->length();
 }
 
 void TprotokolForm::showSelection()
