@@ -113,8 +113,6 @@ void ReportViewLogic::loadDetail()
         item.okText1 =
             text(*q, QStringLiteral("OZELKOD1")) + QStringLiteral(", ") + text(*q, QStringLiteral("OZELKOD2"));
         item.text1 = text(*q, QStringLiteral("TARIH"));
-        // A count has no key of its own (-1): its name tells it apart.
-        item.key = item.kartNo == -1 ? QVariant(item.text) : QVariant(item.kartNo);
         m_detail.append(item);
         total += amount;
     }

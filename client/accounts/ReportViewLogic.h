@@ -44,8 +44,9 @@ public:
         bool entegre;
         QString okText1;
         QString text1;
-        // What tells the item apart when the list is loaded again.
-        QVariant key;
+        // What tells the item apart when the list is loaded again: a count
+        // has no key of its own (-1), its name tells it apart.
+        QVariant key() const { return kartNo == -1 ? QVariant(text) : QVariant(kartNo); }
     };
     static constexpr int kBarCount = 10;
 

@@ -26,9 +26,4 @@ QString turkishLower(QStringView text)
     return lower;
 }
 
-bool turkishContains(QStringView text, QStringView part)
-{
-    return part.isEmpty() || turkishLower(text).contains(turkishLower(part));
-}
-
 } // namespace vl::client

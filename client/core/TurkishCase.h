@@ -11,11 +11,8 @@
 
 namespace vl::client {
 
-// text lower-cased by Turkish rules.
+// text lower-cased by Turkish rules; a filter lower-cases what is typed
+// once and each text it holds against it.
 QString turkishLower(QStringView text);
-
-// Whether text holds part without regard to Turkish case; an empty part is
-// in every text.
-bool turkishContains(QStringView text, QStringView part);
 
 } // namespace vl::client

@@ -134,7 +134,11 @@ void FaturaFormLogic::FormShow()
     m_bankalar = firstColumn(m_dm,
                              QStringLiteral("SELECT BANKAKODU FROM TBLBANKALAR ORDER BY ")
                                  + TurkishSql::orderBy(QStringLiteral("BANKAKODU")));
-    bankaChange(m_bankalar.value(0));
+    // A sale closed by card keeps its bank even when the list no longer holds it.
+    const bool byCard = paid && paid->kkKapat;
+    if (byCard && !m_bankalar.contains(paid->banka))
+        m_bankalar.append(paid->banka);
+    bankaChange(byCard ? paid->banka : m_bankalar.value(0));
     if (paid)
         showStoredPayment(*paid);
 }
@@ -158,10 +162,7 @@ void FaturaFormLogic::showStoredPayment(const SalePayment& paid)
     f.KKKapat = paid.kkKapat;
     if (!paid.kkKapat)
         return;
-    // The card's bank and agreement stay even when the lists no longer hold them.
-    if (!m_bankalar.contains(paid.banka))
-        m_bankalar.append(paid.banka);
-    bankaChange(paid.banka);
+    // The card's agreement stays even when the list no longer holds it.
     if (!m_kartAdlari.contains(paid.kartAdi))
         m_kartAdlari.append(paid.kartAdi);
     f.kartAdi = paid.kartAdi;

@@ -43,11 +43,11 @@ ListPickerLogic ListPickerLogic::kasalar(TvlDM& dm)
 
 bool ListPickerLogic::matches(int row, const QString& search) const
 {
-    const QString needle = search.trimmed();
+    const QString needle = turkishLower(search.trimmed());
     if (needle.isEmpty())
         return true;
     const ListItem& item = m_items.at(row);
-    return turkishContains(item.title, needle) || turkishContains(item.detail, needle);
+    return turkishLower(item.title).contains(needle) || turkishLower(item.detail).contains(needle);
 }
 
 void ListPickerLogic::choose(int row)

@@ -192,7 +192,7 @@ void TreportViewFrm::addDetailRows()
     m_detay->clear();
     for (const ReportViewLogic::DetailItem& d : m_logic.detail()) {
         auto* item = new QListWidgetItem(d.text, m_detay);
-        item->setData(ListRowDelegate::kKeyRole, d.key);
+        item->setData(ListRowDelegate::kKeyRole, d.key());
         item->setData(ListRowDelegate::kRightRole, d.right);
         item->setData(ListRowDelegate::kLine2Role, d.okText1);
         item->setData(ListRowDelegate::kLine3Role, d.text1);
@@ -205,9 +205,10 @@ void TreportViewFrm::addDetailRows()
 
 void TreportViewFrm::filter(const QString& text)
 {
+    const QString wanted = turkishLower(text);
     for (int i = 0; i < m_detay->count(); ++i) {
         QListWidgetItem* item = m_detay->item(i);
-        item->setHidden(!turkishContains(item->text(), text));
+        item->setHidden(!wanted.isEmpty() && !turkishLower(item->text()).contains(wanted));
     }
 }
 

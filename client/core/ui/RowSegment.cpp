@@ -11,6 +11,9 @@ namespace vl::client {
 QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines)
 {
     const int lineWidth = std::max(width, 1);
+    // One line needs no layout: every row paints its detail lines so.
+    if (maxLines <= 1)
+        return {QFontMetrics(font).elidedText(text.simplified(), Qt::ElideRight, lineWidth)};
     // A line break in the text (a report's title over its code) ends a line.
     QString laid = text;
     laid.replace(QLatin1Char('\n'), QChar::LineSeparator);

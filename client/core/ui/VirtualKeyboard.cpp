@@ -26,11 +26,7 @@ void HideVirtualKeyboard()
 
 bool escapeHidesKeyboard(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape || !IsVirtualKeyboardVisible())
-        return false;
-    event->accept();
-    HideVirtualKeyboard();
-    return true;
+    return event->key() == Qt::Key_Escape && IsVirtualKeyboardVisible() && swallowEscape(event);
 }
 
 bool swallowEscape(QKeyEvent* event)

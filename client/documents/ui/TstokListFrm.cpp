@@ -321,18 +321,17 @@ void TstokListFrm::arrangeBlocks(bool wide)
 void TstokListFrm::layOutProducts()
 {
     const int columns = StokListLogic::productColumns(width());
+    // A long name takes a second line, so each row is as high as its own name.
+    m_stokLB->setResizeMode(QListView::Adjust);
     if (columns == 1) {
         m_stokLB->setViewMode(QListView::ListMode);
         m_stokLB->setGridSize(QSize());
-        // A long name takes a second line, so each row is as high as its own name.
-        m_stokLB->setResizeMode(QListView::Adjust);
         return;
     }
     const QSize cell(std::max(1, m_stokLB->viewport()->width() / columns - 2),
                      m_products->rowHeight(m_stokLB->font(), kNameLines));
     m_stokLB->setViewMode(QListView::IconMode);
     m_stokLB->setMovement(QListView::Static);
-    m_stokLB->setResizeMode(QListView::Adjust);
     m_stokLB->setGridSize(cell);
     for (int row = 0; row < m_stokLB->count(); ++row)
         m_stokLB->item(row)->setSizeHint(cell);
