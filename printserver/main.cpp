@@ -46,8 +46,7 @@ int serve(PrintServerCommandLine commandLine, bool windowed)
     if (!commandLine.portProblem.isEmpty())
         log.warning(commandLine.portProblem);
     if (!QtTurkishTexts::install())
-        log.warning(
-            QStringLiteral("%1 could not be loaded: Qt's own texts stay in English").arg(QtTurkishTexts::file()));
+        log.warning(QtTurkishTexts::notLoadedWarning());
     PrinterOutput printers;
     PrintServer server(commandLine.programDir, printers, log);
     if (!windowed) {

@@ -37,8 +37,7 @@ QStringList argumentsOf(int argc, char** argv)
 void installTurkishTexts(ServerLog& log)
 {
     if (!QtTurkishTexts::install())
-        log.warning(
-            QStringLiteral("%1 could not be loaded: Qt's own texts stay in English").arg(QtTurkishTexts::file()));
+        log.warning(QtTurkishTexts::notLoadedWarning());
 }
 
 int runHeadless(int argc, char** argv, ServerCommandLine commandLine)

@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     if (!vl::QtTurkishTexts::install())
-        qWarning("%s could not be loaded: Qt's own texts stay in English", qPrintable(vl::QtTurkishTexts::file()));
+        qWarning("%s", qPrintable(vl::QtTurkishTexts::notLoadedWarning()));
     vl::client::applyShellStyle(QString());
     vl::client::installScreenFit(app);
 

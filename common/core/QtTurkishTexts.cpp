@@ -12,6 +12,11 @@ QString QtTurkishTexts::file()
     return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_tr.qm"));
 }
 
+QString QtTurkishTexts::notLoadedWarning()
+{
+    return QStringLiteral("%1 could not be loaded: Qt's own texts stay in English").arg(file());
+}
+
 bool QtTurkishTexts::install()
 {
     QCoreApplication* app = QCoreApplication::instance();

@@ -17,6 +17,8 @@ public:
     static bool install();
     // The file install() loads.
     static QString file();
+    // What a program logs when install() fails.
+    static QString notLoadedWarning();
 };
 
 } // namespace vl

@@ -20,6 +20,11 @@ void TypedNumberDoubt::refused(const QString& edited)
         m_active = true;
 }
 
+bool TypedNumberDoubt::doubts(const QString& text) const
+{
+    return m_active && separatorsIn(text) > 0;
+}
+
 void TypedNumberDoubt::taken(const QString& text)
 {
     m_text = text;

@@ -21,6 +21,9 @@ public:
     void taken(const QString& text);
     // Whether the field's number is in doubt.
     bool active() const { return m_active; }
+    // Whether text, about to stand in the field, would still be in doubt: the
+    // doubt ends with the separator it doubts.
+    bool doubts(const QString& text) const;
 
 private:
     // The field's text, to tell a second separator from other refusals.

@@ -19,9 +19,7 @@ QValidator::State TypedNumberValidator::validate(QString& input, int& pos) const
     if (text->size() != input.size())
         pos -= int(input.left(pos).count(u','));
     input = *text;
-    // The doubt ends with the separator it doubts (TypedNumberDoubt::taken).
-    const bool doubted = m_doubt.active() && input.contains(u'.');
-    return doubted ? Intermediate : Acceptable;
+    return m_doubt.doubts(input) ? Intermediate : Acceptable;
 }
 
 } // namespace vl

@@ -10,21 +10,11 @@
 #include "client/printing/BluetoothPrinterLogic.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace vl::client {
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 TEST(DialogToVlPrint, ASavedDocumentSentThroughTheDialogComesOutAsAPdfWithItsText)
 {
@@ -51,7 +41,7 @@ TEST(DialogToVlPrint, ASavedDocumentSentThroughTheDialogComesOutAsAPdfWithItsTex
     const QStringList pdfs = test::VlPrintProcess::waitForPdfs(pdfDir, 1);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().endsWith(QStringLiteral("-PRINTFATURA.pdf")));
-    const QString text = pdfText(QDir(pdfDir).filePath(pdfs.first()));
+    const QString text = test::VlPrintProcess::pdfText(QDir(pdfDir).filePath(pdfs.first()));
     for (const char* expected : {"FATURA", "Çınar Gıda Ltd.", "Çınar Gıda (C-010)", "Moda Cad. 1", "02.05.2024", "S001",
                                  "Ürün 1", "S002", "Ürün 2", "Ali Veli"}) {
         SCOPED_TRACE(expected);

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -26,15 +25,6 @@ struct Figures {
     QString kdv;
     QString total;
 };
-
-QString pdfFiguresText(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 // The amount on the line that starts with label (blanks before it allowed).
 QString amountAfter(const QString& text, const QString& label)
@@ -137,7 +127,7 @@ TEST(DocumentFigures, ScreenTextPageAndPdfShowTheSameNetVatAndTotalThatAddUp)
         const QStringList pdfs = test::VlPrintProcess::waitForPdfs(pdfDir, 1);
         ASSERT_EQ(pdfs.size(), 1);
         const QString pdfPath = QDir(pdfDir).filePath(pdfs.first());
-        const QString pdf = pdfFiguresText(pdfPath);
+        const QString pdf = test::VlPrintProcess::pdfText(pdfPath);
         // The next document's PDF is then the only one.
         QFile::remove(pdfPath);
         EXPECT_EQ((QStringList{amountAfter(pdf, QStringLiteral("Ara Toplam")), amountAfter(pdf, QStringLiteral("KDV")),

@@ -60,6 +60,15 @@ bool VlPrintProcess::stop()
     return m_process.waitForFinished(30000);
 }
 
+QString VlPrintProcess::pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 QStringList VlPrintProcess::waitForPdfs(const QString& dir, int count)
 {
     const auto pdfs = [&dir] { return QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); };

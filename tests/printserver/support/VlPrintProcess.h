@@ -39,6 +39,8 @@ public:
     // The PDFs in dir by name, once there are count of them (fewer when the
     // wait ran out).
     static QStringList waitForPdfs(const QString& dir, int count);
+    // A PDF's text as pdftotext lays it out; empty when it cannot be read.
+    static QString pdfText(const QString& path);
     static bool until(const std::function<bool()>& done, int timeoutMs = 30000);
 
 private:
