@@ -20,4 +20,8 @@ QString orderBy(const QString& column);
 // without regard to case as Turkish reads it (i/İ, ı/I; ş/Ş and the others).
 QString like(const QString& column, const QString& param);
 
+// The search condition of the column a salesperson's typed search looks in:
+// a barcode (B.BARKOD) matches as typed, a name or code as Turkish text.
+QString searchLike(const QString& column, const QString& param);
+
 } // namespace vl::client::TurkishSql

@@ -75,17 +75,12 @@ std::optional<UnitRow> DocumentSession::findByText(const QString& text, const QS
         column = QStringLiteral("S.STOKKODU");
     else if (FSorguField.compare(QLatin1String("CINSI"), Qt::CaseInsensitive) == 0)
         column = QStringLiteral("S.CINSI");
-    // A name or code the salesperson types matches as Turkish text; barcodes as they are.
-    const bool byBarcode = column == QLatin1String("B.BARKOD");
-    const auto matches = [&](const QString& param) {
-        return byBarcode ? column + QStringLiteral(" LIKE :") + param : TurkishSql::like(column, param);
-    };
-    QString condition = matches(QStringLiteral("S"));
-    if (byBarcode)
+    QString condition = TurkishSql::searchLike(column, QStringLiteral("S"));
+    if (column == QLatin1String("B.BARKOD"))
         condition += QStringLiteral(" OR S.STOKKODU LIKE :S");
     QVariantMap params = {{QStringLiteral("S"), text + QLatin1Char('%')}};
     if (!prefix7.isEmpty()) {
-        condition += QStringLiteral(" OR ") + matches(QStringLiteral("EXTRA"));
+        condition += QStringLiteral(" OR ") + TurkishSql::searchLike(column, QStringLiteral("EXTRA"));
         params.insert(QStringLiteral("EXTRA"), prefix7 + QLatin1Char('%'));
     }
     const UnitLookup units = lookup();

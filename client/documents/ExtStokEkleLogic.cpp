@@ -61,9 +61,7 @@ std::optional<FormMessage> ExtStokEkleLogic::barkodAra(const QString& fieldText,
 
     const UnitLookup lookup(m_pricing.side(), m_pricing.group(m_user));
     const QString column = searchColumn(m_user.FSorguField);
-    // A name or code the salesperson types matches as Turkish text; barcodes as they are.
-    const bool byBarcode = column == QLatin1String("B.BARKOD");
-    QString where = byBarcode ? column + QStringLiteral(" LIKE :T") : TurkishSql::like(column, QStringLiteral("T"));
+    QString where = TurkishSql::searchLike(column, QStringLiteral("T"));
     QVariantMap params = {{QStringLiteral("T"), code.searchText + QLatin1Char('%')}};
     if (m_user.FSorguField != kBarkodOnly) {
         where += QStringLiteral(" OR S.STOKKODU LIKE :T OR B.BARKOD LIKE :T");
@@ -71,8 +69,7 @@ std::optional<FormMessage> ExtStokEkleLogic::barkodAra(const QString& fieldText,
         // 7 digits of any other EAN are its maker's prefix, shared by all the
         // maker's products.
         if (code.weighed) {
-            where += QStringLiteral(" OR ")
-                + (byBarcode ? column + QStringLiteral(" LIKE :T7") : TurkishSql::like(column, QStringLiteral("T7")));
+            where += QStringLiteral(" OR ") + TurkishSql::searchLike(column, QStringLiteral("T7"));
             params.insert(QStringLiteral("T7"), fieldText.left(kScalePrefixLength) + QLatin1Char('%'));
         }
     }
