@@ -41,7 +41,7 @@ public:
         QString programDir;  // holds www/ and VELMORA.DB
         QString programFile; // the executable, for the age of serverfunctions.js
         qint64 maxBodyBytes = kDefaultMaxBody;
-        ConnectionLimits limits;      // HTTP and TCP connections together
+        ConnectionLimits limits;      // HTTP and TCP connections together (tests shorten them)
         std::function<int()> tcpPort; // asked once, when the first request arrives
         // How often a throttled refusal may be logged (RefusalLogs).
         std::chrono::milliseconds refusalReportInterval = ThrottledLog::kDefaultInterval;

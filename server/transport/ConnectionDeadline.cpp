@@ -1,5 +1,6 @@
 #include "transport/ConnectionDeadline.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vl::server {
@@ -21,6 +22,16 @@ void ConnectionDeadline::awaitHead()
         return;
     m_kind = Kind::Head;
     m_timer.start(m_limits.headTimeout);
+}
+
+void ConnectionDeadline::awaitBody(qint64 received)
+{
+    if (m_kind != Kind::Body) {
+        m_kind = Kind::Body;
+        m_bodyClock.start();
+    }
+    const std::chrono::milliseconds earned(received * 1000 / std::max<qint64>(1, m_limits.bodyFloorRate));
+    m_timer.start(std::max(m_limits.bodyGrace + earned - bodyElapsed(), std::chrono::milliseconds(0)));
 }
 
 void ConnectionDeadline::awaitActivity()

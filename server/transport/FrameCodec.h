@@ -74,6 +74,8 @@ public:
     void feed(const QByteArray& bytes);
     std::optional<Frame> next();
     bool failed() const { return !m_error.isEmpty(); }
+    // Bytes received of a frame not yet whole (its header included).
+    qint64 pendingBytes() const { return m_buffer.size(); }
     const QString& error() const { return m_error; }
 
 private:

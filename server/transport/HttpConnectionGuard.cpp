@@ -3,7 +3,7 @@
 #include "remote/RemoteCall.h"
 #include "transport/HttpConnectionSocket.h"
 #include "transport/HttpErrorResponse.h"
-#include "transport/ThrottledLog.h"
+#include "transport/RefusalLogs.h"
 
 #include <QTimer>
 
@@ -39,18 +39,13 @@ Refusal refusalFor(HttpRequestFramer::Verdict verdict, const HttpRequestFramer& 
     return {400, QStringLiteral("unreadable Content-Length")};
 }
 
-QString seconds(std::chrono::milliseconds limit)
-{
-    return QString::number(double(limit.count()) / 1000.0);
-}
-
 } // namespace
 
-HttpConnectionGuard::HttpConnectionGuard(HttpConnectionSocket& socket, const Rules& rules, ThrottledLog& lateHeads)
+HttpConnectionGuard::HttpConnectionGuard(HttpConnectionSocket& socket, const Rules& rules, RefusalLogs& refusals)
     : QObject(&socket)
     , m_socket(socket)
     , m_rules(rules)
-    , m_lateHeads(lateHeads)
+    , m_refusals(refusals)
     , m_peer(peerName(socket.peerAddress()))
     , m_framer(rules.maxBodyBytes)
     , m_deadline(rules.limits, this)
@@ -103,7 +98,9 @@ void HttpConnectionGuard::rearm(Progress progress)
         m_deadline.suspend();
     else if (m_framer.midHead())
         m_deadline.awaitHead();
-    else if (m_framer.midBody() || progress == Progress::Written || m_deadline.kind() == ConnectionDeadline::Kind::None)
+    else if (m_framer.midBody())
+        m_deadline.awaitBody(m_framer.bodyReceived());
+    else if (progress == Progress::Written || m_deadline.kind() == ConnectionDeadline::Kind::None)
         m_deadline.awaitActivity();
     // Otherwise bytes between requests (blank lines) extend nothing.
 }
@@ -164,12 +161,24 @@ void HttpConnectionGuard::shutWriteSide()
 
 void HttpConnectionGuard::expired(ConnectionDeadline::Kind kind)
 {
+    const ConnectionLimits& limits = m_rules.limits;
     if (kind == ConnectionDeadline::Kind::Head) {
-        m_lateHeads.warning([peer = m_peer, limit = seconds(m_rules.limits.headTimeout)](qint64 closed) {
-            return QStringLiteral("HTTP %1: connection closed: no whole request head within %2 s (%3 closed so "
-                                  "since the last report)")
-                .arg(peer, limit)
-                .arg(closed);
+        m_refusals.httpLateHead.warning([peer = m_peer, limit = secondsText(limits.headTimeout)] {
+            return QStringLiteral("HTTP %1: connection closed: no whole request head within %2 s").arg(peer, limit);
+        });
+    } else if (kind == ConnectionDeadline::Kind::Body) {
+        m_refusals.httpLateBody.warning([peer = m_peer,
+                                         request = QString::fromLatin1(m_framer.requestLine().left(kQuotedRequestLine)),
+                                         received = m_framer.bodyReceived(), declared = m_framer.declaredLength(),
+                                         elapsed = secondsText(m_deadline.bodyElapsed()), limits] {
+            return QStringLiteral("HTTP %1: connection closed: %2 sent its body too slowly (%3 of %4 bytes in %5 s; "
+                                  "a body must come at %6 bytes a second after the first %7 s)")
+                .arg(peer, request)
+                .arg(received)
+                .arg(declared)
+                .arg(elapsed)
+                .arg(limits.bodyFloorRate)
+                .arg(secondsText(limits.bodyGrace));
         });
     }
     m_socket.abort();

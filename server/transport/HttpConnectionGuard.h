@@ -11,8 +11,10 @@
 //   read and dropped until it closes, at most kLingerLimit, so the answer
 //   reaches a peer that is still sending instead of being lost to a reset;
 // - a request head not whole within the head limit (counted from the
-//   connection's start or the request's first byte), or a connection idle
-//   beyond the idle limit with nothing owed, ends the connection;
+//   connection's start or the request's first byte), a body coming slower
+//   than the floor rate after the grace (counted from its first byte), or a
+//   connection idle beyond the idle limit with nothing owed, ends the
+//   connection;
 // - reading pauses while more than kMostAnswersOwed answers are owed or
 //   more than kMostUnsentBytes of answers wait to be sent, and outside a
 //   body at most kReadAhead bytes beyond the current head are read at a
@@ -32,7 +34,7 @@
 namespace vl::server {
 
 class HttpConnectionSocket;
-class ThrottledLog;
+struct RefusalLogs;
 
 class HttpConnectionGuard : public QObject {
     Q_OBJECT
@@ -58,9 +60,9 @@ public:
     };
 
     // Connects to the socket's readyRead, so it must be made before the HTTP
-    // server connects its own reader. lateHeads (logs connections closed for
-    // a late head) must outlive the socket.
-    HttpConnectionGuard(HttpConnectionSocket& socket, const Rules& rules, ThrottledLog& lateHeads);
+    // server connects its own reader. refusals (which log connections closed
+    // for a late head or a slow body) must outlive the socket.
+    HttpConnectionGuard(HttpConnectionSocket& socket, const Rules& rules, RefusalLogs& refusals);
 
     // To be called once the HTTP server has connected its reader, before
     // the socket's first arrival.
@@ -80,7 +82,7 @@ private:
 
     HttpConnectionSocket& m_socket;
     Rules m_rules;
-    ThrottledLog& m_lateHeads;
+    RefusalLogs& m_refusals;
     QString m_peer;
     HttpRequestFramer m_framer;
     qint64 m_unreadSeen = 0; // bytes the framer has seen that the HTTP server has not read

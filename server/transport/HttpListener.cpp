@@ -7,12 +7,12 @@
 
 namespace vl::server {
 
-HttpListener::HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, ThrottledLog& lateHeads,
+HttpListener::HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, RefusalLogs& refusals,
                            ServerLog& log, QObject* parent)
     : BackOffTcpServer(QStringLiteral("HTTP"), log, parent)
     , m_rules(std::move(rules))
     , m_connections(connections)
-    , m_lateHeads(lateHeads)
+    , m_refusals(refusals)
 {
 }
 
@@ -32,7 +32,7 @@ void HttpListener::incomingConnection(qintptr socketDescriptor)
         socket->disconnectFromHost();
         return;
     }
-    m_awaitingServer.append(new HttpConnectionGuard(*socket, m_rules, m_lateHeads));
+    m_awaitingServer.append(new HttpConnectionGuard(*socket, m_rules, m_refusals));
     addPendingConnection(socket);
 }
 

@@ -4,8 +4,8 @@
 // among the open ones (a surplus one is answered 503 and closed at once) and
 // gets an HttpConnectionGuard, which sees its bytes before the HTTP server
 // reads them: requests that must not be read are answered from their head,
-// late heads and idle connections are closed. Accepting that fails is
-// retried after pauses (BackOffTcpServer).
+// late heads, slow bodies and idle connections are closed. Accepting that
+// fails is retried after pauses (BackOffTcpServer).
 //
 // Lives on the thread that runs the HTTP server; sockets are its children.
 
@@ -18,13 +18,13 @@
 namespace vl::server {
 
 class OpenConnections;
-class ThrottledLog;
+struct RefusalLogs;
 
 class HttpListener : public BackOffTcpServer {
     Q_OBJECT
 public:
-    // connections, lateHeads and log must outlive the listener.
-    HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, ThrottledLog& lateHeads,
+    // connections, refusals and log must outlive the listener.
+    HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, RefusalLogs& refusals,
                  ServerLog& log, QObject* parent = nullptr);
 
     // Connected to newConnection() after the HTTP server is bound to this
@@ -38,7 +38,7 @@ private:
     HttpConnectionGuard::Rules m_rules;
     QList<QPointer<HttpConnectionGuard>> m_awaitingServer;
     OpenConnections& m_connections;
-    ThrottledLog& m_lateHeads;
+    RefusalLogs& m_refusals;
 };
 
 } // namespace vl::server

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -84,8 +85,9 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
     if (head.size() > m_maxHead)
         return Verdict::HeadTooLarge;
     m_declared = 0;
-    bool sawLength = false;
+    bool transferEncoding = false;
     std::optional<QByteArray> authorization;
+    QList<QByteArray> lengths;
     const QList<QByteArray> lines = head.toByteArray().split('\n');
     // "METHOD target HTTP/1.1": the version is left out.
     m_requestLine = lines.front().trimmed();
@@ -104,11 +106,21 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
         const QByteArray name = line.first(colon).trimmed().toLower();
         const QByteArray value = line.sliced(colon + 1).trimmed();
         if (name == "transfer-encoding")
-            return Verdict::LengthRequired;
-        if (name == "authorization" && !authorization)
+            transferEncoding = true;
+        else if (name == "authorization" && !authorization)
             authorization = value;
-        if (name != "content-length")
-            continue;
+        else if (name == "content-length")
+            lengths.append(value);
+    }
+    const bool announcesBody = transferEncoding || std::any_of(lengths.cbegin(), lengths.cend(), [](const QByteArray& v) {
+                                   return v.isEmpty() || v.count('0') != v.size();
+                               });
+    if (announcesBody && m_keyMatches && !m_keyMatches(authorization.value_or(QByteArray())))
+        return Verdict::Unauthorized;
+    if (transferEncoding)
+        return Verdict::LengthRequired;
+    bool sawLength = false;
+    for (const QByteArray& value : lengths) {
         if (value.isEmpty())
             return Verdict::Malformed;
         for (const char c : value) {
@@ -128,8 +140,6 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
     }
     if (m_declared > m_limit)
         return Verdict::BodyTooLarge;
-    if (m_declared > 0 && m_keyMatches && !m_keyMatches(authorization.value_or(QByteArray())))
-        return Verdict::Unauthorized;
     m_bodyLeft = m_declared;
     return Verdict::Accept;
 }

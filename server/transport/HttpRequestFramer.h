@@ -1,10 +1,10 @@
 #pragma once
 
 // Follows the requests on one HTTP/1.1 connection as their bytes arrive and
-// tells, from each request's head, whether its body may be read at all: a
-// declared body above the limit (the general one, or what the request's
-// target can ever need), or (once a key is required) a body whose request
-// does not carry the key, is refused before a byte of it is kept.
+// tells, from each request's head, whether its body may be read at all:
+// (once a key is required) a body whose request does not carry the key, or
+// a declared body above the limit (the general one, or what the request's
+// target can ever need), is refused before a byte of it is kept.
 // Pure logic: feed it what the socket delivers, in order.
 //
 // A request's body is its Content-Length bytes (none without the header);
@@ -33,7 +33,9 @@ public:
 
     // From now on a request with a body must carry the key: matches is given
     // the value of its (first) Authorization header, empty without one. A
-    // body over the limit is refused as too large first.
+    // peer without the key learns nothing of the limits: a request announcing
+    // a body in any form (a length other than 0, even an unreadable or
+    // oversized one, or Transfer-Encoding) is refused for the key first.
     void requireKeyForBodies(std::function<bool(QByteArrayView authorization)> matches);
 
     // From now on a request's body may be at most limitFor(its target) bytes
@@ -57,6 +59,8 @@ public:
     qsizetype headBytes() const { return m_head.size(); }
     // A head has come whole, not yet all of its body.
     bool midBody() const { return m_bodyLeft > 0; }
+    // How much of the body under way has come.
+    qint64 bodyReceived() const { return m_declared - m_bodyLeft; }
 
     // Method and target of the refused (or last) request, for the log.
     const QByteArray& requestLine() const { return m_requestLine; }

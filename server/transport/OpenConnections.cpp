@@ -18,12 +18,11 @@ OpenConnections::OpenConnections(int limit, ThrottledLog& refusals)
 bool OpenConnections::admit(QAbstractSocket& socket, const QString& origin)
 {
     if (m_open >= m_limit) {
-        m_refusals.warning([origin, open = m_open](qint64 refused) {
+        m_refusals.warning([origin, open = m_open] {
             return QStringLiteral("%1: connection refused: %2 connections are open, the most [SERVER] "
-                                  "MAXCONNECTIONS allows (%3 refused since the last report)")
+                                  "MAXCONNECTIONS allows")
                 .arg(origin)
-                .arg(open)
-                .arg(refused);
+                .arg(open);
         });
         return false;
     }

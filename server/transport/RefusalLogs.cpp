@@ -8,8 +8,10 @@ RefusalLogs::RefusalLogs(ServerLog& log, std::chrono::milliseconds interval)
     , httpRefusedHead(log, interval)
     , httpNotFound(log, interval)
     , httpLateHead(log, interval)
+    , httpLateBody(log, interval)
     , tcpRefusedAuth(log, interval)
     , tcpLateAuth(log, interval)
+    , tcpLateFrame(log, interval)
 {
 }
 

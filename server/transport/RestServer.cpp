@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace vl::server {
 
 namespace {
@@ -61,12 +63,8 @@ std::optional<wire::HttpVerb> verbOf(QHttpServerRequest::Method method)
 // One more refusal of a kind a peer without the key can cause.
 void logRefusal(ThrottledLog& kind, const QString& peer, const QString& request, int status, const QString& reason)
 {
-    kind.warning([peer, request, status, reason](qint64 refused) {
-        return QStringLiteral("HTTP %1: %2 refused (%3): %4 (%5 refused so since the last report)")
-            .arg(peer, request)
-            .arg(status)
-            .arg(reason)
-            .arg(refused);
+    kind.warning([peer, request, status, reason] {
+        return QStringLiteral("HTTP %1: %2 refused (%3): %4").arg(peer, request).arg(status).arg(reason);
     });
 }
 
@@ -159,7 +157,7 @@ bool RestServer::listen(quint16 port, QString* error)
     rules.refused = [this](const QString& peer, const QString& request, int status, const QString& reason) {
         logRefusal(status == 401 ? m_refusals.httpWrongKey : m_refusals.httpRefusedHead, peer, request, status, reason);
     };
-    auto listener = std::make_unique<HttpListener>(std::move(rules), m_connections, m_refusals.httpLateHead, m_log);
+    auto listener = std::make_unique<HttpListener>(std::move(rules), m_connections, m_refusals, m_log);
     if (!listener->startListening(QHostAddress::Any, port)) {
         if (error)
             *error = listener->errorString();
@@ -217,7 +215,9 @@ void RestServer::answerOther(const QHttpServerRequest& request, QHttpServerRespo
     };
     const bool get = request.method() == QHttpServerRequest::Method::Get;
     const QString scriptPath = m_files.root() + QStringLiteral("/serverfunctions.js");
-    if (get && path == QLatin1String("/serverfunctions.js")) {
+    // Once a run: the methods change only with the program, and a www/ that
+    // cannot be written must not cost a write and a log line per request.
+    if (get && path == QLatin1String("/serverfunctions.js") && !std::exchange(m_scriptRefreshed, true)) {
         QString error;
         switch (ServerFunctionsScript::refresh(scriptPath, m_config.programFile, &error)) {
         case ServerFunctionsScript::Refresh::Written: m_log.add(QStringLiteral("%1 written").arg(scriptPath)); break;

@@ -5,7 +5,8 @@
 //   /datasnap/rest/TvlServerMethods/%22<Method>%22/<args>    (POST uploads, raw stream body)
 // need "Authorization: Bearer <key>" and go to the dispatcher, which runs
 // them on its worker pools; every other GET is a static file from www/
-// (serverfunctions.js regenerated there when stale) or 404. Errors are
+// (serverfunctions.js regenerated there when stale, checked at the first
+// request for it in a run) or 404. Errors are
 // answered as {"error": "..."} and logged: the refusals of the dispatcher
 // one line each, those a peer without the key can cause throttled
 // (RefusalLogs).
@@ -73,6 +74,7 @@ private:
     StaticFiles m_files;
     QHttpServer m_http;
     HttpListener* m_listener = nullptr; // owned by m_http once bound
+    bool m_scriptRefreshed = false;     // serverfunctions.js was checked in this run
 };
 
 } // namespace vl::server

@@ -20,6 +20,8 @@ constexpr qint64 kSocketBuffer = 1024 * 1024;
 // Room for the request line beside the largest stream.
 constexpr qint64 kRequestLineRoom = 64 * 1024;
 
+const QString kWrongKey = QStringLiteral("missing or wrong API key");
+
 } // namespace
 
 TcpConnection::TcpConnection(QTcpSocket* socket, RemoteDispatcher& dispatcher, const ApiKey& key, ServerLog& log,
@@ -48,17 +50,23 @@ void TcpConnection::readFrames()
 {
     while (!m_busy && !m_closing && m_socket->bytesToWrite() <= kMostUnsentBytes) {
         const QByteArray bytes = m_socket->readAll();
-        // Before AUTH nothing extends the deadline; after it, any arrival
-        // shows the peer is there.
-        if (m_authenticated && !bytes.isEmpty())
-            m_deadline.awaitActivity();
         m_codec.feed(bytes);
         std::optional<FrameCodec::Frame> frame = m_codec.next();
         if (!frame) {
             if (m_codec.failed())
                 brokenFrame(m_codec.error());
+            // Before AUTH nothing extends the deadline; after it, a frame
+            // under way must keep its pace, and any other arrival shows the
+            // peer is there.
+            else if (m_authenticated && m_codec.pendingBytes() > 0)
+                m_deadline.awaitBody(m_codec.pendingBytes());
+            else if (m_authenticated && !bytes.isEmpty())
+                m_deadline.awaitActivity();
             return;
         }
+        // The next frame's pace is counted from its own first byte.
+        if (m_authenticated)
+            m_deadline.awaitActivity();
         if (frame->compressed)
             inflateAndServe(std::move(*frame));
         else
@@ -112,9 +120,8 @@ void TcpConnection::serve(const QByteArray& payload)
 void TcpConnection::authenticate(const QByteArray& payload)
 {
     const QByteArrayView prefix("AUTH\t");
-    if (!payload.startsWith(prefix) || !m_key.matches(QByteArrayView(payload).sliced(prefix.size()))) {
-        return brokenFrame(QStringLiteral("missing or wrong API key"));
-    }
+    if (!payload.startsWith(prefix) || !m_key.matches(QByteArrayView(payload).sliced(prefix.size())))
+        return brokenFrame(kWrongKey);
     m_authenticated = true;
     m_codec.setMaxPayload(m_limits.maxPayload + kRequestLineRoom);
     // A request's line names its method, which bounds the stream after it.
@@ -133,20 +140,18 @@ void TcpConnection::reply(bool ok, const QByteArray& data)
 
 void TcpConnection::brokenFrame(const QString& error)
 {
-    if (m_authenticated)
+    if (m_authenticated) {
         m_log.warning(QStringLiteral("%1: connection closed: %2").arg(m_origin, error));
-    else
-        refusedBeforeAuth(error);
-    refuseAndClose(error);
+        return refuseAndClose(error);
+    }
+    refusedBeforeAuth(error);
+    refuseAndClose(kWrongKey);
 }
 
 void TcpConnection::refusedBeforeAuth(const QString& reason)
 {
-    m_refusals.tcpRefusedAuth.warning([origin = m_origin, reason](qint64 refused) {
-        return QStringLiteral("%1: connection refused: %2 (%3 refused so since the last report)")
-            .arg(origin, reason)
-            .arg(refused);
-    });
+    m_refusals.tcpRefusedAuth.warning(
+        [origin = m_origin, reason] { return QStringLiteral("%1: connection refused: %2").arg(origin, reason); });
 }
 
 void TcpConnection::refuseAndClose(const QString& error)
@@ -159,13 +164,21 @@ void TcpConnection::refuseAndClose(const QString& error)
 
 void TcpConnection::expired(ConnectionDeadline::Kind kind)
 {
+    const ConnectionLimits& limits = m_limits.connection;
     if (kind == ConnectionDeadline::Kind::Head) {
-        m_refusals.tcpLateAuth.warning([origin = m_origin, limit = m_limits.connection.headTimeout](qint64 closed) {
-            return QStringLiteral("%1: connection closed: no whole AUTH frame within %2 s (%3 closed so since the "
-                                  "last report)")
+        m_refusals.tcpLateAuth.warning([origin = m_origin, limit = secondsText(limits.headTimeout)] {
+            return QStringLiteral("%1: connection closed: no whole AUTH frame within %2 s").arg(origin, limit);
+        });
+    } else if (kind == ConnectionDeadline::Kind::Body) {
+        m_refusals.tcpLateFrame.warning([origin = m_origin, received = m_codec.pendingBytes(),
+                                         elapsed = secondsText(m_deadline.bodyElapsed()), limits] {
+            return QStringLiteral("%1: connection closed: a frame came too slowly (%2 bytes in %3 s; a frame must "
+                                  "come at %4 bytes a second after the first %5 s)")
                 .arg(origin)
-                .arg(double(limit.count()) / 1000.0)
-                .arg(closed);
+                .arg(received)
+                .arg(elapsed)
+                .arg(limits.bodyFloorRate)
+                .arg(secondsText(limits.bodyGrace));
         });
     }
     m_socket->abort();

@@ -2,17 +2,20 @@
 
 // One client of the TCP transport. The first frame must be "AUTH<TAB>key",
 // at most kAuthFrameLimit bytes, whole within the head limit from the
-// connection's start; a wrong key is answered with an error and the
-// connection closed. Then each request frame is dispatched and answered in
-// turn: the next frame is read only once the previous reply is written and
-// at most kMostUnsentBytes of replies wait to be sent, so a client cannot
-// pile up work or replies. A compressed frame is inflated on the pool of
-// inflaters, never on the thread of the listeners. A broken frame (over the
-// size limit or over what its method can ever need, unknown flags, corrupt
-// zlib) gets an error reply and ends the connection, and so does idleness
-// beyond the idle limit while no call runs.
-// What a peer does before its AUTH succeeds is logged throttled
-// (RefusalLogs). Child of its socket.
+// connection's start; a wrong key, or any first frame that is not a whole
+// AUTH frame, is answered "missing or wrong API key" (a peer without the key
+// learns nothing of the limits) and the connection closed. Then each request
+// frame is dispatched and answered in turn: the next frame is read only once
+// the previous reply is written and at most kMostUnsentBytes of replies wait
+// to be sent, so a client cannot pile up work or replies. A compressed frame
+// is inflated on the pool of inflaters, never on the thread of the
+// listeners. A broken frame (over the size limit or over what its method can
+// ever need, unknown flags, corrupt zlib) gets an error reply and ends the
+// connection; a frame coming slower than the floor rate after the grace
+// (ConnectionLimits), or idleness beyond the idle limit while no call runs,
+// ends it without a reply.
+// What a peer does before its AUTH succeeds, and frames that come too
+// slowly, are logged throttled (RefusalLogs). Child of its socket.
 
 #include "transport/ConnectionDeadline.h"
 #include "transport/FrameCodec.h"

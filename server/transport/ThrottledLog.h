@@ -9,6 +9,11 @@
 // counted when the log is destroyed is logged then, so the counts of all its
 // lines add up to the occurrences.
 //
+// Every line ends with its count, in one wording for all kinds: the text of
+// one occurrence, then " — 1 refused since the last report", or, for a count
+// that may cover many peers, " — the last of 37 refused since the last
+// report", so the peer the text names is read as the last one only.
+//
 // Lives on the thread of the listeners, whose event loop runs its timer.
 
 #include <QObject>
@@ -29,8 +34,8 @@ class ThrottledLog : public QObject {
 public:
     static constexpr std::chrono::minutes kDefaultInterval{1};
 
-    // text(occurrences) is the warning for that many occurrences, this one the last.
-    using Text = std::function<QString(qint64 occurrences)>;
+    // The text of one occurrence, made only when it is logged.
+    using Text = std::function<QString()>;
 
     // log must outlive this object.
     explicit ThrottledLog(ServerLog& log, std::chrono::milliseconds interval = kDefaultInterval,

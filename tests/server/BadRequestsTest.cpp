@@ -179,7 +179,10 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
              + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nContent-Length: "
                "1099511627776\r\n\r\n",
          413, "over the limit"},
-        {"even without key", "POST " + upload + " HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", 413, "over the limit"},
+        // Without the key nothing is told of the limit.
+        {"without key", "POST " + upload + " HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", 401, "API key"},
+        {"with a wrong key", "POST " + upload + " HTTP/1.1\r\nAuthorization: Bearer nope\r\nContent-Length: 5000\r\n\r\n",
+         401, "API key"},
         {"chunked body",
          "POST " + upload
              + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nTransfer-Encoding: "
@@ -194,8 +197,10 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.header("Connection"), QByteArray("close"));
         EXPECT_TRUE(errorText(r).contains(QLatin1String(c.error))) << r.body.toStdString();
-        // Refused from their heads, whoever sends them: one throttled kind.
-        const bool logged = kinds.loggedAtOnce(QStringLiteral("refused from its head"));
+        // Refused from their heads, whoever sends them: one throttled kind
+        // for wrong keys, one for the rest.
+        const bool logged =
+            kinds.loggedAtOnce(c.status == 401 ? QStringLiteral("wrong key") : QStringLiteral("refused from its head"));
         EXPECT_EQ(server.logLines().size(), linesBefore + (logged ? 1 : 0));
         EXPECT_TRUE(server.probe().takeCalls().isEmpty());
     }

@@ -329,6 +329,21 @@ TEST_F(VlServerWithWebFiles, ServerFunctionsScriptIsGeneratedOnce)
     EXPECT_FALSE(QFileInfo::exists(program.path(QStringLiteral("www/sub/serverfunctions.js"))));
 }
 
+class VlServerWithUnwritableWww : public RunningServer {
+protected:
+    // A file where the folder should be: nothing can be written under it,
+    // not even by root, as in a read-only installation.
+    void prepare() override { program.writeFile(QStringLiteral("www"), "not a folder"); }
+};
+
+TEST_F(VlServerWithUnwritableWww, ServerFunctionsScriptIsTriedOnceAndItsFailureLoggedOnce)
+{
+    BlockingHttpClient client(port);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(client.request("GET", "/serverfunctions.js").status, 404);
+    EXPECT_EQ(program.logLines().filter(QStringLiteral("serverfunctions.js could not be written")).size(), 1);
+}
+
 TEST(VlServerProgram, AHeadlessStartThatCannotServeEndsWithTheReasonForEveryAdapterKind)
 {
     // SQL Server kinds point at a loopback port nothing listens on; the

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 using namespace vl::test;
 namespace rec = vl::records;
@@ -216,6 +217,69 @@ TEST(UploadLimits, ATcpFrameAnnouncedPastWhatItsMethodCanNeedIsRefusedFromItsFir
         EXPECT_TRUE(client.closedByPeer());
     });
     EXPECT_EQ(server.probe().takeCalls(), QStringList{QStringLiteral("ReadLOG(56)")});
+}
+
+TEST(UploadLimits, WithoutTheKeyABodyOverItsCeilingLearnsNothingOfTheLimit)
+{
+    // An activity-log row is 56 bytes; each request announces 60 MiB and
+    // sends none of it.
+    constexpr quint32 kAnnounced = 60 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        QByteArray key; // empty: none sent
+        int status;
+        const char* httpError;
+        const char* tcpError; // the limit counts the request line too
+    };
+    const Case cases[] = {
+        {"no key", {}, 401, "missing or wrong API key", "missing or wrong API key"},
+        {"wrong key", "nope", 401, "missing or wrong API key", "missing or wrong API key"},
+        {"the key", kTestKey, 413, "over the limit of 56 bytes", "over the limit of 64 bytes"},
+    };
+    InProcessServer server;
+    server.onClient([&] { return BlockingHttpClient(server.httpPort()).call("GET", kPrefix + "StartRead", kTestKey); });
+    server.probe().takeCalls();
+    const quint16 tcpPort = server.hosting().tcpPort();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray head = "POST " + kPrefix + "%22ReadLOG%22 HTTP/1.1\r\nHost: x\r\nContent-Length: "
+            + QByteArray::number(kAnnounced) + "\r\n";
+        if (!c.key.isEmpty())
+            head += "Authorization: Bearer " + c.key + "\r\n";
+        const HttpResult http = server.onClient([&] { return BlockingHttpClient(server.httpPort()).raw(head + "\r\n"); });
+        EXPECT_EQ(http.status, c.status);
+        EXPECT_TRUE(uploadErrorText(http).contains(QLatin1String(c.httpError))) << uploadErrorText(http).toStdString();
+
+        // Over TCP the key comes first, in the AUTH frame; without it the
+        // request frame comes first.
+        const std::optional<QByteArray> tcp = server.onClient([&]() -> std::optional<QByteArray> {
+            BlockingTcpClient client;
+            if (!client.connectTo(tcpPort))
+                return std::nullopt;
+            if (!c.key.isEmpty()) {
+                const auto auth = client.authenticate(c.key);
+                if (!auth || !auth->ok)
+                    return auth ? std::optional(auth->data) : std::nullopt;
+            }
+            const QByteArray line = "ReadLOG\n";
+            QByteArray frame(5, '\0');
+            const quint32 length = quint32(line.size()) + kAnnounced;
+            std::memcpy(frame.data() + 1, &length, sizeof length);
+            client.sendRaw(frame + line);
+            const auto reply = client.readFrame();
+            const auto decoded = reply ? vl::server::FrameCodec::decodeReply(reply->payload) : std::nullopt;
+            if (!decoded || decoded->ok || !client.closedByPeer())
+                return std::nullopt;
+            return decoded->data;
+        });
+        ASSERT_TRUE(tcp.has_value()) << "a refusal, and the connection closed";
+        EXPECT_TRUE(tcp->contains(c.tcpError)) << tcp->toStdString();
+        if (c.status == 401) {
+            EXPECT_FALSE(uploadErrorText(http).contains(QLatin1String("limit")));
+            EXPECT_FALSE(tcp->contains("limit"));
+        }
+    }
+    EXPECT_TRUE(server.probe().takeCalls().isEmpty());
 }
 
 TEST(UploadLimits, StockLinesMustNameAStockCard)

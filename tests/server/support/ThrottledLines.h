@@ -1,7 +1,8 @@
 #pragma once
 
 // Reading the throttled log lines of refusals: each tells how many
-// refusals it reports ("(N refused so since the last report)").
+// refusals it reports ("… — 1 refused since the last report", "… — the
+// last of N refused since the last report").
 
 #include <QStringList>
 

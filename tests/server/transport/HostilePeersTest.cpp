@@ -1,7 +1,8 @@
 // Peers that would hold what the server has: connections that never finish
-// their request head (or, over TCP, their AUTH frame), kept-alive
-// connections left idle, and more connections than the limit. Each is closed
-// or refused, and a device that calls then is served.
+// their request head (or, over TCP, their AUTH frame), bodies (or frames
+// after AUTH) that come too slowly, kept-alive connections left idle, and
+// more connections than the limit. Each is closed or refused, and a device
+// that calls then is served.
 
 #include "BlockingHttpClient.h"
 #include "BlockingTcpClient.h"
@@ -86,6 +87,56 @@ int statusOf(const QByteArray& response)
 bool deviceIsServed(quint16 port)
 {
     return BlockingHttpClient(port).call("GET", kPrefix + "StartSend", kTestKey).status == 200;
+}
+
+// A stock count as a device sends it: what comes at once (the head, or the
+// frame's header and request line), then the stream.
+struct PacedUpload {
+    QByteArray head;
+    QByteArray stream;
+};
+
+PacedUpload httpUpload(qint64 length)
+{
+    return {"POST " + kPrefix + "%22ReadSayim%22/AMBAR HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + kTestKey
+                + "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n",
+            QByteArray(length, 's')};
+}
+
+// Sent as it is: at most 1024 bytes of payload are never compressed.
+PacedUpload tcpUpload(qint64 length)
+{
+    const QByteArray line = "ReadSayim\tAMBAR\n";
+    const QByteArray frame = FrameCodec::encodeFrame(line + QByteArray(length, 's'));
+    const qsizetype head = frame.size() - length;
+    return {frame.first(head), frame.sliced(head)};
+}
+
+// Sends the head, then the stream one byte a second, until the server
+// closes the connection or the whole stream should have come by due; true
+// when the server closed it.
+bool closedWhileDribbling(QTcpSocket& socket, const PacedUpload& upload, std::chrono::milliseconds due)
+{
+    send(socket, upload.head);
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(due).count() + 1;
+    for (qsizetype i = 0; i < qMin<qsizetype>(seconds, upload.stream.size()); ++i) {
+        send(socket, upload.stream.mid(i, 1));
+        if (socket.state() != QAbstractSocket::ConnectedState || socket.waitForDisconnected(1000))
+            return true;
+    }
+    return false;
+}
+
+// Sends the head, then the stream 100 bytes every 100 ms, and returns the
+// answer.
+QByteArray answerAtPace(QTcpSocket& socket, const PacedUpload& upload)
+{
+    send(socket, upload.head);
+    for (qsizetype i = 0; i < upload.stream.size(); i += 100) {
+        send(socket, upload.stream.mid(i, 100));
+        QThread::msleep(100);
+    }
+    return socket.waitForReadyRead(5000) ? socket.readAll() : QByteArray();
 }
 
 } // namespace
@@ -219,4 +270,43 @@ TEST(HostilePeers, ATcpPeerWithoutAuthInTimeIsClosedAndAnIdleOneToo)
         EXPECT_TRUE(device.closedByPeer()) << "left idle after its call";
     });
     EXPECT_EQ(server.logLines().filter(QStringLiteral("no whole AUTH frame within 0.3 s")).size(), 1);
+}
+
+TEST(HostilePeers, ABodyComingAByteASecondIsClosedWithinItsBoundAndOneAtADevicesPaceIsServed)
+{
+    InProcessServer::Options options = limits(60s, 60s);
+    options.limits.bodyGrace = 500ms;
+    options.limits.bodyFloorRate = 100;
+    InProcessServer server(options);
+    const quint16 port = server.httpPort();
+    // Whole, a body of length bytes is due this long after its first byte.
+    const auto due = [&](qint64 length) { return options.limits.bodyGrace + length * 1000ms / 100; };
+    server.onClient([&] {
+        ASSERT_TRUE(deviceIsServed(port)); // starts the TCP transport too
+        const quint16 tcpPort = server.hosting().tcpPort();
+
+        auto http = connectTo(port);
+        EXPECT_TRUE(closedWhileDribbling(*http, httpUpload(200), due(200)));
+        auto tcp = connectTo(tcpPort);
+        send(*tcp, FrameCodec::encodeFrame("AUTH\t" + kTestKey));
+        ASSERT_TRUE(tcp->waitForReadyRead(5000));
+        ASSERT_TRUE(FrameCodec::decodeReply(tcp->readAll().sliced(5))->ok);
+        EXPECT_TRUE(closedWhileDribbling(*tcp, tcpUpload(200), due(200)));
+
+        // Ten times the floor, and longer than the grace.
+        http = connectTo(port);
+        EXPECT_EQ(statusOf(answerAtPace(*http, httpUpload(1000))), 200);
+        tcp = connectTo(tcpPort);
+        send(*tcp, FrameCodec::encodeFrame("AUTH\t" + kTestKey));
+        ASSERT_TRUE(tcp->waitForReadyRead(5000));
+        ASSERT_TRUE(FrameCodec::decodeReply(tcp->readAll().sliced(5))->ok);
+        const QByteArray answer = answerAtPace(*tcp, tcpUpload(1000));
+        ASSERT_GT(answer.size(), 5);
+        EXPECT_TRUE(FrameCodec::decodeReply(answer.sliced(5))->ok) << answer.toStdString();
+    });
+    const QStringList lines = server.logLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("sent its body too slowly")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("a frame came too slowly")).size(), 1);
+    EXPECT_EQ(server.probe().takeCalls().filter(QStringLiteral("ReadSayim")).size(), 2)
+        << "the two at a device's pace, neither of the slow ones";
 }

@@ -86,7 +86,7 @@ TEST(HttpRequestFramer, FollowsRequestsOnAKeptAliveConnection)
     }
 }
 
-TEST(HttpRequestFramer, OnceAKeyIsRequiredABodyWithoutItIsRefusedFromTheHead)
+TEST(HttpRequestFramer, OnceAKeyIsRequiredABodyWithoutItIsRefusedFromTheHeadBeforeAnythingElse)
 {
     const auto withAuth = [](QByteArray request, const QByteArray& header) {
         return request.replace("Host: x\r\n", "Host: x\r\n" + header + "\r\n");
@@ -104,7 +104,16 @@ TEST(HttpRequestFramer, OnceAKeyIsRequiredABodyWithoutItIsRefusedFromTheHead)
          Verdict::Unauthorized},
         {"no body needs no key", kGet, Verdict::Accept},
         {"an empty body needs no key", post(0, {}), Verdict::Accept},
-        {"too large is told first", post(1001, {}), Verdict::BodyTooLarge},
+        {"nor does a length of zeros", post(0, {}).replace("Length: 0", "Length: 000"), Verdict::Accept},
+        // A peer without the key learns nothing of the limits.
+        {"too large without a key", post(1001, {}), Verdict::Unauthorized},
+        {"absurd length without a key", post(0, {}).replace("Length: 0", "Length: 99999999999999999999999"),
+         Verdict::Unauthorized},
+        {"unreadable length without a key", post(0, {}).replace("Length: 0", "Length: 12a"), Verdict::Unauthorized},
+        {"chunked without a key", "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", Verdict::Unauthorized},
+        {"too large with the key", withAuth(post(1001, {}), "Authorization: Bearer k"), Verdict::BodyTooLarge},
+        {"unreadable length with the key",
+         withAuth(post(0, {}).replace("Length: 0", "Length: 12a"), "Authorization: Bearer k"), Verdict::Malformed},
     };
     for (const Case& c : cases) {
         for (const qsizetype chunk : {qsizetype(1), c.bytes.size()}) {

@@ -112,8 +112,11 @@ TEST(TcpTransport, WithoutTheKeyOrWithBrokenFramesTheConnectionEnds)
     const Case cases[] = {
         {"wrong key", FrameCodec::encodeFrame("AUTH\twrong"), false, "missing or wrong API key"},
         {"call without AUTH", FrameCodec::encodeFrame("StartSend\n"), false, "missing or wrong API key"},
-        {"AUTH frame over the cap", QByteArray("\x00\x01\x02\x00\x00", 5), false, "over the limit of 512 bytes"},
-        {"AUTH frame inflating over the cap", FrameCodec::encodeFrame("AUTH\t" + QByteArray(2000, 'k')), false, "512"},
+        // Before AUTH a peer learns nothing of the limits.
+        {"AUTH frame over the cap", QByteArray("\x00\x01\x02\x00\x00", 5), false, "missing or wrong API key"},
+        {"AUTH frame inflating over the cap", FrameCodec::encodeFrame("AUTH\t" + QByteArray(2000, 'k')), false,
+         "missing or wrong API key"},
+        {"unknown flags before AUTH", QByteArray("\x80\x01\x00\x00\x00x", 6), false, "missing or wrong API key"},
         {"unknown flags", QByteArray("\x80\x01\x00\x00\x00x", 6), true, "unknown frame flags"},
         {"corrupt zlib", QByteArray("\x01\x03\x00\x00\x00xyz", 8), true, "corrupt"},
         {"frame over the limit", QByteArray("\x00\xff\xff\xff\x7f", 5), true, "over the limit"},

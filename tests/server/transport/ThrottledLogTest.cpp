@@ -38,9 +38,7 @@ protected:
 
     static void refuse(ThrottledLog& throttled, int peer)
     {
-        throttled.warning([peer](qint64 refused) {
-            return QStringLiteral("peer %1 refused (%2 refused so since the last report)").arg(peer).arg(refused);
-        });
+        throttled.warning([peer] { return QStringLiteral("peer %1 refused").arg(peer); });
     }
 
     // Runs the event loop for about ms milliseconds, or until the log has
@@ -63,12 +61,13 @@ TEST_F(ThrottledLogTest, AFloodLeavesOneLineAtOnceAndItsCountWhenTheIntervalIsOv
     for (int i = 1; i <= 600; ++i)
         refuse(throttled, i);
     ASSERT_EQ(lines().size(), 1);
-    EXPECT_TRUE(lines().back().endsWith(QStringLiteral("peer 1 refused (1 refused so since the last report)")));
+    EXPECT_TRUE(lines().back().endsWith(QStringLiteral("peer 1 refused — 1 refused since the last report")));
 
     serve(10000, 2);
     ASSERT_EQ(lines().size(), 2) << "the rest is reported without another occurrence";
-    EXPECT_TRUE(lines().back().endsWith(QStringLiteral("peer 600 refused (599 refused so since the last report)")))
-        << "with the text of the last occurrence";
+    EXPECT_TRUE(
+        lines().back().endsWith(QStringLiteral("peer 600 refused — the last of 599 refused since the last report")))
+        << "with the text of the last occurrence, named as the last";
 
     // A quiet interval writes nothing, and ends the throttling.
     serve(200);
@@ -87,7 +86,7 @@ TEST_F(ThrottledLogTest, WhatIsStillCountedIsLoggedWhenTheLogEnds)
         ASSERT_EQ(lines().size(), 1);
     }
     ASSERT_EQ(lines().size(), 2);
-    EXPECT_TRUE(lines().back().endsWith(QStringLiteral("peer 3 refused (2 refused so since the last report)")));
+    EXPECT_TRUE(lines().back().endsWith(QStringLiteral("peer 3 refused — the last of 2 refused since the last report")));
     {
         ThrottledLog quiet(log, std::chrono::hours(1));
         refuse(quiet, 4);
