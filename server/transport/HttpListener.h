@@ -24,8 +24,8 @@ class HttpListener : public BackOffTcpServer {
     Q_OBJECT
 public:
     // connections, refusals and log must outlive the listener.
-    HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, RefusalLogs& refusals,
-                 ServerLog& log, QObject* parent = nullptr);
+    HttpListener(HttpConnectionGuard::Rules rules, OpenConnections& connections, RefusalLogs& refusals, ServerLog& log,
+                 QObject* parent = nullptr);
 
     // Connected to newConnection() after the HTTP server is bound to this
     // listener: the server has connected its readers to the new sockets.

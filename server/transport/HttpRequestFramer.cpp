@@ -112,9 +112,9 @@ HttpRequestFramer::Verdict HttpRequestFramer::readHead(QByteArrayView head)
         else if (name == "content-length")
             lengths.append(value);
     }
-    const bool announcesBody = transferEncoding || std::any_of(lengths.cbegin(), lengths.cend(), [](const QByteArray& v) {
-                                   return v.isEmpty() || v.count('0') != v.size();
-                               });
+    const bool announcesBody = transferEncoding
+        || std::any_of(lengths.cbegin(), lengths.cend(),
+                       [](const QByteArray& v) { return v.isEmpty() || v.count('0') != v.size(); });
     if (announcesBody && m_keyMatches && !m_keyMatches(authorization.value_or(QByteArray())))
         return Verdict::Unauthorized;
     if (transferEncoding)

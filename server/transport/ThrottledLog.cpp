@@ -39,8 +39,9 @@ void ThrottledLog::intervalOver()
 
 void ThrottledLog::report()
 {
-    const QString count = m_unreported == 1 ? QStringLiteral("1 refused since the last report")
-                                            : QStringLiteral("the last of %1 refused since the last report").arg(m_unreported);
+    const QString count = m_unreported == 1
+        ? QStringLiteral("1 refused since the last report")
+        : QStringLiteral("the last of %1 refused since the last report").arg(m_unreported);
     m_log.warning(m_lastText() + QStringLiteral(" — ") + count);
     m_unreported = 0;
     m_lastText = nullptr;

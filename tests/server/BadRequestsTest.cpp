@@ -181,8 +181,8 @@ TEST(BadRequests, BodiesOverTheLimitAreRefusedBeforeTheyAreRead)
          413, "over the limit"},
         // Without the key nothing is told of the limit.
         {"without key", "POST " + upload + " HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", 401, "API key"},
-        {"with a wrong key", "POST " + upload + " HTTP/1.1\r\nAuthorization: Bearer nope\r\nContent-Length: 5000\r\n\r\n",
-         401, "API key"},
+        {"with a wrong key",
+         "POST " + upload + " HTTP/1.1\r\nAuthorization: Bearer nope\r\nContent-Length: 5000\r\n\r\n", 401, "API key"},
         {"chunked body",
          "POST " + upload
              + " HTTP/1.1\r\nAuthorization: Bearer test-key\r\nTransfer-Encoding: "

@@ -242,11 +242,12 @@ TEST(UploadLimits, WithoutTheKeyABodyOverItsCeilingLearnsNothingOfTheLimit)
     const quint16 tcpPort = server.hosting().tcpPort();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray head = "POST " + kPrefix + "%22ReadLOG%22 HTTP/1.1\r\nHost: x\r\nContent-Length: "
-            + QByteArray::number(kAnnounced) + "\r\n";
+        QByteArray head = "POST " + kPrefix
+            + "%22ReadLOG%22 HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(kAnnounced) + "\r\n";
         if (!c.key.isEmpty())
             head += "Authorization: Bearer " + c.key + "\r\n";
-        const HttpResult http = server.onClient([&] { return BlockingHttpClient(server.httpPort()).raw(head + "\r\n"); });
+        const HttpResult http =
+            server.onClient([&] { return BlockingHttpClient(server.httpPort()).raw(head + "\r\n"); });
         EXPECT_EQ(http.status, c.status);
         EXPECT_TRUE(uploadErrorText(http).contains(QLatin1String(c.httpError))) << uploadErrorText(http).toStdString();
 

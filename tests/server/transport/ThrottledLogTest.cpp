@@ -86,7 +86,8 @@ TEST_F(ThrottledLogTest, WhatIsStillCountedIsLoggedWhenTheLogEnds)
         ASSERT_EQ(lines().size(), 1);
     }
     ASSERT_EQ(lines().size(), 2);
-    EXPECT_TRUE(lines().back().endsWith(QStringLiteral("peer 3 refused — the last of 2 refused since the last report")));
+    EXPECT_TRUE(
+        lines().back().endsWith(QStringLiteral("peer 3 refused — the last of 2 refused since the last report")));
     {
         ThrottledLog quiet(log, std::chrono::hours(1));
         refuse(quiet, 4);
