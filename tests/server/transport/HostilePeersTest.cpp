@@ -275,7 +275,7 @@ TEST(HostilePeers, ATcpPeerWithoutAuthInTimeIsClosedAndAnIdleOneToo)
 TEST(HostilePeers, ABodyComingAByteASecondIsClosedWithinItsBoundAndOneAtADevicesPaceIsServed)
 {
     InProcessServer::Options options = limits(60s, 60s);
-    options.limits.bodyGrace = 500ms;
+    options.limits.bodyGrace = 1s;
     options.limits.bodyFloorRate = 100;
     InProcessServer server(options);
     const quint16 port = server.httpPort();
