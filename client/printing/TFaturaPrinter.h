@@ -8,6 +8,7 @@
 // UI thread. Throws DbError, PriceGroupError (CreateData).
 
 #include "client/core/TFaturaType.h"
+#include "client/printing/FaturaAmounts.h"
 #include "client/printing/TDocGenerator.h"
 
 namespace vl::client {
@@ -35,8 +36,11 @@ private:
     void printKdvLine(const records::TDizaynRecord& item, const records::TSKDVMatrahlari& entry);
 
     records::TSFatura FBaslik = records::zeroed<records::TSFatura>();
+    // The block's money as the database holds it, set with the block.
+    FaturaAmounts m_amounts;
     records::TSKDVMatrahlari FKDVMatrah[5];
     records::TSFaturaDetay m_line = records::zeroed<records::TSFaturaDetay>();
+    FaturaAmounts::Line m_lineAmounts;
     double FNakliYekun = 0;
     int FStartDetayLine = 0;
     int FStartDetayCol = 1;
