@@ -2,7 +2,8 @@
 
 // Gathers one document of the local database into the document block that
 // the invoice printer lays out and the print server prints: customer,
-// header, VAT bases (ascending rate, at most five) and lines. Three kinds of
+// header, VAT bases (ascending rate, at most five) and lines, with the
+// document's money as doubles beside it (FaturaAmounts). Three kinds of
 // source: a trade document of its kind's tables, a warehouse transfer (priced
 // from the salesperson's price group), and the vehicle depot's current stock
 // (items by STOKKODU). A key that does not exist gives a zero customer and

@@ -5,6 +5,8 @@
 // out with the layout FDizayn in pages (a carried total "NAKLİ YEKUN" at
 // the top of every page after the first) and hands them to the writer,
 // printLocal sends the block unchanged to the print server (PRINTFATURA).
+// The pages print the document's amounts as the database holds them, which
+// CreateData keeps beside the block, not the block's Singles.
 // UI thread. Throws DbError, PriceGroupError (CreateData).
 
 #include "client/core/TFaturaType.h"
