@@ -9,9 +9,26 @@
 
 #include <QVarLengthArray>
 
+#include <atomic>
+
 namespace vl::client {
 
 namespace {
+
+UCollator* openIcuTurkishCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("tr", &status);
+    // ICU falls back to its root rules when it has no Turkish ones.
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
+        if (collator)
+            ucol_close(collator);
+        return nullptr;
+    }
+    return collator;
+}
+
+std::atomic<TurkishCollatorOpener> g_openCollator{openIcuTurkishCollator};
 
 void turkishSqliteSortKey(sqlite3_context* context, int, sqlite3_value** args)
 {
@@ -36,6 +53,22 @@ void turkishSqliteSortKey(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_blob(context, key.data(), size, SQLITE_TRANSIENT);
 }
 
+// Without Turkish rules: UTF-8 bytes order as the characters' codes do, and
+// as a blob the key still sorts after every number, as ICU's does.
+void plainSqliteSortKey(sqlite3_context* context, int, sqlite3_value** args)
+{
+    if (sqlite3_value_type(args[0]) != SQLITE_TEXT) {
+        sqlite3_result_value(context, args[0]);
+        return;
+    }
+    const unsigned char* text = sqlite3_value_text(args[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    sqlite3_result_blob(context, text, sqlite3_value_bytes(args[0]), SQLITE_TRANSIENT);
+}
+
 void turkishSqliteCloseCollator(void* collator)
 {
     ucol_close(static_cast<UCollator*>(collator));
@@ -58,26 +91,29 @@ void turkishSqliteLower(sqlite3_context* context, int, sqlite3_value** args)
 
 } // namespace
 
-void registerTurkishText(sqlite3* connection)
+TurkishOrder registerTurkishText(sqlite3* connection)
 {
     constexpr int kFlags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    UErrorCode status = U_ZERO_ERROR;
-    UCollator* collator = ucol_open("tr", &status);
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
-        if (collator)
-            ucol_close(collator);
-        throw DbError(
-            QStringLiteral("Türkçe sıralama kuralları yüklenemedi: %1").arg(QLatin1String(u_errorName(status))));
-    }
+    UCollator* collator = g_openCollator.load()();
     // SQLite releases the collator with the connection, or at once when the
     // registration fails.
-    if (sqlite3_create_function_v2(connection, TurkishSql::kSortKey, 1, kFlags, collator, turkishSqliteSortKey, nullptr,
-                                   nullptr, turkishSqliteCloseCollator)
-            != SQLITE_OK
+    const int sortKey = collator
+        ? sqlite3_create_function_v2(connection, TurkishSql::kSortKey, 1, kFlags, collator, turkishSqliteSortKey,
+                                     nullptr, nullptr, turkishSqliteCloseCollator)
+        : sqlite3_create_function_v2(connection, TurkishSql::kSortKey, 1,
+                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, plainSqliteSortKey,
+                                     nullptr, nullptr, nullptr);
+    if (sortKey != SQLITE_OK
         || sqlite3_create_function_v2(connection, TurkishSql::kLower, 1, kFlags, nullptr, turkishSqliteLower, nullptr,
                                       nullptr, nullptr)
             != SQLITE_OK)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
+    return collator ? TurkishOrder::Turkish : TurkishOrder::PlainText;
+}
+
+void setTurkishCollatorOpener(TurkishCollatorOpener opener)
+{
+    g_openCollator.store(opener ? opener : openIcuTurkishCollator);
 }
 
 } // namespace vl::client

@@ -8,13 +8,30 @@
 // compare two texts at every step of a sort: a list of 40,000 names sorts in
 // a fraction of the time. Run before the connection's first statement; each
 // connection keeps its own collator, released when the connection closes.
-// Throws DbError when ICU has no Turkish collation or SQLite refuses the
-// registration.
+// Where ICU has no Turkish rules the device still opens its database:
+// TURKISH_KEY then gives the text's UTF-8 bytes, so names order as plain
+// text (by character code), and the caller is told so. Throws DbError when
+// SQLite refuses the registration.
 
 struct sqlite3;
+struct UCollator;
 
 namespace vl::client {
 
-void registerTurkishText(sqlite3* connection);
+enum class TurkishOrder {
+    Turkish,
+    // ICU has no Turkish collation here.
+    PlainText,
+};
+
+TurkishOrder registerTurkishText(sqlite3* connection);
+
+// Opens ICU's Turkish collator, or gives nullptr where ICU has no Turkish
+// rules; the caller owns what it returns (ucol_close).
+using TurkishCollatorOpener = UCollator* (*)();
+// Replaces how collators are opened, for every connection registered after
+// it: tests act out a device without Turkish rules with it. nullptr brings
+// back ICU's own opening.
+void setTurkishCollatorOpener(TurkishCollatorOpener opener);
 
 } // namespace vl::client

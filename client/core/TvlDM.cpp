@@ -30,6 +30,10 @@ constexpr int kBusyTimeoutMs = 5000;
 
 std::atomic<TvlDM*> g_vlDM{nullptr};
 
+// The plain order without Turkish rules is told once a run, not at every
+// reopening of the database.
+std::atomic<bool> g_plainOrderTold{false};
+
 void bindValue(SQLite::Statement& st, int index, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) {
@@ -167,8 +171,11 @@ void TvlDM::ConnectToDB(const QString& DBName)
         // with the default cache of 2 MiB a large device reads the same
         // pages from the file again for each line. Pages are taken as used.
         conn->exec("PRAGMA cache_size = -32768");
-        // Names order and match as Turkish text on every connection.
-        registerTurkishText(conn->getHandle());
+        // Names order and match as Turkish text on every connection; a
+        // device whose ICU lacks the Turkish rules works on in plain order.
+        if (registerTurkishText(conn->getHandle()) == TurkishOrder::PlainText && !g_plainOrderTold.exchange(true))
+            m_sink->showMessage(
+                QStringLiteral("Türkçe sıralama kuralları yüklenemedi: adlar düz metin sırasıyla listelenecek"));
         m_db = std::move(conn);
     } catch (const SQLite::Exception& e) {
         fail(QStringLiteral("%1 açılamadı: %2").arg(DBName, vl::messageOf(e)));

@@ -80,8 +80,10 @@ public:
 
     // Closes any open connection and opens DBName, creating an empty file
     // (UTF-16 text encoding) when missing; WAL journal; the Turkish sort key
-    // and lower-casing of TurkishSql registered. A database that already has
-    // tables is completed to the current schema. Throws DbError.
+    // and lower-casing of TurkishSql registered (without ICU's Turkish rules
+    // names order as plain text, told once a run through the message sink).
+    // A database that already has tables is completed to the current schema.
+    // Throws DbError.
     void ConnectToDB(const QString& DBName);
     void disconnect();
     bool isConnected() const;

@@ -100,12 +100,16 @@ Pass compute(QList<TFaturaSatirObject>& lines, const TotalsInput& in)
     // The discount as the fields show it.
     t.totalDiscount = SafeStrToFloat(t.iskt1) + t.FSatirIskontosu + SafeStrToFloat(t.iskt2);
 
-    t.toplam = formatPicture(kTotalsAmountFormat, gross);
     t.iskonto = formatPicture(kTotalsAmountFormat, t.totalDiscount);
     // The net, VAT and total as every printout of the document shows them:
     // whole kuruş that add up to the total stored.
     const DocumentFigures shown = DocumentFigures::fromTotal(t.FFaturaTutari, t.FKDVTutari, t.FOTVTutari);
     t.araToplam = formatPicture(kTotalsAmountFormat, shown.net);
+    // "Toplam" less "İskonto" is "Ara Toplam" as the panel shows them: the
+    // net and the discount shown, added in whole kuruş, rather than the
+    // lines' gross, which each rounding may leave a kuruş apart.
+    const qint64 toplamKurus = std::llround(shown.net * 100) + std::llround(SafeStrToFloat(t.iskonto) * 100);
+    t.toplam = formatPicture(kTotalsAmountFormat, double(toplamKurus) / 100);
     t.kdv = formatPicture(kTotalsAmountFormat, shown.kdv);
     t.otv = formatPicture(kTotalsAmountFormat, shown.otv);
     t.genelToplam = formatPicture(kTotalsAmountFormat, shown.total);

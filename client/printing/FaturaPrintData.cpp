@@ -23,14 +23,22 @@ double roundTo(double x, int decimals)
     return std::round(x * scale) / scale;
 }
 
-float positiveOrZero(double x)
+double positiveOrZeroAmount(double x)
 {
-    return x < 0.000001 ? 0.0f : float(x);
+    return x < 0.000001 ? 0 : x;
 }
 
-// The header's net, VAT and ÖTV, which every printout shows.
-void setFigures(records::TSFatura& f, const DocumentFigures& shown)
+float positiveOrZero(double x)
 {
+    return float(positiveOrZeroAmount(x));
+}
+
+// The document's figures, which every printout shows: the device's own
+// from the amounts, the print server's from the header's Singles.
+void setFigures(FaturaPrintData::Gathered& out, const DocumentFigures& shown)
+{
+    out.amounts.figures = shown;
+    records::TSFatura& f = out.block.fatura;
     f.OTVT = positiveOrZero(shown.otv);
     f.KDVT = positiveOrZero(shown.kdv);
     f.Tutari = positiveOrZero(shown.net);
@@ -60,6 +68,16 @@ records::TSFaturaDetay detayWithTexts(const Query& q)
     return d;
 }
 
+// A line's quantity and money as the block's Singles.
+void writeLineAmounts(records::TSFaturaDetay& d, const FaturaAmounts::Line& a)
+{
+    d.MIKTARI = float(a.miktari);
+    d.FIYATI = float(a.fiyati);
+    d.KDVTUTARI = float(a.kdvTutari);
+    d.OTVTUTARI = float(a.otvTutari);
+    d.ISKONTOTOPLAMI = float(a.iskontoToplami);
+}
+
 // The line discounts and the reading count a stored document line keeps.
 void readLineDiscounts(const Query& q, records::TSFaturaDetay& d)
 {
@@ -67,7 +85,6 @@ void readLineDiscounts(const Query& q, records::TSFaturaDetay& d)
     d.ISKONTO2 = float(q.asDouble(QStringLiteral("ISKONTO2")));
     d.ISKONTO3 = float(q.asDouble(QStringLiteral("ISKONTO3")));
     d.ISKONTO4 = float(q.asDouble(QStringLiteral("ISKONTO4")));
-    d.ISKONTOTOPLAMI = float(q.asDouble(QStringLiteral("ISKONTOTOPLAMI")));
     d.OKUMASAYISI = q.asInteger(QStringLiteral("OKUMASAYISI"));
 }
 
@@ -84,16 +101,17 @@ QString FaturaPrintData::priceColumn() const
     return priceColumns(PriceSide::Satis, m_user.FFiyatGrubu).fiyati;
 }
 
-records::FaturaPrintStream FaturaPrintData::build(TFaturaType kind, int kartNo)
+FaturaPrintData::Gathered FaturaPrintData::build(TFaturaType kind, int kartNo)
 {
-    records::FaturaPrintStream out;
+    Gathered gathered;
+    records::FaturaPrintStream& out = gathered.block;
     QList<Line> lines;
     if (kind == TFaturaType::ftAracDeposu) {
         StrToShortWideArray(QStringLiteral("MUHTELIF"), out.cari.FirmaKodu);
         StrToShortWideArray(QStringLiteral("MUHTELIF MUSTERILER"), out.cari.FirmaAdi);
         StrToShortWideArray(QStringLiteral("MUHTELIF MUSTERILER"), out.cari.FirmaUnvani);
         lines = depotLines();
-        depotHeader(out, lines);
+        depotHeader(gathered, lines);
     } else if (kind == TFaturaType::ftDepoHareket) {
         const std::unique_ptr<Query> q = m_dm.CreateQ();
         m_dm.openQ(QStringLiteral("SELECT G.KOD AS GIRKOD, C.KOD AS CIKKOD FROM TBLDEPOHAREKETBASLIK H "
@@ -104,7 +122,7 @@ records::FaturaPrintStream FaturaPrintData::build(TFaturaType kind, int kartNo)
         StrToShortWideArray(q->asString(QStringLiteral("GIRKOD")), out.cari.FirmaAdi);
         StrToShortWideArray(q->asString(QStringLiteral("CIKKOD")), out.cari.FirmaUnvani);
         lines = transferLines(kartNo);
-        readTradeHeader(out, QStringLiteral("DEPOHAREKET"), kartNo, true, lines);
+        readTradeHeader(gathered, QStringLiteral("DEPOHAREKET"), kartNo, true, lines);
     } else {
         const QString stem = TvlDM::FaturaTableHeader(kind);
         const std::unique_ptr<Query> q = m_dm.CreateQ();
@@ -112,16 +130,18 @@ records::FaturaPrintStream FaturaPrintData::build(TFaturaType kind, int kartNo)
                    {{QStringLiteral("K"), kartNo}});
         if (!q->eof()) {
             const int subeID = q->hasField(QStringLiteral("SUBEID")) ? q->asInteger(QStringLiteral("SUBEID")) : 0;
-            readCustomer(out, q->asInteger(QStringLiteral("CARIID")), kind, subeID);
+            readCustomer(gathered, q->asInteger(QStringLiteral("CARIID")), kind, subeID);
         }
         lines = tradeLines(stem, kartNo);
-        readTradeHeader(out, stem, kartNo, false, lines);
+        readTradeHeader(gathered, stem, kartNo, false, lines);
     }
     if (kind == TFaturaType::ftAlinanSiparis || kind == TFaturaType::ftVerilenSiparis)
         out.fatura.Tip = 0;
+    gathered.amounts.inBalance = out.fatura.Tip == 1;
     std::map<int, std::pair<double, double>> bases;
     for (const Line& line : lines) {
         out.satirlar.push_back(line.detay);
+        gathered.amounts.lines.push_back(line.amounts);
         if (line.detay.KDV > 0) {
             auto& base = bases[int(line.detay.KDV)];
             base.first += line.matrah;
@@ -137,17 +157,18 @@ records::FaturaPrintStream FaturaPrintData::build(TFaturaType kind, int kartNo)
         entry.KDVTutari = float(sums.second);
         out.kdvMatrahlari.push_back(entry);
     }
-    return out;
+    return gathered;
 }
 
-void FaturaPrintData::readCustomer(records::FaturaPrintStream& out, int cariID, TFaturaType kind, int subeID)
+void FaturaPrintData::readCustomer(Gathered& out, int cariID, TFaturaType kind, int subeID)
 {
     const std::unique_ptr<Query> q = m_dm.CreateQ();
     const QVariantMap key{{QStringLiteral("C"), cariID}};
     m_dm.openQ(QStringLiteral("SELECT * FROM TBLCARI WHERE KARTNO = :C"), q.get(), key);
     if (q->eof())
         return;
-    auto& c = out.cari;
+    auto& c = out.block.cari;
+    FaturaAmounts& a = out.amounts;
     StrToShortWideArray(q->asString(QStringLiteral("FIRMAKODU")), c.FirmaKodu);
     StrToShortWideArray(q->asString(QStringLiteral("FIRMAADI")), c.FirmaAdi);
     StrToShortWideArray(q->asString(QStringLiteral("FIRMAUNVANI")), c.FirmaUnvani);
@@ -159,22 +180,27 @@ void FaturaPrintData::readCustomer(records::FaturaPrintStream& out, int cariID, 
     for (int i = 0; i < 5; ++i)
         StrToShortWideArray(q->asString(QStringLiteral("KOD%1").arg(i + 1)), *codes[i]);
     QString adres = q->asString(QStringLiteral("ADRES"));
-    c.Bakiye = float(roundTo(q->asDouble(QStringLiteral("BAKIYE")), 2));
+    a.bakiye = roundTo(q->asDouble(QStringLiteral("BAKIYE")), 2);
+    c.Bakiye = float(a.bakiye);
 
     m_dm.openQ(QStringLiteral("SELECT KARTNO, TUTARI FROM TBLCARIGIRIS WHERE CARIID = :C "
                               "ORDER BY TARIH DESC, KAYITTARIHI DESC LIMIT 1"),
                q.get(), key);
     if (!q->eof()) {
-        c.sonTahsilat = float(q->asDouble(QStringLiteral("TUTARI")));
+        a.sonTahsilat = q->asDouble(QStringLiteral("TUTARI"));
+        c.sonTahsilat = float(a.sonTahsilat);
         const int tahsilat = q->asInteger(QStringLiteral("KARTNO"));
         m_dm.openQ(QStringLiteral("SELECT ISLEM, SUM(TUTAR) AS TUTAR FROM TBLCARIGIRISDETAY WHERE BASLIKID = :B "
                                   "GROUP BY ISLEM"),
                    q.get(), {{QStringLiteral("B"), tahsilat}});
         float* const parts[] = {&c.NakitTahsilat, &c.CekTahsilat, &c.SenetTahsilat, &c.VISATahsilat};
+        double* const amounts[] = {&a.nakitTahsilat, &a.cekTahsilat, &a.senetTahsilat, &a.visaTahsilat};
         for (q->first(); !q->eof(); q->next()) {
             const int islem = q->asInteger(QStringLiteral("ISLEM"));
-            if (islem >= 0 && islem < 4)
-                *parts[islem] = float(q->asDouble(QStringLiteral("TUTAR")));
+            if (islem >= 0 && islem < 4) {
+                *amounts[islem] = q->asDouble(QStringLiteral("TUTAR"));
+                *parts[islem] = float(*amounts[islem]);
+            }
         }
     }
     if (kind == TFaturaType::ftSatis && subeID != 0) {
@@ -203,12 +229,16 @@ QList<FaturaPrintData::Line> FaturaPrintData::tradeLines(const QString& stem, in
         d = detayWithTexts(*q);
         readLineDiscounts(*q, d);
         d.OTVYUZDE = float(q->asDouble(QStringLiteral("OTVYUZDE")));
-        d.OTVTUTARI = float(q->asDouble(QStringLiteral("OTVTUTARI")));
         d.KDV = float(q->asDouble(QStringLiteral("KDV")));
         const double kdvTutari = q->asDouble(QStringLiteral("KDVTUTARI"));
-        d.KDVTUTARI = float(roundTo(kdvTutari, 4));
-        d.FIYATI = float(roundTo(q->asDouble(QStringLiteral("FIYATI")), 4));
-        d.MIKTARI = float(roundTo(q->asDouble(QStringLiteral("MIKTARI")), 4));
+        FaturaAmounts::Line a;
+        a.kdvTutari = roundTo(kdvTutari, 4);
+        a.fiyati = roundTo(q->asDouble(QStringLiteral("FIYATI")), 4);
+        a.miktari = roundTo(q->asDouble(QStringLiteral("MIKTARI")), 4);
+        a.otvTutari = q->asDouble(QStringLiteral("OTVTUTARI"));
+        a.iskontoToplami = q->asDouble(QStringLiteral("ISKONTOTOPLAMI"));
+        line.amounts = a;
+        writeLineAmounts(d, a);
         line.kdvTutari = kdvTutari;
         line.matrah = d.KDV > 0 ? 100 * kdvTutari / d.KDV : 0;
         lines.append(line);
@@ -240,9 +270,13 @@ QList<FaturaPrintData::Line> FaturaPrintData::transferLines(int kartNo)
         line.headerTutar = roundTo(miktar * (kdvDahil ? price : price * (100 + kdv) / 100), 4);
         line.headerKdv = roundTo(miktar * price * kdv / 100, 4);
         d.KDV = float(kdv);
-        d.FIYATI = float(roundTo(net, 4));
-        d.MIKTARI = float(roundTo(miktar, 4));
-        d.KDVTUTARI = float(roundTo(net * miktar * kdv / 100, 4));
+        FaturaAmounts::Line a;
+        a.fiyati = roundTo(net, 4);
+        a.miktari = roundTo(miktar, 4);
+        a.kdvTutari = roundTo(net * miktar * kdv / 100, 4);
+        a.iskontoToplami = q->asDouble(QStringLiteral("ISKONTOTOPLAMI"));
+        line.amounts = a;
+        writeLineAmounts(d, a);
         line.matrah = roundTo(miktar * net, 4);
         line.kdvTutari = roundTo(net * miktar * kdv / 100, 4);
         lines.append(line);
@@ -270,10 +304,13 @@ QList<FaturaPrintData::Line> FaturaPrintData::depotLines()
         const double kdv = q->asDouble(QStringLiteral("KDV"));
         const double net =
             netPrice(q->asDouble(QStringLiteral("GRUPFIYATI")), q->asInteger(QStringLiteral("KDVDAHIL")) != 0, kdv);
-        d.MIKTARI = float(miktar);
-        d.FIYATI = float(net);
         d.KDV = float(kdv);
-        d.KDVTUTARI = float(miktar * net * kdv / 100);
+        FaturaAmounts::Line a;
+        a.miktari = miktar;
+        a.fiyati = net;
+        a.kdvTutari = miktar * net * kdv / 100;
+        line.amounts = a;
+        writeLineAmounts(d, a);
         line.matrah = miktar * net;
         line.kdvTutari = miktar * net * kdv / 100;
         lines.append(line);
@@ -281,7 +318,7 @@ QList<FaturaPrintData::Line> FaturaPrintData::depotLines()
     return lines;
 }
 
-void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QString& stem, int kartNo, bool transfer,
+void FaturaPrintData::readTradeHeader(Gathered& out, const QString& stem, int kartNo, bool transfer,
                                       const QList<Line>& lines)
 {
     const std::unique_ptr<Query> q = m_dm.CreateQ();
@@ -292,7 +329,7 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
                q.get(), {{QStringLiteral("K"), kartNo}});
     if (q->eof())
         return;
-    auto& f = out.fatura;
+    auto& f = out.block.fatura;
     f.Tip = 1;
     StrToShortWideArray(q->asString(QStringLiteral("AD")) + QLatin1Char(' ') + q->asString(QStringLiteral("SOYAD")),
                         f.Plasiyer);
@@ -308,7 +345,7 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     double toplamMiktar = 0;
     int okuma = 0;
     for (const Line& line : lines) {
-        toplamMiktar += line.detay.MIKTARI;
+        toplamMiktar += line.amounts.miktari;
         okuma += line.detay.OKUMASAYISI;
     }
     if (transfer) {
@@ -321,20 +358,25 @@ void FaturaPrintData::readTradeHeader(records::FaturaPrintStream& out, const QSt
     }
     f.KalemSayisi = int(lines.size());
     f.OkumaSayisi = okuma;
-    f.MiktarToplami = float(roundTo(toplamMiktar, 4));
+    out.amounts.miktarToplami = roundTo(toplamMiktar, 4);
+    f.MiktarToplami = float(out.amounts.miktarToplami);
     f.Isk1Y = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO1Y")), 4));
     f.Isk2Y = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO2Y")), 4));
-    f.Isk1T = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO1")), 4));
-    f.Isk2T = positiveOrZero(roundTo(q->asDouble(QStringLiteral("ALTISKONTO2")), 4));
-    f.SatirIskontosu = positiveOrZero(roundTo(q->asDouble(QStringLiteral("SATIRISKONTOSU")), 4));
+    FaturaAmounts& a = out.amounts;
+    a.isk1T = positiveOrZeroAmount(roundTo(q->asDouble(QStringLiteral("ALTISKONTO1")), 4));
+    a.isk2T = positiveOrZeroAmount(roundTo(q->asDouble(QStringLiteral("ALTISKONTO2")), 4));
+    a.satirIskontosu = positiveOrZeroAmount(roundTo(q->asDouble(QStringLiteral("SATIRISKONTOSU")), 4));
+    f.Isk1T = float(a.isk1T);
+    f.Isk2T = float(a.isk2T);
+    f.SatirIskontosu = float(a.satirIskontosu);
     // The document's own total and VAT, as the screen showed them; the net
     // is what remains, so the printed figures add up to the stored total.
-    setFigures(f, DocumentFigures::fromTotal(tutari, kdvTutari, otv));
+    setFigures(out, DocumentFigures::fromTotal(tutari, kdvTutari, otv));
 }
 
-void FaturaPrintData::depotHeader(records::FaturaPrintStream& out, const QList<Line>& lines)
+void FaturaPrintData::depotHeader(Gathered& out, const QList<Line>& lines)
 {
-    auto& f = out.fatura;
+    auto& f = out.block.fatura;
     f.Tip = 1;
     const std::unique_ptr<Query> q = m_dm.CreateQ();
     m_dm.openQ(QStringLiteral("SELECT AD || SOYAD AS AD FROM TBLPERSONEL WHERE KARTNO = :P"), q.get(),
@@ -352,7 +394,7 @@ void FaturaPrintData::depotHeader(records::FaturaPrintStream& out, const QList<L
         tutari += line.matrah;
         kdvTutari += line.kdvTutari;
     }
-    setFigures(f, DocumentFigures::fromTotal(tutari, kdvTutari, 0));
+    setFigures(out, DocumentFigures::fromTotal(tutari, kdvTutari, 0));
 }
 
 } // namespace vl::client

@@ -2,7 +2,8 @@
 
 // Gathers one document of the local database into the document block that
 // the invoice printer lays out and the print server prints: customer,
-// header, VAT bases (ascending rate, at most five) and lines. Three kinds of
+// header, VAT bases (ascending rate, at most five) and lines, with the
+// document's money as doubles beside it (FaturaAmounts). Three kinds of
 // source: a trade document of its kind's tables, a warehouse transfer (priced
 // from the salesperson's price group), and the vehicle depot's current stock
 // (items by STOKKODU). A key that does not exist gives a zero customer and
@@ -11,6 +12,7 @@
 
 #include "client/core/TActiveUser.h"
 #include "client/core/TFaturaType.h"
+#include "client/printing/FaturaAmounts.h"
 #include "records/PrintBlocks.h"
 
 namespace vl::client {
@@ -23,11 +25,20 @@ public:
     // warehouse.
     FaturaPrintData(TvlDM& dm, TActiveUser user);
 
-    records::FaturaPrintStream build(TFaturaType kind, int kartNo);
+    // The block, and its money as the database holds it, from which the
+    // block's Singles are made.
+    struct Gathered {
+        records::FaturaPrintStream block;
+        FaturaAmounts amounts;
+    };
+
+    Gathered build(TFaturaType kind, int kartNo);
 
 private:
     struct Line {
         records::TSFaturaDetay detay;
+        // The money of detay, as the database holds it.
+        FaturaAmounts::Line amounts;
         // Net amount and VAT of the line as the VAT bases add them up.
         double matrah = 0;
         double kdvTutari = 0;
@@ -36,13 +47,12 @@ private:
         double headerKdv = 0;
     };
 
-    void readCustomer(records::FaturaPrintStream& out, int cariID, TFaturaType kind, int subeID);
+    void readCustomer(Gathered& out, int cariID, TFaturaType kind, int subeID);
     QList<Line> tradeLines(const QString& stem, int kartNo);
     QList<Line> transferLines(int kartNo);
     QList<Line> depotLines();
-    void readTradeHeader(records::FaturaPrintStream& out, const QString& stem, int kartNo, bool transfer,
-                         const QList<Line>& lines);
-    void depotHeader(records::FaturaPrintStream& out, const QList<Line>& lines);
+    void readTradeHeader(Gathered& out, const QString& stem, int kartNo, bool transfer, const QList<Line>& lines);
+    void depotHeader(Gathered& out, const QList<Line>& lines);
     QString priceColumn() const;
 
     TvlDM& m_dm;

@@ -69,7 +69,9 @@ TFaturaPrinter::TFaturaPrinter(TvlDM& dm)
 
 void TFaturaPrinter::CreateData(TFaturaType FaturaType, int KartNo)
 {
-    FDataStream = FaturaPrintData(dm(), dm().activeUser()).build(FaturaType, KartNo).toBytes();
+    FaturaPrintData::Gathered gathered = FaturaPrintData(dm(), dm().activeUser()).build(FaturaType, KartNo);
+    FDataStream = gathered.block.toBytes();
+    m_amounts = gathered.amounts;
 }
 
 void TFaturaPrinter::LoadDesign()
@@ -127,6 +129,7 @@ void TFaturaPrinter::Print()
         PrintHeader();
         printCarriedTotal();
         while (next < block.satirlar.size()) {
+            m_lineAmounts = m_amounts.lines[next];
             m_line = block.satirlar[next++];
             PrintDetail();
             if (labelDialect()) {
@@ -193,23 +196,25 @@ void TFaturaPrinter::PrintDetail()
     ++FSatirNo;
     const int offset = FCurLine - FStartDetayLine;
     const records::TSFaturaDetay& d = m_line;
-    const double fiyati = d.FIYATI;
-    const double tutar = fiyati * double(d.MIKTARI);
+    // The line's quantity and money as the database holds them.
+    const FaturaAmounts::Line& a = m_lineAmounts;
+    const double fiyati = a.fiyati;
+    const double tutar = fiyati * a.miktari;
     for (const auto& item : FDizaynList) {
         switch (item.ISLEM) {
         case 12: PutNumber(item, offset, FSatirNo); break;
         case 13: PutText(item, ShortWideArrayToStr(d.StokKodu), offset); break;
         case 14: PutText(item, ShortWideArrayToStr(d.Cinsi), offset); break;
         case 15: PutText(item, ShortWideArrayToStr(d.Barkod), offset); break;
-        case 16: PutNumber(item, offset, d.MIKTARI); break;
+        case 16: PutNumber(item, offset, a.miktari); break;
         case 17: PutText(item, ShortWideArrayToStr(d.BirimAdi), offset); break;
         case 18: PutNumber(item, offset, d.KDV); break;
-        case 19: PutNumber(item, offset, d.KDVTUTARI); break;
+        case 19: PutNumber(item, offset, a.kdvTutari); break;
         case 20: PutNumber(item, offset, d.ISKONTO1); break;
         case 21: PutNumber(item, offset, d.ISKONTO2); break;
         case 22: PutNumber(item, offset, d.ISKONTO3); break;
         case 23: PutNumber(item, offset, d.ISKONTO4); break;
-        case 24: PutNumber(item, offset, d.ISKONTOTOPLAMI); break;
+        case 24: PutNumber(item, offset, a.iskontoToplami); break;
         case 25: PutNumber(item, offset, fiyati); break;
         case 26:
             PutNumber(item, offset, tutar);
@@ -223,7 +228,7 @@ void TFaturaPrinter::PrintDetail()
             break;
         }
         case 56: PutNumber(item, offset, d.OTVYUZDE); break;
-        case 57: PutNumber(item, offset, d.OTVTUTARI); break;
+        case 57: PutNumber(item, offset, a.otvTutari); break;
         case 231: PutNumber(item, offset, d.OKUMASAYISI); break;
         default: break;
         }
@@ -245,17 +250,17 @@ void TFaturaPrinter::PrintSummary()
         }
         FSatirFark = top;
     }
-    // The net, VAT and total as the screen and the print server show them.
-    const DocumentFigures shown = DocumentFigures::fromNet(FBaslik.Tutari, FBaslik.KDVT, FBaslik.OTVT);
+    // The document's money as the database holds it, not the block's
+    // Singles: the net, VAT and total as the screen and the print server
+    // show them, and the balances moved by the stored total.
+    const FaturaAmounts& a = m_amounts;
+    const DocumentFigures& shown = a.figures;
     const double tutari = shown.net;
     const double kdvt = shown.kdv;
     const double otvt = shown.otv;
-    const double isk1 = FBaslik.Isk1T;
-    const double isk2 = FBaslik.Isk2T;
-    const double satirIsk = FBaslik.SatirIskontosu;
-    const double bakiye = FCari.Bakiye;
-    const double sonTahsilat = FCari.sonTahsilat;
-    const bool inBalance = FBaslik.Tip == 1;
+    const double isk1 = a.isk1T;
+    const double isk2 = a.isk2T;
+    const double satirIsk = a.satirIskontosu;
     for (const auto& item : FDizaynList) {
         const int code = item.ISLEM;
         switch (code) {
@@ -268,31 +273,31 @@ void TFaturaPrinter::PrintSummary()
         case 33: PutNumber(item, 0, kdvt); break;
         case 34: PutNumber(item, 0, shown.total); break;
         case 35: PutText(item, AmountToWords(shown.total), 0); break;
-        case 36: PutNumber(item, 0, inBalance ? bakiye - kdvt - tutari : bakiye); break;
-        case 37: PutNumber(item, 0, inBalance ? bakiye : bakiye + kdvt + tutari); break;
+        case 36: PutNumber(item, 0, a.eskiBakiye()); break;
+        case 37: PutNumber(item, 0, a.sonBakiye()); break;
         case 38:
         case 39:
         case 40:
         case 41:
         case 42: printKdvLine(item, FKDVMatrah[code - 38]); break;
-        case 54: PutNumber(item, 0, sonTahsilat); break;
+        case 54: PutNumber(item, 0, a.sonTahsilat); break;
         case 55: PutNumber(item, 0, otvt); break;
         case 58: PutNumber(item, 0, FBaslik.KalemSayisi); break;
-        case 59: PutNumber(item, 0, FBaslik.MiktarToplami); break;
+        case 59: PutNumber(item, 0, a.miktarToplami); break;
         case 60: PutText(item, ShortWideArrayToStr(FCari.WEB), 0); break;
         case 61: PutText(item, ShortWideArrayToStr(FCari.EMail), 0); break;
-        case 63: PutNumber(item, 0, FCari.NakitTahsilat); break;
-        case 64: PutNumber(item, 0, FCari.CekTahsilat); break;
-        case 65: PutNumber(item, 0, FCari.SenetTahsilat); break;
-        case 66: PutNumber(item, 0, FCari.VISATahsilat); break;
+        case 63: PutNumber(item, 0, a.nakitTahsilat); break;
+        case 64: PutNumber(item, 0, a.cekTahsilat); break;
+        case 65: PutNumber(item, 0, a.senetTahsilat); break;
+        case 66: PutNumber(item, 0, a.visaTahsilat); break;
         case 67: PutNumber(item, 0, satirIsk + isk2 + isk1 + shown.total); break;
-        case 221: PutNumber(item, 0, inBalance ? bakiye - kdvt - tutari + sonTahsilat : bakiye); break;
+        case 221: PutNumber(item, 0, a.oncekiNetBakiye()); break;
         case 222: PutText(item, ShortWideArrayToStr(FCari.OK1), 0); break;
         case 223: PutText(item, ShortWideArrayToStr(FCari.OK2), 0); break;
         case 224: PutText(item, ShortWideArrayToStr(FCari.OK3), 0); break;
         case 225: PutText(item, ShortWideArrayToStr(FCari.OK4), 0); break;
         case 226: PutText(item, ShortWideArrayToStr(FCari.OK5), 0); break;
-        case 227: PutNumber(item, 0, inBalance ? bakiye + sonTahsilat : bakiye); break;
+        case 227: PutNumber(item, 0, a.araBakiye()); break;
         case 228: PutText(item, formatDatePicture(QStringLiteral("dd.mm.yyyy"), vl::Clock::now()), 0); break;
         case 229: PutText(item, formatDatePicture(QStringLiteral("hh:nn"), vl::Clock::now()), 0); break;
         case 230: PutNumber(item, 0, FBaslik.OkumaSayisi); break;

@@ -5,9 +5,12 @@
 // out with the layout FDizayn in pages (a carried total "NAKLİ YEKUN" at
 // the top of every page after the first) and hands them to the writer,
 // printLocal sends the block unchanged to the print server (PRINTFATURA).
+// The pages print the document's amounts as the database holds them, which
+// CreateData keeps beside the block, not the block's Singles.
 // UI thread. Throws DbError, PriceGroupError (CreateData).
 
 #include "client/core/TFaturaType.h"
+#include "client/printing/FaturaAmounts.h"
 #include "client/printing/TDocGenerator.h"
 
 namespace vl::client {
@@ -35,8 +38,11 @@ private:
     void printKdvLine(const records::TDizaynRecord& item, const records::TSKDVMatrahlari& entry);
 
     records::TSFatura FBaslik = records::zeroed<records::TSFatura>();
+    // The block's money as the database holds it, set with the block.
+    FaturaAmounts m_amounts;
     records::TSKDVMatrahlari FKDVMatrah[5];
     records::TSFaturaDetay m_line = records::zeroed<records::TSFaturaDetay>();
+    FaturaAmounts::Line m_lineAmounts;
     double FNakliYekun = 0;
     int FStartDetayLine = 0;
     int FStartDetayCol = 1;

@@ -4,7 +4,11 @@
 
 #include "client/documents/DocumentTotals.h"
 
+#include "client/core/NumberTexts.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace vl::client;
 
@@ -284,4 +288,33 @@ TEST(DocumentTotals, PricesAboveTenMillionAreTakenForMistakes)
     EXPECT_EQ(lines[1].OrgFiyat, 0);
     EXPECT_EQ(lines[1].KKFiyat, 0);
     EXPECT_NEAR(t.FFaturaTutari, 5, 1e-9);
+}
+
+// The panel's lines add up as they read: "Toplam" less "İskonto" is "Ara
+// Toplam", and "Ara Toplam", "KDV" and "ÖTV" make the stored total. The
+// lines' gross rounded on its own read 2,967.20 and 4,765.29 beside nets of
+// 2,967.21 and 4,494.82.
+TEST(DocumentTotals, ThePanelAddsUpAsShown)
+{
+    struct Case {
+        const char* name;
+        QList<TFaturaSatirObject> lines;
+        QStringList panel; // Toplam, İskonto, Ara Toplam, KDV, Genel Toplam
+    };
+    const Case cases[] = {
+        {"gross 2,967.204 at 1 % VAT", {line(2967.204, 1, 1)}, {"2,967.21", "0.00", "2,967.21", "29.67", "2,996.88"}},
+        {"gross 4,765.29 less a line discount shown as 270.46",
+         {line(1379.74, 1, 1), line(3385.55, 1, 10, 0, 7.98877)},
+         {"4,765.28", "270.46", "4,494.82", "325.31", "4,820.13"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TFaturaSatirObject> lines = c.lines;
+        const Totals t = ToplamHesapla(lines, TotalsInput(), true);
+        EXPECT_EQ((QStringList{t.toplam, t.iskonto, t.araToplam, t.kdv, t.genelToplam}), c.panel);
+        const auto kurus = [](const QString& shown) { return std::llround(SafeStrToFloat(shown) * 100); };
+        EXPECT_EQ(kurus(t.toplam) - kurus(t.iskonto), kurus(t.araToplam));
+        EXPECT_EQ(kurus(t.araToplam) + kurus(t.kdv) + kurus(t.otv), kurus(t.genelToplam));
+        EXPECT_EQ(kurus(t.genelToplam), std::llround(t.FFaturaTutari * 100));
+    }
 }

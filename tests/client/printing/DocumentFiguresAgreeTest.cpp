@@ -3,6 +3,7 @@
 // program writes, and they add up to the kuruş. The documents are ones whose
 // separately rounded net and VAT missed the rounded total by a kuruş.
 
+#include "AmountAfter.h"
 #include "PrintWorld.h"
 #include "VlPrintProcess.h"
 
@@ -13,27 +14,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace vl::client {
 namespace {
 
+using test::amountAfter;
+
 struct Figures {
     QString net;
     QString kdv;
     QString total;
 };
-
-// The amount on the line that starts with label (blanks before it allowed).
-QString amountAfter(const QString& text, const QString& label)
-{
-    const QRegularExpression line(
-        QStringLiteral("^\\s*%1:?\\s+([0-9][0-9,]*\\.[0-9]{2})\\s*$").arg(QRegularExpression::escape(label)),
-        QRegularExpression::MultilineOption);
-    return line.match(text).captured(1);
-}
 
 double amountOf(const QString& text)
 {

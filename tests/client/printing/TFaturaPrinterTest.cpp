@@ -382,6 +382,52 @@ TEST_F(FaturaPagesTest, PrintedTotalsAreTheDocumentsOwn)
     }
 }
 
+// From 131,072 on a Single misses the kuruş (150,000.07 is 150,000.0625 as
+// one): the text page prints the document's stored amounts, figures and
+// balance, not the block's Singles.
+TEST_F(FaturaPagesTest, ALargeDocumentPrintsItsStoredFigures)
+{
+    world.layout(0,
+                 {{0, "(16)"},
+                  {1, "(30)"},
+                  {2, "(10)"},
+                  {26, "(1,2,12,2)"},
+                  {32, "ARA TOPLAM:(1,11,12,2)"},
+                  {33, "KDV:(1,12,12,2)"},
+                  {34, "TOPLAM:(1,13,12,2)"},
+                  {37, "SON BAKIYE:(1,14,12,2)"}});
+    LocalDocuments::Fatura f;
+    f.kind = TFaturaType::ftSatis;
+    f.cariID = 10;
+    f.tarih = QDate(2024, 5, 2);
+    TFaturaSatirObject l;
+    l.stokID = 1;
+    l.BirimID = 101;
+    l.Miktari = 1;
+    l.Carpan = 1;
+    l.Fiyati = 150000.07;
+    l.KDV = 1;
+    l.KDVT = 1500.0007;
+    f.lines.append(l);
+    f.kdvTutari = 1500;
+    f.faturaTutari = 151500.07;
+    const int k = LocalDocuments(world.home.dm()).FaturaSakla(f);
+    ASSERT_DOUBLE_EQ(world.home.number(QStringLiteral("SELECT BAKIYE FROM TBLCARI WHERE KARTNO = 10")), 151500.07);
+    TFaturaPrinter printer(world.home.dm());
+    printer.CreateData(TFaturaType::ftSatis, k);
+    PageWriter writer;
+    printer.FDizayn = 0;
+    printer.FDocumentWriter = &writer;
+    printer.Print();
+    ASSERT_EQ(writer.pages.size(), 1);
+    EXPECT_EQ(writer.pages[0][2], QStringLiteral("  150,000.07").leftJustified(30));
+    QStringList totals;
+    for (const char* line :
+         {"ARA TOPLAM:  150,000.07", "KDV:    1,500.00", "TOPLAM:  151,500.07", "SON BAKIYE:  151,500.07"})
+        totals.append(QString::fromLatin1(line).leftJustified(30));
+    EXPECT_EQ(writer.pages[0].mid(11, 4), totals) << writer.pages[0].join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(FaturaPagesTest, ZplDocumentRelocatesItsSummary)
 {
     world.layout(1,
