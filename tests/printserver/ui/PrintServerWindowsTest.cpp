@@ -11,6 +11,7 @@
 #include "TemplateDesignerForm.h"
 #include "TmainForm.h"
 
+#include "core/ui/TurkishDates.h"
 #include "printjob/PrintJobClient.h"
 #include "settings/IniFile.h"
 
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,7 +32,9 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace vl;
 using namespace vl::print;
@@ -253,6 +258,43 @@ TEST_F(PrintServerWindows, KaydetRefusesATemplateThatDoesNotExistNamingItsTab)
         warning->close();
         fixture.stop();
     }
+}
+
+TEST_F(PrintServerWindows, TheTemplateChooserShowsTheFilesDatesInTurkish)
+{
+    // As vlPrint's start-up does.
+    TurkishDates::install();
+    writeSampleTemplates();
+    start({});
+    const QString template_ = fixture.dir() + QStringLiteral("Fatura.Fr3");
+    QString dateShown;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return;
+        auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        // The dialog lists the folder in the background.
+        PrintServerFixture::processUntil([&] {
+            const QAbstractItemModel* m = files->model();
+            for (int row = 0; row < m->rowCount(files->rootIndex()); ++row)
+                if (m->index(row, 0, files->rootIndex()).data().toString() == QLatin1String("Fatura.Fr3")) {
+                    dateShown = m->index(row, 3, files->rootIndex()).data().toString();
+                    return true;
+                }
+            return false;
+        });
+        if (const QString dir = qEnvironmentVariable("VL_TEST_GRAB_DIR"); !dir.isEmpty())
+            dialog->grab().save(dir + QStringLiteral("/vlprint-template-chooser.png"));
+        dialog->reject();
+    });
+    TayarlarFrm form(fixture.server().dm());
+    form.show();
+    click(&form, "satfatDizaynButton");
+    EXPECT_EQ(dateShown, QFileInfo(template_).lastModified().toString(QStringLiteral("d.MM.yyyy HH:mm")));
+    EXPECT_EQ(child<QLineEdit>(&form, "satfatDizayn")->text(), template_) << "the chooser was cancelled";
 }
 
 TEST_F(PrintServerWindows, AStoredPrinterThatIsNotInstalledStaysChoosable)
