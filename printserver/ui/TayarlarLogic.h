@@ -21,12 +21,12 @@ class TemplateResolver;
 class TayarlarLogic {
 public:
     struct Tab {
-        const char* title;           // "Satış Faturası"
-        const char* templateField;   // object name of the file field: "satfatDizayn"
-        const char* printerField;    // object name of the printer list: "satfatYazici"
-        const char* section;         // "FATURA"
-        const char* templateKey;     // "SATISDIZAYN"
-        const char* printerKey;      // "SATISYAZICI"
+        const char* title;         // "Satış Faturası"
+        const char* templateField; // object name of the file field: "satfatDizayn"
+        const char* printerField;  // object name of the printer list: "satfatYazici"
+        const char* section;       // "FATURA"
+        const char* templateKey;   // "SATISDIZAYN"
+        const char* printerKey;    // "SATISYAZICI"
     };
     static const std::array<Tab, 8>& tabs();
 

@@ -217,9 +217,9 @@ TEST_F(PrintServerWindows, SavingUnchangedSettingsWithoutTemplateKeysKeepsInvoic
                     .send(print::PrintCommandId::PrintFatura, block);
     });
     EXPECT_EQ(reply, block.size());
-    ASSERT_TRUE(PrintServerFixture::processUntil(
-        [&] { return fixture.logContains(QStringLiteral("PRINTFATURA from 127.0.0.1: printed on recording:Ofis")); }))
-        << fixture.logLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(PrintServerFixture::processUntil([&] {
+        return fixture.logContains(QStringLiteral("PRINTFATURA from 127.0.0.1: printed on recording:Ofis"));
+    })) << fixture.logLines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(fixture.output().printed().size(), 1u);
 }
 
@@ -235,8 +235,7 @@ TEST_F(PrintServerWindows, KaydetRefusesATemplateThatDoesNotExistNamingItsTab)
     } cases[] = {
         {"stored", "[FATURA]\r\nALISDIZAYN=Silinmis.Fr3\r\n", nullptr, 3, "\"Alış Faturası\""},
         {"chosen", {}, "depoDizaynButton", 1, "\"Depo Hareket\""},
-        {"outside the report folder", "[FATURA]\r\nSATISIADEDIZAYN=../Fatura.Fr3\r\n", nullptr, 6,
-         "\"Satış İade\""},
+        {"outside the report folder", "[FATURA]\r\nSATISIADEDIZAYN=../Fatura.Fr3\r\n", nullptr, 6, "\"Satış İade\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,21 +340,22 @@ TEST_F(PrintServerWindows, TheLabelDesignerKeepsWhatItDoesNotEdit)
     // Line ends, a comment, attributes the designer does not read (a font
     // that is the default, "renk"), a no-break space and numbers written
     // the administrator's way.
-    const QByteArray stored = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                              "<!-- Raf etiketi, 60 x 40 mm -->\r\n"
-                              "<report page=\"60x40\" margins=\"2,2,2,2\" font=\"DejaVu Sans\" size=\"8\" renk=\"mavi\">\r\n"
-                              "  <variable name=\"STOKKODU\" value=\"STOKKODU\"/>\r\n"
-                              "  <variable name=\"CINSI\" value=\"CİNSİ\"/>\r\n"
-                              "  <variable name=\"BIRIMADI\" value=\"ADET\"/>\r\n"
-                              "  <variable name=\"BARKOD\" value=\"8691234567890\"/>\r\n"
-                              "  <variable name=\"FIYATI\" value=\"12.50\" type=\"number\"/>\r\n"
-                              "  <variable name=\"CARPAN\" value=\"1\" type=\"number\"/>\r\n"
-                              "  <variable name=\"KDV\" value=\"8\" type=\"number\"/>\r\n"
-                              "  <variable name=\"KDVLIFIYAT\" value=\"13.5\" type=\"number\"/>\r\n"
-                              "  <band kind=\"title\" height=\"36\">\r\n"
-                              "    <text x=\"0\" y=\"0\" w=\"56\" h=\"8\" size=\"9\" bold=\"1\">[CINSI]\xC2\xA0[BIRIMADI]</text>\r\n"
-                              "  </band>\r\n"
-                              "</report>\r\n";
+    const QByteArray stored =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<!-- Raf etiketi, 60 x 40 mm -->\r\n"
+        "<report page=\"60x40\" margins=\"2,2,2,2\" font=\"DejaVu Sans\" size=\"8\" renk=\"mavi\">\r\n"
+        "  <variable name=\"STOKKODU\" value=\"STOKKODU\"/>\r\n"
+        "  <variable name=\"CINSI\" value=\"CİNSİ\"/>\r\n"
+        "  <variable name=\"BIRIMADI\" value=\"ADET\"/>\r\n"
+        "  <variable name=\"BARKOD\" value=\"8691234567890\"/>\r\n"
+        "  <variable name=\"FIYATI\" value=\"12.50\" type=\"number\"/>\r\n"
+        "  <variable name=\"CARPAN\" value=\"1\" type=\"number\"/>\r\n"
+        "  <variable name=\"KDV\" value=\"8\" type=\"number\"/>\r\n"
+        "  <variable name=\"KDVLIFIYAT\" value=\"13.5\" type=\"number\"/>\r\n"
+        "  <band kind=\"title\" height=\"36\">\r\n"
+        "    <text x=\"0\" y=\"0\" w=\"56\" h=\"8\" size=\"9\" bold=\"1\">[CINSI]\xC2\xA0[BIRIMADI]</text>\r\n"
+        "  </band>\r\n"
+        "</report>\r\n";
     const QString path = fixture.dir() + QStringLiteral("Raf.Fr3");
     fixture.writeFile(QStringLiteral("Raf.Fr3"), stored);
     start("[ETIKET]\r\nDOSYAADI=Raf.Fr3\r\n");
@@ -392,12 +392,13 @@ TEST_F(PrintServerWindows, TheLabelDesignerKeepsWhatItDoesNotEdit)
 
 TEST_F(PrintServerWindows, TheDocumentDesignerSavesAnOpenedTemplateAsItIsStored)
 {
-    const QByteArray stored = "\xEF\xBB\xBF<report page=\"A5\" yeni=\"1\">\r\n"
-                              "  <!-- üst bilgi -->\r\n"
-                              "  <band kind=\"title\" height=\"10\">\r\n"
-                              "    <text x=\"0\" y=\"0\" w=\"100\" h=\"10\">[Fatura Başlık.BELGENO]\xC2\xA0No</text>\r\n"
-                              "  </band>\r\n"
-                              "</report>";
+    const QByteArray stored =
+        "\xEF\xBB\xBF<report page=\"A5\" yeni=\"1\">\r\n"
+        "  <!-- üst bilgi -->\r\n"
+        "  <band kind=\"title\" height=\"10\">\r\n"
+        "    <text x=\"0\" y=\"0\" w=\"100\" h=\"10\">[Fatura Başlık.BELGENO]\xC2\xA0No</text>\r\n"
+        "  </band>\r\n"
+        "</report>";
     const QString path = fixture.dir() + QStringLiteral("Satis.Fr3");
     fixture.writeFile(QStringLiteral("Satis.Fr3"), stored);
     start({});

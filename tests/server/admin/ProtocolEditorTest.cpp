@@ -235,7 +235,8 @@ TEST_F(ProtocolEditor, ItsCalendarReadsTurkishWhileNumbersKeepTheirPoint)
     m_form->show();
     const int p = append("gridProtokoller");
     QTableView& protocols = view("gridProtokoller");
-    const QModelIndex start = model("gridProtokoller").index(p, model("gridProtokoller").columnOf(QStringLiteral("BASLAMA")));
+    const QModelIndex start =
+        model("gridProtokoller").index(p, model("gridProtokoller").columnOf(QStringLiteral("BASLAMA")));
     protocols.setCurrentIndex(start);
     protocols.edit(start);
     auto* date = protocols.viewport()->findChild<QDateEdit*>();
@@ -245,9 +246,9 @@ TEST_F(ProtocolEditor, ItsCalendarReadsTurkishWhileNumbersKeepTheirPoint)
     ASSERT_NE(calendar, nullptr);
     const CalendarTexts texts = calendarTexts(calendar);
     EXPECT_EQ(texts.month, QStringLiteral("Aralık"));
-    EXPECT_EQ(texts.days, (QStringList{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"),
-                                       QStringLiteral("Per"), QStringLiteral("Cum"), QStringLiteral("Cmt"),
-                                       QStringLiteral("Paz")}));
+    EXPECT_EQ(texts.days,
+              (QStringList{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"), QStringLiteral("Per"),
+                           QStringLiteral("Cum"), QStringLiteral("Cmt"), QStringLiteral("Paz")}));
     if (const QString dir = qEnvironmentVariable("VL_TEST_GRAB_DIR"); !dir.isEmpty())
         calendar->window()->grab().save(dir + QStringLiteral("/vlserver-protocol-calendar.png"));
     calendar->window()->close();

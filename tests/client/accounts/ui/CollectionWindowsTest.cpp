@@ -151,9 +151,9 @@ TEST_F(CollectionWindows, ItsCalendarsReadTurkishWhileAmountsKeepTheirPoint)
     ASSERT_NE(calendar, nullptr);
     const vl::test::CalendarTexts texts = vl::test::calendarTexts(calendar);
     EXPECT_EQ(texts.month, QStringLiteral("Mayıs"));
-    EXPECT_EQ(texts.days, (QStringList{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"),
-                                       QStringLiteral("Per"), QStringLiteral("Cum"), QStringLiteral("Cmt"),
-                                       QStringLiteral("Paz")}));
+    EXPECT_EQ(texts.days,
+              (QStringList{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"), QStringLiteral("Per"),
+                           QStringLiteral("Cum"), QStringLiteral("Cmt"), QStringLiteral("Paz")}));
     calendar->window()->close();
 
     TSenetData part;
