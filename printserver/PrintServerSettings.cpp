@@ -16,28 +16,34 @@ QString PrintServerSettings::fileIn(const QString& programDir)
     return programDir + QStringLiteral("VELMORA.DAT");
 }
 
-PrintServerSettings::Job PrintServerSettings::job(const QString& section, const QString& templateKey,
-                                                  const QString& printerKey, const QString& defaultTemplate) const
+QString PrintServerSettings::defaultTemplate(const QString& section) const
 {
-    return Job{m_ini->value(section, templateKey, defaultTemplate), m_ini->value(section, printerKey)};
+    if (section.compare(QLatin1String("ETIKET"), Qt::CaseInsensitive) == 0)
+        return m_programDir + QStringLiteral("Etiket.Fr3");
+    if (section.compare(QLatin1String("DEPOHAREKET"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("DepoHareket.Fr3");
+    return QStringLiteral("Fatura.Fr3");
+}
+
+PrintServerSettings::Job PrintServerSettings::job(const QString& section, const QString& templateKey,
+                                                  const QString& printerKey) const
+{
+    return Job{m_ini->value(section, templateKey, defaultTemplate(section)), m_ini->value(section, printerKey)};
 }
 
 PrintServerSettings::Job PrintServerSettings::etiket() const
 {
-    return job(QStringLiteral("ETIKET"), QStringLiteral("DOSYAADI"), QStringLiteral("YAZICI"),
-               m_programDir + QStringLiteral("Etiket.Fr3"));
+    return job(QStringLiteral("ETIKET"), QStringLiteral("DOSYAADI"), QStringLiteral("YAZICI"));
 }
 
 PrintServerSettings::Job PrintServerSettings::depoHareket() const
 {
-    return job(QStringLiteral("DEPOHAREKET"), QStringLiteral("DOSYAADI"), QStringLiteral("YAZICI"),
-               QStringLiteral("DepoHareket.Fr3"));
+    return job(QStringLiteral("DEPOHAREKET"), QStringLiteral("DOSYAADI"), QStringLiteral("YAZICI"));
 }
 
 PrintServerSettings::Job PrintServerSettings::fatura(const QString& prefix) const
 {
-    return job(QStringLiteral("FATURA"), prefix + QStringLiteral("DIZAYN"), prefix + QStringLiteral("YAZICI"),
-               QStringLiteral("Fatura.Fr3"));
+    return job(QStringLiteral("FATURA"), prefix + QStringLiteral("DIZAYN"), prefix + QStringLiteral("YAZICI"));
 }
 
 QString PrintServerSettings::reportDir() const

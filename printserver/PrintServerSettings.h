@@ -41,6 +41,10 @@ public:
     Job depoHareket() const;
     // prefix: SATIS, ALIS, ... as the job's command names it.
     Job fatura(const QString& prefix) const;
+    // The job one section's two keys name ([FATURA] SATISDIZAYN and
+    // SATISYAZICI), with that section's default template: the one rule
+    // behind the three above, which the settings dialog shows as well.
+    Job job(const QString& section, const QString& templateKey, const QString& printerKey) const;
 
     // The report folder, ending with '/'.
     QString reportDir() const;
@@ -49,8 +53,7 @@ public:
     std::optional<QString> allowedClients() const;
 
 private:
-    Job job(const QString& section, const QString& templateKey, const QString& printerKey,
-            const QString& defaultTemplate) const;
+    QString defaultTemplate(const QString& section) const;
 
     QString m_programDir;
     std::unique_ptr<IniFile> m_ini;

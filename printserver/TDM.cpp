@@ -7,6 +7,7 @@
 
 #include "core/ServerLog.h"
 #include "report/ReportError.h"
+#include "report/ReportTemplateText.h"
 #include "settings/IniFile.h"
 
 namespace vl::print {
@@ -16,20 +17,19 @@ namespace {
 const QString kCategory = QStringLiteral("VELMORA");
 
 // The label designer's sample values, in the order the variables are added.
-struct Sample {
-    const char* name;
-    QVariant value;
-};
-const Sample kEtiketSamples[] = {
-    {"STOKKODU", QStringLiteral("STOKKODU")},
-    {"CINSI", QStringLiteral("CİNSİ")},
-    {"BIRIMADI", QStringLiteral("ADET")},
-    {"BARKOD", QStringLiteral("8691234567890")},
-    {"FIYATI", 12.5},
-    {"CARPAN", 1.0},
-    {"KDV", 8.0},
-    {"KDVLIFIYAT", 13.5},
-};
+std::vector<ReportVariable> etiketSamples()
+{
+    return {
+        {QStringLiteral("STOKKODU"), QStringLiteral("STOKKODU")},
+        {QStringLiteral("CINSI"), QStringLiteral("CİNSİ")},
+        {QStringLiteral("BIRIMADI"), QStringLiteral("ADET")},
+        {QStringLiteral("BARKOD"), QStringLiteral("8691234567890")},
+        {QStringLiteral("FIYATI"), 12.5},
+        {QStringLiteral("CARPAN"), 1.0},
+        {QStringLiteral("KDV"), 8.0},
+        {QStringLiteral("KDVLIFIYAT"), 13.5},
+    };
+}
 
 QString readReportDir(const QString& programDir, ServerLog& log)
 {
@@ -67,7 +67,7 @@ void TDM::AddExtraFunc()
                        [](const QVariant& b) { return TLYaziIle(Currency::fromDouble(b.toDouble())); });
 }
 
-void TDM::design(const QString& title, const std::function<QString()>& prepare)
+void TDM::design(const QString& title, const std::function<Opened()>& prepare)
 {
     if (!m_windows) {
         m_log.warning(title + QStringLiteral(" needs a screen"));
@@ -77,8 +77,8 @@ void TDM::design(const QString& title, const std::function<QString()>& prepare)
     {
         const auto lock = lockReport();
         try {
-            const QString filePath = prepare();
-            TemplateDesign session(title, m_report, filePath, m_data);
+            const Opened opened = prepare();
+            TemplateDesign session(title, opened.xml, opened.filePath, m_data);
             m_windows->design(session);
             return;
         } catch (const ReportError& e) {
@@ -94,15 +94,14 @@ void TDM::design(const QString& title, const std::function<QString()>& prepare)
 void TDM::EtiketDizayn()
 {
     design(QStringLiteral("Etiket Dizayn"), [this] {
-        const QString name = resolver().resolve(PrintServerSettings(m_programDir).etiket().templateName);
-        LoadReport(name);
+        const QString path = resolver().resolve(PrintServerSettings(m_programDir).etiket().templateName);
+        // The samples go into the template's own text, so whatever else the
+        // file holds is saved as it was.
+        const QByteArray xml = ReportTemplateText::setVariables(
+            path.isEmpty() ? ReportTemplate().toXml() : ReportTemplateText::read(path), etiketSamples());
+        m_report = ReportTemplate::parse(xml);
         AddExtraFunc();
-        if (!m_report.variable(QStringLiteral("STOKKODU")))
-            for (const Sample& s : kEtiketSamples)
-                m_report.setVariable(QString::fromLatin1(s.name), QVariant());
-        for (const Sample& s : kEtiketSamples)
-            m_report.setVariable(QString::fromLatin1(s.name), s.value);
-        return name;
+        return Opened{xml, path};
     });
 }
 
@@ -111,7 +110,7 @@ void TDM::FaturaDizayn()
     design(QStringLiteral("Fatura Dizayn"), [this] {
         m_report = ReportTemplate();
         AddExtraFunc();
-        return QString();
+        return Opened{m_report.toXml(), QString()};
     });
 }
 
@@ -120,7 +119,7 @@ void TDM::DepoHareketDizayn()
     design(QStringLiteral("Depo Hareket Dizayn"), [this] {
         m_report = ReportTemplate();
         AddExtraFunc();
-        return QString();
+        return Opened{m_report.toXml(), QString()};
     });
 }
 

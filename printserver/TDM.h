@@ -66,9 +66,14 @@ public:
     void DepoHareketDizayn();
 
 private:
-    // Runs prepare (which readies the report and names its file) and opens
-    // the designer on the report, all under the lock.
-    void design(const QString& title, const std::function<QString()>& prepare);
+    // What a designer opens: the template's text and its file (none for a new one).
+    struct Opened {
+        QByteArray xml;
+        QString filePath;
+    };
+    // Runs prepare (which readies the report) and opens the designer on
+    // what it gives, all under the lock.
+    void design(const QString& title, const std::function<Opened()>& prepare);
 
     QString m_programDir;
     QString m_reportDir;

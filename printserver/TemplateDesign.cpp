@@ -2,20 +2,43 @@
 
 #include "report/ReportError.h"
 #include "report/ReportLayout.h"
+#include "report/ReportTemplateText.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace vl::print {
 
-TemplateDesign::TemplateDesign(QString title, const ReportTemplate& report, QString filePath, const ReportData& data)
+namespace {
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
+
+TemplateDesign::TemplateDesign(QString title, QByteArray xml, QString filePath, const ReportData& data)
     : m_title(std::move(title))
-    , m_xml(report.toXml())
+    , m_xml(std::move(xml))
     , m_filePath(std::move(filePath))
     , m_data(data)
 {
-    for (const ReportVariable& v : report.variables)
+    for (const ReportVariable& v : ReportTemplate::parse(m_xml).variables)
         m_variables.append(v.name);
+}
+
+QString TemplateDesign::editorText() const
+{
+    const bool marked = m_xml.startsWith(kByteOrderMark);
+    QString text = QString::fromUtf8(marked ? m_xml.mid(kByteOrderMark.size()) : m_xml);
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QByteArray TemplateDesign::fileBytes(const QString& editorText) const
+{
+    if (editorText == this->editorText())
+        return m_xml;
+    QString text = editorText;
+    if (m_xml.contains("\r\n"))
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return (m_xml.startsWith(kByteOrderMark) ? kByteOrderMark : QByteArray()) + text.toUtf8();
 }
 
 QStringList TemplateDesign::fieldTags() const
@@ -63,16 +86,10 @@ void TemplateDesign::save(const QByteArray& xml, const QString& path)
     m_xml = xml;
 }
 
-QByteArray TemplateDesign::open(const QString& path)
+void TemplateDesign::open(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("%1 okunamıyor: %2").arg(path, file.errorString()));
-    const QByteArray xml = file.readAll();
-    ReportTemplate::parse(xml);
+    m_xml = ReportTemplateText::read(path);
     m_filePath = path;
-    m_xml = xml;
-    return xml;
 }
 
 } // namespace vl::print

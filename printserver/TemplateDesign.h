@@ -1,8 +1,11 @@
 #pragma once
 
-// One opening of the template designer: the template as text, the file it
-// is saved to, and what a template of its kind can use (the datasets with
-// their fields, the report variables, the functions under "VELMORA").
+// One opening of the template designer: the template's text as its file
+// holds it, the file it is saved to, and what a template of its kind can use
+// (the datasets with their fields, the report variables, the functions under
+// "VELMORA"). The editor works on lines ended by '\n' without a byte-order
+// mark; saving gives the text back the file's own line ends and mark, and a
+// text left as it opened is saved as the very bytes it came from.
 // QtCore logic for the designer window; used on the main thread while the
 // report lock is held.
 
@@ -18,12 +21,19 @@ namespace vl::print {
 
 class TemplateDesign {
 public:
-    // data is the report's data (datasets, functions); it must outlive this.
-    TemplateDesign(QString title, const ReportTemplate& report, QString filePath, const ReportData& data);
+    // xml is a template's text; data is the report's data (datasets,
+    // functions) and must outlive this. Throws ReportError for a text that
+    // is not a template.
+    TemplateDesign(QString title, QByteArray xml, QString filePath, const ReportData& data);
 
     const QString& title() const { return m_title; }
-    // The template as it opens in the designer.
+    // The template as its file holds it (as it opened, or as last saved).
     const QByteArray& xml() const { return m_xml; }
+    // xml() as the editor shows it.
+    QString editorText() const;
+    // What saving the editor's text writes: xml() itself when the text is
+    // editorText(), otherwise the text with the file's line ends and mark.
+    QByteArray fileBytes(const QString& editorText) const;
     // Where "Save" writes; empty until the template has a file.
     const QString& filePath() const { return m_filePath; }
 
@@ -40,8 +50,9 @@ public:
     // makes that file the design's own. Throws ReportError for a text that
     // is not a template or a file that cannot be written.
     void save(const QByteArray& xml, const QString& path);
-    // Reads a template file to open in the designer; throws ReportError.
-    QByteArray open(const QString& path);
+    // Reads a template file to open in the designer and makes it the
+    // design's own; throws ReportError.
+    void open(const QString& path);
 
 private:
     QString m_title;

@@ -30,6 +30,12 @@ QString TemplateResolver::folderFor(const QString& name) const
     return path.isEmpty() ? m_reportDir : QFileInfo(path).path() + QLatin1Char('/');
 }
 
+QString TemplateResolver::fileFor(const QString& name) const
+{
+    const QString existing = resolve(name);
+    return existing.isEmpty() ? pathFor(name) : existing;
+}
+
 QString TemplateResolver::resolve(const QString& name) const
 {
     const QString path = pathFor(name);

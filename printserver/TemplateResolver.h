@@ -21,6 +21,9 @@ public:
 
     // The existing file the name stands for, or an empty text when there is none.
     QString resolve(const QString& name) const;
+    // The file a job would use for the name: the existing one, else where it
+    // is looked for; an empty text for a name that points outside the folder.
+    QString fileFor(const QString& name) const;
     // The folder the name is looked for in, for the message when it is missing.
     QString folderFor(const QString& name) const;
 

@@ -13,6 +13,7 @@
 #include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
+#include "core/ui/TurkishDates.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ int serve(PrintServerCommandLine commandLine, bool windowed)
         log.warning(commandLine.portProblem);
     if (!QtTurkishTexts::install())
         log.warning(QtTurkishTexts::notLoadedWarning());
+    TurkishDates::install();
     PrinterOutput printers;
     PrintServer server(commandLine.programDir, printers, log);
     if (!windowed) {

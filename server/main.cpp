@@ -11,6 +11,7 @@
 #include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
+#include "core/ui/TurkishDates.h"
 #include "remote/AdapterRegistry.h"
 
 #include "adapters/base/FirebirdSignals.h"
@@ -38,6 +39,7 @@ void installTurkishTexts(ServerLog& log)
 {
     if (!QtTurkishTexts::install())
         log.warning(QtTurkishTexts::notLoadedWarning());
+    TurkishDates::install();
 }
 
 int runHeadless(int argc, char** argv, ServerCommandLine commandLine)

@@ -11,6 +11,7 @@
 #include "client/shell/ui/ScreenRegistry.h"
 #include "client/shell/ui/TloginForm.h"
 #include "core/QtTurkishTexts.h"
+#include "core/ui/TurkishDates.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     if (!vl::QtTurkishTexts::install())
         qWarning("%s", qPrintable(vl::QtTurkishTexts::notLoadedWarning()));
+    vl::TurkishDates::install();
     vl::client::applyShellStyle(QString());
     vl::client::installScreenFit(app);
 

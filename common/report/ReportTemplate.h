@@ -74,6 +74,10 @@ struct ReportBand {
 struct ReportVariable {
     QString name;
     QVariant value;
+
+    bool isNumber() const;
+    // The value as a template's value attribute holds it.
+    QString valueText() const;
 };
 
 struct ReportTemplate {

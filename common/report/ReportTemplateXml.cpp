@@ -111,15 +111,24 @@ void writeVariable(QXmlStreamWriter& w, const ReportVariable& v)
 {
     w.writeEmptyElement(QStringLiteral("variable"));
     w.writeAttribute(QStringLiteral("name"), v.name);
-    const int type = v.value.typeId();
-    const bool isNumber = type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int
-        || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong;
-    w.writeAttribute(QStringLiteral("value"), isNumber ? num(v.value.toDouble()) : v.value.toString());
-    if (isNumber)
+    w.writeAttribute(QStringLiteral("value"), v.valueText());
+    if (v.isNumber())
         w.writeAttribute(QStringLiteral("type"), QStringLiteral("number"));
 }
 
 } // namespace
+
+bool ReportVariable::isNumber() const
+{
+    const int type = value.typeId();
+    return type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int
+        || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong;
+}
+
+QString ReportVariable::valueText() const
+{
+    return isNumber() ? num(value.toDouble()) : value.toString();
+}
 
 QByteArray ReportTemplate::toXml() const
 {

@@ -109,42 +109,54 @@ void TayarlarFrm::showEvent(QShowEvent* event)
 void TayarlarFrm::FormShow()
 {
     const QStringList installed = m_dm.output().printerNames();
-    TayarlarLogic::Values values;
+    m_values = {};
     try {
-        values = TayarlarLogic::load(m_dm.programDir(), m_dm.output().defaultPrinterName());
+        m_values = TayarlarLogic::load(m_dm.programDir(), m_dm.resolver(), m_dm.output().defaultPrinterName());
     } catch (const IniError& e) {
         m_dm.log().error(QStringLiteral("Ayarlar: the settings cannot be read: %1").arg(e.message()));
     }
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
-        m_templates[i]->setText(values.templates[i]);
+        m_templates[i]->setText(m_values.templates[i]);
         m_printers[i]->clear();
-        m_printers[i]->addItems(TayarlarLogic::printerChoices(installed, values.printers[i]));
-        m_printers[i]->setCurrentIndex(m_printers[i]->findText(values.printers[i]));
+        m_printers[i]->addItems(TayarlarLogic::printerChoices(installed, m_values.printers[i]));
+        m_printers[i]->setCurrentIndex(m_printers[i]->findText(m_values.printers[i]));
     }
     m_tabs->setCurrentIndex(0);
 }
 
 void TayarlarFrm::etiketDizaynPropertiesButtonClick(int tab)
 {
-    QLineEdit* field = m_templates[std::size_t(tab)];
-    const QString chosen = m_chooser(this, field->text());
-    if (!chosen.isEmpty())
-        field->setText(chosen);
+    const auto i = std::size_t(tab);
+    const QString chosen = m_chooser(this, m_values.templates[i]);
+    if (chosen.isEmpty())
+        return;
+    m_values.chooseTemplate(i, chosen);
+    m_templates[i]->setText(chosen);
+}
+
+void TayarlarFrm::warn(const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Hata"), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("ayarlarWarning"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void TayarlarFrm::Button1Click()
 {
-    TayarlarLogic::Values values;
-    for (std::size_t i = 0; i < m_templates.size(); ++i) {
-        values.templates[i] = m_templates[i]->text();
-        values.printers[i] = m_printers[i]->currentText();
+    for (std::size_t i = 0; i < m_printers.size(); ++i)
+        m_values.printers[i] = m_printers[i]->currentText();
+    if (const auto missing = TayarlarLogic::missingTemplate(m_values, m_dm.resolver())) {
+        m_tabs->setCurrentIndex(int(*missing));
+        warn(TayarlarLogic::missingTemplateMessage(m_values, *missing));
+        return;
     }
     try {
-        TayarlarLogic::save(m_dm.programDir(), values);
+        TayarlarLogic::save(m_dm.programDir(), m_values);
     } catch (const IniError& e) {
         const QString message = QStringLiteral("Ayarlar kaydedilemedi: %1").arg(e.message());
         m_dm.log().error(message);
-        QMessageBox::warning(this, QStringLiteral("Hata"), message);
+        warn(message);
         return;
     }
     accept();

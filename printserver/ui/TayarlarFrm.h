@@ -1,9 +1,11 @@
 #pragma once
 
 // The settings dialog ("Ayarlar"): for each of eight kinds of job the
-// template file (read-only, chosen with the ellipsis button) and the printer
-// (chosen from the installed ones). "Kaydet" writes the sixteen keys and
-// closes; "İptal" closes and writes nothing. The three designer buttons open
+// template file it prints with (read-only, chosen with the ellipsis button)
+// and the printer (chosen from the installed ones). "Kaydet" writes the
+// sixteen keys and closes, unless a tab's template does not exist: that is
+// said, naming the tab, and nothing is written. "İptal" closes and writes
+// nothing. The three designer buttons open
 // the designers. Made per use by ShowSettingsDialog and deleted on close.
 
 #include "TayarlarLogic.h"
@@ -41,10 +43,14 @@ protected:
 private:
     void Button1Click();
     void etiketDizaynPropertiesButtonClick(int tab);
+    // A warning over the dialog, which stays open.
+    void warn(const QString& message);
 
     TDM& m_dm;
     FileChooser m_chooser;
     QTabWidget* m_tabs;
+    // As loaded by FormShow, with the templates chosen since.
+    TayarlarLogic::Values m_values;
     std::array<QLineEdit*, 8> m_templates{};
     std::array<QComboBox*, 8> m_printers{};
 };

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -91,7 +92,7 @@ TemplateDesignerForm::TemplateDesignerForm(TemplateDesign& design, QWidget* pare
     m_xml->setObjectName(QStringLiteral("xmlEdit"));
     m_xml->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xml->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
-    m_xml->setPlainText(QString::fromUtf8(design.xml()));
+    m_xml->setPlainText(design.editorText());
     m_xml->document()->setModified(false);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -177,6 +178,13 @@ void TemplateDesignerForm::updateTitle()
     setWindowTitle(m_design.title() + QStringLiteral(" - ") + file);
 }
 
+QString TemplateDesignerForm::editorText() const
+{
+    // The document's own characters: toPlainText() would turn no-break
+    // spaces into plain ones, which the template may hold on purpose.
+    return m_xml->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 void TemplateDesignerForm::showError(const QString& message)
 {
     m_error->setText(message);
@@ -185,7 +193,7 @@ void TemplateDesignerForm::showError(const QString& message)
 void TemplateDesignerForm::showPreview()
 {
     try {
-        const PreparedReport report = m_design.preview(m_xml->toPlainText().toUtf8());
+        const PreparedReport report = m_design.preview(editorText().toUtf8());
         const QSizeF mm = report.report.pageSizeMm();
         QImage image(QSize(int(mm.width() * kPreviewScale), int(mm.height() * kPreviewScale)), QImage::Format_RGB32);
         // The page's scale is the image's resolution, so texts take the room
@@ -217,7 +225,8 @@ void TemplateDesignerForm::openTemplate()
     if (path.isEmpty())
         return;
     try {
-        m_xml->setPlainText(QString::fromUtf8(m_design.open(path)));
+        m_design.open(path);
+        m_xml->setPlainText(m_design.editorText());
         m_xml->document()->setModified(false);
         updateTitle();
         showPreview();
@@ -231,7 +240,7 @@ bool TemplateDesignerForm::saveTemplate()
     if (m_design.filePath().isEmpty())
         return saveTemplateAs();
     try {
-        m_design.save(m_xml->toPlainText().toUtf8(), m_design.filePath());
+        m_design.save(m_design.fileBytes(editorText()), m_design.filePath());
         m_xml->document()->setModified(false);
         showError(QString());
         return true;
@@ -247,7 +256,7 @@ bool TemplateDesignerForm::saveTemplateAs()
     if (path.isEmpty())
         return false;
     try {
-        m_design.save(m_xml->toPlainText().toUtf8(), path);
+        m_design.save(m_design.fileBytes(editorText()), path);
         m_xml->document()->setModified(false);
         updateTitle();
         showError(QString());

@@ -48,6 +48,8 @@ public:
     bool saveTemplateAs();
 
 private:
+    // The editor's text, lines ended by '\n'.
+    QString editorText() const;
     void showPreview();
     void insertTag(const QString& tag);
     void showError(const QString& message);

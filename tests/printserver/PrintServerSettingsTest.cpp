@@ -93,6 +93,10 @@ TEST(TemplateResolver, ExtensionFolderAndLetterCase)
     QDir::setCurrent(working);
     EXPECT_EQ(resolver.folderFor(QStringLiteral("sub/Yok")), reports + QStringLiteral("sub/"));
     EXPECT_EQ(resolver.folderFor(QStringLiteral("../Yok")), reports) << "never a folder outside";
+    // What the settings dialog shows: the file found, else where it is looked for.
+    EXPECT_EQ(resolver.fileFor(QStringLiteral("fatura")), reports + QStringLiteral("Fatura.Fr3"));
+    EXPECT_EQ(resolver.fileFor(QStringLiteral("sub/Yok")), reports + QStringLiteral("sub/Yok.fr3"));
+    EXPECT_TRUE(resolver.fileFor(QStringLiteral("../Yok")).isEmpty());
 }
 
 TEST(PeerFilter, AddressesAndSubnets)

@@ -2,6 +2,7 @@
 // and the template designer's file commands, the tray window's menu.
 
 #include "ChildByName.h"
+#include "PrintBlocksForTests.h"
 #include "PrintServerFixture.h"
 #include "PrintServerUiApp.h"
 
@@ -10,6 +11,8 @@
 #include "TemplateDesignerForm.h"
 #include "TmainForm.h"
 
+#include "core/ui/TurkishDates.h"
+#include "printjob/PrintJobClient.h"
 #include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +20,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace vl;
 using namespace vl::print;
@@ -71,6 +81,13 @@ protected:
 
     void SetUp() override { printServerUiApp(); }
 
+    // The three sample templates, under the names the jobs look for when no key names one.
+    void writeSampleTemplates() const
+    {
+        for (const char* name : {"Etiket.Fr3", "DepoHareket.Fr3", "Fatura.Fr3"})
+            fixture.writeFile(QLatin1String(name), PrintServerFixture::sampleTemplate(QLatin1String(name)));
+    }
+
     void start(const QByteArray& settings)
     {
         fixture.writeSettings(settings);
@@ -89,17 +106,19 @@ protected:
 
 } // namespace
 
-TEST_F(PrintServerWindows, SettingsDialogShowsTheDefaults)
+TEST_F(PrintServerWindows, SettingsDialogShowsTheTemplatesTheJobsUse)
 {
     start({});
     QFile::remove(fixture.dir() + QStringLiteral("VELMORA.DAT"));
     TayarlarFrm form(fixture.server().dm());
     form.FormShow();
     const QString dir = fixture.dir();
+    // Without keys a job takes Etiket.Fr3 in the program folder, and
+    // DepoHareket.Fr3 or Fatura.Fr3 in the report folder (the program folder here).
     const std::pair<const char*, const char*> fields[] = {
-        {"etiketDizayn", "Etiket.Fr3"},      {"depoDizayn", "DepoHareket.Fr3"}, {"satfatDizayn", "Satis.Fr3"},
-        {"alFatDizayn", "Alis.Fr3"},         {"satIrsDizayn", "SatIrs.Fr3"},    {"alIrsDizayn", "AlIrs.Fr3"},
-        {"SatFatIadeDizayn", "SatIade.Fr3"}, {"alFatIadeDizayn", "AlIAde.Fr3"},
+        {"etiketDizayn", "Etiket.Fr3"},     {"depoDizayn", "DepoHareket.Fr3"}, {"satfatDizayn", "Fatura.Fr3"},
+        {"alFatDizayn", "Fatura.Fr3"},      {"satIrsDizayn", "Fatura.Fr3"},    {"alIrsDizayn", "Fatura.Fr3"},
+        {"SatFatIadeDizayn", "Fatura.Fr3"}, {"alFatIadeDizayn", "Fatura.Fr3"},
     };
     for (const auto& [name, file] : fields) {
         SCOPED_TRACE(name);
@@ -135,21 +154,24 @@ TEST_F(PrintServerWindows, SettingsDialogShowsTheDefaults)
 
 TEST_F(PrintServerWindows, KaydetWritesTheSixteenKeysAndIptalNothing)
 {
+    writeSampleTemplates();
+    const QString chosen = fixture.dir() + QStringLiteral("Yeni.fr3");
+    fixture.writeFile(QStringLiteral("Yeni.fr3"), PrintServerFixture::sampleTemplate(QStringLiteral("Fatura.Fr3")));
     start("; yazıcı ayarları\r\n[GENEL]\r\nMAXBLOCKMB=8\r\n");
     const QString file = fixture.dir() + QStringLiteral("VELMORA.DAT");
     {
         TayarlarFrm form(fixture.server().dm());
-        form.setFileChooser([](QWidget*, const QString&) { return QStringLiteral("/baska/Yeni.fr3"); });
+        form.setFileChooser([&](QWidget*, const QString&) { return chosen; });
         form.FormShow();
         click(&form, "satfatDizaynButton");
-        EXPECT_EQ(child<QLineEdit>(&form, "satfatDizayn")->text(), QStringLiteral("/baska/Yeni.fr3"));
+        EXPECT_EQ(child<QLineEdit>(&form, "satfatDizayn")->text(), chosen);
         const QByteArray before = readAll(file);
         click(&form, "Button2");
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_EQ(readAll(file), before) << "İptal writes nothing";
     }
     TayarlarFrm form(fixture.server().dm());
-    form.setFileChooser([](QWidget*, const QString&) { return QStringLiteral("/baska/Yeni.fr3"); });
+    form.setFileChooser([&](QWidget*, const QString&) { return chosen; });
     form.FormShow();
     click(&form, "alIrsDizaynButton");
     click(&form, "Button1");
@@ -170,13 +192,108 @@ TEST_F(PrintServerWindows, KaydetWritesTheSixteenKeysAndIptalNothing)
                            QStringLiteral("ALISIRSALIYEYAZICI"), QStringLiteral("SATISIADEDIZAYN"),
                            QStringLiteral("SATISIADEYAZICI"), QStringLiteral("ALISIADEDIZAYN"),
                            QStringLiteral("ALISIADEYAZICI")}));
-    EXPECT_EQ(ini.value(QStringLiteral("FATURA"), QStringLiteral("ALISIRSALIYEDIZAYN")),
-              QStringLiteral("/baska/Yeni.fr3"));
-    EXPECT_EQ(ini.value(QStringLiteral("FATURA"), QStringLiteral("SATISDIZAYN")),
-              fixture.dir() + QStringLiteral("Satis.Fr3"));
+    EXPECT_EQ(ini.value(QStringLiteral("FATURA"), QStringLiteral("ALISIRSALIYEDIZAYN")), chosen);
+    EXPECT_EQ(ini.value(QStringLiteral("FATURA"), QStringLiteral("SATISDIZAYN")), QStringLiteral("Fatura.Fr3"))
+        << "a template not chosen again keeps the name the jobs read";
+    EXPECT_EQ(ini.value(QStringLiteral("DEPOHAREKET"), QStringLiteral("DOSYAADI")), QStringLiteral("DepoHareket.Fr3"));
     EXPECT_EQ(ini.value(QStringLiteral("ETIKET"), QStringLiteral("YAZICI")), QStringLiteral("Ofis"));
     EXPECT_EQ(ini.value(QStringLiteral("GENEL"), QStringLiteral("MAXBLOCKMB")), QStringLiteral("8"));
     EXPECT_TRUE(readAll(file).startsWith("; yazıcı ayarları"));
+}
+
+TEST_F(PrintServerWindows, SavingUnchangedSettingsWithoutTemplateKeysKeepsInvoicesPrinting)
+{
+    writeSampleTemplates();
+    start("[GENEL]\r\nMAXBLOCKMB=8\r\n");
+    TayarlarFrm form(fixture.server().dm());
+    form.FormShow();
+    click(&form, "Button1");
+    ASSERT_EQ(form.result(), QDialog::Accepted);
+
+    const QByteArray block = faturaBlock(2);
+    qint64 reply = 0;
+    fixture.runAside([&] {
+        reply = print::PrintJobClient(QStringLiteral("127.0.0.1"), fixture.port())
+                    .send(print::PrintCommandId::PrintFatura, block);
+    });
+    EXPECT_EQ(reply, block.size());
+    ASSERT_TRUE(PrintServerFixture::processUntil([&] {
+        return fixture.logContains(QStringLiteral("PRINTFATURA from 127.0.0.1: printed on recording:Ofis"));
+    })) << fixture.logLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fixture.output().printed().size(), 1u);
+}
+
+TEST_F(PrintServerWindows, KaydetRefusesATemplateThatDoesNotExistNamingItsTab)
+{
+    writeSampleTemplates();
+    const struct {
+        const char* name;
+        QByteArray settings;
+        const char* choose; // the field whose ellipsis picks a file that is not there
+        int tab;
+        const char* said;
+    } cases[] = {
+        {"stored", "[FATURA]\r\nALISDIZAYN=Silinmis.Fr3\r\n", nullptr, 3, "\"Alış Faturası\""},
+        {"chosen", {}, "depoDizaynButton", 1, "\"Depo Hareket\""},
+        {"outside the report folder", "[FATURA]\r\nSATISIADEDIZAYN=../Fatura.Fr3\r\n", nullptr, 6, "\"Satış İade\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.settings);
+        const QString file = fixture.dir() + QStringLiteral("VELMORA.DAT");
+        const QByteArray before = readAll(file);
+        TayarlarFrm form(fixture.server().dm());
+        form.setFileChooser([&](QWidget*, const QString&) { return fixture.dir() + QStringLiteral("Yok.fr3"); });
+        form.show();
+        if (c.choose)
+            click(&form, c.choose);
+        click(&form, "Button1");
+        EXPECT_TRUE(form.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(readAll(file), before) << "nothing is written";
+        EXPECT_EQ(child<QTabWidget>(&form, "PageControl1")->currentIndex(), c.tab);
+        auto* warning = child<QMessageBox>(&form, "ayarlarWarning");
+        EXPECT_TRUE(warning->text().contains(QString::fromUtf8(c.said))) << warning->text().toStdString();
+        EXPECT_TRUE(warning->text().contains(QStringLiteral("bulunamadı")));
+        warning->close();
+        fixture.stop();
+    }
+}
+
+TEST_F(PrintServerWindows, TheTemplateChooserShowsTheFilesDatesInTurkish)
+{
+    // As vlPrint's start-up does.
+    TurkishDates::install();
+    writeSampleTemplates();
+    start({});
+    const QString template_ = fixture.dir() + QStringLiteral("Fatura.Fr3");
+    QString dateShown;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return;
+        auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        // The dialog lists the folder in the background.
+        PrintServerFixture::processUntil([&] {
+            const QAbstractItemModel* m = files->model();
+            for (int row = 0; row < m->rowCount(files->rootIndex()); ++row)
+                if (m->index(row, 0, files->rootIndex()).data().toString() == QLatin1String("Fatura.Fr3")) {
+                    dateShown = m->index(row, 3, files->rootIndex()).data().toString();
+                    return true;
+                }
+            return false;
+        });
+        if (const QString dir = qEnvironmentVariable("VL_TEST_GRAB_DIR"); !dir.isEmpty())
+            dialog->grab().save(dir + QStringLiteral("/vlprint-template-chooser.png"));
+        dialog->reject();
+    });
+    TayarlarFrm form(fixture.server().dm());
+    form.show();
+    click(&form, "satfatDizaynButton");
+    EXPECT_EQ(dateShown, QFileInfo(template_).lastModified().toString(QStringLiteral("d.MM.yyyy HH:mm")));
+    EXPECT_EQ(child<QLineEdit>(&form, "satfatDizayn")->text(), template_) << "the chooser was cancelled";
 }
 
 TEST_F(PrintServerWindows, AStoredPrinterThatIsNotInstalledStaysChoosable)
@@ -216,6 +333,91 @@ TEST_F(PrintServerWindows, EtiketDizaynAddsTheEightVariablesOrSetsTheSamples)
     EXPECT_EQ(t.variable(QStringLiteral("CINSI"))->value, QVariant(QStringLiteral("CİNSİ")));
     EXPECT_EQ(t.variable(QStringLiteral("BARKOD"))->value, QVariant(QStringLiteral("8691234567890")));
     EXPECT_EQ(t.variable(QStringLiteral("KDVLIFIYAT"))->value.toDouble(), 13.5);
+}
+
+TEST_F(PrintServerWindows, TheLabelDesignerKeepsWhatItDoesNotEdit)
+{
+    // Line ends, a comment, attributes the designer does not read (a font
+    // that is the default, "renk"), a no-break space and numbers written
+    // the administrator's way.
+    const QByteArray stored =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<!-- Raf etiketi, 60 x 40 mm -->\r\n"
+        "<report page=\"60x40\" margins=\"2,2,2,2\" font=\"DejaVu Sans\" size=\"8\" renk=\"mavi\">\r\n"
+        "  <variable name=\"STOKKODU\" value=\"STOKKODU\"/>\r\n"
+        "  <variable name=\"CINSI\" value=\"CİNSİ\"/>\r\n"
+        "  <variable name=\"BIRIMADI\" value=\"ADET\"/>\r\n"
+        "  <variable name=\"BARKOD\" value=\"8691234567890\"/>\r\n"
+        "  <variable name=\"FIYATI\" value=\"12.50\" type=\"number\"/>\r\n"
+        "  <variable name=\"CARPAN\" value=\"1\" type=\"number\"/>\r\n"
+        "  <variable name=\"KDV\" value=\"8\" type=\"number\"/>\r\n"
+        "  <variable name=\"KDVLIFIYAT\" value=\"13.5\" type=\"number\"/>\r\n"
+        "  <band kind=\"title\" height=\"36\">\r\n"
+        "    <text x=\"0\" y=\"0\" w=\"56\" h=\"8\" size=\"9\" bold=\"1\">[CINSI]\xC2\xA0[BIRIMADI]</text>\r\n"
+        "  </band>\r\n"
+        "</report>\r\n";
+    const QString path = fixture.dir() + QStringLiteral("Raf.Fr3");
+    fixture.writeFile(QStringLiteral("Raf.Fr3"), stored);
+    start("[ETIKET]\r\nDOSYAADI=Raf.Fr3\r\n");
+    windows.then = [&](TemplateDesign& design) {
+        TemplateDesignerForm form(design);
+        form.setFileChooser([&](QWidget*, bool, const QString&) { return path; });
+        auto* edit = child<QPlainTextEdit>(&form, "xmlEdit");
+        click(&form, "saveButton");
+        EXPECT_EQ(readAll(path), stored) << "opened and saved unchanged";
+        click(&form, "openButton");
+        click(&form, "saveButton");
+        EXPECT_EQ(readAll(path), stored) << "the same file opened with Aç";
+
+        QTextCursor size = edit->document()->find(QStringLiteral("size=\"9\""));
+        ASSERT_FALSE(size.isNull());
+        size.insertText(QStringLiteral("size=\"10\""));
+        click(&form, "saveButton");
+        QByteArray edited = stored;
+        edited.replace("size=\"9\"", "size=\"10\"");
+        EXPECT_EQ(readAll(path), edited) << "only the edit changes";
+    };
+    fixture.server().dm().EtiketDizayn();
+    EXPECT_EQ(windows.xml, stored) << "the samples are there already: the designer opens the file as stored";
+
+    // What the designer sets changes, and nothing else.
+    QByteArray older = stored;
+    older.replace("name=\"KDV\" value=\"8\"", "name=\"KDV\" value=\"18\"");
+    older.replace("  <variable name=\"KDVLIFIYAT\" value=\"13.5\" type=\"number\"/>\r\n", "");
+    fixture.writeFile(QStringLiteral("Raf.Fr3"), older);
+    windows.then = nullptr;
+    fixture.server().dm().EtiketDizayn();
+    EXPECT_EQ(windows.xml, stored);
+}
+
+TEST_F(PrintServerWindows, TheDocumentDesignerSavesAnOpenedTemplateAsItIsStored)
+{
+    const QByteArray stored =
+        "\xEF\xBB\xBF<report page=\"A5\" yeni=\"1\">\r\n"
+        "  <!-- üst bilgi -->\r\n"
+        "  <band kind=\"title\" height=\"10\">\r\n"
+        "    <text x=\"0\" y=\"0\" w=\"100\" h=\"10\">[Fatura Başlık.BELGENO]\xC2\xA0No</text>\r\n"
+        "  </band>\r\n"
+        "</report>";
+    const QString path = fixture.dir() + QStringLiteral("Satis.Fr3");
+    fixture.writeFile(QStringLiteral("Satis.Fr3"), stored);
+    start({});
+    windows.then = [&](TemplateDesign& design) {
+        TemplateDesignerForm form(design);
+        form.setFileChooser([&](QWidget*, bool, const QString&) { return path; });
+        click(&form, "openButton");
+        click(&form, "saveButton");
+        EXPECT_EQ(readAll(path), stored);
+        auto* edit = child<QPlainTextEdit>(&form, "xmlEdit");
+        QTextCursor height = edit->document()->find(QStringLiteral("height=\"10\""));
+        ASSERT_FALSE(height.isNull());
+        height.insertText(QStringLiteral("height=\"12\""));
+        click(&form, "saveButton");
+        QByteArray edited = stored;
+        edited.replace("height=\"10\"", "height=\"12\"");
+        EXPECT_EQ(readAll(path), edited);
+    };
+    fixture.server().dm().FaturaDizayn();
 }
 
 TEST_F(PrintServerWindows, DocumentDesignersListTheirDatasetsAndDamagedTemplatesAreShown)

@@ -1,9 +1,10 @@
 // Test entry point of the administration windows' tests: the windows open as
-// vlServer opens them, with Qt's own texts in Turkish, and offscreen on an
+// vlServer opens them, with Qt's own texts and the calendars in Turkish, and offscreen on an
 // office screen (1024 x 768) unless the environment names another platform.
 
 #include "OffscreenScreen.h"
 #include "core/QtTurkishTexts.h"
+#include "core/ui/TurkishDates.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         vl::test::useOffscreenScreen(screenFolder.path(), vl::test::kOfficeScreen);
     QApplication app(argc, argv);
     vl::QtTurkishTexts::install();
+    vl::TurkishDates::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

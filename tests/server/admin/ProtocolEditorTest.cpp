@@ -5,6 +5,7 @@
 // protocol, and the protocol download that the devices then read.
 
 #include "AdminWorld.h"
+#include "CalendarTexts.h"
 #include "ChildByName.h"
 #include "ModalDriver.h"
 #include "admin/StoreTableModel.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,4 +228,45 @@ TEST_F(ProtocolEditor, DeletingAProtocolTakesItsRowsAndNothingElse)
     // With no protocol there is nothing to ask about or delete.
     click(m_form, "btnProtokolSil");
     EXPECT_EQ(QApplication::activeModalWidget(), m_form);
+}
+
+TEST_F(ProtocolEditor, ItsCalendarReadsTurkishWhileNumbersKeepTheirPoint)
+{
+    m_form->show();
+    const int p = append("gridProtokoller");
+    QTableView& protocols = view("gridProtokoller");
+    const QModelIndex start =
+        model("gridProtokoller").index(p, model("gridProtokoller").columnOf(QStringLiteral("BASLAMA")));
+    protocols.setCurrentIndex(start);
+    protocols.edit(start);
+    auto* date = protocols.viewport()->findChild<QDateEdit*>();
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), QStringLiteral("17.12.2026"));
+    QCalendarWidget* calendar = openCalendar(date);
+    ASSERT_NE(calendar, nullptr);
+    const CalendarTexts texts = calendarTexts(calendar);
+    EXPECT_EQ(texts.month, QStringLiteral("Aralık"));
+    EXPECT_EQ(texts.days,
+              (QStringList{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"), QStringLiteral("Per"),
+                           QStringLiteral("Cum"), QStringLiteral("Cmt"), QStringLiteral("Paz")}));
+    if (const QString dir = qEnvironmentVariable("VL_TEST_GRAB_DIR"); !dir.isEmpty())
+        calendar->window()->grab().save(dir + QStringLiteral("/vlserver-protocol-calendar.png"));
+    calendar->window()->close();
+    set("gridProtokoller", p, "KOD", QStringLiteral("TR"));
+
+    // A number typed in the same window: ',' and '.' are both the decimal point, and it shows '.'.
+    const int r = append("gridStok");
+    QTableView& rules = view("gridStok");
+    StoreTableModel& m = model("gridStok");
+    const QModelIndex cell = m.index(r, m.columnOf(QStringLiteral("ISKONTO1")));
+    for (const char* typed : {"12,5", "12.5"}) {
+        SCOPED_TRACE(typed);
+        std::unique_ptr<QWidget> editor(rules.itemDelegate()->createEditor(rules.viewport(), {}, cell));
+        auto* number = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_NE(number, nullptr);
+        number->setText(QString::fromLatin1(typed));
+        rules.itemDelegate()->setModelData(number, &m, cell);
+        EXPECT_EQ(m.valueAt(r, QStringLiteral("ISKONTO1")).toDouble(), 12.5);
+        EXPECT_EQ(shown("gridStok", r, "ISKONTO1"), QStringLiteral("12.5"));
+    }
 }

@@ -14,8 +14,10 @@
 #include "client/core/ui/TAskForm.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"
+#include "fixtures/CalendarTexts.h"
 #include "fixtures/ChildByName.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -140,6 +142,27 @@ TEST_F(CollectionWindows, ANoteIsReadIntoTheDialogAndWrittenBack)
     again->ReadSenetData(part);
     EXPECT_EQ(child<QLineEdit>(again, "tutari")->text(), QStringLiteral("12.50"));
     EXPECT_EQ(child<QDateEdit>(again, "Vade")->date(), kToday.addDays(30));
+}
+
+TEST_F(CollectionWindows, ItsCalendarsReadTurkishWhileAmountsKeepTheirPoint)
+{
+    auto* dialog = shown(new TsenetFrm);
+    QCalendarWidget* calendar = vl::test::openCalendar(child<QDateEdit>(dialog, "Vade"));
+    ASSERT_NE(calendar, nullptr);
+    const vl::test::CalendarTexts texts = vl::test::calendarTexts(calendar);
+    EXPECT_EQ(texts.month, QStringLiteral("Mayıs"));
+    EXPECT_EQ(texts.days,
+              (QStringList{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"), QStringLiteral("Per"),
+                           QStringLiteral("Cum"), QStringLiteral("Cmt"), QStringLiteral("Paz")}));
+    calendar->window()->close();
+
+    TSenetData part;
+    QObject::connect(dialog, &QDialog::accepted, [&part, dialog] { dialog->UpdateSenetData(part); });
+    ASSERT_TRUE(saved(dialog, QStringLiteral("12,5")));
+    EXPECT_DOUBLE_EQ(part.Tutari, 12.5);
+    auto* again = shown(new TsenetFrm);
+    again->ReadSenetData(part);
+    EXPECT_EQ(child<QLineEdit>(again, "tutari")->text(), QStringLiteral("12.50"));
 }
 
 TEST_F(CollectionWindows, WithoutBanksTheCardListsStayEmpty)

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "client/core/ui/ShellStyle.h"
+#include "core/ui/TurkishDates.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ QApplication& documentsApp()
     static QApplication* instance = new QApplication(argc, argv);
     static const bool styled = vl::client::applyShellStyle(QString());
     Q_UNUSED(styled);
+    vl::TurkishDates::install();
     return *instance;
 }
 
