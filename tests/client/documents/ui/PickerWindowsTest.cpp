@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,6 +456,31 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     ASSERT_EQ(baskets.size(), 1);
     ASSERT_EQ(baskets.first().size(), 1);
     EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 2);
+}
+
+TEST_F(PickerWindows, TheLineEditorsHintLeavesTheProductItsUnitAndTheCaptionInSight)
+{
+    TFaturaSatirObject line = cayLine();
+    line.Cinsi = QStringLiteral("Çaykur Rize Turist Çayı Dökme Siyah Çay 1000 g Karton Kutu");
+    QPointer<TsatirBilgiFrm> form = new TsatirBilgiFrm(line, {TFaturaType::ftSatis});
+    opened(form);
+    auto* miktar = child<QLineEdit>(form, "miktar");
+    miktar->setFocus();
+    miktar->clear();
+    keyIntoPicker(miktar, QStringLiteral("1.234,5"));
+    const QLabel* hint = shownPickerHint(form);
+    ASSERT_NE(hint, nullptr);
+    const QRect hintRect(hint->mapTo(form, QPoint(0, 0)), hint->size());
+    const auto* fields = form->findChild<QFormLayout*>();
+    ASSERT_NE(fields, nullptr);
+    const QList<const QWidget*> named = {child<QLabel>(form, "cinsi"), child<QLabel>(form, "birimAdi"),
+                                         fields->labelForField(miktar), miktar};
+    for (const QWidget* widget : named) {
+        ASSERT_NE(widget, nullptr);
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_FALSE(hintRect.intersects(QRect(widget->mapTo(form, QPoint(0, 0)), widget->size())));
+    }
+    vl::test::grabWindow(form, QStringLiteral("TsatirBilgiFrm-MiktarInDoubt"));
 }
 
 TEST_F(PickerWindows, TheAdvancedDialogTakesNoQuantityInDoubt)
