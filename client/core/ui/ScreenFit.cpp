@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -37,7 +38,16 @@ void keepToScreen(QWidget* window)
 {
     const QSize limit = deviceWindowLimit(window);
     window->setMaximumSize(limit);
-    window->resize(window->size().boundedTo(limit));
+    QSize size = window->size().boundedTo(limit);
+    // Qt opens a window at no more than two thirds of the screen, a desktop's
+    // habit that squeezes a dialog's rows into each other on the device: a
+    // window is as high as its content needs at its width, within the limit.
+    if (const QLayout* layout = window->layout()) {
+        const int needed =
+            layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width()) : layout->totalSizeHint().height();
+        size.setHeight(qBound(size.height(), needed, limit.height()));
+    }
+    window->resize(size);
 }
 
 void installScreenFit(QApplication& app)

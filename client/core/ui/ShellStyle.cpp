@@ -1,7 +1,9 @@
 #include "client/core/ui/ShellStyle.h"
 
 #include "client/core/StyleNames.h"
+#include "client/core/ui/FieldStartInSight.h"
 #include "client/core/ui/TouchStyle.h"
+#include "client/core/ui/WheelScrollsPage.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -34,6 +36,8 @@ QString resourceText(const QString& path, bool* found = nullptr)
 bool applyShellStyle(const QString& schemeName)
 {
     useTouchStyle();
+    FieldStartInSight::install();
+    WheelScrollsPage::install();
     QFont font = QApplication::font();
     font.setPointSize(kBasePointSize);
     QApplication::setFont(font);

@@ -128,12 +128,15 @@ bool TAskForm::eventFilter(QObject* watched, QEvent* event)
 
 void TAskForm::fitToText()
 {
+    // Measured as the dialog will show: the touch sheet makes the buttons
+    // taller than their minimum and sets the layout's margins.
+    ensurePolished();
     const QSize limit = deviceWindowLimit(this);
     const QMargins margins = layout()->contentsMargins();
     const int textWidth = limit.width() - margins.left() - margins.right();
     const int spacing = 2 * layout()->spacing();
     const int wanted = margins.top() + baslikLabel->sizeHint().height() + mainLabel->heightForWidth(textWidth) + spacing
-        + kButtonHeight + margins.bottom();
+        + bottomPanel->sizeHint().height() + margins.bottom();
     resize(limit.width(), std::clamp(wanted, std::min(280, limit.height()), limit.height()));
 }
 

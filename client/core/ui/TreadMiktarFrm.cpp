@@ -1,6 +1,7 @@
 #include "client/core/ui/TreadMiktarFrm.h"
 
 #include "client/core/ui/ButtonImage.h"
+#include "client/core/ui/ScreenFit.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/NumberHint.h"
 
@@ -46,6 +47,8 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
     setWindowTitle(QString::fromUtf8(ReadMiktarLogic::kCaption));
 
     m_prompt->setObjectName(QStringLiteral("Text2"));
+    // A long product name in the prompt wraps; it never widens the pad.
+    m_prompt->setWordWrap(true);
     m_entry->setObjectName(QStringLiteral("uTutar"));
     m_entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -53,9 +56,13 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
     m_prompt->setBuddy(m_entry);
     setUpNumberField(m_entry, ReadMiktarLogic::kKind);
     // The hint takes a row of its own between the prompt and the entry, so it
-    // never covers a key.
-    NumberHint* hint = NumberHint::place(m_entry, this);
+    // never covers a key; the row keeps its room when no hint shows, so a key
+    // never moves under a finger.
+    m_hint = placeNumberHint(m_entry, this);
     setWidgetPointSize(m_entry, 26);
+    // The keys and the screen set the pad's width; the entry's large font
+    // would otherwise widen it past the screen.
+    m_entry->setSizePolicy(QSizePolicy::Ignored, m_entry->sizePolicy().verticalPolicy());
     connect(m_entry, &QLineEdit::textEdited, this, [this](const QString& typed) { m_logic.type(typed); });
 
     auto* keys = new QGridLayout;
@@ -90,13 +97,17 @@ TreadMiktarFrm::TreadMiktarFrm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
-    layout->addWidget(hint);
+    layout->addWidget(m_hint);
     layout->addLayout(keys);
+    // Keys as wide as the screen allows; the height is what they need.
+    setMinimumWidth(deviceWindowLimit(this).width());
 }
 
 void TreadMiktarFrm::setPrompt(const QString& prompt)
 {
     m_prompt->setText(prompt);
+    // The hint names the entry by the prompt, so its room changes with it.
+    m_hint->updateGeometry();
 }
 
 void TreadMiktarFrm::showEvent(QShowEvent* event)

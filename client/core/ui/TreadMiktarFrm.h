@@ -16,6 +16,10 @@
 class QLabel;
 class QLineEdit;
 
+namespace vl {
+class NumberHint;
+}
+
 namespace vl::client {
 
 class TreadMiktarFrm : public QDialog {
@@ -42,6 +46,7 @@ private:
     double m_tutar = 0;
     QLabel* m_prompt;
     QLineEdit* m_entry;
+    NumberHint* m_hint = nullptr;
 };
 
 // Asks for one number: opens the pad with this caption and prompt, preset to

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <utility>
 
 namespace vl::client {
 
@@ -45,12 +46,18 @@ int heightOf(const QFont& font)
 } // namespace
 
 ProductRowDelegate::ProductRowDelegate(bool catalogue, int miktarKeyboard, std::function<QPixmap(int row)> picture,
-                                       QObject* parent)
-    : RowDelegate(parent)
+                                       QAbstractItemView* view)
+    : RowDelegate(view)
+    , m_view(view)
     , m_catalogue(catalogue)
     , m_miktarKeyboard(miktarKeyboard)
     , m_picture(std::move(picture))
 {
+    // The key's taps are watched on the list itself: a press that closes an
+    // open quantity field (handing its text to its row) keeps the view from
+    // passing the release on to the delegate.
+    if (m_catalogue)
+        m_view->viewport()->installEventFilter(this);
 }
 
 QSize ProductRowDelegate::pictureSize()
@@ -252,6 +259,10 @@ void ProductRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 
 bool ProductRowDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view->viewport()) {
+        watchEkleTap(event);
+        return false;
+    }
     // A tap elsewhere would close a quantity in doubt and drop it unseen, and
     // the row's key would then take the quantity the row had before: the
     // field stays open, marked, until it is mended, or until another row is
@@ -261,6 +272,25 @@ bool ProductRowDelegate::eventFilter(QObject* watched, QEvent* event)
             return false;
     }
     return RowDelegate::eventFilter(watched, event);
+}
+
+void ProductRowDelegate::watchEkleTap(const QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return;
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex index = m_view->indexAt(at);
+    const bool onKey = index.isValid() && partAt(at, m_view->visualRect(index), m_view->font()) == Part::Ekle;
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_ekleRow = onKey ? QPersistentModelIndex(index) : QPersistentModelIndex();
+        return;
+    }
+    const QPersistentModelIndex pressed = std::exchange(m_ekleRow, QPersistentModelIndex());
+    if (onKey && pressed == index)
+        emit ekleClicked(index.row());
 }
 
 void ProductRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -278,7 +308,8 @@ bool ProductRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, c
     if (mouse->button() != Qt::LeftButton)
         return false;
     switch (partAt(mouse->position().toPoint(), option.rect, option.font)) {
-    case Part::Ekle: emit ekleClicked(index.row()); return true;
+    // Told by watchEkleTap, which sees every tap on the key.
+    case Part::Ekle: return true;
     case Part::Picture: emit pictureTapped(index.row()); return true;
     case Part::Adet:
         if (auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)))

@@ -10,11 +10,14 @@
 // show on a phone; the bulk entry's field starts empty. The texts are the
 // item's display text and ListRowDelegate's kRightRole, kLine2Role,
 // kLine3Role; the quantity typed is kept under kAdetRole and edited in place
-// with a number field (NumberEntry) when its box is tapped. Rows are as high
-// as they paint. GUI thread only.
+// with a number field (NumberEntry) when its box is tapped. A tap on "Ekle"
+// (a press and a release on the same row's key) says ekleClicked, also when
+// the press closes that row's open quantity field. Rows are as high as they
+// paint. GUI thread only.
 
 #include "client/core/ui/RowDelegate.h"
 
+#include <QPersistentModelIndex>
 #include <QPixmap>
 
 #include <functional>
@@ -35,8 +38,9 @@ public:
     // catalogue: the picture catalogue, else the bulk entry. picture(row)
     // gives the row's picture scaled to pictureSize(); a null pixmap when it
     // has none (a neutral box is drawn). miktarKeyboard: TActiveUser FMiktarKB.
+    // view: the list that draws with the delegate, which owns it.
     ProductRowDelegate(bool catalogue, int miktarKeyboard, std::function<QPixmap(int row)> picture,
-                       QObject* parent = nullptr);
+                       QAbstractItemView* view);
 
     static QSize pictureSize();
     // Where each part lies in a row drawn in rect with font (the view's).
@@ -80,10 +84,16 @@ private:
     // Where the name's first line stands in a row drawn in rect with font
     // (the view's), price beside it.
     QRect nameRoom(const QRect& rect, const QFont& font, const QString& price) const;
+    // A press or release on the list: a release on the key of the row whose
+    // key was pressed is a tap on it.
+    void watchEkleTap(const QEvent* event);
 
+    QAbstractItemView* m_view;
     bool m_catalogue;
     int m_miktarKeyboard;
     std::function<QPixmap(int row)> m_picture;
+    // The row whose key is pressed; none between taps.
+    QPersistentModelIndex m_ekleRow;
 };
 
 } // namespace vl::client

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -102,6 +103,17 @@ void setUpNumberField(QLineEdit* edit, TypedNumber::Kind kind, const QString& ca
     validator->taken(edit->text());
     QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] { tellNumberRefusal(edit); });
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, validator] { syncNumberDoubt(edit, validator); });
+}
+
+NumberHint* placeNumberHint(QLineEdit* field, QWidget* parent)
+{
+    return NumberHint::place(field, parent, [field = QPointer<QLineEdit>(field)] {
+        const TypedNumberValidator* validator = field ? numberValidatorOf(field) : nullptr;
+        if (!validator)
+            return QStringList();
+        const QString caption = numberCaptionOf(field);
+        return QStringList{TypedNumber::doubtHint(caption), TypedNumber::entryHint(validator->kind(), caption)};
+    });
 }
 
 void setUpNumberBox(QSpinBox* box, const QString& caption)

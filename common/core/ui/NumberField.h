@@ -19,10 +19,17 @@ class QWidget;
 
 namespace vl {
 
+class NumberHint;
+
 // Gives edit the number validator of this kind and the word on refusals.
 // caption names the field in them; without one, the text of the label whose
 // buddy the field (or a box holding it) is, and "Bu alana" when there is none.
 void setUpNumberField(QLineEdit* edit, TypedNumber::Kind kind = {}, const QString& caption = {});
+
+// The field's hint as a row of parent's layout (NumberHint::place) that
+// keeps the room of the longest thing the field may tell, so that nothing
+// below it moves when the hint comes or goes. After setUpNumberField.
+NumberHint* placeNumberHint(QLineEdit* field, QWidget* parent);
 
 // A spin box's refused keystroke ("," or a number out of its range) is told
 // like a number field's, naming caption and the box's range.

@@ -42,9 +42,16 @@ NumberHint* NumberHint::of(QLineEdit* field)
     return new NumberHint(field, field->window(), true);
 }
 
-NumberHint* NumberHint::place(QLineEdit* field, QWidget* parent)
+NumberHint* NumberHint::place(QLineEdit* field, QWidget* parent, std::function<QStringList()> texts)
 {
-    return new NumberHint(field, parent, false);
+    auto* hint = new NumberHint(field, parent, false);
+    hint->m_roomTexts = std::move(texts);
+    // Its height follows its width from the start, not only once it has a text.
+    QSizePolicy policy = hint->sizePolicy();
+    policy.setHeightForWidth(true);
+    policy.setRetainSizeWhenHidden(true);
+    hint->setSizePolicy(policy);
+    return hint;
 }
 
 void NumberHint::showHint(const QString& text, bool lasting)
@@ -70,6 +77,25 @@ void NumberHint::hideHint()
         window()->removeEventFilter(this);
 }
 
+int NumberHint::heightForWidth(int width) const
+{
+    int height = QLabel::heightForWidth(width);
+    if (m_roomTexts) {
+        for (const QString& text : m_roomTexts())
+            height = qMax(height, textHeight(text, width));
+    }
+    return height;
+}
+
+int NumberHint::textHeight(const QString& text, int width) const
+{
+    const int edge = frameWidth() + margin();
+    const QMargins chrome = contentsMargins() + QMargins(edge, edge, edge, edge);
+    const QRect room(0, 0, qMax(1, width - chrome.left() - chrome.right()), QWIDGETSIZE_MAX);
+    return fontMetrics().boundingRect(room, int(alignment()) | Qt::TextWordWrap, text).height() + chrome.top()
+        + chrome.bottom();
+}
+
 bool NumberHint::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
@@ -86,8 +112,9 @@ void NumberHint::moveBesideField()
     const int width = qMin(area->width() - 2 * kGap, qMax(field.width(), kMinimumWidth));
     const int height = heightForWidth(width);
     const int x = qBound(kGap, field.right() - width + 1, area->width() - width - kGap);
+    const int below = field.bottom() + kGap + 1;
     const int above = field.top() - height - kGap;
-    const int y = above >= 0 ? above : field.bottom() + kGap + 1;
+    const int y = below + height <= area->height() || above < 0 ? below : above;
     setGeometry(x, y, width, height);
 }
 

@@ -24,6 +24,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -163,6 +167,42 @@ TEST_F(CollectionWindows, ItsCalendarsReadTurkishWhileAmountsKeepTheirPoint)
     auto* again = shown(new TsenetFrm);
     again->ReadSenetData(part);
     EXPECT_EQ(child<QLineEdit>(again, "tutari")->text(), QStringLiteral("12.50"));
+}
+
+TEST_F(CollectionWindows, AChequeDateIsAFingerHighAndItsCalendarStaysOnTheScreenAsMonthsPage)
+{
+    auto* dialog = shown(new TcekFrm);
+    auto* vade = child<QDateEdit>(dialog, "Vade");
+    EXPECT_GE(vade->height(), 44);
+    QStyleOptionComboBox box;
+    box.initFrom(vade);
+    box.rect = vade->rect();
+    box.editable = true;
+    box.subControls = QStyle::SC_ComboBoxArrow | QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField;
+    const QRect key = vade->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxArrow, vade);
+    EXPECT_GE(key.width(), 40);
+    EXPECT_GE(key.height(), 40);
+
+    // Opened by a tap on its key, then paged a year and more ahead by taps.
+    QTest::mouseClick(vade, Qt::LeftButton, Qt::NoModifier, key.center());
+    vl::test::settle();
+    QCalendarWidget* calendar = vade->calendarWidget();
+    ASSERT_TRUE(calendar->isVisible());
+    auto* next = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+    ASSERT_NE(next, nullptr);
+    const QRect screen = vade->screen()->availableGeometry();
+    for (int month = 0; month < 14; ++month) {
+        SCOPED_TRACE(calendar->monthShown());
+        QTest::mouseClick(next, Qt::LeftButton);
+        vl::test::settle();
+        const QRect popup = calendar->window()->geometry();
+        EXPECT_LE(popup.width(), 480);
+        EXPECT_TRUE(screen.contains(popup));
+        EXPECT_TRUE(
+            calendar->window()->rect().contains(QRect(next->mapTo(calendar->window(), QPoint(0, 0)), next->size())));
+    }
+    EXPECT_EQ(calendar->monthShown(), kToday.addMonths(14).month());
+    vl::test::grabWindow(calendar->window(), QStringLiteral("TcekFrm-VadeCalendar"));
 }
 
 TEST_F(CollectionWindows, WithoutBanksTheCardListsStayEmpty)

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -83,6 +85,27 @@ TEST_F(TreportViewFrmTest, TheDetailShowsItsRowsAndTheSearchFilters)
     for (int i = 0; i < detay->count(); ++i)
         shown += detay->item(i)->isHidden() ? 0 : 1;
     EXPECT_EQ(shown, 3);
+}
+
+TEST_F(TreportViewFrmTest, TheMarkOfASentDocumentIsAFingertipWideWithinItsRow)
+{
+    auto form = viewer(*ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}));
+    auto* detay = test::child<QListWidget>(form.get(), "detayLB");
+    test::child<QTabWidget>(form.get(), "tabs")->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_GT(detay->count(), 0);
+    QStyleOptionViewItem row;
+    row.initFrom(detay->viewport());
+    row.widget = detay;
+    row.rect = detay->visualItemRect(detay->item(0));
+    row.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    row.checkState = Qt::Checked;
+    row.text = detay->item(0)->text();
+    const QRect mark = detay->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &row, detay);
+    EXPECT_GE(mark.width(), 34);
+    EXPECT_GE(mark.height(), 34);
+    EXPECT_TRUE(row.rect.contains(mark));
+    vl::test::grabWindow(form.get(), QStringLiteral("TreportViewFrm-Detay"));
 }
 
 TEST_F(TreportViewFrmTest, TheActivityReportLeavesOnlyTheListPrint)

@@ -6,6 +6,7 @@
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/GuiMessageSink.h"
 #include "client/core/ui/NumberEntry.h"
+#include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/TreadStringForm.h"
 #include "client/core/ui/VirtualKeyboard.h"
@@ -18,8 +19,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -68,6 +72,36 @@ TEST(Dialogs, MessageBoxShowsOneOkAcrossThePanelAndReturnsAtOnce)
     child<QPushButton>(form, "Button1")->click();
     settle();
     EXPECT_TRUE(form.isNull());
+}
+
+TEST(Dialogs, AMessageBoxShowsItsWholeTextWithinTheScreen)
+{
+    vl::test::uiTestApp();
+    const char* const texts[] = {
+        "Kaydedildi",
+        "Veri güncelleme tamamlanamadı.\r\nStok Kartları: Sunucuya bağlanılamadı (zaman aşımı 30 sn). Bağlantıyı "
+        "ve sunucu adresini kontrol edip yeniden deneyin.\r\nHenüz yenilenmeyen tablolar eski verilerini korur; "
+        "hiçbir ayar değişmedi.",
+        "Bu Ürün İçin\r\n\r\nÇOK FAZLA İSKONTO YAPILMIŞ\r\n\r\nÜRÜN EKLENEMEZ\r\n\r\nLÜTFEN KONTROL EDİP TEKRAR "
+        "DENEYİN",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        QPointer<TAskForm> form = vlMessageBox(QStringLiteral("Hata"), QString::fromUtf8(text));
+        settle();
+        ASSERT_TRUE(form);
+        EXPECT_LE(form->width(), 480);
+        EXPECT_LE(form->height(), 800);
+        auto* area = child<QScrollArea>(form, "textArea");
+        auto* label = child<QLabel>(form, "mainLabel");
+        // Every line of the text lies in sight, with nothing to scroll.
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_TRUE(
+            area->viewport()->rect().contains(QRect(label->mapTo(area->viewport(), QPoint(0, 0)), label->size())));
+        form->accept();
+        settle();
+    }
 }
 
 TEST(Dialogs, QuestionRoutesOkAndCancel)
@@ -295,6 +329,51 @@ TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
         settle();
         EXPECT_EQ(r.calls, 1);
         EXPECT_EQ(r.value, 1234.5);
+    }
+}
+
+TEST(Dialogs, NumberPadKeysKeepTheirPlaceAndSizeWhetherAHintShowsOrNot)
+{
+    vl::test::uiTestApp();
+    for (const char* prompt :
+         {"Elma için Yeni Miktar",
+          "Fındıklı Sütlü Çikolata 80 g x 24 Adet Karton Kutu Yılbaşı Kampanyası için Yeni Miktar"}) {
+        SCOPED_TRACE(prompt);
+        QPointer<TreadMiktarFrm> pad = ReadAmount(1, QStringLiteral("Sayım"), QString::fromUtf8(prompt), {});
+        // As the program bounds every window it shows.
+        keepToScreen(pad);
+        settle();
+        const auto keys = [&pad] {
+            QMap<QString, QRect> at;
+            for (const QPushButton* key : pad->findChildren<QPushButton*>())
+                at.insert(key->objectName(), QRect(key->mapTo(pad, QPoint(0, 0)), key->size()));
+            return at;
+        };
+        const QMap<QString, QRect> plain = keys();
+        ASSERT_EQ(plain.size(), 14);
+        // The whole pad is on the device's screen, each key whole and apart.
+        EXPECT_LE(pad->width(), 480);
+        EXPECT_LE(pad->height(), 800);
+        for (auto key = plain.begin(); key != plain.end(); ++key) {
+            SCOPED_TRACE(key.key().toStdString());
+            EXPECT_TRUE(pad->rect().contains(key.value()));
+            for (auto other = std::next(key); other != plain.end(); ++other)
+                EXPECT_FALSE(key.value().intersects(other.value())) << other.key().toStdString();
+        }
+
+        // A second separator: the hint comes; "C": it goes. No key moves.
+        for (const char* key : {"digit1", "Button2", "digit2", "Button2"})
+            child<QPushButton>(pad, key)->click();
+        settle();
+        ASSERT_NE(shownHint(pad), nullptr);
+        EXPECT_EQ(keys(), plain);
+        EXPECT_LE(pad->height(), 800);
+        child<QPushButton>(pad, "Button3")->click();
+        settle();
+        EXPECT_EQ(shownHint(pad), nullptr);
+        EXPECT_EQ(keys(), plain);
+        pad->reject();
+        settle();
     }
 }
 

@@ -24,14 +24,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -41,21 +42,15 @@ using vl::test::child;
 
 namespace {
 
-// Taps a part of a product row, as a finger would.
+// Taps a part of a product row, as a finger would: a press and a release
+// from the window system, which move the focus as they land.
 void tapPart(QListWidget* list, int row, ProductRowDelegate::Part part)
 {
     const auto* rows = qobject_cast<const ProductRowDelegate*>(list->itemDelegate());
     ASSERT_NE(rows, nullptr);
     list->scrollToItem(list->item(row));
     const QPoint at = rows->partRect(part, list->visualItemRect(list->item(row)), list->font()).center();
-    // A device of the test's own: the program's default one would outlive the application.
-    const QPointingDevice finger(QStringLiteral("test finger"), 3, QInputDevice::DeviceType::TouchScreen,
-                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier, &finger);
-        QApplication::sendEvent(list->viewport(), &event);
-    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     vl::test::settle();
 }
 
@@ -455,6 +450,60 @@ TEST_F(PickerWindows, TheCatalogueAddsTheRowOfItsEkleKeyAndAsksBeforeDeleting)
     ASSERT_EQ(baskets.size(), 1);
     ASSERT_EQ(baskets.first().size(), 1);
     EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 2);
+}
+
+TEST_F(PickerWindows, OneTapOnTheCatalogueEkleKeyAddsTheQuantityJustTyped)
+{
+    QPointer<TstokListFrm> form = new TstokListFrm(basketOptions());
+    QList<QList<TSiparisObject>> baskets;
+    QObject::connect(form, &TstokListFrm::OnOkClick, [&](const QList<TSiparisObject>& b) { baskets.append(b); });
+    opened(form);
+    auto* groups = child<QListWidget>(form, "grupLB");
+    emit groups->itemClicked(groups->item(1));
+    vl::test::settle();
+    auto* products = child<QListWidget>(form, "stokLB");
+    auto* basket = child<QListWidget>(form, "sipList");
+    ASSERT_EQ(products->count(), 3);
+
+    // The row's box, then 7 on the keyboard, then the row's key: once.
+    tapPart(products, 1, ProductRowDelegate::Part::Adet);
+    auto* field = products->viewport()->findChild<QLineEdit*>(QStringLiteral("ADET"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    tapPart(products, 1, ProductRowDelegate::Part::Ekle);
+    ASSERT_EQ(basket->count(), 1);
+
+    child<QPushButton>(form, "Button1")->click();
+    vl::test::settle();
+    ASSERT_EQ(baskets.size(), 1);
+    ASSERT_EQ(baskets.first().size(), 1);
+    EXPECT_DOUBLE_EQ(baskets.first().first().FMiktar, 7);
+}
+
+TEST_F(PickerWindows, TheLineEditorsHintLeavesTheProductItsUnitAndTheCaptionInSight)
+{
+    TFaturaSatirObject line = cayLine();
+    line.Cinsi = QStringLiteral("Çaykur Rize Turist Çayı Dökme Siyah Çay 1000 g Karton Kutu");
+    QPointer<TsatirBilgiFrm> form = new TsatirBilgiFrm(line, {TFaturaType::ftSatis});
+    opened(form);
+    auto* miktar = child<QLineEdit>(form, "miktar");
+    miktar->setFocus();
+    miktar->clear();
+    keyIntoPicker(miktar, QStringLiteral("1.234,5"));
+    const QLabel* hint = shownPickerHint(form);
+    ASSERT_NE(hint, nullptr);
+    const QRect hintRect(hint->mapTo(form, QPoint(0, 0)), hint->size());
+    const auto* fields = form->findChild<QFormLayout*>();
+    ASSERT_NE(fields, nullptr);
+    const QList<const QWidget*> named = {child<QLabel>(form, "cinsi"), child<QLabel>(form, "birimAdi"),
+                                         fields->labelForField(miktar), miktar};
+    for (const QWidget* widget : named) {
+        ASSERT_NE(widget, nullptr);
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_FALSE(hintRect.intersects(QRect(widget->mapTo(form, QPoint(0, 0)), widget->size())));
+    }
+    vl::test::grabWindow(form, QStringLiteral("TsatirBilgiFrm-MiktarInDoubt"));
 }
 
 TEST_F(PickerWindows, TheAdvancedDialogTakesNoQuantityInDoubt)

@@ -22,7 +22,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,34 @@ TEST_F(TbluetoothPrinterTest, TheCopiesBoxRefusesACommaOutLoud)
     EXPECT_TRUE(hints[0]->isVisible());
     EXPECT_EQ(hints[0]->text(), vl::TypedNumber::rangeHint(QStringLiteral("Kopya Sayısı"), 0, 5));
     test::grabWindow(d.get(), QStringLiteral("TbluetoothPrinter-KopyaSayisi"));
+}
+
+TEST_F(TbluetoothPrinterTest, TheCopiesBoxKeysAreAFingertipApartAndEachStepsOnce)
+{
+    setting(QStringLiteral("FATURAKOPYASAYISI"), QStringLiteral("2"));
+    auto d = dialog(TPrintType::ptFatura, world.saveFatura(TFaturaType::ftSatis, 1));
+    d->show();
+    QApplication::processEvents();
+    auto* copies = test::child<QSpinBox>(d.get(), "kopyaSayisi");
+    QStyleOptionSpinBox box;
+    box.initFrom(copies);
+    box.rect = copies->rect();
+    box.subControls =
+        QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    box.buttonSymbols = copies->buttonSymbols();
+    box.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up = copies->style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxUp, copies);
+    const QRect down = copies->style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxDown, copies);
+    EXPECT_FALSE(up.intersects(down));
+    for (const auto& [key, value] : {std::pair{up, 3}, std::pair{down, 2}}) {
+        SCOPED_TRACE(value);
+        EXPECT_GE(key.width(), 40);
+        EXPECT_GE(key.height(), 40);
+        EXPECT_TRUE(copies->rect().contains(key));
+        QTest::mouseClick(copies, Qt::LeftButton, Qt::NoModifier, key.center());
+        EXPECT_EQ(copies->value(), value);
+    }
+    test::grabWindow(d.get(), QStringLiteral("TbluetoothPrinter-CopiesKeys"));
 }
 
 TEST_F(TbluetoothPrinterTest, WithTheAdapterOffNothingIsPrinted)

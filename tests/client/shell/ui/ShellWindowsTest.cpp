@@ -40,9 +40,12 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -276,6 +279,26 @@ TEST_F(ShellWindows, TheKeysInsideTheEditsAreWholeAndAFingersSize)
         form->close();
         settle();
     }
+}
+
+TEST_F(ShellWindows, TheWheelOverASettingsListScrollsThePageAndChangesNoSetting)
+{
+    TayarlarForm settings;
+    settings.show();
+    settle();
+    auto* stokGrup = child<QComboBox>(&settings, "STOKGRUP");
+    auto* page = settings.findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    const int chosen = stokGrup->currentIndex();
+    for (int turn = 0; turn < 2; ++turn) {
+        const QPoint at = stokGrup->rect().center();
+        QWheelEvent wheel(at, stokGrup->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stokGrup, &wheel);
+        settle();
+    }
+    EXPECT_EQ(stokGrup->currentIndex(), chosen);
+    EXPECT_GT(page->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ShellWindows, WrongPasswordShowsTheMessageAndKeepsTheLogin)
