@@ -3,6 +3,7 @@
 // customer, the card and the visit note.
 
 #include "CustomerScreens.h"
+#include "RowFitCheck.h"
 #include "fixtures/ChildByName.h"
 
 #include "client/accounts/ui/TCariSecFrm.h"
@@ -109,6 +110,37 @@ TEST_F(CustomerWindows, PickerAloneAnswersTheKeyOrZero)
         vl::test::settle();
         EXPECT_EQ(answer.value(QStringLiteral("kartNo")).toInt(), pick ? 1 : 0);
     }
+}
+
+// The first search lays its rows out at the height they are drawn at: a
+// name over two lines never draws its contact lines under the next row's
+// name, and a balance beside a name never cuts it.
+TEST_F(CustomerWindows, TheFirstSearchLaysEveryRowOutWhole)
+{
+    const char* const names[] = {"Barış Doğan Gıda Toptan Pazarlama A.Ş.",      "Demir Toptan Gıda",
+                                 "Karadeniz Gıda Market Ürünleri Sanayi Ltd",   "Ege Gıda",
+                                 "Özdemir Gıda Pazarlama ve Dağıtım Tic. A.Ş.", "Akdeniz Gıda Toptan",
+                                 "Güneşli Gıda Mahallesi Bakkaliyesi Şubesi",   "Marmara Gıda"};
+    int kartNo = 100;
+    for (const char* name : names) {
+        world.home().insert(QStringLiteral("TBLCARI"),
+                            {{"KARTNO", kartNo},
+                             {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
+                             {"FIRMAADI", QString::fromUtf8(name)},
+                             {"YETKILI", QStringLiteral("Mustafa Kemal Şahinoğlu")},
+                             {"BAKIYE", 1234567.89}});
+        ++kartNo;
+    }
+    auto* picker = new TCariSecFrm;
+    picker->open();
+    vl::test::settle();
+    child<QLineEdit>(picker, "firmaAdi")->setText(QStringLiteral("Gıda"));
+    child<QPushButton>(picker, "searchButton")->click();
+    vl::test::settle();
+    auto* list = child<QListWidget>(picker, "cariLB");
+    ASSERT_GE(list->count(), 8);
+    EXPECT_EQ(vl::test::rowFitProblems(picker).join(QLatin1Char('\n')).toStdString(), "");
+    picker->close();
 }
 
 TEST_F(CustomerWindows, NewCustomerIsStoredFromThePicker)
