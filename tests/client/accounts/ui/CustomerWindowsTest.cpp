@@ -27,6 +27,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 #include <optional>
@@ -112,23 +114,28 @@ TEST_F(CustomerWindows, PickerAloneAnswersTheKeyOrZero)
     }
 }
 
-// The first search lays its rows out at the height they are drawn at: a
-// name over two lines never draws its contact lines under the next row's
-// name, and a balance beside a name never cuts it.
-TEST_F(CustomerWindows, TheFirstSearchLaysEveryRowOutWhole)
+// The first search lays its rows out at the height they are drawn at. Its
+// rows are measured before the list's scroll bar shows and drawn narrower
+// once it does; a name that takes a second line only at the narrower width
+// must not draw its contact lines under the next row's name.
+TEST_F(CustomerWindows, TheFirstSearchLaysEveryRowOutAtItsHeight)
 {
-    const char* const names[] = {"Barış Doğan Gıda Toptan Pazarlama A.Ş.",      "Demir Toptan Gıda",
-                                 "Karadeniz Gıda Market Ürünleri Sanayi Ltd",   "Ege Gıda",
-                                 "Özdemir Gıda Pazarlama ve Dağıtım Tic. A.Ş.", "Akdeniz Gıda Toptan",
-                                 "Güneşli Gıda Mahallesi Bakkaliyesi Şubesi",   "Marmara Gıda"};
+    // Names of every length, so that some take a second line within the
+    // scroll bar's width.
+    const QString longest = QStringLiteral("Barış Doğan Gıda Toptan Pazarlama ve Dağıtım Ticaret Limited Şirketi");
+    QStringList names;
+    for (int length = 16; length <= longest.size(); ++length) {
+        const QString name = longest.left(length).trimmed();
+        if (!names.contains(name))
+            names.append(name);
+    }
     int kartNo = 100;
-    for (const char* name : names) {
-        world.home().insert(QStringLiteral("TBLCARI"),
-                            {{"KARTNO", kartNo},
-                             {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
-                             {"FIRMAADI", QString::fromUtf8(name)},
-                             {"YETKILI", QStringLiteral("Mustafa Kemal Şahinoğlu")},
-                             {"BAKIYE", 1234567.89}});
+    for (const QString& name : std::as_const(names)) {
+        world.home().insert(QStringLiteral("TBLCARI"), {{"KARTNO", kartNo},
+                                                        {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
+                                                        {"FIRMAADI", name},
+                                                        {"YETKILI", QStringLiteral("Mustafa Kemal Şahinoğlu")},
+                                                        {"BAKIYE", 1234567.89}});
         ++kartNo;
     }
     auto* picker = new TCariSecFrm;
@@ -138,7 +145,23 @@ TEST_F(CustomerWindows, TheFirstSearchLaysEveryRowOutWhole)
     child<QPushButton>(picker, "searchButton")->click();
     vl::test::settle();
     auto* list = child<QListWidget>(picker, "cariLB");
-    ASSERT_GE(list->count(), 8);
+    ASSERT_GE(list->count(), names.size());
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    // Some row is higher within the scroll bar than without it.
+    const auto rowHeight = [list](int row, int width) {
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.widget = list;
+        option.font = list->font();
+        option.rect = QRect(0, 0, width, 0);
+        return list->itemDelegate()->sizeHint(option, list->model()->index(row, 0)).height();
+    };
+    const int narrow = list->viewport()->width();
+    const int wide = narrow + list->verticalScrollBar()->width();
+    bool grows = false;
+    for (int row = 0; row < list->count(); ++row)
+        grows = grows || rowHeight(row, narrow) > rowHeight(row, wide);
+    ASSERT_TRUE(grows);
     EXPECT_EQ(vl::test::rowFitProblems(picker).join(QLatin1Char('\n')).toStdString(), "");
     picker->close();
 }
