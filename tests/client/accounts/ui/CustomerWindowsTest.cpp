@@ -131,11 +131,12 @@ TEST_F(CustomerWindows, TheFirstSearchLaysEveryRowOutAtItsHeight)
     }
     int kartNo = 100;
     for (const QString& name : std::as_const(names)) {
-        world.home().insert(QStringLiteral("TBLCARI"), {{"KARTNO", kartNo},
-                                                        {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
-                                                        {"FIRMAADI", name},
-                                                        {"YETKILI", QStringLiteral("Mustafa Kemal Şahinoğlu")},
-                                                        {"BAKIYE", 1234567.89}});
+        world.home().insert(QStringLiteral("TBLCARI"),
+                            {{"KARTNO", kartNo},
+                             {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
+                             {"FIRMAADI", name},
+                             {"YETKILI", QStringLiteral("Mustafa Kemal Şahinoğlu")},
+                             {"BAKIYE", 1234567.89}});
         ++kartNo;
     }
     auto* picker = new TCariSecFrm;
