@@ -81,7 +81,7 @@ void ReportViewLogic::loadSummary()
     for (q->first(); !q->eof(); q->next()) {
         const double amount = q->asDouble(tutar);
         if (m_bars.size() < kBarCount)
-            m_bars.append({q->asString(baslik).left(8), amount});
+            m_bars.append({q->asString(baslik), amount});
         SummaryItem item;
         item.text = q->asString(baslik);
         if (hasOzelKod)

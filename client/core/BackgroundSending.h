@@ -22,6 +22,9 @@ public:
     virtual ~BackgroundSending() = default;
     // True pauses sending at the next step, false lets it go on.
     virtual void setWait(bool wait) = 0;
+    // A sender thread runs (AUTOSEND on): only then is there sending to
+    // pause, resume or report.
+    virtual bool sendsInBackground() const = 0;
 };
 
 // autoSend: the AUTOSEND option of the signed-in user; without it only the

@@ -23,6 +23,7 @@ const std::array<MainMenuLogic::Button, MainMenuLogic::kButtonCount>& MainMenuLo
 MainMenuLogic::MainMenuLogic(TvlDM& dm, BackgroundSendingFactory factory)
     : m_dm(dm)
     , m_factory(std::move(factory))
+    , m_sending(QString::fromLatin1(kTitle))
 {
     m_switchOn.fill(true);
 }

@@ -4,6 +4,11 @@
 
 namespace vl::client {
 
+SendingControl::SendingControl(QString restingText)
+    : m_restingText(std::move(restingText))
+{
+}
+
 SendingControl::~SendingControl()
 {
     stop();
@@ -17,8 +22,11 @@ void SendingControl::start(std::unique_ptr<BackgroundSending> sending)
 
 void SendingControl::PauseSending()
 {
-    if (m_sending)
-        m_sending->setWait(true);
+    if (!sendsInBackground()) {
+        SetSendStatus(m_restingText);
+        return;
+    }
+    m_sending->setWait(true);
     SetSendStatus(QString::fromUtf8(kPausedText));
 }
 
@@ -28,8 +36,11 @@ void SendingControl::ResumeSending(bool Active)
         PauseSending();
         return;
     }
-    if (m_sending)
-        m_sending->setWait(false);
+    if (!sendsInBackground()) {
+        SetSendStatus(m_restingText);
+        return;
+    }
+    m_sending->setWait(false);
     SetSendStatus(QString::fromUtf8(kActiveText));
 }
 

@@ -2,34 +2,38 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace vl::client {
-
-namespace {
-
-constexpr int kLabelSpace = 70;
-constexpr int kMargin = 6;
-
-} // namespace
 
 BarChart::BarChart(QWidget* parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void BarChart::setBars(QList<Bar> bars)
 {
     m_bars = std::move(bars);
+    updateGeometry();
     update();
 }
 
-QColor BarChart::colour(int i, int n)
+QList<BarPlace> BarChart::places() const
 {
-    return QColor::fromHsv(n > 0 ? (i * 360 / n) % 360 : 0, 200, 220);
+    return placeBars(m_bars, size(), font());
+}
+
+int BarChart::heightForWidth(int width) const
+{
+    return barsHeight(m_bars, width, font());
+}
+
+QSize BarChart::minimumSizeHint() const
+{
+    return {0, heightForWidth(width())};
 }
 
 void BarChart::paintEvent(QPaintEvent*)
@@ -37,31 +41,19 @@ void BarChart::paintEvent(QPaintEvent*)
     if (m_bars.isEmpty())
         return;
     QPainter p(this);
-    const int n = int(m_bars.size());
-    double top = 0;
-    double bottom = 0;
-    for (const Bar& b : m_bars) {
-        top = std::max(top, b.value);
-        bottom = std::min(bottom, b.value);
+    const QFontMetrics metrics(font());
+    const int zero = zeroLine(m_bars, width());
+    for (const BarPlace& place : places()) {
+        int y = place.label.top();
+        for (const QString& line : place.lines) {
+            p.drawText(QRect(place.label.left(), y, place.label.width(), metrics.lineSpacing()),
+                       int(Qt::AlignLeft | Qt::AlignVCenter), line);
+            y += metrics.lineSpacing();
+        }
+        p.fillRect(place.bar, place.colour);
+        // The zero line beside each bar, never through a label.
+        p.drawLine(zero, place.bar.top() - 1, zero, place.bar.bottom() + 1);
     }
-    const double span = top - bottom > 0 ? top - bottom : 1;
-    const int plotHeight = std::max(1, height() - kLabelSpace - 2 * kMargin);
-    const double slot = double(width() - 2 * kMargin) / n;
-    const int zeroY = kMargin + int(std::lround(top / span * plotHeight));
-    for (int i = 0; i < n; ++i) {
-        const Bar& b = m_bars[i];
-        const int x = kMargin + int(i * slot + slot * 0.15);
-        const int w = std::max(1, int(slot * 0.7));
-        const int h = int(std::lround(std::abs(b.value) / span * plotHeight));
-        const QRect bar = b.value >= 0 ? QRect(x, zeroY - h, w, h) : QRect(x, zeroY, w, h);
-        p.fillRect(bar, colour(i, n));
-        p.save();
-        p.translate(x + w / 2 + p.fontMetrics().ascent() / 2, height() - kMargin);
-        p.rotate(-90);
-        p.drawText(0, 0, b.label);
-        p.restore();
-    }
-    p.drawLine(kMargin, zeroY, width() - kMargin, zeroY);
 }
 
 } // namespace vl::client

@@ -1,10 +1,12 @@
 #pragma once
 
-// A small bar chart: one series, one colour per bar, each bar's label under
-// it turned 90 degrees, no value marks. GUI thread only.
+// A report's bar chart: one row per bar, its label whole over it and the bar
+// under it in the colour of its sign (BarPlaces). As high as its labels
+// need, so it scrolls where it is taller than its place. GUI thread only.
+
+#include "client/accounts/ui/BarPlaces.h"
 
 #include <QList>
-#include <QString>
 #include <QWidget>
 
 namespace vl::client {
@@ -13,17 +15,18 @@ class BarChart : public QWidget {
     Q_OBJECT
 
 public:
-    struct Bar {
-        QString label;
-        double value;
-    };
+    using Bar = ChartBar;
 
     explicit BarChart(QWidget* parent = nullptr);
 
     void setBars(QList<Bar> bars);
     const QList<Bar>& bars() const { return m_bars; }
-    // The colour of bar i of n: hues spread evenly round the colour wheel.
-    static QColor colour(int i, int n);
+    // Where the bars are drawn at the chart's present size.
+    QList<BarPlace> places() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "client/core/ui/ButtonRowLayout.h"
 #include "client/core/ui/ListRefill.h"
 #include "client/core/ui/ScreenFit.h"
+#include "client/core/ui/ShellStyle.h"
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,7 +111,10 @@ TreportViewFrm::TreportViewFrm(TvlDM& dm, const ScreenRegistry& registry, Report
 
     m_tabs->addTab(ozetPage, m_logic.request().ozetCaption);
     m_tabs->addTab(detayPage, m_logic.request().detayCaption);
-    m_tabs->addTab(m_chart, QStringLiteral("Grafik"));
+    // Every label is whole: a chart taller than the tab scrolls, down only.
+    QScrollArea* chartArea = makeTouchScrollArea(m_chart, m_tabs);
+    chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tabs->addTab(chartArea, QStringLiteral("Grafik"));
 
     const bool onlyList = m_logic.request().onlyListPrint;
     m_toolBar->setVisible(m_logic.request().toolBarVisible);

@@ -91,7 +91,7 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     sums->addRow(QStringLiteral("Kalan Bakiye"), m_sonBakiye);
 
     auto* linesPage = new QWidget(this);
-    m_toolBar = new QWidget(linesPage);
+    m_toolBar = new QWidget(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_tahsilatList = new QListWidget(linesPage);
     m_tahsilatList->setObjectName(QStringLiteral("tahsilatList"));
@@ -100,11 +100,11 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     m_vadeLabel->setObjectName(QStringLiteral("vadeLabel"));
     auto* linesLayout = new QVBoxLayout(linesPage);
     linesLayout->setContentsMargins(0, 0, 0, 0);
-    linesLayout->addWidget(m_toolBar);
     linesLayout->addWidget(m_tahsilatList, 1);
     linesLayout->addWidget(m_vadeLabel);
 
-    auto* codesPage = new QWidget(this);
+    // The codes scroll where the commands under the tabs leave them too little room.
+    auto* codesPage = new QWidget;
     m_ok1 = new QLineEdit(codesPage);
     m_ok1->setObjectName(QStringLiteral("ok1"));
     m_ok2 = new QLineEdit(codesPage);
@@ -125,13 +125,16 @@ TtahsilatForm::TtahsilatForm(const ScreenRegistry& registry, const CariScreenReq
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->addTab(linesPage, QStringLiteral("Tahsilatlar"));
-    tabs->addTab(codesPage, QStringLiteral("Özel Kodlar"));
+    tabs->addTab(makeTouchScrollArea(codesPage, tabs), QStringLiteral("Özel Kodlar"));
 
     auto* mainPage = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(mainPage);
     mainLayout->setContentsMargins(5, 0, 5, 5);
     mainLayout->addLayout(sums);
     mainLayout->addWidget(tabs, 1);
+    // The commands stand under the tabs, as the invoice's do, so that every
+    // tab has them ("Çıkış" among them).
+    mainLayout->addWidget(m_toolBar);
 
     auto* menuPage = new QWidget(this);
     menuPage->setObjectName(QStringLiteral("MultiView1"));

@@ -3,11 +3,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace vl::client {
+
+namespace {
+
+// The viewport's property naming the delegate that watches its width.
+constexpr char kWatchedBy[] = "vlRowDelegate";
+
+} // namespace
 
 QStyle* RowDelegate::drawBackground(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const
@@ -33,9 +41,11 @@ void RowDelegate::drawPieces(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-QStyleOptionViewItem RowDelegate::withRowWidth(const QStyleOptionViewItem& option)
+QStyleOptionViewItem RowDelegate::withRowWidth(const QStyleOptionViewItem& option) const
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view)
+        watchWidth(view);
     if (option.rect.width() > 0 || !view)
         return option;
     QStyleOptionViewItem sized = option;
@@ -50,6 +60,28 @@ QSize RowDelegate::piecesSize(const QStyleOptionViewItem& option, const QModelIn
     for (const RowSegment& piece : pieces(row, index))
         bottom = std::max(bottom, piece.rect.bottom() + 1);
     return {row.rect.width(), bottom - row.rect.top() + margin};
+}
+
+void RowDelegate::watchWidth(const QAbstractItemView* view) const
+{
+    QWidget* viewport = view->viewport();
+    if (viewport->property(kWatchedBy).value<QObject*>() == this)
+        return;
+    viewport->setProperty(kWatchedBy, QVariant::fromValue<QObject*>(const_cast<RowDelegate*>(this)));
+    viewport->installEventFilter(const_cast<RowDelegate*>(this));
+}
+
+bool RowDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    // The delegate also filters the editors its view opens; those are the base's.
+    if (watched->property(kWatchedBy).value<QObject*>() != this)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<const QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            emit sizeHintChanged(QModelIndex());
+    }
+    return false;
 }
 
 } // namespace vl::client

@@ -37,6 +37,19 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width, int 
     return lines;
 }
 
+int nameLines(const QString& name)
+{
+    return kNameLines * int(name.count(QLatin1Char('\n')) + 1);
+}
+
+bool fitsBeside(const QString& name, const QFont& font, int besideWidth, int fullWidth)
+{
+    // Enough lines for any name to show how many it needs.
+    constexpr int kAll = 64;
+    const qsizetype beside = wrappedLines(name, font, besideWidth, kAll).size();
+    return beside <= nameLines(name) && beside <= wrappedLines(name, font, fullWidth, kAll).size();
+}
+
 QStringList shownLines(const RowSegment& piece)
 {
     if (!piece.elide)

@@ -17,9 +17,10 @@ class QPainter;
 
 namespace vl::client {
 
-// A name (a customer's, a stock's) takes up to this many lines in a row, so
-// that names sharing a long beginning still read apart.
-constexpr int kNameLines = 2;
+// A name (a customer's, a stock's) takes up to this many lines in a row:
+// the longest name the downloads carry (40 characters of wide capitals)
+// reads whole in the narrowest name column at 480 pixels.
+constexpr int kNameLines = 3;
 
 struct RowSegment {
     QRect rect;
@@ -39,6 +40,16 @@ struct RowSegment {
 // (inside a word longer than the line), at most maxLines of them; the last
 // one is elided when the text needs more.
 QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines);
+
+// The most lines name takes: kNameLines for each of its parts, as a line
+// break parts a report's title from its code.
+int nameLines(const QString& name);
+
+// Whether name, beside something at its right (an amount, a count) in
+// besideWidth, reads as well as it would across fullWidth: as many lines and
+// not cut. When it does not, the thing beside it goes under it, so that it
+// never squeezes the name into a word a line or cuts it.
+bool fitsBeside(const QString& name, const QFont& font, int besideWidth, int fullWidth);
 
 // The lines piece shows as drawn.
 QStringList shownLines(const RowSegment& piece);

@@ -27,6 +27,7 @@ public:
     ~SendingSession() override;
 
     void setWait(bool wait) override;
+    bool sendsInBackground() const override { return m_thread != nullptr; }
 
     TVLSender& sender() { return *m_sender; }
     // Null without AUTOSEND.

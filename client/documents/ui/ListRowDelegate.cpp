@@ -61,18 +61,25 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
     const int rightGap = rightWidth > 0 ? kGap : 0;
     const int badgeGap = badgeWidth > 0 ? kGap : 0;
     const int badgeLeft = area.right() + 1 - rightWidth - rightGap - badgeWidth;
-
-    const int titleWidth = std::max(0, area.width() - rightWidth - rightGap - badgeWidth - badgeGap);
-    const int titleBlock = linesHeight(titleFont, int(wrappedLines(title, titleFont, titleWidth, kNameLines).size()));
+    // Beside a name the amount and the count take its room only while the
+    // name reads as well there; otherwise the name takes the row's width and
+    // they stand in their column under it, beside the smaller lines.
+    const int besideWidth = std::max(0, area.width() - rightWidth - rightGap - badgeWidth - badgeGap);
+    const bool beside = (rightWidth == 0 && badgeWidth == 0) || fitsBeside(title, titleFont, besideWidth, area.width());
+    const int titleWidth = beside ? besideWidth : area.width();
+    const int titleLines = nameLines(title);
+    const int titleBlock = linesHeight(titleFont, int(wrappedLines(title, titleFont, titleWidth, titleLines).size()));
+    const int sideTop = beside ? area.top() : area.top() + titleBlock;
+    const int sideBottom = rightWidth == 0 && badgeWidth == 0 ? sideTop : sideTop + titleHeight;
 
     QList<RowSegment> out;
     out.append({QRect(area.left(), area.top(), titleWidth, titleBlock), titleFont, title,
-                Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor(), kNameLines});
+                Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor(), titleLines});
     if (rightWidth > 0)
-        out.append({QRect(area.right() + 1 - rightWidth, area.top(), rightWidth, titleHeight), rightFont, right,
+        out.append({QRect(area.right() + 1 - rightWidth, sideTop, rightWidth, titleHeight), rightFont, right,
                     Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
     if (badgeWidth > 0)
-        out.append({QRect(badgeLeft, area.top(), badgeWidth, titleHeight), titleFont, QString::number(badge),
+        out.append({QRect(badgeLeft, sideTop, badgeWidth, titleHeight), titleFont, QString::number(badge),
                     Qt::AlignCenter, false, kBadgeColor, QColor(Qt::white)});
     int top = area.top() + titleBlock;
     for (const auto& [role, size] :
@@ -82,7 +89,8 @@ QList<RowSegment> ListRowDelegate::pieces(const QStyleOptionViewItem& option, co
             continue;
         const QFont font = sized(option.font, size, false);
         const int height = QFontMetrics(font).height();
-        out.append({QRect(area.left(), top, area.width(), height), font, text, Qt::AlignLeft | Qt::AlignVCenter, true,
+        const int width = top < sideBottom ? besideWidth : area.width();
+        out.append({QRect(area.left(), top, width, height), font, text, Qt::AlignLeft | Qt::AlignVCenter, true,
                     QColor(), QColor()});
         top += height;
     }

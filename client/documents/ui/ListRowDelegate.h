@@ -3,8 +3,10 @@
 // Draws a row of the stock lists: a title with a text at its right, and up
 // to two smaller lines under it. A row is at least the look's height and as
 // high as what it draws; the right-hand text (an amount) is never cut, the
-// title takes two lines where one is too narrow and is elided only past
-// them, the lines are elided to the room left. The
+// title takes up to kNameLines lines and is elided only past them, the
+// lines are elided to the room left. Where the amount and the count beside
+// the title would cost it a line, the title takes the row's width and they
+// stand in their column under it, beside the smaller lines. The
 // texts are the item's display text and kRightRole, kLine2Role, kLine3Role;
 // a count above 0 under kBadgeRole is drawn white in a blue box left of the
 // right-hand text; an item with a check state shows it as a check box left

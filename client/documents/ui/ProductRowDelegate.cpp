@@ -154,6 +154,20 @@ QRect ProductRowDelegate::nameRoom(const QRect& rect, const QFont& font, const Q
     return {left, a.top(), right - left + 1, heightOf(f.title)};
 }
 
+bool ProductRowDelegate::priceBeside(const QRect& rect, const QFont& font, const QString& name,
+                                     const QString& price) const
+{
+    return price.isEmpty()
+        || fitsBeside(name, fonts(font).title, nameRoom(rect, font, price).width(),
+                      nameRoom(rect, font, QString()).width());
+}
+
+int ProductRowDelegate::priceHeight(const QFont& font) const
+{
+    const Fonts f = fonts(font);
+    return m_catalogue ? heightOf(f.price) : heightOf(f.title);
+}
+
 QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const Fonts f = fonts(option.font);
@@ -161,14 +175,17 @@ QList<RowSegment> ProductRowDelegate::pieces(const QStyleOptionViewItem& option,
     QList<RowSegment> out;
     const QString name = index.data(Qt::DisplayRole).toString();
     const QString price = index.data(ListRowDelegate::kRightRole).toString();
-    QRect nameRect = nameRoom(option.rect, option.font, price);
+    // The price stands beside the name only while the name reads as well
+    // there; otherwise under it, and the name takes the width.
+    const bool beside = priceBeside(option.rect, option.font, name, price);
+    QRect nameRect = nameRoom(option.rect, option.font, beside ? price : QString());
     nameRect.setHeight(linesHeight(f.title, int(wrappedLines(name, f.title, nameRect.width(), kNameLines).size())));
     const QRect adet = partRect(Part::Adet, option.rect, option.font);
     out.append({nameRect, f.title, name, Qt::AlignLeft | Qt::AlignVCenter, true, QColor(), QColor(), kNameLines});
     if (!price.isEmpty()) {
         const int priceWidth = QFontMetrics(f.price).horizontalAdvance(price);
-        const int priceHeight = m_catalogue ? heightOf(f.price) : heightOf(f.title);
-        out.append({QRect(a.right() + 1 - priceWidth, a.top(), priceWidth, priceHeight), f.price, price,
+        const int priceTop = beside ? a.top() : nameRect.bottom() + 1;
+        out.append({QRect(a.right() + 1 - priceWidth, priceTop, priceWidth, priceHeight(option.font)), f.price, price,
                     Qt::AlignRight | Qt::AlignVCenter, false, QColor(), QColor()});
     }
     // The code and the stock text stand beside the field, under the name.
@@ -228,8 +245,11 @@ QSize ProductRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const QStyleOptionViewItem row = withRowWidth(option);
     const Fonts f = fonts(row.font);
     const QString name = index.data(Qt::DisplayRole).toString();
-    const QRect room = nameRoom(row.rect, row.font, index.data(ListRowDelegate::kRightRole).toString());
-    return {row.rect.width(), rowHeight(row.font, int(wrappedLines(name, f.title, room.width(), kNameLines).size()))};
+    const QString price = index.data(ListRowDelegate::kRightRole).toString();
+    const bool beside = priceBeside(row.rect, row.font, name, price);
+    const QRect room = nameRoom(row.rect, row.font, beside ? price : QString());
+    const int nameLines = int(wrappedLines(name, f.title, room.width(), kNameLines).size());
+    return {row.rect.width(), rowHeight(row.font, nameLines) + (beside ? 0 : priceHeight(row.font))};
 }
 
 QWidget* ProductRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const

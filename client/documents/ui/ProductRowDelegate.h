@@ -2,8 +2,9 @@
 
 // Draws the product rows of the basket pickers as the list scrolls, instead
 // of a widget per row: the name in bold with the price at its right (the
-// price always whole, the name over two lines where one is too narrow and
-// elided only past them), under them the stock code and the stock text
+// price always whole, the name over up to kNameLines lines and elided only
+// past them; where the price would cost the name a line it stands under the
+// name instead), under them the stock code and the stock text
 // beside the quantity field at the row's bottom. The picture catalogue adds
 // the picture at the left (a tap on it asks for it full size) and an "Ekle"
 // key beside the field, in rows low enough for five of one-line names to
@@ -50,7 +51,8 @@ public:
     // false, told at the field, while that quantity is in doubt.
     bool commitEditing(QAbstractItemView* view) const;
     // The height of a row with the view's font whose name takes nameLines
-    // lines; with kNameLines, the most any row needs.
+    // lines and whose price stands beside it; a price under the name adds
+    // its line.
     int rowHeight(const QFont& font, int nameLines) const;
 
     QList<RowSegment> pieces(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -87,6 +89,9 @@ private:
     // A press or release on the list: a release on the key of the row whose
     // key was pressed is a tap on it.
     void watchEkleTap(const QEvent* event);
+    // The price can stand beside the name without costing it a line.
+    bool priceBeside(const QRect& rect, const QFont& font, const QString& name, const QString& price) const;
+    int priceHeight(const QFont& font) const;
 
     QAbstractItemView* m_view;
     bool m_catalogue;

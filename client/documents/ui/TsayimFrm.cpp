@@ -111,7 +111,7 @@ void TsayimFrm::build()
     setUpRowList(m_sayimList, {.height = 50, .titleSize = 20, .titleBold = true, .rightWidth = 150});
     enableKineticScrolling(m_sayimList);
     m_toplamMiktar = named(new QLabel(m_countPanel), "toplamMiktar");
-    m_toolBar = named(new QWidget(m_countPanel), "ToolBar1");
+    m_toolBar = named(new QWidget(this), "ToolBar1");
     m_ekleBtn = sayimToolButton(QStringLiteral("Ekle"), "SpeedButton2", 9, m_toolBar);
     m_listeEkleBtn = sayimToolButton(QStringLiteral("L. Ekle"), "listeEkleBtn", 9, m_toolBar);
     m_duzeltBtn = sayimToolButton(QStringLiteral("Düzelt"), "SpeedButton9", 0, m_toolBar);
@@ -129,7 +129,6 @@ void TsayimFrm::build()
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(m_sayimList, 1);
     panel->addWidget(m_toplamMiktar);
-    panel->addWidget(m_toolBar);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(4, 4, 4, 4);
@@ -137,6 +136,9 @@ void TsayimFrm::build()
     m_layout->addWidget(m_nameRow);
     m_layout->addWidget(m_entryRow);
     m_layout->addWidget(m_countPanel, 1);
+    // The commands stand under the count panel, not in it, so that a form
+    // that puts the panel into a tab keeps them on every tab.
+    m_layout->addWidget(m_toolBar);
 
     connect(m_barkod, &QLineEdit::returnPressed, this, &TsayimFrm::barkodEnter);
     connect(m_miktar, &QLineEdit::returnPressed, this, &TsayimFrm::miktarEnter);

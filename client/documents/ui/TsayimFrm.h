@@ -80,7 +80,7 @@ protected:
     QLineEdit* m_barkod;
     QLineEdit* m_miktar;
     QCheckBox* m_hizliSayim;
-    // The list, the total and the tool bar.
+    // The list and the total; a derived form may move it into a tab.
     QWidget* m_countPanel;
     QListWidget* m_sayimList;
     QLabel* m_toplamMiktar;

@@ -35,7 +35,8 @@ TsiparisSevkFrm::TsiparisSevkFrm(const ScreenRegistry& registry, int siparisID, 
     auto* sevkTab = new QWidget(m_tabs);
     sevkTab->setObjectName(QStringLiteral("sevkTab"));
     m_tabs->addTab(sevkTab, QStringLiteral("Sevk"));
-    m_layout->addWidget(m_tabs, 1);
+    // Above the commands, which both tabs share.
+    m_layout->insertWidget(m_layout->indexOf(m_toolBar), m_tabs, 1);
 }
 
 SiparisSevkLogic& TsiparisSevkFrm::sevkLogic()

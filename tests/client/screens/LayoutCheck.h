@@ -29,7 +29,8 @@ struct LayoutCheck {
 //   against the room its style leaves), never elided;
 // - no tool-bar action hides in an overflow, no tab behind scroll arrows;
 // - no two visible sibling widgets overlap;
-// - every list row holds its texts, its amounts whole (RowFitCheck).
+// - every list row holds its texts, its names and amounts whole, and no row
+//   lies over another (RowFitCheck).
 const std::vector<LayoutCheck>& layoutChecks();
 
 // The faults every check finds in window.

@@ -20,15 +20,18 @@ struct SenderLog {
 
 class RecordingSending : public BackgroundSending {
 public:
-    explicit RecordingSending(SenderLog& log)
+    RecordingSending(SenderLog& log, bool background)
         : m_log(log)
+        , m_background(background)
     {
     }
     ~RecordingSending() override { m_log.calls.append(QStringLiteral("ended")); }
     void setWait(bool wait) override { m_log.calls.append(wait ? QStringLiteral("wait") : QStringLiteral("go")); }
+    bool sendsInBackground() const override { return m_background; }
 
 private:
     SenderLog& m_log;
+    bool m_background;
 };
 
 class StatusLine {
@@ -144,12 +147,28 @@ TEST(MainMenu, ClosingTheDayInTheReportsMenuTakesEffectOnReturn)
     EXPECT_TRUE(menu.isEnabled(0));
 }
 
+// The status line tells what is true: "Gönderme Aktif" and "Gönderme
+// Bekliyor" only while a background sender runs; without one a screen's
+// closing leaves the menu's own title, whatever was written meanwhile.
 TEST(MainMenu, SendingPausesAroundScreensAndEndsWithTheMenu)
 {
-    for (const bool autoSend : {true, false}) {
+    const struct {
+        bool autoSend;
+        QString whileOpen;
+        QString afterClose;
+        QStringList calls;
+    } cases[] = {
+        {true,
+         QStringLiteral("Gönderme Bekliyor"),
+         QStringLiteral("Gönderme Aktif"),
+         {QStringLiteral("wait"), QStringLiteral("go"), QStringLiteral("wait"), QStringLiteral("ended")}},
+        {false, QStringLiteral("Velmora"), QStringLiteral("Velmora"), {QStringLiteral("ended")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoSend);
         ClientHome home;
         ClientSettings::modify(home.dm().settingsPath(), [&](ClientSettings& s) {
-            s.setValue(QStringLiteral("AUTOSEND"), autoSend ? QStringLiteral("1") : QStringLiteral("0"));
+            s.setValue(QStringLiteral("AUTOSEND"), c.autoSend ? QStringLiteral("1") : QStringLiteral("0"));
         });
         home.reopen();
         StatusLine status;
@@ -157,27 +176,26 @@ TEST(MainMenu, SendingPausesAroundScreensAndEndsWithTheMenu)
         QList<bool> made;
         MainMenuLogic menu(home.dm(), [&](bool autoSendFlag) {
             made.append(autoSendFlag);
-            return std::make_unique<RecordingSending>(log);
+            return std::make_unique<RecordingSending>(log, autoSendFlag);
         });
         menu.show();
-        EXPECT_EQ(made, QList<bool>{autoSend});
+        EXPECT_EQ(made, QList<bool>{c.autoSend});
 
         menu.screenOpening(5);
-        EXPECT_EQ(status.texts.last(), QStringLiteral("Gönderme Bekliyor"));
+        EXPECT_EQ(status.texts.last(), c.whileOpen);
+        // What a manual send wrote while the screen was open.
+        SetSendStatus(QStringLiteral("2 SATFAT Gönderiliyor"));
         menu.screenClosed(5);
-        EXPECT_EQ(status.texts.last(), QStringLiteral("Gönderme Aktif"));
-        EXPECT_EQ(log.calls, (QStringList{QStringLiteral("wait"), QStringLiteral("go")}));
+        EXPECT_EQ(status.texts.last(), c.afterClose);
 
         menu.close();
-        EXPECT_EQ(log.calls,
-                  (QStringList{QStringLiteral("wait"), QStringLiteral("go"), QStringLiteral("wait"),
-                               QStringLiteral("ended")}));
+        EXPECT_EQ(log.calls, c.calls);
         menu.close();
-        EXPECT_EQ(log.calls.size(), 4);
+        EXPECT_EQ(log.calls, c.calls);
     }
 }
 
-TEST(MainMenu, WithoutSettingsFileNoSenderIsMadeButTheStatusStillShows)
+TEST(MainMenu, WithoutSettingsFileNoSenderIsMadeAndNothingClaimsToSend)
 {
     ClientHome home;
     StatusLine status;
@@ -191,7 +209,7 @@ TEST(MainMenu, WithoutSettingsFileNoSenderIsMadeButTheStatusStillShows)
     EXPECT_FALSE(menu.sending().hasSender());
     menu.screenOpening(0);
     menu.screenClosed(0);
-    EXPECT_EQ(status.texts, (QStringList{QStringLiteral("Gönderme Bekliyor"), QStringLiteral("Gönderme Aktif")}));
+    EXPECT_EQ(status.texts, (QStringList{QStringLiteral("Velmora"), QStringLiteral("Velmora")}));
 }
 
 } // namespace

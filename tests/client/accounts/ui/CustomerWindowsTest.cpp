@@ -3,6 +3,7 @@
 // customer, the card and the visit note.
 
 #include "CustomerScreens.h"
+#include "RowFitCheck.h"
 #include "fixtures/ChildByName.h"
 
 #include "client/accounts/ui/TCariSecFrm.h"
@@ -26,6 +27,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 #include <optional>
@@ -109,6 +112,59 @@ TEST_F(CustomerWindows, PickerAloneAnswersTheKeyOrZero)
         vl::test::settle();
         EXPECT_EQ(answer.value(QStringLiteral("kartNo")).toInt(), pick ? 1 : 0);
     }
+}
+
+// The first search lays its rows out at the height they are drawn at. Its
+// rows are measured before the list's scroll bar shows and drawn narrower
+// once it does; a name that takes a second line only at the narrower width
+// must not draw its contact lines under the next row's name.
+TEST_F(CustomerWindows, TheFirstSearchLaysEveryRowOutAtItsHeight)
+{
+    // Names of every length, so that some take a second line within the
+    // scroll bar's width.
+    const QString longest = QStringLiteral("Barış Doğan Gıda Toptan Pazarlama ve Dağıtım Ticaret Limited Şirketi");
+    QStringList names;
+    for (int length = 16; length <= longest.size(); ++length) {
+        const QString name = longest.left(length).trimmed();
+        if (!names.contains(name))
+            names.append(name);
+    }
+    int kartNo = 100;
+    for (const QString& name : std::as_const(names)) {
+        world.home().insert(QStringLiteral("TBLCARI"),
+                            {{"KARTNO", kartNo},
+                             {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
+                             {"FIRMAADI", name},
+                             {"YETKILI", QStringLiteral("Mustafa Kemal Şahinoğlu")},
+                             {"BAKIYE", 1234567.89}});
+        ++kartNo;
+    }
+    auto* picker = new TCariSecFrm;
+    picker->open();
+    vl::test::settle();
+    child<QLineEdit>(picker, "firmaAdi")->setText(QStringLiteral("Gıda"));
+    child<QPushButton>(picker, "searchButton")->click();
+    vl::test::settle();
+    auto* list = child<QListWidget>(picker, "cariLB");
+    ASSERT_GE(list->count(), names.size());
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    // Some row is higher within the scroll bar than without it.
+    const auto rowHeight = [list](int row, int width) {
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.widget = list;
+        option.font = list->font();
+        option.rect = QRect(0, 0, width, 0);
+        return list->itemDelegate()->sizeHint(option, list->model()->index(row, 0)).height();
+    };
+    const int narrow = list->viewport()->width();
+    const int wide = narrow + list->verticalScrollBar()->width();
+    bool grows = false;
+    for (int row = 0; row < list->count(); ++row)
+        grows = grows || rowHeight(row, narrow) > rowHeight(row, wide);
+    ASSERT_TRUE(grows);
+    EXPECT_EQ(vl::test::rowFitProblems(picker).join(QLatin1Char('\n')).toStdString(), "");
+    picker->close();
 }
 
 TEST_F(CustomerWindows, NewCustomerIsStoredFromThePicker)

@@ -7,6 +7,7 @@
 #include "client/accounts/ui/BarChart.h"
 #include "client/accounts/ui/TreportViewFrm.h"
 #include "client/core/NoRowSelected.h"
+#include "client/core/ui/RowSegment.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/documents/ui/ListRowDelegate.h"
 #include "client/shell/FaturaFormRequest.h"
@@ -14,11 +15,10 @@
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <QApplication>
-#include <QImage>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -46,27 +46,63 @@ protected:
     ScreenRegistry registry;
 };
 
-TEST_F(TreportViewFrmTest, TheChartDrawsTenBarsInDistinctColours)
+// A chart's labels read whole, clear of every bar, and a colour means the
+// same in every chart: red below zero, blue above, whatever the bar's place.
+TEST(BarPlaces, LabelsAreWholeClearOfTheBarsAndColourFollowsTheSign)
 {
+    vl::test::documentsApp();
+    const QList<ChartBar> charts[] = {
+        {{QStringLiteral("KARADENİZ TOPTAN MARKET ÜRÜNLERİ SANAYİ LTD MMMMMMMMMMMMMMMMMMMM"), -11173.62},
+         {QStringLiteral("ÖZDEMİR GIDA PAZARLAMA VE DAĞITIM TİC. A.Ş."), 11173.62},
+         {QStringLiteral("NAKİT"), 0}},
+        {{QStringLiteral("ÖZDEMİR GIDA"), 500}, {QStringLiteral("KARADENİZ"), -20}, {QStringLiteral("A"), 1}},
+    };
+    QFont font = QApplication::font();
+    font.setPointSize(14);
+    for (const QSize size : {QSize(472, 560), QSize(300, 120)}) {
+        for (const QList<ChartBar>& bars : charts) {
+            SCOPED_TRACE(bars.first().label.toStdString() + " at " + std::to_string(size.width()));
+            const QList<BarPlace> places = placeBars(bars, size, font);
+            ASSERT_EQ(places.size(), bars.size());
+            const QFontMetrics metrics(font);
+            for (int i = 0; i < bars.size(); ++i) {
+                const BarPlace& p = places[i];
+                // A word longer than the chart is wide breaks where it must.
+                EXPECT_EQ(p.lines.join(QString()).remove(QLatin1Char(' ')),
+                          QString(bars[i].label).remove(QLatin1Char(' ')));
+                for (const QString& line : p.lines)
+                    EXPECT_LE(metrics.horizontalAdvance(line), p.label.width()) << line.toStdString();
+                EXPECT_GE(p.label.height(), linesHeight(font, int(p.lines.size())));
+                for (const BarPlace& other : places)
+                    EXPECT_FALSE(p.label.intersects(other.bar)) << bars[i].label.toStdString();
+                EXPECT_EQ(p.colour, barColour(bars[i].value));
+                EXPECT_GE(p.bar.left(), 0);
+                EXPECT_LE(p.bar.right(), size.width());
+            }
+            EXPECT_EQ(places[0].colour == places[1].colour, (bars[0].value < 0) == (bars[1].value < 0));
+        }
+    }
+    EXPECT_NE(barColour(-1), barColour(1));
+    EXPECT_EQ(barColour(-1), barColour(-1000000));
+    EXPECT_EQ(barColour(0), barColour(5));
+}
+
+TEST_F(TreportViewFrmTest, TheChartShowsTenBarsWithTheirWholeTitles)
+{
+    const QString tail = QStringLiteral(" KARADENİZ TOPTAN MARKET ÜRÜNLERİ SANAYİ LTD");
+    world.home.dm().ExecQ(QStringLiteral("UPDATE TBLCARI SET FIRMAADI = FIRMAADI || '%1'").arg(tail), false);
     auto form = viewer(*ReportSql::compose(TReportType::rtSatis, 0, 0, {}, {}));
     EXPECT_EQ(test::child<QListWidget>(form.get(), "ozetLB")->count(), 12);
     auto* chart = test::child<BarChart>(form.get(), "chart");
-    test::child<QTabWidget>(form.get(), "tabs")->setCurrentWidget(chart);
-    chart->resize(400, 400);
-    const QImage image = chart->grab().toImage();
-    QSet<QRgb> colours;
-    for (int i = 0; i < 10; ++i)
-        colours.insert(BarChart::colour(i, 10).rgb());
-    ASSERT_EQ(colours.size(), 10);
-    QSet<QRgb> drawn;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (colours.contains(c))
-                drawn.insert(c);
-        }
+    test::child<QTabWidget>(form.get(), "tabs")->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_EQ(chart->bars().size(), 10);
+    const QList<BarPlace> places = chart->places();
+    ASSERT_EQ(places.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(chart->bars()[i].label.endsWith(tail)) << chart->bars()[i].label.toStdString();
+        EXPECT_EQ(places[i].lines.join(QLatin1Char(' ')), chart->bars()[i].label);
     }
-    EXPECT_EQ(drawn, colours);
 }
 
 TEST_F(TreportViewFrmTest, TheDetailShowsItsRowsAndTheSearchFilters)

@@ -469,6 +469,46 @@ TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
     settle();
 }
 
+// A message asked for by a screen's work ("Yazdırıldı" from the print
+// dialog) opens over that screen at once, not behind it to be found after it
+// has closed; when the screen closed before the box could open, over the
+// window then on top.
+TEST(Dialogs, AMessageOpensOverTheScreenWhoseWorkAskedForIt)
+{
+    vl::test::uiTestApp();
+    for (TAskForm* f : openAskForms())
+        f->close();
+    settle();
+    GuiMessageSink sink;
+    QDialog behind;
+    behind.open();
+    for (const bool closesAtOnce : {false, true}) {
+        SCOPED_TRACE(closesAtOnce);
+        auto* screen = new QDialog(&behind);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        auto* work = new QPushButton(QStringLiteral("Yazdır"), screen);
+        QObject::connect(work, &QPushButton::clicked, screen, [&sink, screen, closesAtOnce] {
+            sink.showMessage(QStringLiteral("Yazdırıldı"));
+            if (closesAtOnce)
+                screen->close();
+        });
+        screen->open();
+        settle();
+        const QPointer<QDialog> started(screen);
+        work->click();
+        settle();
+        const QList<TAskForm*> forms = openAskForms();
+        ASSERT_EQ(forms.size(), 1);
+        EXPECT_EQ(child<QLabel>(forms.first(), "mainLabel")->text(), QStringLiteral("Yazdırıldı"));
+        EXPECT_EQ(forms.first()->parentWidget(), closesAtOnce ? &behind : static_cast<QWidget*>(started.data()));
+        EXPECT_EQ(QApplication::activeModalWidget(), forms.first());
+        forms.first()->close();
+        if (started)
+            started->close();
+        settle();
+    }
+}
+
 TEST(Dialogs, ButtonIconsAndKeyboard)
 {
     vl::test::uiTestApp();

@@ -31,6 +31,21 @@ QString shownName(const QList<RowSegment>& pieces, const QString& name)
     return {};
 }
 
+// shown holds every character of name: a word longer than its line breaks
+// where it must, which cuts nothing.
+bool readsWhole(const QString& shown, const QString& name)
+{
+    const auto letters = [](const QString& text) {
+        QString kept;
+        for (const QChar c : text) {
+            if (!c.isSpace())
+                kept += c;
+        }
+        return kept;
+    };
+    return letters(shown) == letters(name);
+}
+
 QString rectText(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -46,6 +61,10 @@ QStringList rowFitProblems(const QWidget* window)
             continue;
         // What each shown name reads as, and the row that first showed it.
         QHash<QString, int> shownNames;
+        // The row above, where it lies and what it draws.
+        int previousRow = -1;
+        QRect previousRect;
+        QList<RowSegment> previousDrawn;
         for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem* item = list->item(row);
             if (item->isHidden())
@@ -62,6 +81,31 @@ QStringList rowFitProblems(const QWidget* window)
                     drawn.append(piece);
             }
             const QString shown = shownName(pieces, item->text());
+            if (!shown.isEmpty() && !readsWhole(shown, item->text()))
+                problems.append(QStringLiteral("%1 row %2 name cut: shows '%3' of '%4'")
+                                    .arg(list->objectName())
+                                    .arg(row)
+                                    .arg(shown, item->text()));
+            if (previousRow >= 0) {
+                if (previousRect.intersects(option.rect))
+                    problems.append(QStringLiteral("%1 rows %2 and %3 overlap: %4 and %5")
+                                        .arg(list->objectName())
+                                        .arg(previousRow)
+                                        .arg(row)
+                                        .arg(rectText(previousRect), rectText(option.rect)));
+                for (const RowSegment& piece : std::as_const(previousDrawn)) {
+                    if (piece.rect.intersects(option.rect))
+                        problems.append(QStringLiteral("%1 row %2 '%3' is drawn over row %4 '%5'")
+                                            .arg(list->objectName())
+                                            .arg(previousRow)
+                                            .arg(piece.text)
+                                            .arg(row)
+                                            .arg(item->text()));
+                }
+            }
+            previousRow = row;
+            previousRect = option.rect;
+            previousDrawn = drawn;
             if (!shown.isEmpty()) {
                 const auto first = shownNames.constFind(shown);
                 if (first == shownNames.constEnd())

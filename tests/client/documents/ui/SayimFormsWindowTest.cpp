@@ -371,3 +371,53 @@ TEST_F(SayimFormsWindow, DispatchOpensThePickerReportsItsCloseThenOpensTheOrder)
     vl::test::settle();
     EXPECT_EQ(fixture.home().number(QStringLiteral("SELECT SUM(MIKTAR) FROM TBLSIPARISSEVK")), 1);
 }
+
+// Both tabs of the dispatch show its commands: on "Sipariş" the salesperson
+// stores what was scanned and leaves without going back to "Sevk".
+TEST_F(SayimFormsWindow, EveryDispatchTabShowsTheCommandsAndTheyWork)
+{
+    fixture.home().insert(QStringLiteral("TBLCARI"),
+                          {{QStringLiteral("KARTNO"), 13}, {QStringLiteral("FIRMAADI"), QStringLiteral("Bakkal")}});
+    fixture.home().insert(QStringLiteral("TBLBEKLEYENSIPARIS"),
+                          {{QStringLiteral("CARIID"), 13},
+                           {QStringLiteral("SIPARISID"), 77},
+                           {QStringLiteral("SATIRID"), 1},
+                           {QStringLiteral("STOKID"), 10},
+                           {QStringLiteral("BIRIMID"), 100},
+                           {QStringLiteral("MIKTAR"), 10},
+                           {QStringLiteral("BELGENO"), QStringLiteral("S-77")},
+                           {QStringLiteral("TARIH"), QStringLiteral("2024-06-01")}});
+    struct Case {
+        const char* command;
+        int stored;
+    };
+    // "Sakla" stores the scanned piece; "Çıkış" leaves without storing.
+    for (const Case c : {Case{"SpeedButton5", 1}, Case{"SpeedButton3", 0}}) {
+        SCOPED_TRACE(c.command);
+        fixture.dm().ExecQ(QStringLiteral("DELETE FROM TBLSIPARISSEVK"), false);
+        auto* form = new TsiparisSevkFrm(registry, 77);
+        form->open();
+        vl::test::settle();
+        child<QCheckBox>(form, "hizliSayim")->setChecked(true);
+        type(child<QLineEdit>(form, "barkod"), QStringLiteral("8690000000101"));
+        auto* tabs = child<QTabWidget>(form, "TabControl1");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            vl::test::settle();
+            for (const char* name : {"SpeedButton2", "SpeedButton9", "SpeedButton8", "SpeedButton5", "SpeedButton3"})
+                EXPECT_TRUE(child<QToolButton>(form, name)->isVisible()) << tabs->tabText(tab).toStdString() << name;
+        }
+        tabs->setCurrentIndex(0);
+        vl::test::settle();
+        const QPointer<TsiparisSevkFrm> shown(form);
+        child<QToolButton>(form, c.command)->click();
+        vl::test::settle();
+        // Leaving with a scanned line asks first.
+        if (TAskForm* question = vl::test::lastVisibleWindow<TAskForm>())
+            question->accept();
+        vl::test::settle();
+        EXPECT_FALSE(shown && shown->isVisible());
+        EXPECT_EQ(fixture.home().number(QStringLiteral("SELECT COALESCE(SUM(MIKTAR), 0) FROM TBLSIPARISSEVK")),
+                  c.stored);
+    }
+}

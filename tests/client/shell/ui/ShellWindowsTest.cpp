@@ -342,14 +342,15 @@ TEST_F(ShellWindows, SalespersonGetsTheMainMenuOpensAScreenAndLeavesAfterAsking)
     EXPECT_FALSE(menuButton(menu, 4)->isEnabled());
     EXPECT_EQ(menuButton(menu, 5)->text(), QStringLiteral("Fiat Gör"));
 
+    // Nothing is sent behind the screens: the header never says otherwise.
     menuButton(menu, 5)->click();
     settle();
-    EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Bekliyor"));
+    EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Velmora"));
     const QList<TfiyatGorFrm*> priceChecks = visible<TfiyatGorFrm>();
     ASSERT_EQ(priceChecks.size(), 1);
     child<QToolButton>(priceChecks.first(), "Button1")->click();
     settle();
-    EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Gönderme Aktif"));
+    EXPECT_EQ(child<QLabel>(menu, "Label1")->text(), QStringLiteral("Velmora"));
 
     // Leaving asks first.
     menu->reject();
