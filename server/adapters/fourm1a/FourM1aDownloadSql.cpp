@@ -319,8 +319,8 @@ QString FourM1aDownloadSql::readCari(const QString& keys)
 // that is offered can be read back.
 QString FourM1aDownloadSql::editorCari(const QString& columns, const QString& keys, bool isNot)
 {
-    QString sql = QStringLiteral("SELECT F.IDFIRMALAR AS KARTNO, ") + columns + QStringLiteral(" FROM FIRMALAR F WHERE ")
-        + kActiveCari;
+    QString sql = QStringLiteral("SELECT F.IDFIRMALAR AS KARTNO, ") + columns
+        + QStringLiteral(" FROM FIRMALAR F WHERE ") + kActiveCari;
     if (!keys.isEmpty())
         sql += (isNot ? QStringLiteral(" AND F.IDFIRMALAR NOT IN (") : QStringLiteral(" AND F.IDFIRMALAR IN (")) + keys
             + QLatin1Char(')');

@@ -208,9 +208,9 @@ TEST_F(RegionEditor, DeletingARegionTakesItsCustomersOfEveryDayAndNothingElse)
 TEST_F(RegionEditor, EveryCustomerTickedIsStoredOrNamed)
 {
     addRegion(QStringLiteral("Merkez"));
-    const auto active = m_world.erpRows(QStringLiteral(
-        "SELECT FIRST 4 IDFIRMALAR, CARIKODU FROM FIRMALAR WHERE COALESCE(DURUMU, 0) = 0 AND "
-        "COALESCE(IDPERSONEL, -1) < 1 ORDER BY IDFIRMALAR DESC"));
+    const auto active = m_world.erpRows(
+        QStringLiteral("SELECT FIRST 4 IDFIRMALAR, CARIKODU FROM FIRMALAR WHERE COALESCE(DURUMU, 0) = 0 AND "
+                       "COALESCE(IDPERSONEL, -1) < 1 ORDER BY IDFIRMALAR DESC"));
     ASSERT_EQ(active.size(), 4u);
     QList<int> stored;
     const char* const marks[] = {"0", "-1", "NULL"};

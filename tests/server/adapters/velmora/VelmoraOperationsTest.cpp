@@ -84,11 +84,12 @@ TEST_F(VelmoraOperations, EveryCustomerThePickerOffersIsReadBack)
                            QRegularExpression(QStringLiteral("^SELECT\\b"), QRegularExpression::CaseInsensitiveOption),
                            tsqlToSqlite);
     for (const auto& [kartNo, deleted] : {std::pair{7, 0}, std::pair{8, 1}, std::pair{9, 0}})
-        m_world.insert(QStringLiteral("TBLCARI"), {{"KARTNO", kartNo},
-                                                   {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
-                                                   {"FIRMAADI", QStringLiteral("Firma %1").arg(kartNo)},
-                                                   {"FIRMAUNVANI", QStringLiteral("Ünvan %1").arg(kartNo)},
-                                                   {"DELETED", deleted}});
+        m_world.insert(QStringLiteral("TBLCARI"),
+                       {{"KARTNO", kartNo},
+                        {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
+                        {"FIRMAADI", QStringLiteral("Firma %1").arg(kartNo)},
+                        {"FIRMAUNVANI", QStringLiteral("Ünvan %1").arg(kartNo)},
+                        {"DELETED", deleted}});
     QMap<int, QString> offered;
     for (const QSqlRecord& r : m_adapter->openQ(m_adapter->SelectCariSQL(QString(), true)))
         offered.insert(r.value(QStringLiteral("KARTNO")).toInt(), r.value(QStringLiteral("FIRMAKODU")).toString());
