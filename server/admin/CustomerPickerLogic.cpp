@@ -35,13 +35,22 @@ void CustomerPickerLogic::setCustomers(QueryRows rows)
     m_model.setRows(std::move(offered));
 }
 
-QList<qint32> CustomerPickerLogic::CollectSelectedCards()
+QList<SelectedCard> CustomerPickerLogic::CollectSelectedCards()
 {
     m_FSel.clear();
-    for (int row = 0; row < m_model.rowCount(); ++row)
-        if (m_model.isTicked(row))
-            m_FSel.append(m_model.rowAt(row).value(QStringLiteral("KARTNO")).toInt());
-    return m_FSel;
+    QList<SelectedCard> cards;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (!m_model.isTicked(row))
+            continue;
+        const QSqlRecord& r = m_model.rowAt(row);
+        const SelectedCard card{r.value(QStringLiteral("KARTNO")).toInt(),
+                                (r.value(QStringLiteral("FIRMAKODU")).toString() + QLatin1Char(' ')
+                                 + r.value(QStringLiteral("FIRMAADI")).toString())
+                                    .trimmed()};
+        m_FSel.append(card.KARTNO);
+        cards.append(card);
+    }
+    return cards;
 }
 
 } // namespace vl::server

@@ -8,8 +8,16 @@
 #include "admin/ErpRowsModel.h"
 
 #include <QList>
+#include <QString>
 
 namespace vl::server {
+
+// A ticked customer, with the code and name the picker showed, so one that
+// cannot be stored is named as the administrator saw it.
+struct SelectedCard {
+    qint32 KARTNO = 0;
+    QString name;
+};
 
 class CustomerPickerLogic {
 public:
@@ -20,8 +28,9 @@ public:
     // The customers of SelectCariSQL; any of FExtID among them is left out
     // here too, whatever the adapter's text did with the list.
     void setCustomers(QueryRows rows);
-    // Fills FSel with the KARTNO of the ticked rows in list order and returns them.
-    QList<qint32> CollectSelectedCards();
+    // Fills FSel with the KARTNO of the ticked rows in list order and returns
+    // those rows.
+    QList<SelectedCard> CollectSelectedCards();
     const QList<qint32>& FSel() const { return m_FSel; }
 
 private:

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <QSet>
 #include <QStringList>
 
 namespace vl::server {
@@ -133,12 +134,18 @@ QList<qint32> RegionEditorLogic::RegionCustomerIdList() const
     return ids;
 }
 
-int RegionEditorLogic::addCustomers(const QueryRows& rows)
+QStringList RegionEditorLogic::addCustomers(const QList<SelectedCard>& chosen, const QueryRows& rows)
 {
+    QSet<qint32> read;
+    for (const QSqlRecord& r : rows)
+        read.insert(r.value(QStringLiteral("KARTNO")).toInt());
+    QStringList notRead;
+    for (const SelectedCard& card : chosen)
+        if (!read.contains(card.KARTNO))
+            notRead.append(card.name);
     if (m_region < 0)
-        return 0;
+        return notRead;
     const qint32 bolgeId = m_bolgeQ.idAt(m_region);
-    int added = 0;
     try {
         for (const QSqlRecord& r : rows) {
             guarded([&] {
@@ -155,14 +162,20 @@ int RegionEditorLogic::addCustomers(const QueryRows& rows)
                 q.exec();
                 tx.commit();
             });
-            ++added;
         }
     } catch (...) {
         reloadCustomers();
         throw;
     }
     reloadCustomers();
-    return added;
+    return notRead;
+}
+
+QString RegionEditorLogic::notStoredMessage(const QStringList& names)
+{
+    return QStringLiteral("Şu cari kartlar ERP'den yeniden okunamadığı için bölgeye eklenmedi (kart bu arada silinmiş "
+                          "ya da pasif yapılmış olabilir):\n")
+        + names.join(QLatin1Char('\n'));
 }
 
 int RegionEditorLogic::deleteTickedCustomers()

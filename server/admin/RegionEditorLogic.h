@@ -12,10 +12,12 @@
 // by the commands and reported by the models' storeError. GUI thread.
 
 #include "adapters/base/ErpConnection.h"
+#include "admin/CustomerPickerLogic.h"
 #include "admin/StoreTableModel.h"
 #include "store/TsqliteDM.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace vl::server {
 
@@ -50,10 +52,13 @@ public:
 
     // The CARIID of the customers shown, in list order.
     QList<qint32> RegionCustomerIdList() const;
-    // Puts the customers read by ReadCariSQL on the selected region's
-    // weekday, each committed on its own; returns how many. Throws
-    // AdapterError, keeping those added before the error.
-    int addCustomers(const QueryRows& rows);
+    // Puts the chosen customers, as ReadCariSQL read them back (rows), on
+    // the selected region's weekday, each committed on its own; returns the
+    // names of the chosen ones the read did not bring back, which are not
+    // stored. Throws AdapterError, keeping those added before the error.
+    QStringList addCustomers(const QList<SelectedCard>& chosen, const QueryRows& rows);
+    // The Turkish message that names the customers addCustomers left out.
+    static QString notStoredMessage(const QStringList& names);
     // Deletes the ticked customers; returns how many. Throws AdapterError.
     int deleteTickedCustomers();
 

@@ -54,7 +54,6 @@ protected:
         while (q.next())
             (late == 0 ? late : onTime) = q.value(0).toInt();
         ASSERT_GT(onTime, 0);
-        const QDate today = QDate::currentDate();
         // late: 500 from 200 days ago, paid; 1000 due 60 days ago, open.
         // onTime: 1000 due 5 days ago.
         const struct {
@@ -97,6 +96,10 @@ protected:
     FieldDevice device;
     int late = 0;
     int onTime = 0;
+    // The day the movements were dated from; the server and the device run
+    // on the real clock, so the test must not ask for today again should a
+    // day begin while it runs.
+    const QDate today = QDate::currentDate();
 };
 
 } // namespace
@@ -118,7 +121,6 @@ TEST_F(OverdueDebt, ADeviceWithTheCheckOnRefusesASaleToACustomerPastTheAllowedDa
                     .arg(q.asInteger(QStringLiteral("CARIID")))
                     .arg(q.asString(QStringLiteral("VADE")).left(10))
                     .arg(q.asDouble(QStringLiteral("BORC")));
-    const QDate today = QDate::currentDate();
     EXPECT_EQ(rows,
               QStringList({QStringLiteral("%1 %2 1000").arg(late).arg(today.addDays(-60).toString(Qt::ISODate)),
                            QStringLiteral("%1 %2 1000").arg(onTime).arg(today.addDays(-5).toString(Qt::ISODate))}))

@@ -15,24 +15,32 @@ QString ozelKod(const char* column)
     return QStringLiteral("(SELECT O.Kod FROM OzelKodlar O WHERE O.Id = C.%1)").arg(QLatin1String(column));
 }
 
+// joiner + "C.Id" + op + the checked keys + ")"; empty without keys.
+QString cariKeys(const QString& EID, const QString& joiner, const QString& op)
+{
+    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
+    return keys.isEmpty() ? QString() : joiner + QStringLiteral("C.Id") + op + keys + QLatin1Char(')');
+}
+
 } // namespace
 
 QString TvlCodesDataMod::SelectCariSQL(const QString& EID, bool)
 {
-    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
     return QStringLiteral("SELECT C.Id AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, C.Kodu AS FIRMAKODU, C.Adi AS FIRMAADI,"
                           " C.Unvani AS FIRMAUNVANI, %1 AS KOD1, %2 AS KOD2, %3 AS KOD3, N'' AS KOD4, N'' AS KOD5"
                           " FROM Cariler C WHERE C.Durum = 0")
                .arg(ozelKod("OzelKod1"), ozelKod("OzelKod2"), ozelKod("OzelKod3"))
-        + (keys.isEmpty() ? QString() : QStringLiteral(" AND C.Id NOT IN(") + keys + QLatin1Char(')'))
-        + QStringLiteral(" ORDER BY C.Adi");
+        + cariKeys(EID, QStringLiteral(" AND "), QStringLiteral(" NOT IN(")) + QStringLiteral(" ORDER BY C.Adi");
 }
 
+// The region editor stores the customers ticked in the picker by reading
+// them back: the read keys Cariler the same way and has no condition of the
+// picker's, so every customer offered is read back.
 QString TvlCodesDataMod::ReadCariSQL(const QString& EID)
 {
-    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
-    return QStringLiteral("Select Id As KARTNO, Kodu As FIRMAKODU, Adi As FIRMAADI, Unvani AS FIRMAUNVANI from Cariler")
-        + (keys.isEmpty() ? QString() : QStringLiteral(" WHERE Id IN(") + keys + QLatin1Char(')'));
+    return QStringLiteral("Select C.Id As KARTNO, C.Kodu As FIRMAKODU, C.Adi As FIRMAADI, C.Unvani AS FIRMAUNVANI"
+                          " from Cariler C")
+        + cariKeys(EID, QStringLiteral(" WHERE "), QStringLiteral(" IN("));
 }
 
 QString TvlCodesDataMod::SelectPersonelSQL()

@@ -302,24 +302,28 @@ QString FourM1aDownloadSql::counts(const FourM1aFilters& filters)
 
 QString FourM1aDownloadSql::selectCari(const QString& keys, bool isNot)
 {
-    QString sql = QStringLiteral("SELECT F.IDFIRMALAR AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, F.CARIKODU AS "
-                                 "FIRMAKODU, F.FIRMAADI, F.FIRMAADI AS FIRMAUNVANI, F.OZELKOD1 AS KOD1, F.OZELKOD2 AS "
-                                 "KOD2, F.OZELKOD3 AS KOD3, F.OZELKOD4 AS KOD4, CAST('' AS VARCHAR(1)) AS KOD5, "
-                                 "ROUND((SELECT FB.BAKIYE FROM FIRMABAKIYE(F.IDFIRMALAR) FB), 2) AS BAKIYE FROM "
-                                 "FIRMALAR F WHERE ")
-        + kActiveCari;
-    if (!keys.isEmpty())
-        sql += (isNot ? QStringLiteral(" AND F.IDFIRMALAR NOT IN (") : QStringLiteral(" AND F.IDFIRMALAR IN (")) + keys
-            + QLatin1Char(')');
-    return sql + QStringLiteral(" ORDER BY F.IDFIRMALAR");
+    return editorCari(QStringLiteral("CAST(0 AS SMALLINT) AS ISSEL, F.CARIKODU AS FIRMAKODU, F.FIRMAADI, F.FIRMAADI AS "
+                                     "FIRMAUNVANI, F.OZELKOD1 AS KOD1, F.OZELKOD2 AS KOD2, F.OZELKOD3 AS KOD3, "
+                                     "F.OZELKOD4 AS KOD4, CAST('' AS VARCHAR(1)) AS KOD5, ROUND((SELECT FB.BAKIYE FROM "
+                                     "FIRMABAKIYE(F.IDFIRMALAR) FB), 2) AS BAKIYE"),
+                      keys, isNot);
 }
 
 QString FourM1aDownloadSql::readCari(const QString& keys)
 {
-    QString sql = QStringLiteral("SELECT F.IDFIRMALAR AS KARTNO, F.CARIKODU AS FIRMAKODU, F.FIRMAADI, F.FIRMAADI AS "
-                                 "FIRMAUNVANI FROM FIRMALAR F WHERE COALESCE(F.IDPERSONEL, -1) = -1");
+    return editorCari(QStringLiteral("F.CARIKODU AS FIRMAKODU, F.FIRMAADI, F.FIRMAADI AS FIRMAUNVANI"), keys, false);
+}
+
+// The picker lists the active customers and the region editor stores the
+// ticked ones by reading them back: both read the same rows, so a customer
+// that is offered can be read back.
+QString FourM1aDownloadSql::editorCari(const QString& columns, const QString& keys, bool isNot)
+{
+    QString sql = QStringLiteral("SELECT F.IDFIRMALAR AS KARTNO, ") + columns
+        + QStringLiteral(" FROM FIRMALAR F WHERE ") + kActiveCari;
     if (!keys.isEmpty())
-        sql += QStringLiteral(" AND F.IDFIRMALAR IN (") + keys + QLatin1Char(')');
+        sql += (isNot ? QStringLiteral(" AND F.IDFIRMALAR NOT IN (") : QStringLiteral(" AND F.IDFIRMALAR IN (")) + keys
+            + QLatin1Char(')');
     return sql + QStringLiteral(" ORDER BY F.IDFIRMALAR");
 }
 

@@ -59,6 +59,7 @@ public:
     static QString counts(const FourM1aFilters& filters);
 
     // The editors' lists. keys: integers joined by ", " (sqlKeyList), or empty.
+    // readCari reads back any customer that selectCari lists.
     static QString selectCari(const QString& keys, bool isNot);
     static QString readCari(const QString& keys);
     static QString selectPersonel();
@@ -69,6 +70,9 @@ private:
     static QString cariSelect(const QString& first, const QString& outerOrder, const FourM1aFilters& filters);
     static QString stokSelect(const QString& first, const QString& outerOrder, const FourM1aFilters& filters);
     static QString birimSelect(const QString& first, const FourM1aFilters& filters);
+    // The active customers with KARTNO and columns, those of keys left out
+    // (isNot) or only those.
+    static QString editorCari(const QString& columns, const QString& keys, bool isNot);
 };
 
 } // namespace vl::server

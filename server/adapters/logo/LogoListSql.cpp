@@ -14,6 +14,18 @@ namespace {
 
 const QString kAdSoyad = QStringLiteral("P.CODE + ' ' + P.DEFINITION_ AS ADSOYAD");
 
+// The region editor stores the customers ticked in the picker by reading
+// them back by key: the read names the same cards by the same key and keeps
+// only the picker's "a real customer" condition, so every customer offered
+// is read back.
+const QString kCustomerKey = QStringLiteral("C.LOGICALREF");
+const QString kRealCustomer = kCustomerKey + QStringLiteral(" > 1");
+
+QString customerKeys(const QString& op, const QString& keys)
+{
+    return keys.isEmpty() ? QString() : QStringLiteral(" AND ") + kCustomerKey + op + keys + QLatin1Char(')');
+}
+
 int priority(int fiyatGrubu)
 {
     return fiyatGrubu < 1 ? 0 : (fiyatGrubu > 4 ? 3 : fiyatGrubu - 1);
@@ -34,26 +46,22 @@ QString LogoListSql::onHand(const QString& stock, const QString& warehouseCondit
 
 QString LogoListSql::selectCari(const QString& keys) const
 {
-    QString sql = QStringLiteral("SELECT C.LOGICALREF AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, C.CODE AS FIRMAKODU,"
-                                 " C.DEFINITION_ AS FIRMAUNVANI, C.DEFINITION_ AS FIRMAADI, C.SPECODE AS KOD1,"
-                                 " C.SPECODE2 AS KOD2, C.SPECODE3 AS KOD3, C.SPECODE4 AS KOD4, C.SPECODE5 AS KOD5,"
-                                 " ROUND((ISNULL(T.DEBIT, 0) - ISNULL(T.CREDIT, 0)), 2) AS BAKIYE FROM %1 C"
-                                 " LEFT OUTER JOIN %2 T ON T.CARDREF = C.LOGICALREF AND T.TOTTYP = 1"
-                                 " WHERE C.CARDTYPE <> 22 AND C.ACTIVE = 0 AND C.LOGICALREF > 1")
-                      .arg(m_tables.firm(QStringLiteral("CLCARD")), m_tables.period(QStringLiteral("GNTOTCL")));
-    if (!keys.isEmpty())
-        sql += QStringLiteral(" AND C.LOGICALREF NOT IN(") + keys + QLatin1Char(')');
-    return sql;
+    return QStringLiteral("SELECT C.LOGICALREF AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, C.CODE AS FIRMAKODU,"
+                          " C.DEFINITION_ AS FIRMAUNVANI, C.DEFINITION_ AS FIRMAADI, C.SPECODE AS KOD1,"
+                          " C.SPECODE2 AS KOD2, C.SPECODE3 AS KOD3, C.SPECODE4 AS KOD4, C.SPECODE5 AS KOD5,"
+                          " ROUND((ISNULL(T.DEBIT, 0) - ISNULL(T.CREDIT, 0)), 2) AS BAKIYE FROM %1 C"
+                          " LEFT OUTER JOIN %2 T ON T.CARDREF = C.LOGICALREF AND T.TOTTYP = 1"
+                          " WHERE C.CARDTYPE <> 22 AND C.ACTIVE = 0 AND %3")
+               .arg(m_tables.firm(QStringLiteral("CLCARD")), m_tables.period(QStringLiteral("GNTOTCL")), kRealCustomer)
+        + customerKeys(QStringLiteral(" NOT IN("), keys);
 }
 
 QString LogoListSql::readCari(const QString& keys) const
 {
-    QString sql = QStringLiteral("SELECT C.LOGICALREF AS KARTNO, C.CODE AS FIRMAKODU, C.DEFINITION_ AS FIRMAADI,"
-                                 " C.DEFINITION_ AS FIRMAUNVANI FROM %1 C WHERE C.LOGICALREF > 1")
-                      .arg(m_tables.firm(QStringLiteral("CLCARD")));
-    if (!keys.isEmpty())
-        sql += QStringLiteral(" AND C.LOGICALREF IN(") + keys + QLatin1Char(')');
-    return sql;
+    return QStringLiteral("SELECT C.LOGICALREF AS KARTNO, C.CODE AS FIRMAKODU, C.DEFINITION_ AS FIRMAADI,"
+                          " C.DEFINITION_ AS FIRMAUNVANI FROM %1 C WHERE %2")
+               .arg(m_tables.firm(QStringLiteral("CLCARD")), kRealCustomer)
+        + customerKeys(QStringLiteral(" IN("), keys);
 }
 
 QString LogoListSql::selectPersonel() const

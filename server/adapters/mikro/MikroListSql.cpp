@@ -23,27 +23,33 @@ QString customer(const QString& keyColumn)
     return QStringLiteral("LEFT OUTER JOIN CARI_HESAPLAR C ON C.VLID = %1").arg(keyColumn);
 }
 
+// " WHERE CARD.VLID" + op + keys + ")"; empty without keys.
+QString cariKeys(const QString& op, const QString& keys)
+{
+    return keys.isEmpty() ? QString() : QStringLiteral(" WHERE CARD.VLID") + op + keys + QLatin1Char(')');
+}
+
 } // namespace
 
 QString MikroListSql::cariler(const QString& exceptKeys)
 {
-    QString sql = QStringLiteral("SELECT CARD.VLID AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, CARD.cari_kod AS FIRMAKODU,"
-                                 " CARD.cari_unvan1 AS FIRMAADI, CARD.cari_unvan2 AS FIRMAUNVANI,"
-                                 " CARD.cari_special1 AS KOD1, CARD.cari_special2 AS KOD2, CARD.cari_special3 AS KOD3,"
-                                 " '' AS KOD4, '' AS KOD5, (Select A - B FROM dbo.fn_CariHesapDurum"
-                                 " ( N'0',0,CARD.cari_kod,0,NULL,NULL,N'',N'',0 )) AS BAKIYE FROM CARI_HESAPLAR CARD");
-    if (!exceptKeys.isEmpty())
-        sql += QStringLiteral(" WHERE CARD.VLID NOT IN (") + exceptKeys + QLatin1Char(')');
-    return sql;
+    return QStringLiteral("SELECT CARD.VLID AS KARTNO, CAST(0 AS SMALLINT) AS ISSEL, CARD.cari_kod AS FIRMAKODU,"
+                          " CARD.cari_unvan1 AS FIRMAADI, CARD.cari_unvan2 AS FIRMAUNVANI,"
+                          " CARD.cari_special1 AS KOD1, CARD.cari_special2 AS KOD2, CARD.cari_special3 AS KOD3,"
+                          " '' AS KOD4, '' AS KOD5, (Select A - B FROM dbo.fn_CariHesapDurum"
+                          " ( N'0',0,CARD.cari_kod,0,NULL,NULL,N'',N'',0 )) AS BAKIYE FROM CARI_HESAPLAR CARD")
+        + cariKeys(QStringLiteral(" NOT IN ("), exceptKeys);
 }
 
+// The region editor stores the customers ticked in the picker by reading
+// them back: the read keys CARI_HESAPLAR by VLID like the picker, in either
+// schema form, and has no condition of the picker's, so every customer
+// offered is read back.
 QString MikroListSql::cariSecimi(const QString& keys)
 {
-    QString sql = QStringLiteral("SELECT VLID AS KARTNO, cari_kod AS FIRMAKODU, cari_unvan1 AS FIRMAADI,"
-                                 " cari_unvan1 AS FIRMAUNVANI FROM CARI_HESAPLAR");
-    if (!keys.isEmpty())
-        sql += QStringLiteral(" WHERE VLID IN (") + keys + QLatin1Char(')');
-    return sql;
+    return QStringLiteral("SELECT CARD.VLID AS KARTNO, CARD.cari_kod AS FIRMAKODU, CARD.cari_unvan1 AS FIRMAADI,"
+                          " CARD.cari_unvan1 AS FIRMAUNVANI FROM CARI_HESAPLAR CARD")
+        + cariKeys(QStringLiteral(" IN ("), keys);
 }
 
 QString MikroListSql::personeller()

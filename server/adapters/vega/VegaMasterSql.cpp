@@ -268,20 +268,27 @@ QString VegaMasterSql::selectCari(const QString& eid, bool isNot) const
                                  " WHERE IND > 99 AND ISNULL(STATUS, 1) = 1 AND FIRMAKODU IS NOT NULL"
                                  " AND ISNULL(DELETED, 0) = 0")
                       .arg(m_s.tables.firm("TBLCARI"));
-    const QString keys = sqlKeyList(eid, QStringLiteral("customer"));
-    if (!keys.isEmpty())
-        sql += (isNot ? QStringLiteral(" AND IND NOT IN(") : QStringLiteral(" AND IND IN(")) + keys + QLatin1Char(')');
-    return sql;
+    const QString keys = cariKeys(eid, isNot);
+    return keys.isEmpty() ? sql : sql + QStringLiteral(" AND ") + keys;
 }
 
+// The region editor stores the customers ticked in the picker by reading
+// them back: the read keys the same table the same way and has no condition
+// of the picker's, so every customer offered is read back.
 QString VegaMasterSql::readCari(const QString& eid) const
 {
-    QString sql = QStringLiteral("SELECT IND AS KARTNO, FIRMAKODU, FIRMAADI, UNVAN AS FIRMAUNVANI FROM %1")
-                      .arg(m_s.tables.firm("TBLCARI"));
+    const QString sql = QStringLiteral("SELECT IND AS KARTNO, FIRMAKODU, FIRMAADI, UNVAN AS FIRMAUNVANI FROM %1")
+                            .arg(m_s.tables.firm("TBLCARI"));
+    const QString keys = cariKeys(eid, false);
+    return keys.isEmpty() ? sql : sql + QStringLiteral(" WHERE ") + keys;
+}
+
+QString VegaMasterSql::cariKeys(const QString& eid, bool isNot)
+{
     const QString keys = sqlKeyList(eid, QStringLiteral("customer"));
-    if (!keys.isEmpty())
-        sql += QStringLiteral(" WHERE IND IN(") + keys + QLatin1Char(')');
-    return sql;
+    if (keys.isEmpty())
+        return keys;
+    return (isNot ? QStringLiteral("IND NOT IN(") : QStringLiteral("IND IN(")) + keys + QLatin1Char(')');
 }
 
 QString VegaMasterSql::selectPersonel() const

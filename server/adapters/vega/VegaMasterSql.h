@@ -33,6 +33,8 @@ public:
     QString kartAnlasmaExists() const;
     QString kartAnlasmaCount() const;
 
+    // The customer picker, and the read of the customers ticked in it, which
+    // brings back every customer the picker offers. eid: keys, checked here.
     QString selectCari(const QString& eid, bool isNot) const;
     QString readCari(const QString& eid) const;
     QString selectPersonel() const;
@@ -41,6 +43,8 @@ public:
 private:
     // " AND " + the filter; empty without one.
     static QString andFilter(const QString& filter, const QString& qualifier = {});
+    // "IND [NOT] IN(...)" of the checked keys; empty without keys.
+    static QString cariKeys(const QString& eid, bool isNot);
     // The largest number after each salesperson's prefix in a header table.
     QString lastNumber(const char* headerTable) const;
 

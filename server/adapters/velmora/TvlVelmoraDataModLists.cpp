@@ -22,32 +22,46 @@ namespace vl::server {
 
 // ---- lists of the administration windows ----
 
-QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
+namespace {
+
+// The customers the region editor's picker lists: the cash-sales row, then
+// the live customers.
+QString pickerCustomers()
 {
-    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
     const QString pesin = tsqlText(QStringLiteral("PEŞİN"));
     const QString empty = tsqlText(QString());
     QString sql = QStringLiteral("SELECT 0 AS KARTNO, 0 AS ISSEL, ") + pesin + QStringLiteral(" AS FIRMAKODU, ") + pesin
         + QStringLiteral(" AS FIRMAADI, ") + pesin + QStringLiteral(" AS FIRMAUNVANI");
     for (int k = 1; k <= 5; ++k)
         sql += QStringLiteral(", ") + empty + QStringLiteral(" AS KOD") + sqlInteger(k);
-    sql += QStringLiteral(", 0 AS BAKIYE, ") + empty
+    return sql + QStringLiteral(", 0 AS BAKIYE, ") + empty
         + QStringLiteral(" AS TELEFON UNION ALL SELECT KARTNO, 0 AS ISSEL, FIRMAKODU, FIRMAADI, FIRMAUNVANI, KOD1,"
                          " KOD2, KOD3, KOD4, KOD5, ROUND(BAKIYE, 2) AS BAKIYE, TELEFON1 FROM TBLCARI"
                          " WHERE ISNULL(DELETED, 0) = 0");
+}
+
+} // namespace
+
+QString TvlVelmoraDataMod::SelectCariSQL(const QString& EID, bool isNot)
+{
+    const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
+    QString sql = pickerCustomers();
     if (!keys.isEmpty())
         sql += (isNot ? QStringLiteral(" AND KARTNO NOT IN (") : QStringLiteral(" AND KARTNO IN (")) + keys
             + QLatin1Char(')');
     return sql;
 }
 
+// The region editor stores the customers ticked in the picker by reading
+// them back: the read takes its rows from the picker's own list, so the
+// cash-sales row is read back like any customer offered.
 QString TvlVelmoraDataMod::ReadCariSQL(const QString& EID)
 {
     const QString keys = sqlKeyList(EID, QStringLiteral("customer"));
-    QString sql =
-        QStringLiteral("SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0");
+    QString sql = QStringLiteral("SELECT X.KARTNO, X.FIRMAKODU, X.FIRMAADI, X.FIRMAUNVANI FROM (") + pickerCustomers()
+        + QStringLiteral(") X");
     if (!keys.isEmpty())
-        sql += QStringLiteral(" AND KARTNO IN (") + keys + QLatin1Char(')');
+        sql += QStringLiteral(" WHERE X.KARTNO IN (") + keys + QLatin1Char(')');
     return sql;
 }
 

@@ -180,14 +180,17 @@ void TbolgelerFrm::addCards()
     connect(picker, &TcariListForm::cardsSelected, this, &TbolgelerFrm::storeCards);
 }
 
-void TbolgelerFrm::storeCards(const QList<qint32>& keys)
+void TbolgelerFrm::storeCards(const QList<SelectedCard>& cards)
 {
-    if (keys.isEmpty())
+    if (cards.isEmpty())
         return;
+    QList<qint32> keys;
+    for (const SelectedCard& card : cards)
+        keys.append(card.KARTNO);
     // The region and weekday the cards were chosen for, should either change meanwhile.
     const qint32 bolgeId = m_logic->bolgeQ().idAt(m_logic->selectedRegion());
     const qint32 gun = m_logic->weekday();
-    AdminErp(m_context.adapter).readCustomers(keys, this, [this, bolgeId, gun](const ErpList& list) {
+    AdminErp(m_context.adapter).readCustomers(keys, this, [this, bolgeId, gun, cards](const ErpList& list) {
         if (!list.unavailable.isEmpty()) {
             report(list.unavailable);
             return;
@@ -196,7 +199,9 @@ void TbolgelerFrm::storeCards(const QList<qint32>& keys)
         m_logic->setWeekday(gun);
         showRegionState();
         try {
-            m_logic->addCustomers(list.rows);
+            const QStringList notStored = m_logic->addCustomers(cards, list.rows);
+            if (!notStored.isEmpty())
+                report(RegionEditorLogic::notStoredMessage(notStored));
         } catch (const AdapterError& e) {
             report(e.message());
         }

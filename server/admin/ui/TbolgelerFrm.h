@@ -7,6 +7,7 @@
 // adapter; without an adapter it still edits the stored regions. Created by
 // ShowRegions, window-modal, deleted on close.
 
+#include "admin/CustomerPickerLogic.h"
 #include "admin/ui/AdminContext.h"
 
 #include <QDialog>
@@ -37,7 +38,9 @@ private:
     void addCards();
     void deleteCards();
     void tickAll(bool ticked);
-    void storeCards(const QList<qint32>& keys);
+    // Reads the chosen customers back from the ERP and stores them; names
+    // those that could not be read back.
+    void storeCards(const QList<SelectedCard>& cards);
     void report(const QString& message);
 
     AdminContext m_context;

@@ -5,7 +5,7 @@
 // dialog says it is loading meanwhile and stays usable. A search field
 // filters the rows as it is typed (Enter there does nothing); "Hepsini Seç"
 // / "Hepsini Kaldır" act on the rows the filter shows. "Tamam" hands the
-// ticked keys on in list order. No button is pressed by Enter.
+// ticked customers on in list order. No button is pressed by Enter.
 
 #include "admin/CustomerPickerLogic.h"
 #include "admin/ui/AdminContext.h"
@@ -25,7 +25,8 @@ public:
     CustomerPickerLogic& logic() { return m_logic; }
 
 signals:
-    void cardsSelected(const QList<qint32>& FSel);
+    // The ticked customers in list order (their keys are FSel).
+    void cardsSelected(const QList<vl::server::SelectedCard>& cards);
 
 private:
     void tickShown(bool ticked);

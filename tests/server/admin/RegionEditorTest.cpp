@@ -1,7 +1,8 @@
 // The region editor with the real 4M1A adapter on a generated back office
 // behind a real adapter thread and a real store file: regions added with
-// their salesperson, customers put on weekdays without repeats, texts
-// stored as typed, deletions that take exactly one region, the region
+// their salesperson, customers put on weekdays without repeats, every
+// customer ticked stored (or named when the ERP no longer gives it back),
+// texts stored as typed, deletions that take exactly one region, the region
 // download that the devices then read, and a customer picker whose search
 // field's Enter presses no bulk command.
 
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
 #include <future>
 
 using namespace vl::server;
@@ -198,6 +200,54 @@ TEST_F(RegionEditor, DeletingARegionTakesItsCustomersOfEveryDayAndNothingElse)
     EXPECT_EQ(first->region.ID, regions().idAt(0));
     EXPECT_EQ(first->customers.size(), 1u);
     EXPECT_FALSE(vl::records::readRegionPage(CreateBolgeCarilerStream(m_world.storeFile(), first->region.ID)));
+}
+
+// The picker offers every active customer, whatever salesperson mark below 1
+// it carries; each one ticked is stored, and one the ERP no longer gives
+// back by the time "Tamam" is pressed is named.
+TEST_F(RegionEditor, EveryCustomerTickedIsStoredOrNamed)
+{
+    addRegion(QStringLiteral("Merkez"));
+    const auto active = m_world.erpRows(
+        QStringLiteral("SELECT FIRST 4 IDFIRMALAR, CARIKODU FROM FIRMALAR WHERE COALESCE(DURUMU, 0) = 0 AND "
+                       "COALESCE(IDPERSONEL, -1) < 1 ORDER BY IDFIRMALAR DESC"));
+    ASSERT_EQ(active.size(), 4u);
+    QList<int> stored;
+    const char* const marks[] = {"0", "-1", "NULL"};
+    for (int i = 0; i < 3; ++i) {
+        stored.append(active[i].value(0).toInt());
+        m_world.erpExec(QStringLiteral("UPDATE FIRMALAR SET IDPERSONEL = %1 WHERE IDFIRMALAR = %2")
+                            .arg(QLatin1String(marks[i]))
+                            .arg(stored.back()));
+    }
+    const int gone = active[3].value(0).toInt();
+
+    TcariListForm* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    QVector<int> rows;
+    for (int row = 0; row < picker->logic().model().rowCount(); ++row) {
+        const int key = picker->logic().model().rowAt(row).value(QStringLiteral("KARTNO")).toInt();
+        if (stored.contains(key) || key == gone)
+            rows.append(row);
+    }
+    ASSERT_EQ(rows.size(), 4) << "every mark below 1 is offered";
+    picker->logic().model().setTicks(rows, true);
+    // Made passive in the ERP while the picker was open.
+    m_world.erpExec(QStringLiteral("UPDATE FIRMALAR SET DURUMU = 1 WHERE IDFIRMALAR = %1").arg(gone));
+    click(picker, "btnTamam");
+
+    // The customers read back are stored and the rest named in one step.
+    ASSERT_TRUE(AdminWorld::wait([&] { return customers().rowCount() > 0 || !m_world.notifier().errors.isEmpty(); }));
+    QList<int> onRegion;
+    for (int row = 0; row < customers().rowCount(); ++row)
+        onRegion.append(customers().valueAt(row, QStringLiteral("CARIID")).toInt());
+    std::sort(onRegion.begin(), onRegion.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(onRegion, stored);
+    ASSERT_EQ(m_world.notifier().errors.size(), 1);
+    const QString named = m_world.notifier().errors.front();
+    EXPECT_TRUE(named.contains(active[3].value(1).toString())) << named.toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("bölgeye eklenmedi"))) << named.toStdString();
 }
 
 TEST_F(RegionEditor, TickedCustomersAreDeleted)

@@ -4,9 +4,9 @@
 // kinds page by page, and StartSend's counts against what the downloads
 // deliver.
 
+#include "FixedTime.h"
 #include "FourM1aTestServer.h"
 
-#include "core/Clock.h"
 #include "records/DayNumber.h"
 #include "records/RecordLayouts.h"
 #include "records/TextFields.h"
@@ -67,15 +67,6 @@ int firstValue(QSqlDatabase& db, const QString& sql)
     QSqlQuery q(db);
     return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
 }
-
-// Fixes the time of the server's clock for one test.
-class FixedTime {
-public:
-    explicit FixedTime(const QDateTime& at) { vl::Clock::setInstance(std::make_shared<vl::FixedClock>(at)); }
-    ~FixedTime() { vl::Clock::setInstance(nullptr); }
-    FixedTime(const FixedTime&) = delete;
-    FixedTime& operator=(const FixedTime&) = delete;
-};
 
 TSendData startSend(FourM1aTestServer& server)
 {

@@ -4,6 +4,7 @@
 // name no file is the device's to change (400); a folder that cannot be
 // written is not named to the device.
 
+#include "FixedTime.h"
 #include "FourM1aTestServer.h"
 
 #include "records/RecordLayouts.h"
@@ -52,6 +53,8 @@ QByteArray fileBytesIn(const QDir& dir, const QString& name)
 TEST(FourM1aStockCounts, ACountWithA240ByteNameAndOneOf60000LinesAreEachStoredOnce)
 {
     FourM1aTestServer server;
+    // The file name holds the minute: both sends must arrive in the same one.
+    const FixedTime at(QDateTime(QDate(2024, 3, 3), QTime(14, 5, 58)));
     const QString longName(120, QChar(0x015E)); // "Ş" 120 times: 240 bytes
     const QByteArray small = stockCountOf(2);
     const QByteArray large = stockCountOf(60000);
@@ -65,7 +68,7 @@ TEST(FourM1aStockCounts, ACountWithA240ByteNameAndOneOf60000LinesAreEachStoredOn
     const QDir sayimlar(server.programDir() + QStringLiteral("/SAYIMLAR"));
     const QStringList files = sayimlar.entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(files.at(0).startsWith(QStringLiteral("AMBAR_")));
+    EXPECT_TRUE(files.at(0).startsWith(QStringLiteral("AMBAR_03_03_2024_14_05"))) << files.at(0).toStdString();
     EXPECT_EQ(fileBytesIn(sayimlar, files.at(0)).count("\r\n"), 60000);
     EXPECT_TRUE(files.at(1).startsWith(QString(10, QChar(0x015E))));
     EXPECT_EQ(fileBytesIn(sayimlar, files.at(1)).count("\r\n"), 2);

@@ -37,10 +37,10 @@ TEST(MikroLists, CustomerKeysAreIntegersOrTheListIsRefused)
         const QString read = adapter->ReadCariSQL(eid);
         if (keys.isEmpty()) {
             EXPECT_TRUE(select.endsWith(QStringLiteral(" FROM CARI_HESAPLAR CARD"))) << "all customers";
-            EXPECT_TRUE(read.endsWith(QStringLiteral(" FROM CARI_HESAPLAR")));
+            EXPECT_TRUE(read.endsWith(QStringLiteral(" FROM CARI_HESAPLAR CARD")));
         } else {
             EXPECT_TRUE(select.endsWith(QStringLiteral(" WHERE CARD.VLID NOT IN (%1)").arg(keys)));
-            EXPECT_TRUE(read.endsWith(QStringLiteral(" WHERE VLID IN (%1)").arg(keys)));
+            EXPECT_TRUE(read.endsWith(QStringLiteral(" WHERE CARD.VLID IN (%1)").arg(keys)));
         }
     }
 }

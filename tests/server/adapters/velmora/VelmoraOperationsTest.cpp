@@ -4,6 +4,7 @@
 
 #include "SampleUploads.h"
 #include "SqliteErpServer.h"
+#include "TsqlToSqlite.h"
 #include "VelmoraWorld.h"
 
 #include "records/TextFields.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QRegularExpression>
+#include <QSqlRecord>
 
 #include <cstring>
 #include <functional>
@@ -54,8 +57,8 @@ TEST_F(VelmoraOperations, TheWindowsListsTakeOnlyKeys)
     EXPECT_EQ(a.SelectCariSQL(QStringLiteral(" 12, 15 "), true), cari + QStringLiteral(" AND KARTNO NOT IN (12, 15)"));
     EXPECT_EQ(a.SelectCariSQL(QStringLiteral("7"), false), cari + QStringLiteral(" AND KARTNO IN (7)"));
     EXPECT_EQ(a.ReadCariSQL(QStringLiteral("3,-4")),
-              QStringLiteral("SELECT KARTNO, FIRMAKODU, FIRMAADI, FIRMAUNVANI FROM TBLCARI WHERE ISNULL(DELETED, 0) = 0"
-                             " AND KARTNO IN (3, -4)"));
+              QStringLiteral("SELECT X.KARTNO, X.FIRMAKODU, X.FIRMAADI, X.FIRMAUNVANI FROM (") + cari
+                  + QStringLiteral(") X WHERE X.KARTNO IN (3, -4)"));
     EXPECT_EQ(a.ReadStokSQL(QString()),
               QStringLiteral("SELECT KARTNO, STOKKODU, CINSI FROM TBLSTOKLAR WHERE ISNULL(DELETED, 0) = 0"));
     EXPECT_EQ(
@@ -70,6 +73,34 @@ TEST_F(VelmoraOperations, TheWindowsListsTakeOnlyKeys)
         EXPECT_THROW(a.SelectCariSQL(QString::fromLatin1(bad), true), AdapterError) << bad;
         EXPECT_THROW(a.ReadStokSQL(QString::fromLatin1(bad)), AdapterError) << bad;
     }
+}
+
+// The region editor stores what the person ticked in the picker by reading
+// those keys back: every customer the picker offers, the cash-sales row
+// included, must come back.
+TEST_F(VelmoraOperations, EveryCustomerThePickerOffersIsReadBack)
+{
+    m_server.runTranslated(m_world.period(),
+                           QRegularExpression(QStringLiteral("^SELECT\\b"), QRegularExpression::CaseInsensitiveOption),
+                           tsqlToSqlite);
+    for (const auto& [kartNo, deleted] : {std::pair{7, 0}, std::pair{8, 1}, std::pair{9, 0}})
+        m_world.insert(QStringLiteral("TBLCARI"),
+                       {{"KARTNO", kartNo},
+                        {"FIRMAKODU", QStringLiteral("C%1").arg(kartNo)},
+                        {"FIRMAADI", QStringLiteral("Firma %1").arg(kartNo)},
+                        {"FIRMAUNVANI", QStringLiteral("Ünvan %1").arg(kartNo)},
+                        {"DELETED", deleted}});
+    QMap<int, QString> offered;
+    for (const QSqlRecord& r : m_adapter->openQ(m_adapter->SelectCariSQL(QString(), true)))
+        offered.insert(r.value(QStringLiteral("KARTNO")).toInt(), r.value(QStringLiteral("FIRMAKODU")).toString());
+    ASSERT_EQ(offered.keys(), (QList<int>{0, 7, 9}));
+    QStringList ticked;
+    for (int key : offered.keys())
+        ticked.append(QString::number(key));
+    QMap<int, QString> read;
+    for (const QSqlRecord& r : m_adapter->openQ(m_adapter->ReadCariSQL(ticked.join(QLatin1Char(',')))))
+        read.insert(r.value(QStringLiteral("KARTNO")).toInt(), r.value(QStringLiteral("FIRMAKODU")).toString());
+    EXPECT_EQ(read, offered);
 }
 
 TEST_F(VelmoraOperations, NoOperationReturnsAPassword)
