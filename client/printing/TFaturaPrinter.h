@@ -5,7 +5,7 @@
 // out with the layout FDizayn in pages (a carried total "NAKLİ YEKUN" at
 // the top of every page after the first) and hands them to the writer,
 // printLocal sends the block unchanged to the print server (PRINTFATURA).
-// UI thread. Throws DbError, PriceGroupError (CreateData).
+// UI thread. Throws DbError, PriceGroupError, AmountError (CreateData).
 
 #include "client/core/TFaturaType.h"
 #include "client/printing/TDocGenerator.h"
