@@ -3,8 +3,8 @@
 // figure it is, given or derived, and whichever way the figures are built;
 // the largest amounts that fit keep every kuruş.
 
-#include "core/AmountError.h"
 #include "core/DocumentFigures.h"
+#include "core/AmountError.h"
 
 #include <gtest/gtest.h>
 
