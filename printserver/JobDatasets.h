@@ -44,7 +44,8 @@ void FillDepoHareket(ReportData& data, const QString& girisDepo, const QString& 
                      const QString& personel);
 void ReadCariBlock(ReportData& data, const records::TSCariKart& cari);
 // KDVT, OTVT, ARATOPLAM (the net) and TUTARI (the total) are whole kuruş
-// and add up, as DocumentFigures gives them from the record's net and taxes.
+// and add up, as DocumentFigures gives them from the record's net and taxes;
+// AmountError (nothing filled) when they cannot be counted in kuruş.
 void ReadFaturaBaslik(ReportData& data, const records::TSFatura& fatura);
 // Only the entries with a base above 0 become rows; KDVTUTARI is the amount
 // as the shortest '.'-decimal text that reads back as the same Single.

@@ -4,6 +4,7 @@
 #include "PrintOutput.h"
 #include "TDM.h"
 
+#include "core/AmountError.h"
 #include "core/ServerLog.h"
 #include "records/PrintBlocks.h"
 #include "records/TextFields.h"
@@ -79,6 +80,8 @@ PrintJobHandler::Outcome PrintJobHandler::print(const QString& what, const Pick&
         log.error(QStringLiteral("%1: dropped, the printer failed: %2").arg(what, e.message()));
     } catch (const IniError& e) {
         log.error(QStringLiteral("%1: dropped, the settings cannot be read: %2").arg(what, e.message()));
+    } catch (const AmountError& e) {
+        log.error(QStringLiteral("%1: dropped, the document's amounts cannot be printed: %2").arg(what, e.message()));
     }
     return Outcome::Failed;
 }

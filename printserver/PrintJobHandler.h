@@ -6,7 +6,8 @@
 // name. The settings file and the template are read afresh for every print.
 //
 // Every job leaves one line in the log: printed (where), or dropped (why:
-// no template, no printer, a template or printer that failed). A drop for
+// no template, no printer, a template or printer that failed, a document
+// whose amounts cannot be counted in kuruş). A drop for
 // a missing template keeps the connection; any other failure ends it, as
 // the return value says. Runs on the connection's thread (the test label on
 // the main thread) and takes the report lock for each print.

@@ -9,9 +9,9 @@
 // rest. Amounts are doubles; totals are cut to 2 decimals by
 // RoundToDecimals, line taxes rounded to 6 decimals with halves to even. The
 // panel's "Ara Toplam", "KDV", "ÖTV" and total are DocumentFigures of the
-// total and taxes, as the printouts show them, and its "Toplam" is "Ara
-// Toplam" plus the "İskonto" shown, in whole kuruş, so the lines add up as
-// they read.
+// total and taxes, as the printouts show them (AmountError when they are not
+// whole kuruş), and its "Toplam" is "Ara Toplam" plus the "İskonto" shown,
+// in whole kuruş, so the lines add up as they read.
 //
 //     TotalsInput in;  in.kind = TFaturaType::ftSatis; in.d1 = 10;
 //     const Totals t = ToplamHesapla(lines, in, true);

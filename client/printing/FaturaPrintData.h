@@ -7,8 +7,9 @@
 // source: a trade document of its kind's tables, a warehouse transfer (priced
 // from the salesperson's price group), and the vehicle depot's current stock
 // (items by STOKKODU). A key that does not exist gives a zero customer and
-// header and no lines. Throws DbError, and PriceGroupError for a price group
-// outside 1..4. UI thread.
+// header and no lines. Throws DbError, PriceGroupError for a price group
+// outside 1..4, and AmountError for stored amounts that are not whole kuruş.
+// UI thread.
 
 #include "client/core/TActiveUser.h"
 #include "client/core/TFaturaType.h"

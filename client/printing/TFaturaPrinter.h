@@ -7,7 +7,7 @@
 // printLocal sends the block unchanged to the print server (PRINTFATURA).
 // The pages print the document's amounts as the database holds them, which
 // CreateData keeps beside the block, not the block's Singles.
-// UI thread. Throws DbError, PriceGroupError (CreateData).
+// UI thread. Throws DbError, PriceGroupError, AmountError (CreateData).
 
 #include "client/core/TFaturaType.h"
 #include "client/printing/FaturaAmounts.h"

@@ -11,6 +11,11 @@
 // block sent to the printers carries that net, so a printout rebuilds the
 // same figures from it. Pure.
 //
+// Each figure, given or derived, is at most 2^53 kuruş either way (about
+// 90 trillion lira): beyond that a double no longer holds every kuruş and the
+// figures could not add up. A figure that is not finite or beyond that is
+// refused with AmountError, never rounded into a wrong printout.
+//
 //     const DocumentFigures shown = DocumentFigures::fromTotal(40.29, 1.71, 0);
 //     // shown.net == 38.58
 
@@ -23,10 +28,10 @@ struct DocumentFigures {
     double total = 0;
 
     // From a stored document's total and taxes: the total and the taxes
-    // stand, rounded to the kuruş; the net is the rest.
+    // stand, rounded to the kuruş; the net is the rest. Throws AmountError.
     static DocumentFigures fromTotal(double total, double kdv, double otv);
     // From a printed document's net and taxes (the block's Single fields):
-    // each rounded to the kuruş; the total is their sum.
+    // each rounded to the kuruş; the total is their sum. Throws AmountError.
     static DocumentFigures fromNet(double net, double kdv, double otv);
 };
 

@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
+
 using namespace vl;
 using namespace vl::test;
 
@@ -163,6 +166,35 @@ TEST_F(PrintJobs, AMissingTemplateIsDroppedAndLogged)
         EXPECT_TRUE(handler().HandleFatura(print::printCommand(c.command), faturaBlock(1), QStringLiteral("test")));
         EXPECT_TRUE(
             fixture.logContains(QStringLiteral("dropped, the template \"%1\"").arg(QLatin1String(c.template_))));
+    }
+    EXPECT_TRUE(fixture.output().printed().empty());
+}
+
+TEST_F(PrintJobs, ADocumentWhoseAmountsAreNoWholeKurusIsDroppedAndLogged)
+{
+    fixture.start();
+    struct Case {
+        const char* name;
+        float records::TSFatura::*field;
+        float amount;
+    };
+    const Case cases[] = {
+        {"KDVT NaN", &records::TSFatura::KDVT, std::nanf("")},
+        {"Tutari -inf", &records::TSFatura::Tutari, -INFINITY},
+        {"OTVT 1e30", &records::TSFatura::OTVT, 1e30f},
+        {"Tutari the largest Single", &records::TSFatura::Tutari, std::numeric_limits<float>::max()},
+    };
+    const auto drops = [&] {
+        return fixture.logLines().filter(QStringLiteral("dropped, the document's amounts cannot be printed")).size();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        records::FaturaPrintStream doc = records::FaturaPrintStream::read(faturaBlock(1));
+        doc.fatura.*c.field = c.amount;
+        const qsizetype before = drops();
+        EXPECT_FALSE(handler().HandleFatura(print::printCommand(print::PrintCommandId::PrintFatura), doc.toBytes(),
+                                            QStringLiteral("test")));
+        EXPECT_EQ(drops(), before + 1);
     }
     EXPECT_TRUE(fixture.output().printed().empty());
 }

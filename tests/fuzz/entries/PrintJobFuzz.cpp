@@ -8,6 +8,7 @@
 #include "FuzzTargets.h"
 
 #include "JobDatasets.h"
+#include "core/AmountError.h"
 #include "printjob/PrintJobReader.h"
 #include "printjob/PrintJobWire.h"
 #include "records/PrintBlocks.h"
@@ -69,6 +70,8 @@ void printJob(const PrintJobReader::Job& job)
             print::ReadFaturaDetay(data, doc.satirlar);
         } catch (const WireError& e) {
             expect(!e.message().isEmpty(), "a refused document block without a message");
+        } catch (const AmountError& e) {
+            expect(!e.message().isEmpty(), "refused document amounts without a message");
         }
         return;
     }

@@ -16,8 +16,11 @@ QApplication& printServerUiApp()
     // Never destroyed: the application must outlive every static of the test program.
     static QApplication* instance = [] {
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        if (platform.isEmpty() || platform == "offscreen")
-            useOffscreenScreen((new QTemporaryDir)->path(), kOfficeScreen);
+        if (platform.isEmpty() || platform == "offscreen") {
+            // The platform reads its screen file as the application starts.
+            static QTemporaryDir screenFolder;
+            useOffscreenScreen(screenFolder.path(), kOfficeScreen);
+        }
         auto* app = new QApplication(argc, argv);
         QtTurkishTexts::install();
         return app;

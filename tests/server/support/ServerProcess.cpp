@@ -59,6 +59,16 @@ void ServerProcess::limitOpenFiles(int handles)
     });
 }
 
+void ServerProcess::releaseFreedMemoryAtOnce()
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    const QString options = env.value(QStringLiteral("ASAN_OPTIONS"));
+    // The last setting of an option wins.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (options.isEmpty() ? QString() : options + QLatin1Char(':')) + QStringLiteral("quarantine_size_mb=0"));
+    m_process.setProcessEnvironment(env);
+}
+
 qint64 ServerProcess::memoryKiB(const char* figure) const
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(processId()));

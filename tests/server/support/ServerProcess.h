@@ -21,6 +21,11 @@ public:
     void writeSettings(const QByteArray& ini) const { writeFile(QStringLiteral("VELMORA.DAT"), ini); }
     // The program starts with at most this many open file handles.
     void limitOpenFiles(int handles);
+    // For tests that bound the program's memory: AddressSanitizer keeps freed
+    // blocks in a quarantine (256 MB) where they still count as resident;
+    // this turns the program's quarantine off. Nothing changes without the
+    // sanitizer. Call before start().
+    void releaseFreedMemoryAtOnce();
 
     // Starts the program and waits until its log file exists (its signal
     // handling is in place by then; with a log left from before, wait for a

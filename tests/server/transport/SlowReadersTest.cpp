@@ -76,6 +76,7 @@ TEST(SlowReaders, PipelinedRequestsReadSlowlyKeepTheProgramsMemoryBounded)
     program.writeSettings("[SERVER]\r\nPORT=" + QByteArray::number(port) + "\r\nAPIKEY=slow-readers-key\r\n");
     QDir(program.dir()).mkpath(QStringLiteral("www"));
     program.writeFile(QStringLiteral("www/page.html"), QByteArray(kPipelinedFileSize, '#'));
+    program.releaseFreedMemoryAtOnce();
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Server Başladı")));
     ASSERT_TRUE(waitUntilPipeliningServerListens(port));
