@@ -3,6 +3,7 @@
 #include "client/core/FaturaKind.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
+#include "client/printing/DiscountShown.h"
 #include "core/DocumentFigures.h"
 
 #include <cmath>
@@ -105,11 +106,10 @@ Pass compute(QList<TFaturaSatirObject>& lines, const TotalsInput& in)
     // whole kuruş that add up to the total stored.
     const DocumentFigures shown = DocumentFigures::fromTotal(t.FFaturaTutari, t.FKDVTutari, t.FOTVTutari);
     t.araToplam = formatPicture(kTotalsAmountFormat, shown.net);
-    // "Toplam" less "İskonto" is "Ara Toplam" as the panel shows them: the
-    // net and the discount shown, added in whole kuruş, rather than the
-    // lines' gross, which each rounding may leave a kuruş apart.
-    const qint64 toplamKurus = std::llround(shown.net * 100) + std::llround(SafeStrToFloat(t.iskonto) * 100);
-    t.toplam = formatPicture(kTotalsAmountFormat, double(toplamKurus) / 100);
+    // "Toplam" less "İskonto" is "Ara Toplam" as the panel shows them, as on
+    // the document's text page, rather than the lines' gross, which each
+    // rounding may leave a kuruş apart.
+    t.toplam = formatPicture(kTotalsAmountFormat, plusDiscountShown(shown.net, t.totalDiscount));
     t.kdv = formatPicture(kTotalsAmountFormat, shown.kdv);
     t.otv = formatPicture(kTotalsAmountFormat, shown.otv);
     t.genelToplam = formatPicture(kTotalsAmountFormat, shown.total);

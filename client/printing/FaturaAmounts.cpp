@@ -1,25 +1,8 @@
 #include "client/printing/FaturaAmounts.h"
 
-#include <QtGlobal>
-
-#include <cmath>
+#include "client/printing/Kurus.h"
 
 namespace vl::client {
-
-namespace {
-
-// Whole kuruş, so that a balance less a total carries no binary fraction.
-qint64 kurusOf(double amount)
-{
-    return std::llround(amount * 100);
-}
-
-double amountOf(qint64 kurus)
-{
-    return double(kurus) / 100;
-}
-
-} // namespace
 
 double FaturaAmounts::eskiBakiye() const
 {

@@ -4,6 +4,7 @@
 #include "client/core/DateTexts.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/TvlDM.h"
+#include "client/printing/DiscountShown.h"
 #include "client/printing/FaturaPrintData.h"
 #include "client/printing/LayoutRows.h"
 #include "client/printing/PrintLayoutTexts.h"
@@ -261,14 +262,18 @@ void TFaturaPrinter::PrintSummary()
     const double isk1 = a.isk1T;
     const double isk2 = a.isk2T;
     const double satirIsk = a.satirIskontosu;
+    // "Toplam" and "İskontolu Genel Toplam" add the discount as "Fatura
+    // İskonto Toplamı" shows it, so the lines add up as they read, as on the
+    // totals panel.
+    const double iskonto = satirIsk + isk1 + isk2;
     for (const auto& item : FDizaynList) {
         const int code = item.ISLEM;
         switch (code) {
-        case 27: PutNumber(item, 0, tutari + isk1 + isk2 + satirIsk); break;
+        case 27: PutNumber(item, 0, plusDiscountShown(tutari, iskonto)); break;
         case 28: PutNumber(item, 0, isk1); break;
         case 29: PutNumber(item, 0, isk2); break;
         case 30: PutNumber(item, 0, satirIsk); break;
-        case 31: PutNumber(item, 0, satirIsk + isk1 + isk2); break;
+        case 31: PutNumber(item, 0, iskonto); break;
         case 32: PutNumber(item, 0, tutari); break;
         case 33: PutNumber(item, 0, kdvt); break;
         case 34: PutNumber(item, 0, shown.total); break;
@@ -290,7 +295,7 @@ void TFaturaPrinter::PrintSummary()
         case 64: PutNumber(item, 0, a.cekTahsilat); break;
         case 65: PutNumber(item, 0, a.senetTahsilat); break;
         case 66: PutNumber(item, 0, a.visaTahsilat); break;
-        case 67: PutNumber(item, 0, satirIsk + isk2 + isk1 + shown.total); break;
+        case 67: PutNumber(item, 0, plusDiscountShown(shown.total, iskonto)); break;
         case 221: PutNumber(item, 0, a.oncekiNetBakiye()); break;
         case 222: PutText(item, ShortWideArrayToStr(FCari.OK1), 0); break;
         case 223: PutText(item, ShortWideArrayToStr(FCari.OK2), 0); break;

@@ -2,11 +2,10 @@
 
 #include "client/core/DateTexts.h"
 #include "client/core/TvlDM.h"
+#include "client/printing/Kurus.h"
 #include "records/DayNumber.h"
 #include "records/RecordStream.h"
 #include "records/TextFields.h"
-
-#include <cmath>
 
 namespace vl::client {
 
@@ -71,6 +70,7 @@ void TTahsilatPrinter::CreateData(int KartNo)
                q.get(), key);
     const bool exists = !q->eof();
 
+    TahsilatAmounts amounts;
     auto cari = records::zeroed<records::TSCariKart>();
     if (exists) {
         const std::unique_ptr<Query> c = dm().CreateQ();
@@ -85,7 +85,8 @@ void TTahsilatPrinter::CreateData(int KartNo)
             StrToShortWideArray(c->asString(QStringLiteral("URL")), cari.WEB);
             StrToShortWideArray(c->asString(QStringLiteral("EMAIL")), cari.EMail);
             records::StrToWideArray(c->asString(QStringLiteral("ADRES")), cari.Adres);
-            cari.Bakiye = float(std::round(c->asDouble(QStringLiteral("BAKIYE")) * 100) / 100);
+            amounts.bakiye = amountOf(kurusOf(c->asDouble(QStringLiteral("BAKIYE"))));
+            cari.Bakiye = float(amounts.bakiye);
         }
     }
     QByteArray block;
@@ -98,25 +99,32 @@ void TTahsilatPrinter::CreateData(int KartNo)
                             h.Plasiyer);
         h.Tarih = storedDayNumber(q->value(QStringLiteral("TARIH")));
         h.Saat = storedDayNumber(q->value(QStringLiteral("KAYITTARIHI")));
-        h.Tutari = float(q->asDouble(QStringLiteral("TUTARI")));
+        amounts.tutari = q->asDouble(QStringLiteral("TUTARI"));
+        h.Tutari = float(amounts.tutari);
         dm().openQ(QStringLiteral("SELECT * FROM TBLCARIGIRISDETAY WHERE BASLIKID = :K ORDER BY ID"), q.get(), key);
-        float* const parts[] = {&h.Nakit, &h.Cek, &h.Senet, &h.VISA};
+        double* const parts[] = {&amounts.nakit, &amounts.cek, &amounts.senet, &amounts.visa};
         QByteArray lines;
         for (q->first(); !q->eof(); q->next()) {
             const int islem = q->asInteger(QStringLiteral("ISLEM"));
             const double tutar = q->asDouble(QStringLiteral("TUTAR"));
             if (islem >= 0 && islem < 4)
-                *parts[islem] += float(tutar);
+                *parts[islem] += tutar;
             auto line = records::zeroed<records::TSTahsilatDetay>();
             StrToShortWideArray(islemText(islem), line.ISLEM);
             line.VADE = storedDayNumber(q->value(QStringLiteral("VADE")));
-            line.TUTAR = float(std::round(tutar * 100) / 100);
+            amounts.lines.push_back(amountOf(kurusOf(tutar)));
+            line.TUTAR = float(amounts.lines.back());
             records::appendRecord(lines, line);
         }
+        h.Nakit = float(amounts.nakit);
+        h.Cek = float(amounts.cek);
+        h.Senet = float(amounts.senet);
+        h.VISA = float(amounts.visa);
         records::appendRecord(block, h);
         block += lines;
     }
     FDataStream = block;
+    m_amounts = amounts;
 }
 
 void TTahsilatPrinter::Print()
@@ -133,6 +141,7 @@ void TTahsilatPrinter::Print()
     for (const auto& item : FDizaynList)
         m_hasLineItems = m_hasLineItems || item.ISLEM == 26 || item.ISLEM == 49;
     qsizetype pos = 0;
+    std::size_t nextLine = 0;
     while (FDataStream.size() - pos >= kHeaderSize) {
         FCari = recordOrZero<records::TSCariKart>(FDataStream, pos);
         FBaslik = recordOrZero<records::TSTahsilat>(FDataStream, pos + kCariSize);
@@ -150,6 +159,7 @@ void TTahsilatPrinter::Print()
         PrintHeader();
         while (FDataStream.size() - pos >= kLineSize) {
             m_line = records::recordAt<records::TSTahsilatDetay>(FDataStream, pos);
+            m_lineAmount = m_amounts.lines[nextLine++];
             pos += kLineSize;
             PrintDetail();
             FCurLine += 1;
@@ -211,7 +221,7 @@ void TTahsilatPrinter::PrintDetail()
             FOzetStart = parse(item).Y + offset;
         switch (code) {
         case 12: PutText(item, QString::number(FSatirNo + 1), offset); break;
-        case 26: PutNumber(item, offset, m_line.TUTAR); break;
+        case 26: PutNumber(item, offset, m_lineAmount); break;
         case 43: PutText(item, ShortWideArrayToStr(m_line.ISLEM), offset); break;
         case 49: PutText(item, dayText(m_line.VADE), offset); break;
         default: break;
@@ -224,10 +234,12 @@ void TTahsilatPrinter::PrintSummary()
 {
     struct Part {
         const char* prefix;
-        float amount;
+        double amount;
     };
-    const Part parts[] = {
-        {"NAKİT ", FBaslik.Nakit}, {"CEK   ", FBaslik.Cek}, {"SENET ", FBaslik.Senet}, {"VISA  ", FBaslik.VISA}};
+    // The collection's money as the database holds it, not the block's
+    // Singles.
+    const TahsilatAmounts& a = m_amounts;
+    const Part parts[] = {{"NAKİT ", a.nakit}, {"CEK   ", a.cek}, {"SENET ", a.senet}, {"VISA  ", a.visa}};
     for (const auto& item : FDizaynList) {
         if (item.ISLEM != 46 && item.ISLEM != 50)
             continue;
@@ -243,15 +255,13 @@ void TTahsilatPrinter::PrintSummary()
             k += labelDialect() ? FSatirYuksekligi : 1;
         }
     }
-    const double bakiye = FCari.Bakiye;
-    const double tutari = FBaslik.Tutari;
     for (const auto& item : FDizaynList) {
         const int code = item.ISLEM;
         switch (code) {
-        case 36: PutNumber(item, FOzetStart, bakiye + tutari); break;
-        case 37: PutNumber(item, FOzetStart, bakiye); break;
+        case 36: PutNumber(item, FOzetStart, a.eskiBakiye()); break;
+        case 37: PutNumber(item, FOzetStart, a.bakiye); break;
         case 44: PutText(item, dm().activeUser().FPersonelAdi, FOzetStart); break;
-        case 45: PutNumber(item, FOzetStart, tutari); break;
+        case 45: PutNumber(item, FOzetStart, a.tutari); break;
         default:
             if (codeInRange(code, 205, 209) || codeInRange(code, 215, 219) || codeInRange(code, 222, 226))
                 PutText(item, QString(), FOzetStart);

@@ -88,6 +88,35 @@ TEST_F(TTahsilatPrinterTest, TheBreakdownPrintsEachPaidPartOnItsOwnLine)
     EXPECT_EQ(page[6].left(18), QStringLiteral("TOPLAM      150.00"));
 }
 
+// From 131,072 on a Single misses the kuruş (150,000.07 is 150,000.0625 as
+// one): the receipt prints the collection's stored amounts and the
+// customer's stored balance, not the block's Singles.
+TEST_F(TTahsilatPrinterTest, ALargeCollectionPrintsItsStoredFigures)
+{
+    world.layout(5,
+                 {{26, "(1,1,12,2)"},
+                  {50, "(1,0,16,2)"},
+                  {45, "TOPLAM(1,2,14,2)"},
+                  {36, "ESKI(1,3,14,2)"},
+                  {37, "SON(1,4,14,2)"}});
+    world.setCustomerBalance(300000.14);
+    LocalDocuments::Tahsilat t;
+    t.cariID = 10;
+    t.tarih = QDate(2024, 5, 2);
+    TTahsilatSatir cash;
+    cash.AddNakit(150000.07);
+    t.lines = {cash};
+    const int k = LocalDocuments(world.home.dm()).TahsilatSakla(t);
+    ASSERT_DOUBLE_EQ(world.home.number(QStringLiteral("SELECT BAKIYE FROM TBLCARI WHERE KARTNO = 10")), 150000.07);
+    QStringList printed;
+    for (const QString& line : print(k))
+        printed.append(line.trimmed());
+    printed.removeAll(QString());
+    EXPECT_EQ(printed.join(QLatin1Char('|')),
+              QStringLiteral("150,000.07|NAKİT       150,000.07|TOPLAM    150,000.07|ESKI    300,000.14|"
+                             "SON    150,000.07"));
+}
+
 TEST_F(TTahsilatPrinterTest, WithoutLineItemsNoPaymentLineIsPrinted)
 {
     world.layout(5, {{4, "(1,0,20)"}, {45, "TOPLAM(1,1,12,2)"}});
