@@ -1,6 +1,7 @@
 #include "client/printing/BluetoothPrinterLogic.h"
 
 #include "client/core/ClientPaths.h"
+#include "client/core/DbError.h"
 #include "client/core/MessageSink.h"
 #include "client/core/TvlDM.h"
 #include "client/printing/PrintFiles.h"
@@ -8,6 +9,7 @@
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"
 #include "client/printing/TTahsilatPrinter.h"
+#include "core/AmountError.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +143,31 @@ bool BluetoothPrinterLogic::hasLayoutFor(TPrintType type)
     return true;
 }
 
+template <typename Work>
+auto BluetoothPrinterLogic::telling(Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const DbError& e) {
+        if (!e.reported())
+            m_dm.messages().showMessageBox(QStringLiteral("Hata"), e.message());
+    } catch (const AmountError& e) {
+        m_dm.messages().showMessageBox(QStringLiteral("Hata"), e.message());
+    }
+    return decltype(work())();
+}
+
 bool BluetoothPrinterLogic::print(const Choice& choice)
+{
+    return telling([&] { return printDocument(choice); });
+}
+
+void BluetoothPrinterLogic::save(const Choice& choice)
+{
+    telling([&] { saveDocument(choice); });
+}
+
+bool BluetoothPrinterLogic::printDocument(const Choice& choice)
 {
     const TPrintType type = m_request.printType;
     if (type == TPrintType::ptNone)
@@ -199,7 +225,7 @@ bool BluetoothPrinterLogic::print(const Choice& choice)
     return false;
 }
 
-void BluetoothPrinterLogic::save(const Choice& choice)
+void BluetoothPrinterLogic::saveDocument(const Choice& choice)
 {
     TDocumentToStringList writer;
     if (m_request.printType == TPrintType::ptFatura) {

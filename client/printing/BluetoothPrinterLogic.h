@@ -73,9 +73,11 @@ public:
     // for a caller that prints itself. Says what happened: no layout for the
     // print on the device, the adapter off, no printer chosen, the pages
     // printed or the document handed to the print server (its and the
-    // printer's errors are told where they happen).
+    // printer's errors are told where they happen). A document that cannot
+    // be read or whose amounts are no whole kuruş is told as "Hata" and
+    // nothing is printed.
     bool print(const Choice& choice);
-    // "Sakla".
+    // "Sakla", with the same errors told.
     void save(const Choice& choice);
 
     // The printer picked by the last print (none at first).
@@ -87,6 +89,11 @@ public:
     static QString layoutName(int prnType);
 
 private:
+    bool printDocument(const Choice& choice);
+    void saveDocument(const Choice& choice);
+    // Runs a print or save, telling what stopped it.
+    template <typename Work>
+    auto telling(Work work) -> decltype(work());
     void fillLayouts();
     // The device holds a layout the print can use.
     bool hasLayoutFor(TPrintType type);
