@@ -13,6 +13,7 @@
 #include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
+#include "program/ProgramArguments.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,14 +24,6 @@ using namespace vl;
 using namespace vl::print;
 
 namespace {
-
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 int serve(PrintServerCommandLine commandLine, bool windowed)
 {
@@ -74,7 +67,7 @@ int serve(PrintServerCommandLine commandLine, bool windowed)
 int main(int argc, char** argv)
 {
     const PrintServerCommandLine commandLine =
-        PrintServerCommandLine::parse(argumentsOf(argc, argv), PrintServerCommandLine::currentEnvironment());
+        PrintServerCommandLine::parse(programArguments(argc, argv), PrintServerCommandLine::currentEnvironment());
     if (commandLine.headless) {
         // A GUI application on the offscreen platform: reports need fonts
         // and painting even without a screen.

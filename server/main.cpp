@@ -11,6 +11,7 @@
 #include "core/QtTurkishTexts.h"
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
+#include "program/ProgramArguments.h"
 #include "remote/AdapterRegistry.h"
 
 #include "adapters/base/FirebirdSignals.h"
@@ -25,14 +26,6 @@ using namespace vl;
 using namespace vl::server;
 
 namespace {
-
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 void installTurkishTexts(ServerLog& log)
 {
@@ -97,6 +90,6 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
 int main(int argc, char** argv)
 {
     const ServerCommandLine commandLine =
-        ServerCommandLine::parse(argumentsOf(argc, argv), ServerCommandLine::currentEnvironment());
+        ServerCommandLine::parse(programArguments(argc, argv), ServerCommandLine::currentEnvironment());
     return commandLine.headless ? runHeadless(argc, argv, commandLine) : runWindowed(argc, argv, commandLine);
 }
