@@ -1,6 +1,7 @@
 #include "UiTestApp.h"
 
 #include "ChildByName.h"
+#include "NumberFieldKeys.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,6 +28,8 @@
 
 using namespace vl::client;
 using vl::test::child;
+using vl::test::shownNumberHint;
+using vl::test::typeKeys;
 
 namespace {
 
@@ -230,20 +232,6 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
     }
 }
 
-namespace {
-
-// The hint a number field shows now; nullptr when none is shown.
-QLabel* shownHint(QWidget* window)
-{
-    for (QLabel* hint : window->findChildren<QLabel*>(QStringLiteral("numberHint"))) {
-        if (hint->isVisible())
-            return hint;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
 {
     vl::test::uiTestApp();
@@ -272,7 +260,7 @@ TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
         c.enter(pad);
         settle();
         EXPECT_EQ(child<QLineEdit>(pad, "uTutar")->text(), QString::fromLatin1(c.shown));
-        const QLabel* hint = shownHint(pad);
+        const QLabel* hint = shownNumberHint(pad);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->text(), vl::TypedNumber::doubtHint(prompt));
         for (const QPushButton* key : pad->findChildren<QPushButton*>()) {
@@ -283,12 +271,12 @@ TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
         settle();
         EXPECT_EQ(r.calls, 0);
         ASSERT_FALSE(pad.isNull());
-        EXPECT_NE(shownHint(pad), nullptr);
+        EXPECT_NE(shownNumberHint(pad), nullptr);
 
         // "C" ends the doubt; what is keyed after it stands.
         child<QPushButton>(pad, "Button3")->click();
         settle();
-        EXPECT_EQ(shownHint(pad), nullptr);
+        EXPECT_EQ(shownNumberHint(pad), nullptr);
         for (const char* key : {"digit1", "digit2", "digit3", "digit4", "Button2", "digit5"})
             child<QPushButton>(pad, key)->click();
         child<QPushButton>(pad, "Button6")->click();
@@ -298,37 +286,24 @@ TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
     }
 }
 
-namespace {
-
-// Each character as a key pressed on the system keyboard.
-void keyIn(QWidget* field, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(field, &press);
-    }
-}
-
-} // namespace
-
 TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
 {
     vl::test::uiTestApp();
     QLineEdit edit;
     setUpNumberEntry(&edit, 0);
     edit.show();
-    keyIn(&edit, QStringLiteral("12,5"));
+    typeKeys(&edit, QStringLiteral("12,5"));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
     EXPECT_EQ(SafeStrToFloat(edit.text()), 12.5);
 
-    keyIn(&edit, QStringLiteral("x"));
+    typeKeys(&edit, QStringLiteral("x"));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
-    ASSERT_NE(shownHint(&edit), nullptr);
-    EXPECT_EQ(shownHint(&edit)->text(), vl::TypedNumber::entryHint({}));
+    ASSERT_NE(shownNumberHint(&edit), nullptr);
+    EXPECT_EQ(shownNumberHint(&edit)->text(), vl::TypedNumber::entryHint({}));
     EXPECT_TRUE(edit.hasAcceptableInput());
-    keyIn(&edit, QStringLiteral(","));
+    typeKeys(&edit, QStringLiteral(","));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
-    EXPECT_EQ(shownHint(&edit)->text(), vl::TypedNumber::doubtHint(QString()));
+    EXPECT_EQ(shownNumberHint(&edit)->text(), vl::TypedNumber::doubtHint(QString()));
     EXPECT_FALSE(edit.hasAcceptableInput());
 
     // A paste: grouping beside a point goes, a ',' alone is the point, anything else leaves the field as it was.
@@ -354,14 +329,14 @@ TEST(Dialogs, ACommandRefusedForANumberInDoubtShowsTheTabTheFieldIsOn)
     vl::setUpNumberField(amount);
     window.show();
     tabs->setCurrentWidget(payments);
-    keyIn(amount, QStringLiteral("1.234,5"));
+    typeKeys(amount, QStringLiteral("1.234,5"));
     tabs->setCurrentWidget(lines);
     settle();
 
     EXPECT_FALSE(vl::numberFieldsReady(&window));
     EXPECT_EQ(tabs->currentWidget(), payments);
-    ASSERT_NE(shownHint(&window), nullptr);
-    EXPECT_EQ(shownHint(&window)->text(), vl::TypedNumber::doubtHint(QString()));
+    ASSERT_NE(shownNumberHint(&window), nullptr);
+    EXPECT_EQ(shownNumberHint(&window)->text(), vl::TypedNumber::doubtHint(QString()));
 }
 
 TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)
