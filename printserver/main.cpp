@@ -14,6 +14,7 @@
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
 #include "core/ui/TurkishDates.h"
+#include "program/ProgramArguments.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,14 +25,6 @@ using namespace vl;
 using namespace vl::print;
 
 namespace {
-
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 int serve(PrintServerCommandLine commandLine, bool windowed)
 {
@@ -76,7 +69,7 @@ int serve(PrintServerCommandLine commandLine, bool windowed)
 int main(int argc, char** argv)
 {
     const PrintServerCommandLine commandLine =
-        PrintServerCommandLine::parse(argumentsOf(argc, argv), PrintServerCommandLine::currentEnvironment());
+        PrintServerCommandLine::parse(programArguments(argc, argv), PrintServerCommandLine::currentEnvironment());
     if (commandLine.headless) {
         // A GUI application on the offscreen platform: reports need fonts
         // and painting even without a screen.

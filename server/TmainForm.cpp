@@ -4,13 +4,13 @@
 #include "admin/ui/TayarlarFrm.h"
 #include "admin/ui/TbolgelerFrm.h"
 #include "admin/ui/TprotokolForm.h"
+#include "program/TrayIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSystemTrayIcon>
 
 namespace vl::server {
@@ -18,20 +18,6 @@ namespace vl::server {
 namespace {
 
 const QString kTitle = QStringLiteral("VELMORA Server");
-
-QIcon serverIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0x1f, 0x4e, 0x79));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(24);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("V"));
-    return QIcon(pixmap);
-}
 
 // The tray's popup menu and, without a tray, the window's menu bar.
 template <class Menu>
@@ -55,7 +41,7 @@ TmainForm::TmainForm(Notifier& notifier, const QString& programDir, AdapterHost*
 {
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("RQV Server"));
-    setWindowIcon(serverIcon());
+    setWindowIcon(trayIcon(QLatin1Char('V')));
 
     auto* label1 = new QLabel(QStringLiteral("VELMORA - Server"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -70,7 +56,7 @@ TmainForm::TmainForm(Notifier& notifier, const QString& programDir, AdapterHost*
     m_tipm->setObjectName(QStringLiteral("tipm"));
     fillMenu(m_tipm, this, m_admin);
     m_ti->setObjectName(QStringLiteral("ti"));
-    m_ti->setIcon(serverIcon());
+    m_ti->setIcon(trayIcon(QLatin1Char('V')));
     m_ti->setToolTip(kTitle);
     m_ti->setContextMenu(m_tipm);
     connect(m_ti, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

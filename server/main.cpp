@@ -12,6 +12,7 @@
 #include "core/ServerLog.h"
 #include "core/UnixSignalWatcher.h"
 #include "core/ui/TurkishDates.h"
+#include "program/ProgramArguments.h"
 #include "remote/AdapterRegistry.h"
 
 #include "adapters/base/FirebirdSignals.h"
@@ -26,14 +27,6 @@ using namespace vl;
 using namespace vl::server;
 
 namespace {
-
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 void installTurkishTexts(ServerLog& log)
 {
@@ -99,6 +92,6 @@ int runWindowed(int argc, char** argv, ServerCommandLine commandLine)
 int main(int argc, char** argv)
 {
     const ServerCommandLine commandLine =
-        ServerCommandLine::parse(argumentsOf(argc, argv), ServerCommandLine::currentEnvironment());
+        ServerCommandLine::parse(programArguments(argc, argv), ServerCommandLine::currentEnvironment());
     return commandLine.headless ? runHeadless(argc, argv, commandLine) : runWindowed(argc, argv, commandLine);
 }

@@ -1,10 +1,9 @@
 #include "client/accounts/ServerListFetch.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
 #include "client/core/StreamTools.h"
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/remote/SetUpFromSettings.h"
 #include "client/core/remote/TvlClient.h"
 
 #include "records/WireError.h"
@@ -21,16 +20,7 @@ template <class Call>
 QByteArray ServerListFetch::call(Call&& method) const
 {
     TvlClient client;
-    try {
-        ClientSettings settings(m_dm.settingsPath());
-        settings.load();
-        client.configure(settings, m_dm.activeUser());
-    } catch (const ConvertError& e) {
-        throw RemoteError(RemoteError::Kind::Unreachable, e.message());
-    } catch (const SettingsError& e) {
-        throw RemoteError(RemoteError::Kind::Unreachable, e.message());
-    }
-    client.setTimeout(m_timeoutMs);
+    setUpFromSettings(client, m_dm, m_timeoutMs);
     client.testConnection();
     return method(client.vlServerMethodsClient());
 }

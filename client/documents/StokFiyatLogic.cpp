@@ -1,12 +1,12 @@
 #include "client/documents/StokFiyatLogic.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ConvertError.h"
 #include "client/core/DbError.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/remote/SetUpFromSettings.h"
 
 #include "records/RecordStream.h"
 
@@ -59,16 +59,7 @@ StokFiyatLogic::Result StokFiyatLogic::change()
 {
     TvlClient client;
     try {
-        ClientSettings settings(m_dm.settingsPath());
-        settings.load();
-        client.configure(settings, m_dm.activeUser());
-    } catch (const ConvertError& e) {
-        return {Outcome::NotReached, e.message()};
-    } catch (const SettingsError& e) {
-        return {Outcome::NotReached, e.message()};
-    }
-    client.setTimeout(m_timeoutMs);
-    try {
+        setUpFromSettings(client, m_dm, m_timeoutMs);
         client.testConnection();
     } catch (const RemoteError& e) {
         return {Outcome::NotReached, e.message()};

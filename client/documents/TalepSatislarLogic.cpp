@@ -1,14 +1,12 @@
 #include "client/documents/TalepSatislarLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
 #include "client/core/DbTransaction.h"
 #include "client/core/ListSort.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/Query.h"
 #include "client/core/TurkishSql.h"
 #include "client/core/TvlDM.h"
-#include "client/core/remote/RemoteError.h"
+#include "client/core/remote/SetUpFromSettings.h"
 #include "client/documents/StockOnHand.h"
 
 #include "records/RecordLayouts.h"
@@ -36,16 +34,7 @@ QByteArray TalepSatislarLogic::fetch(TvlDM& dm, int timeoutMs)
 {
     const TActiveUser user = dm.activeUser();
     TvlClient client;
-    ClientSettings settings(dm.settingsPath());
-    try {
-        settings.load();
-        client.configure(settings, user);
-    } catch (const ConvertError& e) {
-        throw RemoteError(RemoteError::Kind::Unreachable, e.message());
-    } catch (const SettingsError& e) {
-        throw RemoteError(RemoteError::Kind::Unreachable, e.message());
-    }
-    client.setTimeout(timeoutMs);
+    setUpFromSettings(client, dm, timeoutMs);
     client.testConnection();
     return client.vlServerMethodsClient().createTalepFatura(user.FDepo, user.FPersonel);
 }

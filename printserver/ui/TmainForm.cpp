@@ -4,6 +4,7 @@
 #include "TayarlarFrm.h"
 
 #include "core/ServerLog.h"
+#include "program/TrayIcon.h"
 #include "settings/IniFile.h"
 
 #include <QCloseEvent>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,20 +23,6 @@ const QString TmainForm::kWebAddress = QStringLiteral("https://www.velmora.com.t
 namespace {
 
 const QString kTitle = QStringLiteral("VELMORA Print Server");
-
-QIcon printIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0x1f, 0x4e, 0x79));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(24);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("P"));
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -50,7 +36,7 @@ TmainForm::TmainForm(PrintServer& server, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(kTitle);
-    setWindowIcon(printIcon());
+    setWindowIcon(trayIcon(QLatin1Char('P')));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -73,7 +59,7 @@ TmainForm::TmainForm(PrintServer& server, QWidget* parent)
 
     m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     fillMenu(m_popupMenu1);
-    m_ti->setIcon(printIcon());
+    m_ti->setIcon(trayIcon(QLatin1Char('P')));
     m_ti->setToolTip(kTitle + QLatin1Char('\n') + kWebAddress);
     m_ti->setContextMenu(m_popupMenu1);
     connect(m_ti, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

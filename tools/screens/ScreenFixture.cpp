@@ -5,7 +5,6 @@
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
 #include "client/core/ui/ScreenFit.h"
-#include "core/Clock.h"
 
 namespace vl::test {
 
@@ -28,7 +27,6 @@ QString ScreenFixture::longName(const QString& text)
 
 ScreenFixture::ScreenFixture()
 {
-    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(QDateTime(QDate(2024, 6, 3), QTime(10, 0))));
     qputenv("VELMORA_HOME", home.folder().toUtf8());
     qputenv("VELMORA_DOWNLOADS", m_downloads.path().toUtf8());
     vl::client::ClientSettings::modify(
@@ -53,7 +51,6 @@ ScreenFixture::~ScreenFixture()
     vl::client::setVlDM(nullptr);
     qunsetenv("VELMORA_HOME");
     qunsetenv("VELMORA_DOWNLOADS");
-    vl::Clock::setInstance(nullptr);
 }
 
 void ScreenFixture::fill()

@@ -8,6 +8,7 @@
 // process's data module and VELMORA_HOME are this device's, and the clock
 // stands still. Needs the QApplication; GUI thread only.
 
+#include "ClockAt.h"
 #include "TemporaryHome.h"
 
 #include "client/shell/ui/ScreenRegistry.h"
@@ -42,6 +43,9 @@ public:
 private:
     void fill();
 
+    // After home: its database is made on the running clock, the screens
+    // are shown on the standing one.
+    ClockAt m_clock{QDateTime(QDate(2024, 6, 3), QTime(10, 0))};
     QTemporaryDir m_downloads;
 };
 

@@ -5,6 +5,7 @@
 #include "client/core/SendStatus.h"
 #include "client/core/TvlDM.h"
 #include "client/core/download/MasterRecords.h"
+#include "client/core/remote/SetUpFromSettings.h"
 #include "core/WindowsText.h"
 
 #include "records/RecordStream.h"
@@ -46,16 +47,14 @@ PrintDesignRefresh::PrintDesignRefresh(TvlDM& dm, int timeoutMs)
 
 bool PrintDesignRefresh::connect(TvlClient& client, const QString& readingText)
 {
-    ClientSettings settings(m_dm.settingsPath());
-    if (!settings.load()) {
+    if (!ClientSettings(m_dm.settingsPath()).exists()) {
         SetSendStatus(QStringLiteral("Ayarlar Dosyası Bulunamadı"));
         return false;
     }
     SetSendStatus(readingText);
-    client.configure(settings, m_dm.activeUser());
+    setUpFromSettings(client, m_dm, m_timeoutMs);
     if (client.host().isEmpty() || client.port() <= 0)
         return false;
-    client.setTimeout(m_timeoutMs);
     client.testConnection();
     return true;
 }

@@ -10,10 +10,9 @@
 // main menu's status line (SetSendStatus).
 //
 // The remote calls block, so run a refresh on a worker thread. Throws
-// RemoteError (server not reached, refused key, cut answer), WireError (a
-// layout answer that is not whole records), ConvertError (a PORT that is not
-// a number), SettingsError (an unreadable settings file or API key) and
-// DbError.
+// RemoteError (server not reached, a settings file that cannot serve: a PORT
+// that is not a number, an unreadable file or API key; refused key, cut
+// answer), WireError (a layout answer that is not whole records) and DbError.
 
 #include "client/core/remote/TvlClient.h"
 

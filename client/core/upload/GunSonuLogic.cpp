@@ -1,11 +1,9 @@
 #include "client/core/upload/GunSonuLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
 #include "client/core/DbTransaction.h"
 #include "client/core/Query.h"
 #include "client/core/TvlDM.h"
-#include "client/core/remote/RemoteError.h"
+#include "client/core/remote/SetUpFromSettings.h"
 #include "client/core/upload/DataSendLogic.h"
 #include "client/core/upload/TVLSender.h"
 
@@ -66,16 +64,7 @@ void GunSonuLogic::check(const std::function<void(const QString&)>& label)
 {
     const auto run = TVLSender::runLock();
     TvlClient client;
-    ClientSettings settings(m_dm.settingsPath());
-    try {
-        settings.load();
-        client.configure(settings, m_dm.activeUser());
-    } catch (const ConvertError& e) {
-        throw RemoteError(RemoteError::Kind::Unreachable, e.message());
-    } catch (const SettingsError& e) {
-        throw RemoteError(RemoteError::Kind::Unreachable, e.message());
-    }
-    client.setTimeout(m_timeoutMs);
+    setUpFromSettings(client, m_dm, m_timeoutMs);
     const QByteArray S = buildStream();
     client.testConnection();
     const QByteArray answer = client.vlServerMethodsClient().gunSonu(m_dm.activeUser().FPersonel, S);

@@ -1,9 +1,5 @@
 #include "client/core/ClientTestSupport.h"
 
-#include "core/Clock.h"
-
-#include <gtest/gtest.h>
-
 namespace vl::test {
 
 void RecordingSink::showMessage(const QString& text)
@@ -31,58 +27,14 @@ void RecordingSink::clear()
 }
 
 ClientHome::ClientHome(bool withDatabase)
-    : m_sink(std::make_shared<RecordingSink>())
+    : ClientHome(std::make_shared<RecordingSink>(), withDatabase)
 {
-    EXPECT_TRUE(m_dir.isValid());
-    m_dm = std::make_unique<vl::client::TvlDM>(m_dir.path(), m_sink);
-    if (withDatabase) {
-        m_dm->CreateDatabase(m_dm->databasePath(), false);
-        m_dm->ConnectToDB(m_dm->databasePath());
-    }
 }
 
-ClientHome::~ClientHome() = default;
-
-void ClientHome::reopen()
+ClientHome::ClientHome(std::shared_ptr<RecordingSink> sink, bool withDatabase)
+    : TemporaryHome(withDatabase, sink)
+    , m_sink(std::move(sink))
 {
-    const bool connected = m_dm->isConnected();
-    m_dm.reset();
-    m_dm = std::make_unique<vl::client::TvlDM>(m_dir.path(), m_sink);
-    if (connected)
-        m_dm->ConnectToDB(m_dm->databasePath());
-}
-
-void ClientHome::insert(const QString& table, const QVariantMap& values)
-{
-    QStringList names;
-    QStringList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        names.append(it.key());
-        params.append(QLatin1Char(':') + it.key());
-    }
-    m_dm->ExecQ(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, names.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                false, nullptr, values);
-}
-
-double ClientHome::number(const QString& sql)
-{
-    return vl::client::Query::toDouble(m_dm->GetDBValue(sql, 0));
-}
-
-qint64 ClientHome::count(const QString& sql)
-{
-    return m_dm->GetDBValue(sql, 0).toLongLong();
-}
-
-ClockAt::ClockAt(const QDateTime& at)
-{
-    vl::Clock::setInstance(std::make_shared<vl::FixedClock>(at));
-}
-
-ClockAt::~ClockAt()
-{
-    vl::Clock::setInstance(nullptr);
 }
 
 } // namespace vl::test

@@ -1,16 +1,15 @@
 #pragma once
 
 // Shared helpers of the client tests: a message sink that records what the
-// user would see, a fresh client home folder with a real database file, and
-// a fixed clock.
+// user would see, a fresh client home folder with a real database file that
+// records its messages there, and a fixed clock (ClockAt).
 
+#include "ClockAt.h"
+#include "TemporaryHome.h"
 #include "client/core/MessageSink.h"
 #include "client/core/TvlDM.h"
 
-#include <QDateTime>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QVariantMap>
 
 #include <memory>
 #include <mutex>
@@ -31,35 +30,18 @@ private:
     QStringList m_messages;
 };
 
-// A temporary home folder with a data module; withDatabase creates and
-// opens VELMORA.DB with the whole schema.
-class ClientHome {
+// A temporary home folder with a data module whose messages are recorded;
+// withDatabase creates and opens VELMORA.DB with the whole schema.
+class ClientHome : public TemporaryHome {
 public:
     explicit ClientHome(bool withDatabase = true);
-    ~ClientHome();
 
-    QString folder() const { return m_dir.path(); }
-    vl::client::TvlDM& dm() { return *m_dm; }
     RecordingSink& sink() { return *m_sink; }
-    // Makes a fresh data module over the same folder (settings read again).
-    void reopen();
-
-    // Inserts one row; values bound as parameters.
-    void insert(const QString& table, const QVariantMap& values);
-    double number(const QString& sql);
-    qint64 count(const QString& sql);
 
 private:
-    QTemporaryDir m_dir;
-    std::shared_ptr<RecordingSink> m_sink;
-    std::unique_ptr<vl::client::TvlDM> m_dm;
-};
+    ClientHome(std::shared_ptr<RecordingSink> sink, bool withDatabase);
 
-// Fixes vl::Clock at a moment for the life of the object.
-class ClockAt {
-public:
-    explicit ClockAt(const QDateTime& at);
-    ~ClockAt();
+    std::shared_ptr<RecordingSink> m_sink;
 };
 
 } // namespace vl::test

@@ -1,12 +1,11 @@
 #include "LayoutCheck.h"
 
+#include "LayoutPieces.h"
 #include "RowFitCheck.h"
 #include "client/core/ui/ScreenFit.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,8 +14,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -28,21 +25,6 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
-// Parts of Qt's own compound widgets (the buttons of an edit, a spin box's
-// arrows, a tab bar's scroll arrows) and the rows of lists, which have
-// checks of their own.
-bool insideCompound(const QWidget* widget, const QWidget* window)
-{
-    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p)
-            || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
-            || qobject_cast<const QTabBar*>(p) || qobject_cast<const QCalendarWidget*>(p)
-            || qobject_cast<const QScrollBar*>(p))
-            return true;
-    }
-    return false;
-}
-
 bool shown(const QWidget* widget, const QWidget* window)
 {
     return widget->isVisibleTo(window) && !insideCompound(widget, window);
@@ -51,23 +33,6 @@ bool shown(const QWidget* widget, const QWidget* window)
 QString fault(const QString& screen, const char* what, const QString& detail)
 {
     return QStringLiteral("%1: %2: %3").arg(screen, QString::fromLatin1(what), detail);
-}
-
-// The text as drawn: mnemonic marks removed.
-QString drawnText(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
-int textWidth(const QFontMetrics& metrics, const QString& text)
-{
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
 }
 
 void fitsMainWindow(const QString& screen, QWidget* window, QStringList& faults)
@@ -124,32 +89,6 @@ void buttonsWithinReach(const QString& screen, QWidget* window, QStringList& fau
     }
 }
 
-// The width the button's text needs and the width its style leaves for it;
-// need 0 when the button shows no text.
-std::pair<int, int> buttonRoom(QAbstractButton* button)
-{
-    const QString text = drawnText(button->text());
-    if (text.isEmpty())
-        return {0, 0};
-    if (auto* tool = qobject_cast<QToolButton*>(button)) {
-        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            return {0, 0};
-        // A tool button's size hint is exactly its icon and text in its
-        // style's padding; narrower, the style elides the text.
-        return {tool->sizeHint().width(), tool->width()};
-    }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    const int need = textWidth(button->fontMetrics(), text) + icon;
-    const bool check = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-    const QStyle::SubElement contents = check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
-    return {need, button->style()->subElementRect(contents, &option, button).width()};
-}
-
 void textsWhole(const QString& screen, QWidget* window, QStringList& faults)
 {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -157,7 +96,7 @@ void textsWhole(const QString& screen, QWidget* window, QStringList& faults)
             || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)
                  || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
             continue;
-        const auto [need, room] = buttonRoom(button);
+        const auto [need, room] = captionRoom(button);
         if (button->text().contains(kEllipsis) || need > room)
             faults.append(fault(screen, "text cut",
                                 QStringLiteral("%1 needs %2 px, has %3").arg(widgetName(button)).arg(need).arg(room)));
@@ -183,12 +122,10 @@ void nothingInOverflow(const QString& screen, QWidget* window, QStringList& faul
     for (QToolBar* bar : window->findChildren<QToolBar*>()) {
         if (!shown(bar, window))
             continue;
-        for (QAction* action : bar->actions()) {
-            QWidget* widget = bar->widgetForAction(action);
-            if (action->isVisible() && widget && !widget->isVisibleTo(window))
-                faults.append(fault(screen, "tool-bar action in overflow",
-                                    QStringLiteral("%1 of %2").arg(widgetName(widget), widgetName(bar))));
-        }
+        for (QAction* action : actionsInOverflow(bar, window))
+            faults.append(
+                fault(screen, "tool-bar action in overflow",
+                      QStringLiteral("%1 of %2").arg(widgetName(bar->widgetForAction(action)), widgetName(bar))));
     }
     for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
         if (!tabs->isVisibleTo(window))
@@ -197,7 +134,7 @@ void nothingInOverflow(const QString& screen, QWidget* window, QStringList& faul
             if (!tabs->isTabVisible(i))
                 continue;
             const QRect tab = tabs->tabRect(i);
-            const int need = textWidth(tabs->fontMetrics(), drawnText(tabs->tabText(i)));
+            const int need = tabCaptionWidth(tabs, i);
             if (!tabs->rect().contains(tab) || tab.width() < need)
                 faults.append(fault(screen, "tab hidden or cut",
                                     QStringLiteral("tab \"%1\" of %2 at %3 px wide, needs %4, in %5")

@@ -5,7 +5,7 @@
 
 #include "AdminWorld.h"
 #include "ChildByName.h"
-#include "TypeKeys.h"
+#include "NumberFieldKeys.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TprotokolForm.h"
 #include "core/Clock.h"

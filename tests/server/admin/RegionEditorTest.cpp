@@ -9,7 +9,7 @@
 #include "AdminWorld.h"
 #include "ChildByName.h"
 #include "ModalDriver.h"
-#include "TypeKeys.h"
+#include "NumberFieldKeys.h"
 #include "admin/RegionEditorLogic.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TbolgeDetayForm.h"

@@ -9,7 +9,7 @@
 
 #include "AdminWorld.h"
 #include "ChildByName.h"
-#include "TypeKeys.h"
+#include "NumberFieldKeys.h"
 #include "admin/StoreTableModel.h"
 #include "admin/ui/TdizaynFrm.h"
 #include "admin/ui/TprotokolForm.h"

@@ -1,6 +1,7 @@
 #include "UiTestApp.h"
 
 #include "ChildByName.h"
+#include "NumberFieldKeys.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -32,6 +32,8 @@
 
 using namespace vl::client;
 using vl::test::child;
+using vl::test::shownNumberHint;
+using vl::test::typeKeys;
 
 namespace {
 
@@ -264,20 +266,6 @@ TEST(Dialogs, NumberPadConfirmsWhatWasTypedAsShown)
     }
 }
 
-namespace {
-
-// The hint a number field shows now; nullptr when none is shown.
-QLabel* shownHint(QWidget* window)
-{
-    for (QLabel* hint : window->findChildren<QLabel*>(QStringLiteral("numberHint"))) {
-        if (hint->isVisible())
-            return hint;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
 {
     vl::test::uiTestApp();
@@ -306,7 +294,7 @@ TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
         c.enter(pad);
         settle();
         EXPECT_EQ(child<QLineEdit>(pad, "uTutar")->text(), QString::fromLatin1(c.shown));
-        const QLabel* hint = shownHint(pad);
+        const QLabel* hint = shownNumberHint(pad);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->text(), vl::TypedNumber::doubtHint(prompt));
         for (const QPushButton* key : pad->findChildren<QPushButton*>()) {
@@ -317,12 +305,12 @@ TEST(Dialogs, NumberPadTakesNoNumberWhileASecondSeparatorLeavesItInDoubt)
         settle();
         EXPECT_EQ(r.calls, 0);
         ASSERT_FALSE(pad.isNull());
-        EXPECT_NE(shownHint(pad), nullptr);
+        EXPECT_NE(shownNumberHint(pad), nullptr);
 
         // "C" ends the doubt; what is keyed after it stands.
         child<QPushButton>(pad, "Button3")->click();
         settle();
-        EXPECT_EQ(shownHint(pad), nullptr);
+        EXPECT_EQ(shownNumberHint(pad), nullptr);
         for (const char* key : {"digit1", "digit2", "digit3", "digit4", "Button2", "digit5"})
             child<QPushButton>(pad, key)->click();
         child<QPushButton>(pad, "Button6")->click();
@@ -365,30 +353,17 @@ TEST(Dialogs, NumberPadKeysKeepTheirPlaceAndSizeWhetherAHintShowsOrNot)
         for (const char* key : {"digit1", "Button2", "digit2", "Button2"})
             child<QPushButton>(pad, key)->click();
         settle();
-        ASSERT_NE(shownHint(pad), nullptr);
+        ASSERT_NE(shownNumberHint(pad), nullptr);
         EXPECT_EQ(keys(), plain);
         EXPECT_LE(pad->height(), 800);
         child<QPushButton>(pad, "Button3")->click();
         settle();
-        EXPECT_EQ(shownHint(pad), nullptr);
+        EXPECT_EQ(shownNumberHint(pad), nullptr);
         EXPECT_EQ(keys(), plain);
         pad->reject();
         settle();
     }
 }
-
-namespace {
-
-// Each character as a key pressed on the system keyboard.
-void keyIn(QWidget* field, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(field, &press);
-    }
-}
-
-} // namespace
 
 TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
 {
@@ -396,18 +371,18 @@ TEST(Dialogs, ANumberFieldTakesACommaForTheDecimalPointAndSaysWhatItRefuses)
     QLineEdit edit;
     setUpNumberEntry(&edit, 0);
     edit.show();
-    keyIn(&edit, QStringLiteral("12,5"));
+    typeKeys(&edit, QStringLiteral("12,5"));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
     EXPECT_EQ(SafeStrToFloat(edit.text()), 12.5);
 
-    keyIn(&edit, QStringLiteral("x"));
+    typeKeys(&edit, QStringLiteral("x"));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
-    ASSERT_NE(shownHint(&edit), nullptr);
-    EXPECT_EQ(shownHint(&edit)->text(), vl::TypedNumber::entryHint({}));
+    ASSERT_NE(shownNumberHint(&edit), nullptr);
+    EXPECT_EQ(shownNumberHint(&edit)->text(), vl::TypedNumber::entryHint({}));
     EXPECT_TRUE(edit.hasAcceptableInput());
-    keyIn(&edit, QStringLiteral(","));
+    typeKeys(&edit, QStringLiteral(","));
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
-    EXPECT_EQ(shownHint(&edit)->text(), vl::TypedNumber::doubtHint(QString()));
+    EXPECT_EQ(shownNumberHint(&edit)->text(), vl::TypedNumber::doubtHint(QString()));
     EXPECT_FALSE(edit.hasAcceptableInput());
 
     // A paste: grouping beside a point goes, a ',' alone is the point, anything else leaves the field as it was.
@@ -433,14 +408,14 @@ TEST(Dialogs, ACommandRefusedForANumberInDoubtShowsTheTabTheFieldIsOn)
     vl::setUpNumberField(amount);
     window.show();
     tabs->setCurrentWidget(payments);
-    keyIn(amount, QStringLiteral("1.234,5"));
+    typeKeys(amount, QStringLiteral("1.234,5"));
     tabs->setCurrentWidget(lines);
     settle();
 
     EXPECT_FALSE(vl::numberFieldsReady(&window));
     EXPECT_EQ(tabs->currentWidget(), payments);
-    ASSERT_NE(shownHint(&window), nullptr);
-    EXPECT_EQ(shownHint(&window)->text(), vl::TypedNumber::doubtHint(QString()));
+    ASSERT_NE(shownNumberHint(&window), nullptr);
+    EXPECT_EQ(shownNumberHint(&window)->text(), vl::TypedNumber::doubtHint(QString()));
 }
 
 TEST(Dialogs, MessagesFromAnotherThreadAreShownOnTheGuiThread)

@@ -6,6 +6,7 @@
 
 #include "ChildByName.h"
 #include "DocumentWorld.h"
+#include "NumberFieldKeys.h"
 #include "WindowTestSupport.h"
 
 #include "client/app/ShellScreens.h"
@@ -489,22 +490,12 @@ TEST_F(FaturaFormWindow, AQuantityInDoubtIsTakenByNoScanOrCommand)
     auto* miktar = child<QLineEdit>(form, "miktar");
     auto* barkod = child<QLineEdit>(form, "barkod");
     auto* list = child<QListWidget>(form, "faturaList");
-    const QInputDevice keys(QStringLiteral("test keys"), 1, QInputDevice::DeviceType::Keyboard);
-    const auto keyIn = [&keys, miktar](const QString& text) {
+    const auto keyIn = [miktar](const QString& text) {
         miktar->clear();
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, 0, 0, 0, QString(ch), false, 1,
-                            &keys);
-            QApplication::sendEvent(miktar, &press);
-        }
+        vl::test::typeKeys(miktar, text);
         vl::test::settle();
     };
-    const auto hint = [&form]() -> QLabel* {
-        QLabel* shown = nullptr;
-        for (QLabel* label : form->findChildren<QLabel*>(QStringLiteral("numberHint")))
-            shown = label->isVisible() ? label : shown;
-        return shown;
-    };
+    const auto hint = [&form] { return vl::test::shownNumberHint(form); };
     // A scale barcode is looked up at once, with the quantity typed.
     const QString scale = QStringLiteral("2712345012503");
     for (const char* typed : {"1.234,5", "12,5,3"}) {

@@ -3,6 +3,7 @@
 // reaches the caller through OnOkClick, or, on "İptal", does not.
 
 #include "ChildByName.h"
+#include "NumberFieldKeys.h"
 #include "PickerFixture.h"
 #include "RowFitCheck.h"
 #include "WindowTestSupport.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,23 +57,8 @@ void tapPart(QListWidget* list, int row, ProductRowDelegate::Part part)
 // Keys text into field one key at a time, as a person types it.
 void keyIntoPicker(QLineEdit* field, const QString& text)
 {
-    // A device of the test's own: the program's default one would outlive the application.
-    const QInputDevice keys(QStringLiteral("test keys"), 1, QInputDevice::DeviceType::Keyboard);
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, 0, 0, 0, QString(ch), false, 1,
-                        &keys);
-        QApplication::sendEvent(field, &press);
-    }
+    vl::test::typeKeys(field, text);
     vl::test::settle();
-}
-
-// The number field's hint shown in window; nullptr when none is.
-QLabel* shownPickerHint(QWidget* window)
-{
-    QLabel* shown = nullptr;
-    for (QLabel* label : window->findChildren<QLabel*>(QStringLiteral("numberHint")))
-        shown = label->isVisible() ? label : shown;
-    return shown;
 }
 
 // The typed numbers whose second separator is refused and leaves them in doubt.
@@ -524,7 +509,7 @@ TEST_F(PickerWindows, TheAdvancedDialogTakesNoQuantityInDoubt)
         SCOPED_TRACE(typed);
         miktar->clear();
         keyIntoPicker(miktar, QString::fromLatin1(typed));
-        ASSERT_NE(shownPickerHint(form), nullptr);
+        ASSERT_NE(vl::test::shownNumberHint(form), nullptr);
         // Neither "Hesapla", nor a scan, nor "Seç" takes it.
         child<QPushButton>(form, "Button5")->click();
         EXPECT_EQ(fiyati->text(), price);
@@ -533,13 +518,13 @@ TEST_F(PickerWindows, TheAdvancedDialogTakesNoQuantityInDoubt)
         vl::test::settle();
         EXPECT_TRUE(handed.isEmpty());
         ASSERT_FALSE(form.isNull());
-        EXPECT_NE(shownPickerHint(form), nullptr);
+        EXPECT_NE(vl::test::shownNumberHint(form), nullptr);
     }
     vl::test::grabWindow(form, QStringLiteral("TextStokEkleFrm-MiktarInDoubt"));
 
     miktar->clear();
     keyIntoPicker(miktar, QStringLiteral("1234,5"));
-    EXPECT_EQ(shownPickerHint(form), nullptr);
+    EXPECT_EQ(vl::test::shownNumberHint(form), nullptr);
     child<QPushButton>(form, "Button1")->click();
     vl::test::settle();
     ASSERT_EQ(handed.size(), 1);
@@ -598,7 +583,7 @@ TEST_F(PickerWindows, TheCatalogueAndTheBulkEntryTakeNoQuantityInDoubt)
             EXPECT_EQ(basket->count(), 0);
             EXPECT_TRUE(baskets.isEmpty());
             EXPECT_EQ(products->viewport()->findChild<QLineEdit*>(QStringLiteral("ADET")), field);
-            EXPECT_NE(shownPickerHint(form), nullptr);
+            EXPECT_NE(vl::test::shownNumberHint(form), nullptr);
         }
         vl::test::grabWindow(form, QString::fromLatin1(c.name) + QStringLiteral("-AdetInDoubt"));
 

@@ -7,6 +7,7 @@
 #include "WindowTestSupport.h"
 
 #include "ChildByName.h"
+#include "NumberFieldKeys.h"
 #include "client/app/ShellScreens.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/TvlDM.h"
@@ -134,25 +135,15 @@ TEST_F(SayimFormsWindow, AGroupedOrMistypedQuantityIsNeverCountedUnseen)
     auto* miktar = child<QLineEdit>(form, "miktar");
     auto* list = child<QListWidget>(form, "sayimList");
     const auto keyIn = [](QLineEdit* field, const QString& keys) {
-        for (const QChar ch : keys) {
-            QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(field, &press);
-        }
+        vl::test::typeKeys(field, keys);
         vl::test::settle();
     };
     const auto press = [](QLineEdit* field, int key, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(field, &event);
-        }
+        for (int i = 0; i < times; ++i)
+            vl::test::pressKey(field, key);
         vl::test::settle();
     };
-    const auto hint = [form]() -> QLabel* {
-        QLabel* shown = nullptr;
-        for (QLabel* label : form->findChildren<QLabel*>(QStringLiteral("numberHint")))
-            shown = label->isVisible() ? label : shown;
-        return shown;
-    };
+    const auto hint = [form] { return vl::test::shownNumberHint(form); };
 
     for (const char* typed : {"1.234,5", "12,5,3"}) {
         SCOPED_TRACE(typed);

@@ -10,13 +10,13 @@
 #include "core/TypedNumber.h"
 
 #include "ChildByName.h"
+#include "NumberFieldKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -131,8 +131,7 @@ TEST_F(TbluetoothPrinterTest, TheCopiesBoxRefusesACommaOutLoud)
     d->show();
     auto* copies = test::child<QSpinBox>(d.get(), "kopyaSayisi");
     copies->setFocus();
-    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
-    QApplication::sendEvent(copies, &comma);
+    test::typeKeys(copies, QStringLiteral(","));
     QApplication::processEvents();
     EXPECT_EQ(copies->value(), 2);
     const QList<QLabel*> hints = d->findChildren<QLabel*>(QStringLiteral("numberHint"));
