@@ -6,6 +6,7 @@
 #include "client/accounts/CariSecLogic.h"
 #include "client/accounts/MusteriListLogic.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/TurkishNames.h"
 #include "client/core/TvlDM.h"
 #include "client/documents/ListFilter.h"
 #include "client/documents/StokListLogic.h"
@@ -13,24 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 
 using namespace vl::client;
+using vl::test::kTurkishOrder;
+using vl::test::turkishOrder;
 
 namespace {
-
-// In the order a Turkish reader expects them.
-constexpr std::array<const char*, 10> kTurkishOrder = {"Armut", "Ceviz", "Çay",   "Dut",   "Gıda",
-                                                       "Işık",  "İnci",  "Sabun", "Şeker", "Zeytin"};
-
-QStringList turkishOrder()
-{
-    QStringList names;
-    for (const char* name : kTurkishOrder)
-        names.append(QString::fromUtf8(name));
-    return names;
-}
 
 // Every name a customer, and a stock card with one unit and a group of the
 // same name, stored backwards so that neither the keys nor the bytes give

@@ -476,7 +476,7 @@ TEST_F(PickerWindows, TheLineEditorsHintLeavesTheProductItsUnitAndTheCaptionInSi
     miktar->setFocus();
     miktar->clear();
     keyIntoPicker(miktar, QStringLiteral("1.234,5"));
-    const QLabel* hint = shownPickerHint(form);
+    const QLabel* hint = vl::test::shownNumberHint(form);
     ASSERT_NE(hint, nullptr);
     const QRect hintRect(hint->mapTo(form, QPoint(0, 0)), hint->size());
     const auto* fields = form->findChild<QFormLayout*>();
