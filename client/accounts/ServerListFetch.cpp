@@ -1,9 +1,9 @@
 #include "client/accounts/ServerListFetch.h"
 
-#include "client/core/StreamTools.h"
 #include "client/core/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/SetUpFromSettings.h"
+#include "client/core/remote/StreamTools.h"
 #include "client/core/remote/TvlClient.h"
 
 #include "records/WireError.h"

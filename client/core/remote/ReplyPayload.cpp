@@ -1,7 +1,7 @@
 #include "client/core/remote/ReplyPayload.h"
 
-#include "client/core/StreamTools.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/remote/StreamTools.h"
 
 #include "records/WireError.h"
 

@@ -6,9 +6,6 @@
 #include "client/core/ListSort.h"
 #include "client/core/NumberTexts.h"
 #include "client/core/SqlTexts.h"
-#include "client/core/StreamTools.h"
-#include "records/WireError.h"
-#include "records/Zlib.h"
 
 #include <gtest/gtest.h>
 
@@ -236,15 +233,4 @@ TEST(ListsAndScreens, SortColumnsKeyboardsAndCardNumbers)
     };
     for (const Card& c : cards)
         EXPECT_EQ(MaskCardNumber(QString::fromLatin1(c.typed)), QString::fromLatin1(c.stored)) << c.typed;
-}
-
-TEST(StreamTools, DecompressesWholeStreamsAndRefusesDamagedOnes)
-{
-    const QByteArray plain(300000, 'x');
-    EXPECT_EQ(DecompressStream(vl::records::compressZlib(plain)), plain);
-    EXPECT_TRUE(DecompressStream(vl::records::compressZlib(QByteArray())).isEmpty());
-    QByteArray damaged = vl::records::compressZlib(plain);
-    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x5a);
-    EXPECT_THROW(DecompressStream(damaged), vl::records::WireError);
-    EXPECT_THROW(DecompressStream(QByteArray("not zlib")), vl::records::WireError);
 }

@@ -1,4 +1,4 @@
-#include "client/core/StreamTools.h"
+#include "client/core/remote/StreamTools.h"
 
 #include "records/Zlib.h"
 
