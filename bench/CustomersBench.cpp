@@ -9,7 +9,7 @@
 
 #include "client/accounts/AracDepoLogic.h"
 #include "client/accounts/CariSecLogic.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

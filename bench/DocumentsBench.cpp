@@ -9,7 +9,7 @@
 
 #include "LocalStockDatabase.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/DocumentSession.h"
 #include "client/documents/DocumentUi.h"
 #include "client/documents/ScaleBarcode.h"

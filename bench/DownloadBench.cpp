@@ -8,8 +8,8 @@
 //
 //     vl_download_bench [customers] [units]
 
-#include "client/core/PackedRows.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/PackedRows.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/MasterRecords.h"
 #include "client/core/download/StagedPages.h"
 #include "client/core/remote/ReplyPayload.h"

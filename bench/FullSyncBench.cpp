@@ -45,7 +45,7 @@
 #include "ProcessCpu.h"
 #include "ProcessMemory.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/download/TUpdateThread.h"
 

@@ -3,7 +3,7 @@
 #include "DeviceSync.h"
 #include "ProcessCpu.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/download/TUpdateThread.h"
 

@@ -7,8 +7,8 @@
 
 #include "LocalStockDatabase.h"
 
-#include "client/core/LocalDocuments.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/db/TvlDM.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"
 #include "core/Sleeper.h"

@@ -15,9 +15,9 @@
 
 #include "client/accounts/ReportSql.h"
 #include "client/accounts/ReportViewLogic.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/LocalDocuments.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/db/TvlDM.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 
 #include "LocalStockDatabase.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/SayimLogic.h"
 #include "client/documents/SayimUi.h"
 #include "client/documents/TalepSatislarLogic.h"

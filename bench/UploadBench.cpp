@@ -18,7 +18,7 @@
 #include "ErpProgram.h"
 #include "FieldDevice.h"
 
-#include "client/core/Query.h"
+#include "client/core/db/Query.h"
 #include "demoerp/DemoBackOffice.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "LocalStockDatabase.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 #include <QList>
 #include <QVariantList>

@@ -1,12 +1,12 @@
 #include "client/accounts/AracDepoLogic.h"
 
-#include "client/core/DateTexts.h"
-#include "client/core/ListSort.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/PriceColumns.h"
-#include "client/core/Query.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/ListSort.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceColumns.h"
+#include "client/core/texts/DateTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "common/core/Clock.h"
 
 namespace vl::client {

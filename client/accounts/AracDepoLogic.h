@@ -8,7 +8,7 @@
 // QtCore only; GUI thread. Database errors throw DbError (the data module
 // has shown them); a price group outside 1..4 throws PriceGroupError.
 
-#include "client/core/TActiveUser.h"
+#include "client/core/settings/TActiveUser.h"
 
 #include <QList>
 #include <QString>

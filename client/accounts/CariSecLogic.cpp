@@ -1,14 +1,14 @@
 #include "client/accounts/CariSecLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/DateTexts.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/ListSort.h"
-#include "client/core/LocalInsert.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/ListSort.h"
+#include "client/core/db/LocalInsert.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/DateTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "common/core/Clock.h"
 
 namespace vl::client {

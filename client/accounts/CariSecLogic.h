@@ -10,8 +10,8 @@
 // errors throw DbError (the data module has shown them); a sort index
 // outside the list throws std::out_of_range.
 
-#include "client/core/TActiveUser.h"
-#include "client/core/TCariKart.h"
+#include "client/core/kinds/TCariKart.h"
+#include "client/core/settings/TActiveUser.h"
 
 #include <QDate>
 #include <QList>

@@ -9,7 +9,7 @@
 // shown them).
 
 #include "client/accounts/CariSecLogic.h"
-#include "client/core/TActiveUser.h"
+#include "client/core/settings/TActiveUser.h"
 
 #include <QList>
 #include <QString>

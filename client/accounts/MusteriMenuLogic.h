@@ -10,8 +10,8 @@
 // RefreshBalance(); a failed GPS point is told in a "Konum" message.
 
 #include "client/accounts/GeoPoint.h"
-#include "client/core/TFaturaType.h"
-#include "client/core/TMusteri.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/kinds/TMusteri.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "client/accounts/OverdueDebt.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "client/accounts/PaymentEntryCheck.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/ConvertError.h"
+#include "client/core/texts/NumberTexts.h"
 
 namespace vl::client {
 

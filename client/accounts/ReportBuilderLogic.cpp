@@ -1,6 +1,6 @@
 #include "client/accounts/ReportBuilderLogic.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/shell/ShellUi.h"
 #include "core/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "client/accounts/ReportSql.h"
 
-#include "client/core/TurkishSql.h"
+#include "client/core/db/TurkishSql.h"
 
 namespace vl::client {
 

@@ -7,7 +7,7 @@
 // written into the text; nothing typed by a user reaches it. Pure, any
 // thread.
 
-#include "client/core/TReportType.h"
+#include "client/core/kinds/TReportType.h"
 #include "client/shell/ReportViewRequest.h"
 
 #include <QDate>

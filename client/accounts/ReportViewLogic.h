@@ -10,7 +10,7 @@
 // transaction. UI thread; throws DbError for query errors.
 
 #include "client/accounts/ReportViewUi.h"
-#include "client/core/TEditType.h"
+#include "client/core/kinds/TEditType.h"
 #include "client/shell/ReportViewRequest.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "client/accounts/ServerListFetch.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/SetUpFromSettings.h"
 #include "client/core/remote/StreamTools.h"

@@ -1,6 +1,6 @@
 #include "client/accounts/ServerListRows.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include "records/DayNumber.h"
 #include "records/RecordLayouts.h"

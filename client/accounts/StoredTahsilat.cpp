@@ -1,8 +1,8 @@
 #include "client/accounts/StoredTahsilat.h"
 
-#include "client/core/DateTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/DateTexts.h"
 
 namespace vl::client {
 

@@ -8,7 +8,7 @@
 //
 // Errors: DbError from the database. Any thread.
 
-#include "client/core/TTahsilatSatir.h"
+#include "client/core/kinds/TTahsilatSatir.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "client/accounts/TahsilatLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/DateTexts.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/DateTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "core/Clock.h"
 
 #include <cmath>

@@ -13,10 +13,10 @@
 // ConvertError for a customer's discount text that cannot be read.
 
 #include "client/accounts/StoredTahsilat.h"
-#include "client/core/LocalDocuments.h"
-#include "client/core/TEditType.h"
-#include "client/core/TMusteri.h"
-#include "client/core/TTahsilatSatir.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/kinds/TEditType.h"
+#include "client/core/kinds/TMusteri.h"
+#include "client/core/kinds/TTahsilatSatir.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "client/accounts/VisaFrmLogic.h"
 
-#include "client/core/Query.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

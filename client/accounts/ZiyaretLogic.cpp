@@ -1,9 +1,9 @@
 #include "client/accounts/ZiyaretLogic.h"
 
-#include "client/core/DateTexts.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/LocalInsert.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/LocalInsert.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/DateTexts.h"
 #include "common/core/Clock.h"
 
 namespace vl::client {

@@ -14,9 +14,9 @@
 #include "client/accounts/ui/TtahsilatForm.h"
 #include "client/accounts/ui/TvadesiGecenFaturalarForm.h"
 
-#include "client/core/SendStatus.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/ui/TdataUpForm.h"
+#include "client/core/sending/SendStatus.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/core/upload/SendingSession.h"

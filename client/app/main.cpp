@@ -3,8 +3,8 @@
 // ends.
 
 #include "client/app/ShellScreens.h"
-#include "client/core/ClientPaths.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientPaths.h"
 #include "client/core/ui/GuiMessageSink.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/ShellStyle.h"

@@ -1,8 +1,8 @@
 #include "client/documents/DepoDagilimLogic.h"
 
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/NumberTexts.h"
 
 namespace vl::client {
 

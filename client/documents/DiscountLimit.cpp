@@ -1,6 +1,6 @@
 #include "client/documents/DiscountLimit.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

@@ -21,12 +21,12 @@
 //     s.fields.barkod = "8690123456789";  s.BarkodAra();
 //     if (s.FaturaSakla(false)) ...
 
-#include "client/core/TEditType.h"
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
-#include "client/core/TMusteri.h"
-#include "client/core/TSiparisObject.h"
-#include "client/core/TStokKart.h"
+#include "client/core/kinds/TEditType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/kinds/TMusteri.h"
+#include "client/core/kinds/TSiparisObject.h"
+#include "client/core/kinds/TStokKart.h"
 #include "client/documents/DocumentTotals.h"
 #include "client/documents/FaturaTemp.h"
 #include "client/documents/KampanyaSecim.h"

@@ -2,13 +2,13 @@
 
 #include "client/documents/DocumentSession.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/DbError.h"
-#include "client/core/FaturaKind.h"
-#include "client/core/LocalDocuments.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/FaturaKind.h"
+#include "client/core/texts/ConvertError.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/DocumentUi.h"
 
 namespace vl::client {

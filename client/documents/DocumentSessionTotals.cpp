@@ -2,11 +2,11 @@
 
 #include "client/documents/DocumentSession.h"
 
-#include "client/core/DbError.h"
-#include "client/core/FaturaKind.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/FaturaKind.h"
+#include "client/core/pricing/UnitPrice.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/DocumentUi.h"
 #include "client/documents/Kampanyalar.h"
 

@@ -1,8 +1,8 @@
 #include "client/documents/DocumentTotals.h"
 
-#include "client/core/FaturaKind.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/FaturaKind.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/printing/DiscountShown.h"
 #include "core/DocumentFigures.h"
 

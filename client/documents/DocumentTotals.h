@@ -17,8 +17,8 @@
 //     const Totals t = ToplamHesapla(lines, in, true);
 //     // t.FFaturaTutari, t.iskt1 ("17.10"), t.sonBakiye ("131.60B") ...
 
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
 
 #include <QList>
 #include <QString>

@@ -9,7 +9,7 @@
 // line). The window owns the dialogs it shows, so no callback runs after the
 // window and its session are gone. Tests answer with a script.
 
-#include "client/core/TStokKart.h"
+#include "client/core/kinds/TStokKart.h"
 #include "client/documents/KampanyaSecim.h"
 
 #include <QString>

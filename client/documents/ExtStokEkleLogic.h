@@ -10,8 +10,8 @@
 // through the data module (DbError) and throws PriceGroupError for a price
 // group outside 1..4.
 
-#include "client/core/TActiveUser.h"
-#include "client/core/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/settings/TActiveUser.h"
 #include "client/documents/FormMessage.h"
 #include "client/documents/ShownNumber.h"
 #include "client/documents/StockPricing.h"

@@ -2,9 +2,9 @@
 
 #include "client/documents/FaturaFormLogic.h"
 
-#include "client/core/DbError.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/ProtokolPricing.h"
+#include "client/core/db/DbError.h"
+#include "client/core/pricing/ProtokolPricing.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/FaturaFormUi.h"
 
 #include <algorithm>

@@ -23,10 +23,10 @@
 //     logic.FormShow();
 //     logic.KomutCalistir(kSakla, -1);
 
-#include "client/core/FaturaKind.h"
-#include "client/core/SalePayment.h"
-#include "client/core/TActiveUser.h"
-#include "client/core/TEditType.h"
+#include "client/core/db/SalePayment.h"
+#include "client/core/kinds/FaturaKind.h"
+#include "client/core/kinds/TEditType.h"
+#include "client/core/settings/TActiveUser.h"
 #include "client/documents/DocumentSession.h"
 #include "client/documents/DocumentUi.h"
 #include "client/documents/FaturaCommands.h"

@@ -9,10 +9,10 @@
 // window owns the dialogs it shows, so no callback runs after the window and
 // its logic are gone. Tests answer with a script.
 
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
-#include "client/core/TSiparisObject.h"
-#include "client/core/TStokKart.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/kinds/TSiparisObject.h"
+#include "client/core/kinds/TStokKart.h"
 #include "client/documents/KampanyaSecim.h"
 #include "client/documents/SatirBilgiLogic.h"
 #include "client/documents/StockPricing.h"

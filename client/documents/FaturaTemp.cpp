@@ -1,9 +1,9 @@
 #include "client/documents/FaturaTemp.h"
 
-#include "client/core/LocalInsert.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/LocalInsert.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/texts/NumberTexts.h"
 
 namespace vl::client {
 

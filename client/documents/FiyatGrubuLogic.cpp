@@ -1,9 +1,9 @@
 #include "client/documents/FiyatGrubuLogic.h"
 
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/UnitPrice.h"
+#include "client/core/texts/NumberTexts.h"
 
 namespace vl::client {
 

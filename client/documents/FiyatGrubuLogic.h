@@ -6,8 +6,8 @@
 // texts, and the group chosen. QtCore only; reads through the data module
 // (DbError).
 
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // customer's protocol that the document's quantity of a stock has reached,
 // one row each with its texts.
 
-#include "client/core/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
 
 #include <QList>
 #include <QString>

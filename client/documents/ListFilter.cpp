@@ -1,6 +1,6 @@
 #include "client/documents/ListFilter.h"
 
-#include "client/core/TurkishCase.h"
+#include "client/core/texts/TurkishCase.h"
 
 namespace vl::client {
 

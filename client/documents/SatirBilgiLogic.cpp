@@ -1,7 +1,7 @@
 #include "client/documents/SatirBilgiLogic.h"
 
-#include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/UnitPrice.h"
 #include "client/documents/DiscountLimit.h"
 #include "client/documents/StockOnHand.h"
 #include "client/documents/UnitLookup.h"

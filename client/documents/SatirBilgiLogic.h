@@ -9,9 +9,9 @@
 // keeps the old quantity and still takes price and discounts). QtCore only;
 // reads through the data module (DbError).
 
-#include "client/core/TActiveUser.h"
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/settings/TActiveUser.h"
 #include "client/documents/ShownNumber.h"
 
 #include <QString>

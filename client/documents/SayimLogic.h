@@ -20,9 +20,9 @@
 //     count.fields.hizliSayim = true;
 //     if (!count.barkodKeyUp()) ...   // looked up and added at once
 
-#include "client/core/TEditType.h"
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TEditType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TSiparisObject.h"
 #include "client/documents/StokListLogic.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "client/documents/ScaleBarcode.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/ConvertError.h"
+#include "client/core/texts/NumberTexts.h"
 
 namespace vl::client {
 

@@ -1,10 +1,10 @@
 #include "client/documents/SevkiyatSiparisSecLogic.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/DateTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/ConvertError.h"
+#include "client/core/texts/DateTexts.h"
 
 namespace vl::client {
 

@@ -1,6 +1,6 @@
 #include "client/documents/ShownNumber.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 namespace vl::client {
 

@@ -1,11 +1,11 @@
 #include "client/documents/SiparisSevkLogic.h"
 
-#include "client/core/DbError.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/LocalInsert.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/LocalInsert.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/SayimUi.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 // message; removing a scanned line spreads the rest again. So each piece
 // handed over is stored once. Threads and errors as SayimLogic.
 
-#include "client/core/TSevkData.h"
+#include "client/core/kinds/TSevkData.h"
 #include "client/documents/SayimLogic.h"
 
 namespace vl::client {

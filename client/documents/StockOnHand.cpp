@@ -1,7 +1,7 @@
 #include "client/documents/StockOnHand.h"
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

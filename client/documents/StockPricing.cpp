@@ -1,7 +1,7 @@
 #include "client/documents/StockPricing.h"
 
-#include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/UnitPrice.h"
 
 namespace vl::client {
 

@@ -11,11 +11,11 @@
 // carries VAT. Reads through the data module; throws DbError and
 // PriceGroupError.
 
-#include "client/core/PriceColumns.h"
-#include "client/core/ProtokolPriceBook.h"
-#include "client/core/TActiveUser.h"
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/pricing/PriceColumns.h"
+#include "client/core/pricing/ProtokolPriceBook.h"
+#include "client/core/settings/TActiveUser.h"
 
 #include <QString>
 

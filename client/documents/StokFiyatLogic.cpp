@@ -1,12 +1,12 @@
 #include "client/documents/StokFiyatLogic.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/DbError.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/SetUpFromSettings.h"
+#include "client/core/texts/ConvertError.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include "records/RecordStream.h"
 

@@ -10,9 +10,9 @@
 // QtCore only; reads through the data module (DbError); throws
 // PriceGroupError for a price group outside 1..4.
 
-#include "client/core/TActiveUser.h"
-#include "client/core/TMusteri.h"
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TMusteri.h"
+#include "client/core/kinds/TSiparisObject.h"
+#include "client/core/settings/TActiveUser.h"
 #include "client/documents/FormMessage.h"
 #include "client/documents/StockPricing.h"
 

@@ -1,11 +1,11 @@
 #include "client/documents/StokSecLogic.h"
 
-#include "client/core/ListSort.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
+#include "client/core/db/ListSort.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/UnitPrice.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/StockOnHand.h"
 
 namespace vl::client {

@@ -1,10 +1,10 @@
 #include "client/documents/TalepLogic.h"
 
-#include "client/core/DbError.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/LocalInsert.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/LocalInsert.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/SayimUi.h"
 
 #include "core/Clock.h"

@@ -1,12 +1,12 @@
 #include "client/documents/TalepSatislarLogic.h"
 
-#include "client/core/DbTransaction.h"
-#include "client/core/ListSort.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/Query.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/ListSort.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/SetUpFromSettings.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/StockOnHand.h"
 
 #include "records/RecordLayouts.h"

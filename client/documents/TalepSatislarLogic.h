@@ -16,7 +16,7 @@
 //     logic.FillProposal(reply);                               // GUI thread
 //     request.AddProposal(logic.chosen(adetTexts));
 
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TSiparisObject.h"
 #include "client/core/remote/TvlClient.h"
 
 #include <QByteArray>

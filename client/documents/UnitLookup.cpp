@@ -1,8 +1,8 @@
 #include "client/documents/UnitLookup.h"
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
-#include "client/core/UnitPrice.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/UnitPrice.h"
 
 namespace vl::client {
 

@@ -7,7 +7,7 @@
 // prices include it), and, when asked for, the same of the card price group.
 // QtCore only; reads through the data module (DbError).
 
-#include "client/core/PriceColumns.h"
+#include "client/core/pricing/PriceColumns.h"
 
 #include <QString>
 #include <QVariantMap>

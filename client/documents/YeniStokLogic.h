@@ -5,7 +5,7 @@
 // nothing; the document entry form creates the card from the result. QtCore
 // only.
 
-#include "client/core/TStokKart.h"
+#include "client/core/kinds/TStokKart.h"
 #include "core/TypedNumber.h"
 
 #include <QString>

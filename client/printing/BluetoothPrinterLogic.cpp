@@ -1,9 +1,9 @@
 #include "client/printing/BluetoothPrinterLogic.h"
 
-#include "client/core/ClientPaths.h"
-#include "client/core/DbError.h"
-#include "client/core/MessageSink.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/messages/MessageSink.h"
+#include "client/core/settings/ClientPaths.h"
 #include "client/printing/PrintFiles.h"
 #include "client/printing/TDocumentToBlueTooth.h"
 #include "client/printing/TDocumentToStringList.h"

@@ -8,8 +8,8 @@
 // VELMORA.TXT in the Downloads folder). Messages go to the data module's
 // sink. UI thread; blocks while a page goes out.
 
-#include "client/core/TFaturaType.h"
-#include "client/core/TPrintType.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/kinds/TPrintType.h"
 #include "client/printing/BluetoothManager.h"
 
 #include <QStringList>

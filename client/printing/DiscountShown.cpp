@@ -1,6 +1,6 @@
 #include "client/printing/DiscountShown.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/printing/Kurus.h"
 
 namespace vl::client {

@@ -1,8 +1,8 @@
 #include "client/printing/FaturaPrintData.h"
 
-#include "client/core/DateTexts.h"
-#include "client/core/PriceColumns.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceColumns.h"
+#include "client/core/texts/DateTexts.h"
 #include "core/Clock.h"
 #include "core/DocumentFigures.h"
 #include "records/DayNumber.h"

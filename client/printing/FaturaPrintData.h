@@ -11,8 +11,8 @@
 // outside 1..4, and AmountError for stored amounts that are not whole kuruş.
 // UI thread.
 
-#include "client/core/TActiveUser.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/settings/TActiveUser.h"
 #include "client/printing/FaturaAmounts.h"
 #include "records/PrintBlocks.h"
 

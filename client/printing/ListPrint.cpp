@@ -1,8 +1,8 @@
 #include "client/printing/ListPrint.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/printing/PrintFiles.h"
 #include "client/printing/TDocumentToBlueTooth.h"
 #include "client/printing/TGenelRaporPrinter.h"

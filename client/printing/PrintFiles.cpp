@@ -1,6 +1,6 @@
 #include "client/printing/PrintFiles.h"
 
-#include "client/core/MessageSink.h"
+#include "client/core/messages/MessageSink.h"
 
 #include <QDir>
 #include <QFileInfo>

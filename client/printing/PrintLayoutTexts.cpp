@@ -1,6 +1,6 @@
 #include "client/printing/PrintLayoutTexts.h"
 
-#include "client/core/MessageSink.h"
+#include "client/core/messages/MessageSink.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "client/printing/TDocGenerator.h"
 
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/printing/LayoutRows.h"
 #include "client/printing/PrintLayoutTexts.h"
 #include "client/printing/PrinterEscapes.h"

@@ -1,6 +1,6 @@
 #include "client/printing/TDocumentToBlueTooth.h"
 
-#include "client/core/MessageSink.h"
+#include "client/core/messages/MessageSink.h"
 #include "client/printing/BluetoothError.h"
 #include "client/printing/PrintLayoutTexts.h"
 #include "core/Sleeper.h"

@@ -1,9 +1,9 @@
 #include "client/printing/TFaturaPrinter.h"
 
-#include "client/core/AmountWords.h"
-#include "client/core/DateTexts.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/AmountWords.h"
+#include "client/core/texts/DateTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/printing/DiscountShown.h"
 #include "client/printing/FaturaPrintData.h"
 #include "client/printing/LayoutRows.h"

@@ -9,7 +9,7 @@
 // CreateData keeps beside the block, not the block's Singles.
 // UI thread. Throws DbError, PriceGroupError, AmountError (CreateData).
 
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaType.h"
 #include "client/printing/FaturaAmounts.h"
 #include "client/printing/TDocGenerator.h"
 

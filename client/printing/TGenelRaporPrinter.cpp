@@ -1,9 +1,9 @@
 #include "client/printing/TGenelRaporPrinter.h"
 
-#include "client/core/ClientPaths.h"
-#include "client/core/ConvertError.h"
-#include "client/core/DateTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientPaths.h"
+#include "client/core/texts/ConvertError.h"
+#include "client/core/texts/DateTexts.h"
 #include "client/printing/PrintFiles.h"
 #include "core/Clock.h"
 

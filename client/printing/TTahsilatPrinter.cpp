@@ -1,7 +1,7 @@
 #include "client/printing/TTahsilatPrinter.h"
 
-#include "client/core/DateTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/DateTexts.h"
 #include "client/printing/Kurus.h"
 #include "records/DayNumber.h"
 #include "records/RecordStream.h"

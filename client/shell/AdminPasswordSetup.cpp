@@ -1,6 +1,6 @@
 #include "client/shell/AdminPasswordSetup.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 // collection its mode (edit or view) and its own key in belgeNo.
 // fromArgs keeps the default of a missing value.
 
-#include "client/core/TEditType.h"
+#include "client/core/kinds/TEditType.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
 #include "client/shell/DatabaseMenuLogic.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/PrintDesignRefresh.h"
 #include "client/shell/MaintenanceError.h"
 #include "client/shell/ShellUi.h"

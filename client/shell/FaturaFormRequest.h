@@ -10,8 +10,8 @@
 //     registry.open(ShellScreen::FaturaForm,
 //                   FaturaFormRequest{TFaturaType::ftSatis, cariKartNo}.toArgs(), this, done);
 
-#include "client/core/TEditType.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TEditType.h"
+#include "client/core/kinds/TFaturaType.h"
 
 #include <QVariantMap>
 

@@ -1,8 +1,8 @@
 #include "client/shell/ListPickerLogic.h"
 
-#include "client/core/TurkishCase.h"
-#include "client/core/TurkishSql.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TurkishSql.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/TurkishCase.h"
 
 namespace vl::client {
 

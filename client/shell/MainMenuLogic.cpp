@@ -1,7 +1,7 @@
 #include "client/shell/MainMenuLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 
 namespace vl::client {
 

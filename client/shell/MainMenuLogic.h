@@ -11,7 +11,7 @@
 // switches say, and a switch that is off stays off when the day state is
 // applied again after the reports menu.
 
-#include "client/core/BackgroundSending.h"
+#include "client/core/sending/BackgroundSending.h"
 #include "client/shell/SendingControl.h"
 #include "client/shell/ShellScreen.h"
 

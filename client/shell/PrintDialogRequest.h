@@ -8,8 +8,8 @@
 //     registry.open(ShellScreen::PrintDialog,
 //                   PrintDialogRequest{TPrintType::ptFatura, kartNo, kind}.toArgs(), this, done);
 
-#include "client/core/TFaturaType.h"
-#include "client/core/TPrintType.h"
+#include "client/core/kinds/TFaturaType.h"
+#include "client/core/kinds/TPrintType.h"
 
 #include <QVariantMap>
 

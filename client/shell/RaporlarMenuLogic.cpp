@@ -1,7 +1,7 @@
 #include "client/shell/RaporlarMenuLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/ReportViewRequest.h"
 #include "client/shell/ShellUi.h"

@@ -9,7 +9,7 @@
 // first, the customer list, the vehicle depot and the tools of the day.
 // QtCore only; GUI thread.
 
-#include "client/core/TReportType.h"
+#include "client/core/kinds/TReportType.h"
 #include "client/shell/ShellScreen.h"
 
 #include <QString>

@@ -10,7 +10,7 @@
 //     registry.open(ShellScreen::ReportView, request.toArgs(), this, done);
 //     registry.open(ShellScreen::ReportBuilder, ReportViewRequest::builderArgs(TReportType::rtSatis), this);
 
-#include "client/core/TReportType.h"
+#include "client/core/kinds/TReportType.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #include "client/shell/SendingControl.h"
 
-#include "client/core/SendStatus.h"
+#include "client/core/sending/SendStatus.h"
 
 namespace vl::client {
 

@@ -8,7 +8,7 @@
 // pausing or resuming puts the resting text back, which also clears what a
 // finished manual send or download last wrote. GUI thread only.
 
-#include "client/core/BackgroundSending.h"
+#include "client/core/sending/BackgroundSending.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "client/shell/SettingsFormLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/ConvertError.h"
 
 #include <algorithm>
 #include <cmath>

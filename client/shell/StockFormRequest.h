@@ -15,7 +15,7 @@
 //     registry.open(ShellScreen::StockCount,
 //                   StockFormRequest{TEditType::edtEdit, 0, name}.toArgs(), this, done);
 
-#include "client/core/TEditType.h"
+#include "client/core/kinds/TEditType.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #include "client/shell/SwitchListLogic.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 namespace vl::client {
 

@@ -1,6 +1,6 @@
 #include "client/shell/UnsentItems.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "client/shell/UserListLogic.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

@@ -1,6 +1,6 @@
 #include "client/shell/UserPropLogic.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "secrets/PasswordHash.h"
 
 namespace vl::client {

@@ -2,7 +2,7 @@
 
 #include "FourM1aTestServer.h"
 
-#include "client/core/Query.h"
+#include "client/core/db/Query.h"
 
 #include <QSqlRecord>
 

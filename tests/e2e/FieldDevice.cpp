@@ -1,9 +1,9 @@
 #include "FieldDevice.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/LogMessageSink.h"
 #include "client/core/download/DownloadEngine.h"
+#include "client/core/messages/LogMessageSink.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/upload/GunSonuLogic.h"
 #include "client/core/upload/TSendThread.h"
 #include "client/shell/LoginLogic.h"

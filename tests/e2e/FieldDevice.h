@@ -12,9 +12,9 @@
 // sign-in that is refused; the engines' DbError passes through. Use a
 // device from one thread at a time.
 
-#include "client/core/LocalDocuments.h"
-#include "client/core/TFaturaType.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/TFaturaType.h"
 #include "client/core/upload/TVLSender.h"
 
 #include <QList>

@@ -8,9 +8,9 @@
 
 #include "EndToEndTest.h"
 
-#include "client/core/LocalDocuments.h"
-#include "client/core/Query.h"
-#include "client/core/TEditType.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/db/Query.h"
+#include "client/core/kinds/TEditType.h"
 #include "client/documents/DepoHareketLogic.h"
 #include "client/documents/FaturaCommands.h"
 #include "client/documents/FaturaFormLogic.h"

@@ -11,7 +11,7 @@
 
 #include "client/accounts/MusteriMenuLogic.h"
 #include "client/accounts/RecordingMenuUi.h"
-#include "client/core/Query.h"
+#include "client/core/db/Query.h"
 #include "demoerp/FirebirdConnection.h"
 
 #include <gtest/gtest.h>

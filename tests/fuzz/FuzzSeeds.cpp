@@ -18,7 +18,7 @@
 #include "transport/FrameCodec.h"
 #include "wire/MethodCatalogue.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

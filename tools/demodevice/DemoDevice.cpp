@@ -1,11 +1,11 @@
 #include "demodevice/DemoDevice.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/DbError.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/DownloadEngine.h"
 #include "client/core/download/TUpdateThread.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/printing/FileBluetoothManager.h"
 #include "client/shell/AdminPasswordSetup.h"
 

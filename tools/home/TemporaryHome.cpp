@@ -1,8 +1,8 @@
 #include "TemporaryHome.h"
 
-#include "client/core/LocalInsert.h"
-#include "client/core/MessageSink.h"
-#include "client/core/Query.h"
+#include "client/core/db/LocalInsert.h"
+#include "client/core/db/Query.h"
+#include "client/core/messages/MessageSink.h"
 
 #include <stdexcept>
 

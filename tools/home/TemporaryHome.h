@@ -6,7 +6,7 @@
 // data module throws DbError as it always does. Used by the screen tour and
 // the client's tests; GUI thread only.
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -13,7 +13,7 @@
 #include "client/accounts/ui/TvisaFrm.h"
 #include "client/accounts/ui/TyeniCariForm.h"
 #include "client/accounts/ui/TziyaretForm.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/ui/TsiparisSevkFrm.h"
 #include "client/documents/ui/TstokFiyatForm.h"
 #include "client/documents/ui/TtalepSatislarForm.h"

@@ -2,8 +2,8 @@
 
 #include "OffscreenScreen.h"
 #include "client/app/ShellScreens.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/ui/ScreenFit.h"
 
 namespace vl::test {

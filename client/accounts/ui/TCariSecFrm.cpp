@@ -2,8 +2,8 @@
 
 #include "client/accounts/CariSecLogic.h"
 #include "client/accounts/ui/TyeniCariForm.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/ui/DocumentsUi.h"

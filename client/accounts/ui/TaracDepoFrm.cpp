@@ -1,9 +1,9 @@
 #include "client/accounts/ui/TaracDepoFrm.h"
 
 #include "client/accounts/AracDepoLogic.h"
-#include "client/core/DbError.h"
-#include "client/core/PriceGroupError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceGroupError.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"

@@ -1,8 +1,8 @@
 #include "client/accounts/ui/TcariBilgiForm.h"
 
 #include "client/accounts/CariBilgiLogic.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 

@@ -1,6 +1,6 @@
 #include "client/accounts/ui/TcekFrm.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 // PaymentDialog for "Kaydet" and the dialog's life. GUI thread only.
 
 #include "client/accounts/ui/PaymentDialog.h"
-#include "client/core/TCekData.h"
+#include "client/core/kinds/TCekData.h"
 
 class QDateEdit;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "client/accounts/LocationViewLogic.h"
 #include "client/accounts/PlatformLocationSensor.h"
 #include "client/accounts/ui/LinkMapView.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ShellStyle.h"
 

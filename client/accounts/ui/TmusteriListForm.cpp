@@ -2,8 +2,8 @@
 
 #include "client/accounts/MusteriListLogic.h"
 #include "client/accounts/ReportSql.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"

@@ -1,6 +1,6 @@
 #include "client/accounts/ui/TreportBaseFrm.h"
 
-#include "client/core/DbError.h"
+#include "client/core/db/DbError.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"

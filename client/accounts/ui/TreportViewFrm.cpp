@@ -1,8 +1,8 @@
 #include "client/accounts/ui/TreportViewFrm.h"
 
 #include "client/accounts/ui/BarChart.h"
-#include "client/core/DbError.h"
-#include "client/core/TurkishCase.h"
+#include "client/core/db/DbError.h"
+#include "client/core/texts/TurkishCase.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"

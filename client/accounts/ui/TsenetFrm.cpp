@@ -1,6 +1,6 @@
 #include "client/accounts/ui/TsenetFrm.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 // GUI thread only.
 
 #include "client/accounts/ui/PaymentDialog.h"
-#include "client/core/TSenetData.h"
+#include "client/core/kinds/TSenetData.h"
 
 class QDateEdit;
 class QLineEdit;

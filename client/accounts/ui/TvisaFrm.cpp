@@ -1,9 +1,9 @@
 #include "client/accounts/ui/TvisaFrm.h"
 
 #include "client/accounts/PaymentEntryCheck.h"
-#include "client/core/DbError.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/NumberTexts.h"
 #include "core/ui/NumberField.h"
 
 #include <QComboBox>

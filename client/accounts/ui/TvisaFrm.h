@@ -12,7 +12,7 @@
 
 #include "client/accounts/VisaFrmLogic.h"
 #include "client/accounts/ui/PaymentDialog.h"
-#include "client/core/TVISAData.h"
+#include "client/core/kinds/TVISAData.h"
 
 class QComboBox;
 class QDateEdit;

@@ -5,7 +5,7 @@
 // and closes with Accepted; "İptal" closes with Rejected. Empty fields are
 // accepted. Deletes itself when closed. GUI thread only.
 
-#include "client/core/TCariKart.h"
+#include "client/core/kinds/TCariKart.h"
 
 #include <QDialog>
 

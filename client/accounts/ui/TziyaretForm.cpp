@@ -1,8 +1,8 @@
 #include "client/accounts/ui/TziyaretForm.h"
 
 #include "client/accounts/ZiyaretLogic.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"

@@ -2,9 +2,9 @@
 
 #include "client/core/download/DownloadEngine.h"
 
-#include "client/core/DbTransaction.h"
-#include "client/core/PackedRows.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/PackedRows.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/DownloadStepTexts.h"
 #include "client/core/download/EnvanterAdjustment.h"
 #include "client/core/download/MasterRecords.h"

@@ -1,7 +1,7 @@
 #include "client/core/download/DownloadSettings.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/NumberTexts.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "client/core/download/PrintDesignRefresh.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/SendStatus.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/MasterRecords.h"
 #include "client/core/remote/SetUpFromSettings.h"
+#include "client/core/sending/SendStatus.h"
+#include "client/core/settings/ClientSettings.h"
 #include "core/WindowsText.h"
 
 #include "records/RecordStream.h"

@@ -1,7 +1,7 @@
 #include "client/core/download/RowWriter.h"
 
-#include "client/core/NumberTexts.h"
-#include "client/core/SqlTexts.h"
+#include "client/core/db/SqlTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include "records/DayNumber.h"
 #include "records/SqlValues.h"

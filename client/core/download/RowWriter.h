@@ -15,7 +15,7 @@
 //
 // Immutable after construction; safe to share between threads.
 
-#include "client/core/PackedRows.h"
+#include "client/core/db/PackedRows.h"
 
 #include "records/RecordTypes.h"
 

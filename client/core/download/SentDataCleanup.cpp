@@ -1,7 +1,7 @@
 #include "client/core/download/SentDataCleanup.h"
 
-#include "client/core/DbTransaction.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

@@ -1,8 +1,8 @@
 #include "client/core/download/StagedPages.h"
 
-#include "client/core/DbTransaction.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/download/RowWriter.h"
 
 namespace vl::client {

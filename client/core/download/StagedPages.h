@@ -16,7 +16,7 @@
 //
 // Used by one thread; throws DbError. The writer must outlive the object.
 
-#include "client/core/PackedRows.h"
+#include "client/core/db/PackedRows.h"
 
 #include <vector>
 

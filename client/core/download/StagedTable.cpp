@@ -1,8 +1,8 @@
 #include "client/core/download/StagedTable.h"
 
-#include "client/core/DbError.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

@@ -1,10 +1,10 @@
 #include "client/core/remote/SetUpFromSettings.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/TvlClient.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/ConvertError.h"
 
 namespace vl::client {
 

@@ -1,9 +1,9 @@
 #include "client/core/remote/TvlClient.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
-#include "client/core/TActiveUser.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/settings/TActiveUser.h"
+#include "client/core/texts/ConvertError.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

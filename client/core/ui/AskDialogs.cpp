@@ -1,6 +1,6 @@
 #include "client/core/ui/AskDialogs.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 namespace vl::client {
 

@@ -8,7 +8,7 @@
 // when it is shown. Without a running application the message goes to the Qt
 // log.
 
-#include "client/core/MessageSink.h"
+#include "client/core/messages/MessageSink.h"
 
 namespace vl::client {
 

@@ -1,6 +1,6 @@
 #include "client/core/ui/NumberEntry.h"
 
-#include "client/core/InputHints.h"
+#include "client/core/settings/InputHints.h"
 #include "core/ui/NumberField.h"
 
 #include <QLineEdit>

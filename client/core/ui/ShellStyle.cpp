@@ -1,6 +1,6 @@
 #include "client/core/ui/ShellStyle.h"
 
-#include "client/core/StyleNames.h"
+#include "client/core/settings/StyleNames.h"
 #include "client/core/ui/FieldStartInSight.h"
 #include "client/core/ui/TouchStyle.h"
 #include "client/core/ui/WheelScrollsPage.h"

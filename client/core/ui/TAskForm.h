@@ -7,7 +7,7 @@
 // deletes itself when closed. Made and shown by vlMessageBox and AskFor; GUI
 // thread only.
 
-#include "client/core/AskFormLogic.h"
+#include "client/core/dialogs/AskFormLogic.h"
 
 #include <QDialog>
 

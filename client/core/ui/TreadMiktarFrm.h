@@ -7,7 +7,7 @@
 // empty and the value changes only on confirm. The form deletes itself when
 // closed. GUI thread only.
 
-#include "client/core/ReadMiktarLogic.h"
+#include "client/core/dialogs/ReadMiktarLogic.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "client/core/upload/DataSendLogic.h"
 
-#include "client/core/DbError.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/upload/TVLSender.h"
 #include "core/Error.h"

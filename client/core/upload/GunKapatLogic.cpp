@@ -1,8 +1,8 @@
 #include "client/core/upload/GunKapatLogic.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/DbTransaction.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include "core/Clock.h"
 

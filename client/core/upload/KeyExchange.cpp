@@ -1,8 +1,8 @@
 #include "client/core/upload/KeyExchange.h"
 
-#include "client/core/DbTransaction.h"
-#include "client/core/LocalSchema.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbTransaction.h"
+#include "client/core/db/LocalSchema.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::client {
 

@@ -9,7 +9,7 @@
 // stops the thread, waits until the row in progress has been sent and
 // marked, and clears the active sender; it does not throw.
 
-#include "client/core/BackgroundSending.h"
+#include "client/core/sending/BackgroundSending.h"
 #include "client/core/upload/TSendThread.h"
 #include "client/core/upload/TVLSender.h"
 

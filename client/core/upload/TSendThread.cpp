@@ -1,6 +1,6 @@
 #include "client/core/upload/TSendThread.h"
 
-#include "client/core/SendStatus.h"
+#include "client/core/sending/SendStatus.h"
 #include "client/core/upload/TVLSender.h"
 #include "core/Clock.h"
 

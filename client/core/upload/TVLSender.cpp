@@ -1,12 +1,12 @@
 #include "client/core/upload/TVLSender.h"
 
-#include "client/core/ClientPaths.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
-#include "client/core/Query.h"
-#include "client/core/SendStatus.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/sending/SendStatus.h"
+#include "client/core/settings/ClientPaths.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/core/upload/KeyExchange.h"
 #include "client/core/upload/UploadFillers.h"
 

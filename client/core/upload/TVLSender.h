@@ -22,7 +22,7 @@
 // same time. The database is locked only around each read and mark, never
 // across a remote call.
 
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaType.h"
 #include "client/core/remote/TvlClient.h"
 
 #include <QByteArray>

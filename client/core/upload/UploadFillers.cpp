@@ -1,6 +1,6 @@
 #include "client/core/upload/UploadFillers.h"
 
-#include "client/core/CardNumber.h"
+#include "client/core/texts/CardNumber.h"
 
 #include "records/TextFields.h"
 

@@ -7,7 +7,7 @@
 // blank. Throws vl::records::WireError for a value that does not fit its
 // field (a text where a number belongs, an integer out of range).
 
-#include "client/core/Query.h"
+#include "client/core/db/Query.h"
 
 #include "records/FieldAccess.h"
 #include "records/RecordLayouts.h"

@@ -1,6 +1,6 @@
 #include "client/documents/ui/SearchList.h"
 
-#include "client/core/SearchText.h"
+#include "client/core/texts/SearchText.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/documents/ui/DocumentsUi.h"
 

@@ -5,7 +5,7 @@
 // for it, the full list (TstokListFrm) otherwise. take gets the basket on
 // "Tamam". The window is modal over parent and deletes itself. GUI thread only.
 
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TSiparisObject.h"
 #include "client/documents/StokListLogic.h"
 
 #include <QList>

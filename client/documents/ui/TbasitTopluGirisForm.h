@@ -10,7 +10,7 @@
 // commits, emits OnOkClick with the basket and closes; cancelBtn closes.
 // Deletes itself when closed. GUI thread only; reads vlDM().
 
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TSiparisObject.h"
 #include "client/documents/StokListLogic.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "client/documents/ui/TdepoDagilimForm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/DepoDagilimLogic.h"

@@ -1,8 +1,8 @@
 #include "client/documents/ui/TdepoHareketFrm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TPrintType.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/TPrintType.h"
 #include "client/documents/DepoHareketLogic.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"

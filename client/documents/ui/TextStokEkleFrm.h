@@ -11,7 +11,7 @@
 // closes; "İptal" closes without it. Deletes itself when closed. GUI thread
 // only; reads vlDM().
 
-#include "client/core/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
 #include "client/documents/StockPricing.h"
 
 #include <QDialog>

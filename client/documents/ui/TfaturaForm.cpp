@@ -2,7 +2,7 @@
 
 #include "client/documents/ui/TfaturaForm.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ButtonRowLayout.h"

@@ -4,9 +4,9 @@
 
 #include "client/documents/ui/TfaturaForm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/InputHints.h"
-#include "client/core/NumberTexts.h"
+#include "client/core/db/DbError.h"
+#include "client/core/settings/InputHints.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/core/ui/NumberEntry.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/VirtualKeyboard.h"

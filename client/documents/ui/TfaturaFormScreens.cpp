@@ -4,7 +4,7 @@
 
 #include "client/documents/ui/TfaturaForm.h"
 
-#include "client/core/TPrintType.h"
+#include "client/core/kinds/TPrintType.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/documents/FaturaFormLogic.h"
 #include "client/documents/ui/StokListWindow.h"

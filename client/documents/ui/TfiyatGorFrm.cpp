@@ -1,9 +1,9 @@
 #include "client/documents/ui/TfiyatGorFrm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/InputHints.h"
-#include "client/core/PriceGroupError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceGroupError.h"
+#include "client/core/settings/InputHints.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"

@@ -1,7 +1,7 @@
 #include "client/documents/ui/TfiyatGrubuForm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/FiyatGrubuLogic.h"
 #include "client/documents/ui/DocumentsUi.h"
 #include "client/documents/ui/KeyboardButton.h"

@@ -6,8 +6,8 @@
 // caller creates it, connects OnOkClick and open()s it; it deletes itself
 // when closed. GUI thread only; reads vlDM().
 
-#include "client/core/TFaturaSatirObject.h"
-#include "client/core/TFaturaType.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaType.h"
 
 #include <QDialog>
 

@@ -10,7 +10,7 @@
 // it was, also after a price group was chosen. Deletes itself when closed.
 // GUI thread only; reads vlDM().
 
-#include "client/core/TFaturaSatirObject.h"
+#include "client/core/kinds/TFaturaSatirObject.h"
 #include "client/documents/SatirBilgiLogic.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "client/documents/ui/TsayimFrm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/InputHints.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/InputHints.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonImage.h"

@@ -1,7 +1,7 @@
 #include "client/documents/ui/TsevkiyatSiparisSecForm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/VirtualKeyboard.h"
 #include "client/documents/SevkiyatSiparisSecLogic.h"

@@ -1,6 +1,6 @@
 #include "client/documents/ui/TsiparisSevkFrm.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/documents/SiparisSevkLogic.h"
 #include "client/documents/ui/ListRowDelegate.h"

@@ -1,9 +1,9 @@
 #include "client/documents/ui/TstokListFrm.h"
 
-#include "client/core/ConvertError.h"
-#include "client/core/DbError.h"
-#include "client/core/PriceGroupError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceGroupError.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/ShellStyle.h"

@@ -10,7 +10,7 @@
 // "İptal" closes without it. Deletes itself when closed. GUI thread only;
 // reads vlDM().
 
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TSiparisObject.h"
 #include "client/documents/StokListLogic.h"
 
 #include <QDialog>

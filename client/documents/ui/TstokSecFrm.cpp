@@ -1,8 +1,8 @@
 #include "client/documents/ui/TstokSecFrm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/PriceGroupError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceGroupError.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BusyCursor.h"
 #include "client/core/ui/VirtualKeyboard.h"

@@ -1,6 +1,6 @@
 #include "client/documents/ui/TtalepFrm.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/TalepLogic.h"
 #include "client/documents/ui/TtalepSatislarForm.h"
 

@@ -1,9 +1,9 @@
 #include "client/documents/ui/TtalepSatislarForm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ShellStyle.h"
 #include "client/core/ui/TreadMiktarFrm.h"

@@ -8,7 +8,7 @@
 // is reported ("Hata") and leaves the list as it was. The form cannot close
 // while it asks. Deletes itself when closed. GUI thread only; reads vlDM().
 
-#include "client/core/TSiparisObject.h"
+#include "client/core/kinds/TSiparisObject.h"
 #include "client/core/remote/TvlClient.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "client/documents/ui/TyeniStokForm.h"
 
-#include "client/core/ConvertError.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/NumberEntry.h"
 #include "client/documents/YeniStokLogic.h"

@@ -7,7 +7,7 @@
 // number is shown in a message and keeps the form open. The form writes
 // nothing to the database and deletes itself when closed. GUI thread only.
 
-#include "client/core/TStokKart.h"
+#include "client/core/kinds/TStokKart.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "client/shell/ui/DatabaseMenuForm.h"
 
-#include "client/core/ClientPaths.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientPaths.h"
 
 #include <QPushButton>
 

@@ -21,7 +21,7 @@
 // The argument and answer names of each screen that takes or gives values
 // live beside its id (client/shell/PrintDialogRequest.h and the like).
 
-#include "client/core/BackgroundSending.h"
+#include "client/core/sending/BackgroundSending.h"
 #include "client/shell/ShellScreen.h"
 
 #include <QList>

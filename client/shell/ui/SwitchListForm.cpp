@@ -1,6 +1,6 @@
 #include "client/shell/ui/SwitchListForm.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"

@@ -1,6 +1,6 @@
 #include "client/shell/ui/TbuttonForm.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/shell/SwitchTables.h"
 
 namespace vl::client {

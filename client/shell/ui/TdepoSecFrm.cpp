@@ -1,7 +1,7 @@
 #include "client/shell/ui/TdepoSecFrm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/VirtualKeyboard.h"
 
 #include <QKeyEvent>

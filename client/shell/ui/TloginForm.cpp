@@ -1,8 +1,8 @@
 #include "client/shell/ui/TloginForm.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/Shell.h"

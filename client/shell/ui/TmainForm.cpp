@@ -1,7 +1,7 @@
 #include "client/shell/ui/TmainForm.h"
 
-#include "client/core/SendStatus.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/sending/SendStatus.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/shell/ui/MenuLayout.h"
 #include "client/shell/ui/ScreenRegistry.h"

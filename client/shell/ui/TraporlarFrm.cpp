@@ -1,6 +1,6 @@
 #include "client/shell/ui/TraporlarFrm.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/BackButton.h"
 #include "client/core/ui/ButtonGrid.h"

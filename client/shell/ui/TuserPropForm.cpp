@@ -1,7 +1,7 @@
 #include "client/shell/ui/TuserPropForm.h"
 
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/ShellStyle.h"

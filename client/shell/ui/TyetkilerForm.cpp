@@ -1,6 +1,6 @@
 #include "client/shell/ui/TyetkilerForm.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/shell/SwitchTables.h"
 #include "client/shell/ui/TbuttonForm.h"

@@ -5,9 +5,9 @@
 
 #include "client/accounts/CariBilgiLogic.h"
 #include "client/accounts/CariSecLogic.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/SearchText.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/SearchText.h"
 
 #include <gtest/gtest.h>
 

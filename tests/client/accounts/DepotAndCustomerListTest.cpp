@@ -8,8 +8,8 @@
 #include "client/accounts/AracDepoLogic.h"
 #include "client/accounts/MusteriListLogic.h"
 #include "client/accounts/ReportSql.h"
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ReportWorld.h"
 
 #include "client/accounts/ReportBuilderLogic.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/shell/ShellUi.h"
 
 #include <gtest/gtest.h>

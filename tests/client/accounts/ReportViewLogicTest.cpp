@@ -2,8 +2,8 @@
 
 #include "client/accounts/ReportSql.h"
 #include "client/accounts/ReportViewLogic.h"
-#include "client/core/NoRowSelected.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/messages/NoRowSelected.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/FaturaFormRequest.h"
 #include "client/shell/ListPrintRequest.h"

@@ -1,7 +1,7 @@
 #include "ReportWorld.h"
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::test {
 

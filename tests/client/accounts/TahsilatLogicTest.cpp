@@ -4,9 +4,9 @@
 
 #include "client/accounts/TahsilatLogic.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/DbError.h"
+#include "client/core/db/DbError.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <gtest/gtest.h>
 

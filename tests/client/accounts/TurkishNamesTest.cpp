@@ -3,11 +3,11 @@
 // customer picker and list): "Çay" between "C" and "D", "Işık" before
 // "İnci", "Ş" after "S", and a search for "GIDA" finds "Gıda".
 
+#include "client/core/TurkishNames.h"
 #include "client/accounts/CariSecLogic.h"
 #include "client/accounts/MusteriListLogic.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/TurkishNames.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/ListFilter.h"
 #include "client/documents/StokListLogic.h"
 #include "client/documents/StokSecLogic.h"

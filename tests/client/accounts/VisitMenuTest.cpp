@@ -5,8 +5,8 @@
 #include "RecordingMenuUi.h"
 
 #include "client/accounts/MusteriMenuLogic.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/FaturaFormRequest.h"
 

@@ -3,8 +3,8 @@
 #include "CustomerWorld.h"
 
 #include "client/accounts/ZiyaretLogic.h"
-#include "client/core/DbError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/DbError.h"
+#include "client/core/db/TvlDM.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "ClockAt.h"
 #include "TemporaryHome.h"
-#include "client/core/MessageSink.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/messages/MessageSink.h"
 
 #include <QStringList>
 

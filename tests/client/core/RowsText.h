@@ -3,8 +3,8 @@
 // The rows a query reads from a test's client database, as one text to
 // compare: each row its values joined by blanks, the rows joined by "; ".
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 
 #include <QStringList>
 

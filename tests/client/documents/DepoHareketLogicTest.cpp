@@ -6,8 +6,8 @@
 #include "ScriptedSayimUi.h"
 #include "client/core/RowsText.h"
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/DepoHareketLogic.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "DocumentWorld.h"
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 
 #include <gtest/gtest.h>
 

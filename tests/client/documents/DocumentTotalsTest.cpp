@@ -4,7 +4,7 @@
 
 #include "client/documents/DocumentTotals.h"
 
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DocumentWorld.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/ScaleBarcode.h"
 
 namespace vl::test {

@@ -8,8 +8,8 @@
 #include "DocumentWorld.h"
 #include "ScriptedFaturaFormUi.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/documents/FaturaFormLogic.h"
 #include "client/documents/StokListLogic.h"
 #include "client/documents/StokSecLogic.h"

@@ -8,7 +8,7 @@
 #include "RecordingBluetooth.h"
 #include "TestPorts.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/FiyatGorLogic.h"
 
 #include "records/PrintBlocks.h"

@@ -1,6 +1,6 @@
 #include "PickerFixture.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <QBuffer>
 #include <QImage>

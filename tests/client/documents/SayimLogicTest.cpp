@@ -7,7 +7,7 @@
 #include "PickerFixture.h"
 #include "ScriptedSayimUi.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/SayimLogic.h"
 
 #include <gtest/gtest.h>

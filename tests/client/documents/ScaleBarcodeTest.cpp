@@ -3,7 +3,7 @@
 
 #include "client/core/ClientTestSupport.h"
 
-#include "client/core/ConvertError.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/documents/ScaleBarcode.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "ScriptedSayimUi.h"
 #include "UploadTestBed.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/documents/SiparisSevkLogic.h"
 #include "client/documents/TalepSatislarLogic.h"

@@ -4,8 +4,8 @@
 
 #include "client/core/ClientTestSupport.h"
 
-#include "client/core/Query.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/Query.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/StockOnHand.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "UploadTestBed.h"
 
 #include "ChildByName.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/documents/StokFiyatLogic.h"
 #include "client/documents/ui/TstokFiyatForm.h"

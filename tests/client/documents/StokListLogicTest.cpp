@@ -4,7 +4,7 @@
 
 #include "PickerFixture.h"
 
-#include "client/core/ConvertError.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/documents/StokListLogic.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "PickerFixture.h"
 
-#include "client/core/PriceGroupError.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/pricing/PriceGroupError.h"
 #include "client/documents/StokSecLogic.h"
 
 #include <gtest/gtest.h>

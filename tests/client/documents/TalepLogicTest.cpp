@@ -8,7 +8,7 @@
 #include "ScriptedSayimUi.h"
 #include "client/core/RowsText.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/documents/TalepLogic.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "PickerFixture.h"
 
-#include "client/core/ConvertError.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/documents/DepoDagilimLogic.h"
 #include "client/documents/YeniStokLogic.h"
 

@@ -6,7 +6,7 @@
 #include "RecordingBluetooth.h"
 #include "VlPrintProcess.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/printing/BluetoothPrinterLogic.h"
 
 #include <QDir>

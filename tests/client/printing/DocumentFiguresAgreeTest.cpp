@@ -7,7 +7,7 @@
 #include "PrintWorld.h"
 #include "VlPrintProcess.h"
 
-#include "client/core/LocalDocuments.h"
+#include "client/core/db/LocalDocuments.h"
 #include "client/documents/DocumentTotals.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"

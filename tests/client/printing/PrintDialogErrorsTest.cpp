@@ -5,8 +5,8 @@
 #include "PrintWorld.h"
 #include "RecordingBluetooth.h"
 
-#include "client/core/TFaturaType.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/kinds/TFaturaType.h"
 #include "client/printing/BluetoothPrinterLogic.h"
 
 #include <gtest/gtest.h>

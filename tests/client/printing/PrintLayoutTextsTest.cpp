@@ -1,6 +1,6 @@
 #include "client/printing/PrintLayoutTexts.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/printing/TPrinterStrings.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "PrintWorld.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 
 namespace vl::test {
 

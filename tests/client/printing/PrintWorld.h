@@ -6,7 +6,7 @@
 // by the client's own save code.
 
 #include "client/core/ClientTestSupport.h"
-#include "client/core/LocalDocuments.h"
+#include "client/core/db/LocalDocuments.h"
 
 #include <QStringList>
 

@@ -6,8 +6,8 @@
 #include "AmountAfter.h"
 #include "PrintWorld.h"
 
-#include "client/core/LocalDocuments.h"
-#include "client/core/NumberTexts.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/documents/DocumentTotals.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"

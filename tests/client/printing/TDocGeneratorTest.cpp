@@ -1,7 +1,7 @@
 #include "GeneratorFixture.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "core/Sleeper.h"
 

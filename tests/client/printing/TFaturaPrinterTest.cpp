@@ -1,9 +1,9 @@
 #include "LoopbackPrintServer.h"
 #include "PrintWorld.h"
 
-#include "client/core/LocalDocuments.h"
-#include "client/core/NumberTexts.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/LocalDocuments.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TDocumentWriter.h"
 #include "client/printing/TFaturaPrinter.h"

@@ -1,6 +1,6 @@
 #include "PrintWorld.h"
 
-#include "client/core/ConvertError.h"
+#include "client/core/texts/ConvertError.h"
 #include "client/printing/TGenelRaporPrinter.h"
 #include "core/Sleeper.h"
 

@@ -1,6 +1,6 @@
 #include "PrintWorld.h"
 
-#include "client/core/LocalDocuments.h"
+#include "client/core/db/LocalDocuments.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TTahsilatPrinter.h"
 #include "core/Sleeper.h"

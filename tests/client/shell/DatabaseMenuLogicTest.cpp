@@ -1,7 +1,7 @@
 #include "client/shell/DatabaseMenuLogic.h"
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/SendStatus.h"
+#include "client/core/sending/SendStatus.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/shell/ShellUi.h"
 #include "client/shell/UnsentItems.h"
 

@@ -1,7 +1,7 @@
 #include "client/shell/MainMenuLogic.h"
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/SendStatus.h"
+#include "client/core/sending/SendStatus.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The reports menu: its rights switches and what each button opens.
 
 #include "client/shell/RaporlarMenuLogic.h"
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/shell/CariScreenRequest.h"
 #include "client/shell/ReportViewRequest.h"
 #include "client/shell/ShellUi.h"

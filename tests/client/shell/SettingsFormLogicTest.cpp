@@ -1,6 +1,6 @@
 #include "client/shell/SettingsFormLogic.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/texts/ConvertError.h"
 #include "secrets/PasswordHash.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "client/shell/SwitchListLogic.h"
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <gtest/gtest.h>
 

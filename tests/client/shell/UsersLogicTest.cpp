@@ -1,5 +1,5 @@
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/shell/ListPickerLogic.h"
 #include "client/shell/LoginLogic.h"
 #include "client/shell/UserListLogic.h"

@@ -6,7 +6,7 @@
 #include "FuzzFolder.h"
 #include "FuzzTargets.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 #include "secrets/SecretBox.h"
 
 namespace vl::fuzz {

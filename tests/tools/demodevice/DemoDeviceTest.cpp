@@ -12,8 +12,8 @@
 #include "demodevice/DemoDeviceCommandLine.h"
 
 #include "ServerProcess.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/printing/FileBluetoothManager.h"
 #include "client/printing/PrintLayoutTexts.h"
 #include "client/shell/LoginLogic.h"

@@ -10,7 +10,7 @@
 #include "client/accounts/ui/TtahsilatForm.h"
 #include "client/accounts/ui/TvisaFrm.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/shell/PrintDialogRequest.h"
 #include "client/shell/ui/ScreenRegistry.h"

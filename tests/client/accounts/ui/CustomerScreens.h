@@ -8,7 +8,7 @@
 #include "WindowTestSupport.h"
 
 #include "client/app/ShellScreens.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <gtest/gtest.h>

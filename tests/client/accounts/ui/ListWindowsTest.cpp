@@ -8,7 +8,7 @@
 #include "client/accounts/ui/TcariBilgiForm.h"
 #include "client/accounts/ui/TmusteriListForm.h"
 #include "client/app/ShellScreens.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "client/shell/ui/ScreenRegistry.h"

@@ -11,8 +11,8 @@
 #include "client/accounts/ui/TelfeneriForm.h"
 #include "client/accounts/ui/TlocationForm.h"
 #include "client/app/ShellScreens.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/shell/ui/ScreenRegistry.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "client/accounts/ReportSql.h"
 #include "client/accounts/ui/BarChart.h"
 #include "client/accounts/ui/TreportViewFrm.h"
-#include "client/core/NoRowSelected.h"
+#include "client/core/messages/NoRowSelected.h"
 #include "client/core/ui/RowSegment.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/documents/ui/ListRowDelegate.h"

@@ -6,10 +6,10 @@
 #include "DownloadFixtures.h"
 #include "DownloadTestServer.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/Query.h"
+#include "client/core/db/Query.h"
 #include "client/core/download/DownloadEngine.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include "secrets/PasswordHash.h"
 

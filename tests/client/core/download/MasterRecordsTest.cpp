@@ -5,8 +5,8 @@
 #include "DownloadFixtures.h"
 
 #include "client/core/ClientTestSupport.h"
-#include "client/core/LocalSchema.h"
-#include "client/core/Query.h"
+#include "client/core/db/LocalSchema.h"
+#include "client/core/db/Query.h"
 #include "client/core/download/MasterRecords.h"
 
 #include "records/DayNumber.h"

@@ -6,11 +6,11 @@
 #include "DownloadFixtures.h"
 #include "DownloadTestServer.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/SendStatus.h"
 #include "client/core/download/PrintDesignRefresh.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/sending/SendStatus.h"
+#include "client/core/settings/ClientSettings.h"
 #include "records/RecordLayouts.h"
 #include "records/WireError.h"
 

@@ -7,9 +7,9 @@
 #include "DownloadFixtures.h"
 #include "DownloadTestServer.h"
 
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
 #include "client/core/download/ui/TdataUpForm.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/ui/ScreenFit.h"
 #include "client/core/ui/TAskForm.h"
 

@@ -3,9 +3,9 @@
 // file that cannot serve reported as a server not reached, with its reason.
 
 #include "client/core/remote/SetUpFromSettings.h"
-#include "client/core/ClientSettings.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/TvlClient.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include "client/core/ClientTestSupport.h"
 #include "secrets/SecretBox.h"

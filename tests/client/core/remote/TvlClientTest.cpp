@@ -3,11 +3,11 @@
 // and its reply as the caller gets it.
 
 #include "client/core/remote/TvlClient.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/ConvertError.h"
-#include "client/core/TActiveUser.h"
 #include "client/core/remote/RemoteError.h"
 #include "client/core/remote/ReplyPayload.h"
+#include "client/core/settings/ClientSettings.h"
+#include "client/core/settings/TActiveUser.h"
+#include "client/core/texts/ConvertError.h"
 
 #include "InProcessServer.h"
 #include "records/RecordLayouts.h"

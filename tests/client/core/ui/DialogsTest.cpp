@@ -2,7 +2,7 @@
 
 #include "ChildByName.h"
 #include "NumberFieldKeys.h"
-#include "client/core/NumberTexts.h"
+#include "client/core/texts/NumberTexts.h"
 #include "client/core/ui/AskDialogs.h"
 #include "client/core/ui/ButtonImage.h"
 #include "client/core/ui/GuiMessageSink.h"

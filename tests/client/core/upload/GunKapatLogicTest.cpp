@@ -2,8 +2,8 @@
 // zero, and reopening with the administrator's password.
 
 #include "client/core/upload/GunKapatLogic.h"
-#include "client/core/ClientSettings.h"
 #include "client/core/ClientTestSupport.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "client/core/upload/KeyExchange.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/LocalSchema.h"
+#include "client/core/db/LocalSchema.h"
 
 #include <gtest/gtest.h>
 

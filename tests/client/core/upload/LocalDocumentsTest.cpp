@@ -1,9 +1,9 @@
 // The client's own saving of documents and collections: rows, stock and
 // balance effects, numbers, payments, edits and refusals.
 
-#include "client/core/LocalDocuments.h"
+#include "client/core/db/LocalDocuments.h"
 #include "client/core/ClientTestSupport.h"
-#include "client/core/Query.h"
+#include "client/core/db/Query.h"
 #include "client/core/upload/UploadFillers.h"
 
 #include "records/UploadStreams.h"

@@ -7,7 +7,7 @@
 #include "TestPorts.h"
 #include "UploadTestBed.h"
 
-#include "client/core/SendStatus.h"
+#include "client/core/sending/SendStatus.h"
 #include "client/core/upload/SendingSession.h"
 
 #include <QRegularExpression>

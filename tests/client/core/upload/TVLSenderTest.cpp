@@ -7,8 +7,8 @@
 #include "CuttableProxy.h"
 #include "UploadTestBed.h"
 
-#include "client/core/SendStatus.h"
 #include "client/core/remote/RemoteError.h"
+#include "client/core/sending/SendStatus.h"
 #include "client/core/upload/TSendThread.h"
 
 #include "records/RecordStream.h"

@@ -2,7 +2,7 @@
 
 #include "InProcessServer.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 
 #include "core/Clock.h"
 

@@ -6,7 +6,7 @@
 // own save code, LocalDocuments).
 
 #include "client/core/ClientTestSupport.h"
-#include "client/core/LocalDocuments.h"
+#include "client/core/db/LocalDocuments.h"
 
 #include <QTemporaryDir>
 

@@ -5,7 +5,7 @@
 #include "ChildByName.h"
 #include "UploadTestBed.h"
 
-#include "client/core/ClientSettings.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/core/ui/TreadStringForm.h"

@@ -10,8 +10,8 @@
 #include "WindowTestSupport.h"
 
 #include "client/app/ShellScreens.h"
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/core/ui/TreadMiktarFrm.h"
 #include "client/documents/FaturaCommands.h"

@@ -8,7 +8,7 @@
 #include "RowFitCheck.h"
 #include "WindowTestSupport.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/documents/ui/ProductRowDelegate.h"
 #include "client/documents/ui/TbasitTopluGirisForm.h"

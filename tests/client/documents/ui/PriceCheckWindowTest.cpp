@@ -15,7 +15,7 @@
 
 #include "ChildByName.h"
 #include "client/app/ShellScreens.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/core/ui/TAskForm.h"
 #include "client/documents/ui/TdepoDagilimForm.h"
 #include "client/documents/ui/TfaturaForm.h"

@@ -2,7 +2,7 @@
 #include "RecordingBluetooth.h"
 #include "WindowTestSupport.h"
 
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
 #include "client/printing/ui/ListPrintScreen.h"
 #include "client/shell/ListPrintRequest.h"
 #include "client/shell/PrintDialogAnswer.h"

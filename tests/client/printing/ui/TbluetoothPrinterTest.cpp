@@ -3,8 +3,8 @@
 #include "RecordingBluetooth.h"
 #include "WindowTestSupport.h"
 
-#include "client/core/ClientSettings.h"
-#include "client/core/TvlDM.h"
+#include "client/core/db/TvlDM.h"
+#include "client/core/settings/ClientSettings.h"
 #include "client/printing/ui/TbluetoothPrinter.h"
 #include "core/Sleeper.h"
 #include "core/TypedNumber.h"
