@@ -61,10 +61,15 @@ void TDM::LoadReport(const QString& fileName)
 
 void TDM::AddExtraFunc()
 {
-    m_data.addFunction(QStringLiteral("SayiYaziIle"), kCategory,
-                       [](const QVariant& b) { return SayiYaziIle(Currency::fromDouble(b.toDouble())); });
-    m_data.addFunction(QStringLiteral("TLYaziIle"), kCategory,
-                       [](const QVariant& b) { return TLYaziIle(Currency::fromDouble(b.toDouble())); });
+    // An amount that cannot be held is written as no words rather than wrong ones.
+    m_data.addFunction(QStringLiteral("SayiYaziIle"), kCategory, [](const QVariant& b) {
+        const std::optional<Currency> amount = Currency::fromDouble(b.toDouble());
+        return amount ? SayiYaziIle(*amount) : QString();
+    });
+    m_data.addFunction(QStringLiteral("TLYaziIle"), kCategory, [](const QVariant& b) {
+        const std::optional<Currency> amount = Currency::fromDouble(b.toDouble());
+        return amount ? TLYaziIle(*amount) : QString();
+    });
 }
 
 void TDM::design(const QString& title, const std::function<Opened()>& prepare)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vl::print;
 
 namespace {
@@ -53,7 +55,7 @@ TEST(AmountInWords, SayiYaziIle)
     };
     for (const auto& [amount, expected] : cases) {
         SCOPED_TRACE(amount);
-        EXPECT_EQ(SayiYaziIle(Currency::fromDouble(amount)), words(expected));
+        EXPECT_EQ(SayiYaziIle(*Currency::fromDouble(amount)), words(expected));
     }
 }
 
@@ -72,6 +74,18 @@ TEST(AmountInWords, TLYaziIle)
     };
     for (const auto& [amount, expected] : cases) {
         SCOPED_TRACE(amount);
-        EXPECT_EQ(TLYaziIle(Currency::fromDouble(amount)), words(expected));
+        EXPECT_EQ(TLYaziIle(*Currency::fromDouble(amount)), words(expected));
     }
+}
+
+TEST(AmountInWords, AnAmountBeyondWhatIsHeldGivesNoWords)
+{
+    for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL, 3e38, -3e38, Currency::kLargest + 1,
+                                std::nextafter(-Currency::kLargest, -HUGE_VAL)}) {
+        SCOPED_TRACE(amount);
+        EXPECT_FALSE(Currency::fromDouble(amount).has_value());
+    }
+    // The largest held either way is written whole.
+    EXPECT_EQ(TLYaziIle(*Currency::fromDouble(Currency::kLargest)), words("DokuzYüzTrilyon TL "));
+    EXPECT_EQ(TLYaziIle(*Currency::fromDouble(-Currency::kLargest)), words("DokuzYüzTrilyon TL "));
 }
