@@ -26,14 +26,28 @@ public:
         // A typed change says textEdited, then textChanged; a set one only
         // textChanged. Either moves the cursor after.
         connect(edit, &QLineEdit::textEdited, this, [this] { m_typed = m_editing = true; });
-        connect(edit, &QLineEdit::textChanged, this, [this] {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             m_typed = m_editing;
             m_editing = false;
+            m_text = edit->text();
         });
         connect(edit, &QLineEdit::cursorPositionChanged, this, [this, edit] {
             if (!m_typed)
                 showStart(edit);
         });
+        m_text = edit->text();
+        showStart(edit);
+    }
+
+    // Before the field is drawn: a text set while its signals were blocked
+    // (forms that fill their fields without reacting to themselves) is one
+    // the program set.
+    void beforePaint(QLineEdit* edit)
+    {
+        if (edit->text() == m_text)
+            return;
+        m_text = edit->text();
+        m_typed = false;
         showStart(edit);
     }
 
@@ -48,6 +62,8 @@ private:
     bool m_typed = false;
     // A typed change is under way.
     bool m_editing = false;
+    // The text as the watch last knew it.
+    QString m_text;
 };
 
 // Focus that comes and goes with another window or a popup (a message box
@@ -84,6 +100,13 @@ bool FieldStartInSight::eventFilter(QObject* watched, QEvent* event)
         if (QLineEdit* edit = plainField(watched); edit && !edit->property(kWatchedProperty).toBool()) {
             edit->setProperty(kWatchedProperty, true);
             new FieldWatch(edit);
+        }
+        break;
+    case QEvent::Paint:
+        if (QLineEdit* edit = plainField(watched)) {
+            for (QObject* child : edit->children())
+                if (auto* watch = dynamic_cast<FieldWatch*>(child))
+                    watch->beforePaint(edit);
         }
         break;
     case QEvent::FocusIn:

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -55,6 +56,13 @@ TEST(TouchInput, AFieldTooNarrowForItsTextShowsItsStartUnlessItIsBeingEdited)
         field->setText(QString::fromUtf8(text));
         EXPECT_TRUE(showsStart(field));
         field->setText(QString::fromUtf8(text));
+        EXPECT_TRUE(showsStart(field));
+        // And by a form that fills its fields with their signals blocked.
+        field->clear();
+        {
+            const QSignalBlocker silent(field);
+            field->setText(QString::fromUtf8(text));
+        }
         EXPECT_TRUE(showsStart(field));
 
         // While edited the field follows the typing at the end of its text.
