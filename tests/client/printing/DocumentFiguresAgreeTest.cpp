@@ -5,9 +5,9 @@
 
 #include "AmountAfter.h"
 #include "PrintWorld.h"
+#include "SavedAsEntered.h"
 #include "VlPrintProcess.h"
 
-#include "client/core/db/LocalDocuments.h"
 #include "client/documents/DocumentTotals.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"
@@ -87,16 +87,7 @@ TEST(DocumentFigures, ScreenTextPageAndPdfShowTheSameNetVatAndTotalThatAddUp)
                   (QStringList{c.shown.net, c.shown.kdv, c.shown.total}));
         EXPECT_NEAR(amountOf(screen.araToplam) + amountOf(screen.kdv), amountOf(screen.genelToplam), 0.001);
 
-        // Stored as the entry form stores it.
-        LocalDocuments::Fatura f;
-        f.kind = TFaturaType::ftSatis;
-        f.cariID = 10;
-        f.tarih = QDate(2024, 5, 2);
-        f.lines = lines;
-        f.faturaTutari = screen.FFaturaTutari;
-        f.kdvTutari = screen.FKDVTutari;
-        f.otvTutari = screen.FOTVTutari;
-        const int kartNo = LocalDocuments(world.home.dm()).FaturaSakla(f);
+        const int kartNo = vl::test::savedAsEntered(world.home.dm(), TFaturaType::ftSatis, lines, screen);
         EXPECT_NEAR(
             world.home.number(QStringLiteral("SELECT TUTARI FROM TBLSATFATBASLIK WHERE KARTNO = %1").arg(kartNo)),
             amountOf(c.shown.total), 0.001);

@@ -5,9 +5,9 @@
 
 #include "AmountAfter.h"
 #include "PrintWorld.h"
+#include "SavedAsEntered.h"
 #include "VlPrintProcess.h"
 
-#include "client/core/db/LocalDocuments.h"
 #include "client/documents/DocumentTotals.h"
 #include "client/printing/TDocumentToStringList.h"
 #include "client/printing/TFaturaPrinter.h"
@@ -89,15 +89,7 @@ TEST(PrintedBalances, ADocumentWithOtvMovesTheBalanceByItsStoredTotal)
         input.kind = c.kind;
         const Totals screen = ToplamHesapla(lines, input, true);
         ASSERT_EQ(screen.genelToplam, QStringLiteral("295.00"));
-        LocalDocuments::Fatura f;
-        f.kind = c.kind;
-        f.cariID = 10;
-        f.tarih = QDate(2024, 5, 2);
-        f.lines = lines;
-        f.faturaTutari = screen.FFaturaTutari;
-        f.kdvTutari = screen.FKDVTutari;
-        f.otvTutari = screen.FOTVTutari;
-        const int kartNo = LocalDocuments(world.home.dm()).FaturaSakla(f);
+        const int kartNo = vl::test::savedAsEntered(world.home.dm(), c.kind, lines, screen);
 
         TFaturaPrinter text(world.home.dm());
         text.CreateData(c.kind, kartNo);

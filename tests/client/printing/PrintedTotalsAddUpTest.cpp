@@ -5,8 +5,8 @@
 
 #include "AmountAfter.h"
 #include "PrintWorld.h"
+#include "SavedAsEntered.h"
 
-#include "client/core/db/LocalDocuments.h"
 #include "client/core/texts/NumberTexts.h"
 #include "client/documents/DocumentTotals.h"
 #include "client/printing/TDocumentToStringList.h"
@@ -72,17 +72,7 @@ TEST(PrintedTotals, ThePageAddsUpAsTheTotalsPanelShowsIt)
         }
         const Totals panel = ToplamHesapla(lines, TotalsInput(), true);
 
-        // Stored as the entry form stores it.
-        LocalDocuments::Fatura f;
-        f.kind = TFaturaType::ftSatis;
-        f.cariID = 10;
-        f.tarih = QDate(2024, 5, 2);
-        f.lines = lines;
-        f.satirIskontosu = panel.FSatirIskontosu;
-        f.faturaTutari = panel.FFaturaTutari;
-        f.kdvTutari = panel.FKDVTutari;
-        f.otvTutari = panel.FOTVTutari;
-        const int kartNo = LocalDocuments(world.home.dm()).FaturaSakla(f);
+        const int kartNo = vl::test::savedAsEntered(world.home.dm(), TFaturaType::ftSatis, lines, panel);
 
         TFaturaPrinter printer(world.home.dm());
         printer.CreateData(TFaturaType::ftSatis, kartNo);

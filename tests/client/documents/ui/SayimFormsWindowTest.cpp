@@ -87,6 +87,22 @@ protected:
         vl::test::settle();
     }
 
+    // Order S-77 of customer "Bakkal" waiting to be dispatched: ten of stock 10.
+    void addWaitingOrder()
+    {
+        fixture.home().insert(QStringLiteral("TBLCARI"),
+                              {{QStringLiteral("KARTNO"), 13}, {QStringLiteral("FIRMAADI"), QStringLiteral("Bakkal")}});
+        fixture.home().insert(QStringLiteral("TBLBEKLEYENSIPARIS"),
+                              {{QStringLiteral("CARIID"), 13},
+                               {QStringLiteral("SIPARISID"), 77},
+                               {QStringLiteral("SATIRID"), 1},
+                               {QStringLiteral("STOKID"), 10},
+                               {QStringLiteral("BIRIMID"), 100},
+                               {QStringLiteral("MIKTAR"), 10},
+                               {QStringLiteral("BELGENO"), QStringLiteral("S-77")},
+                               {QStringLiteral("TARIH"), QStringLiteral("2024-06-01")}});
+    }
+
     vl::test::PickerHome fixture;
     ScreenRegistry registry;
     std::optional<int> result;
@@ -327,17 +343,7 @@ TEST_F(SayimFormsWindow, ARequestShowsTheSalespersonAndTheProposalReportsAMissin
 
 TEST_F(SayimFormsWindow, DispatchOpensThePickerReportsItsCloseThenOpensTheOrder)
 {
-    fixture.home().insert(QStringLiteral("TBLCARI"),
-                          {{QStringLiteral("KARTNO"), 13}, {QStringLiteral("FIRMAADI"), QStringLiteral("Bakkal")}});
-    fixture.home().insert(QStringLiteral("TBLBEKLEYENSIPARIS"),
-                          {{QStringLiteral("CARIID"), 13},
-                           {QStringLiteral("SIPARISID"), 77},
-                           {QStringLiteral("SATIRID"), 1},
-                           {QStringLiteral("STOKID"), 10},
-                           {QStringLiteral("BIRIMID"), 100},
-                           {QStringLiteral("MIKTAR"), 10},
-                           {QStringLiteral("BELGENO"), QStringLiteral("S-77")},
-                           {QStringLiteral("TARIH"), QStringLiteral("2024-06-01")}});
+    addWaitingOrder();
     TsevkiyatSiparisSecForm* picker = open<TsevkiyatSiparisSecForm>(ShellScreen::OrderDispatch);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(child<QComboBox>(picker, "grupCB")->currentText(), QStringLiteral("Bakkal"));
@@ -367,17 +373,7 @@ TEST_F(SayimFormsWindow, DispatchOpensThePickerReportsItsCloseThenOpensTheOrder)
 // stores what was scanned and leaves without going back to "Sevk".
 TEST_F(SayimFormsWindow, EveryDispatchTabShowsTheCommandsAndTheyWork)
 {
-    fixture.home().insert(QStringLiteral("TBLCARI"),
-                          {{QStringLiteral("KARTNO"), 13}, {QStringLiteral("FIRMAADI"), QStringLiteral("Bakkal")}});
-    fixture.home().insert(QStringLiteral("TBLBEKLEYENSIPARIS"),
-                          {{QStringLiteral("CARIID"), 13},
-                           {QStringLiteral("SIPARISID"), 77},
-                           {QStringLiteral("SATIRID"), 1},
-                           {QStringLiteral("STOKID"), 10},
-                           {QStringLiteral("BIRIMID"), 100},
-                           {QStringLiteral("MIKTAR"), 10},
-                           {QStringLiteral("BELGENO"), QStringLiteral("S-77")},
-                           {QStringLiteral("TARIH"), QStringLiteral("2024-06-01")}});
+    addWaitingOrder();
     struct Case {
         const char* command;
         int stored;
