@@ -49,6 +49,7 @@ ProductRowDelegate::ProductRowDelegate(bool catalogue, int miktarKeyboard, std::
                                        QAbstractItemView* view)
     : RowDelegate(view)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_catalogue(catalogue)
     , m_miktarKeyboard(miktarKeyboard)
     , m_picture(std::move(picture))
@@ -279,7 +280,7 @@ void ProductRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 
 bool ProductRowDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport()) {
+    if (watched == m_viewport) {
         watchEkleTap(event);
         return false;
     }

@@ -94,6 +94,9 @@ private:
     int priceHeight(const QFont& font) const;
 
     QAbstractItemView* m_view;
+    // Compared only, never called: the view is half destroyed when its
+    // viewport's last events pass the filter.
+    const QObject* m_viewport;
     bool m_catalogue;
     int m_miktarKeyboard;
     std::function<QPixmap(int row)> m_picture;
