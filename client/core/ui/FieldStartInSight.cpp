@@ -110,7 +110,7 @@ bool FieldStartInSight::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusIn:
-        // Typing goes on at the end of the text, as it always did; a tap puts
+        // Typing goes on at the end of the text; a tap puts
         // the cursor where it lands instead, and a selected text is typed over.
         if (QLineEdit* edit = plainField(watched); edit && !editingGoesOn(event) && !edit->hasSelectedText()
             && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)

@@ -3,7 +3,7 @@
 // A single-line field too narrow for its text shows the start of it (a
 // document number's prefix, a name's first letters) whenever it is not being
 // edited: after its text is set and when it loses the focus. While it has
-// the focus it scrolls as the person types, as before. Fields inside spin
+// the focus it scrolls as the person types. Fields inside spin
 // boxes and date edits keep their own cursor. Installed once on the
 // application, it looks after every QLineEdit as it is first polished.
 // GUI thread only.

@@ -1,6 +1,6 @@
 #include "LayoutCheck.h"
 
-#include "LayoutPieces.h"
+#include "LayoutRules.h"
 #include "RowFitCheck.h"
 #include "client/core/ui/ScreenFit.h"
 
